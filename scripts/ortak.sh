@@ -1,0 +1,11 @@
+# Shared by scripts/run and scripts/test: configure and build into build/.
+KOK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+DERLEME="${NUVELO_DERLEME_DIZINI:-$KOK/build}"
+
+derle() {
+  bash "$KOK/scripts/deps"
+  if [ ! -f "$DERLEME/build.ninja" ]; then
+    cmake -S "$KOK" -B "$DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$DERLEME" --parallel "$(nproc)"
+}
