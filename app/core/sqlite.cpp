@@ -1,0 +1,272 @@
+#include "core/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace nuvelo::sqlite {
+
+namespace {
+std::string hataMetni(sqlite3* db, int kod, const char* baglam)
+{
+    std::string m = baglam;
+    m += ": ";
+    m += db ? sqlite3_errmsg(db) : sqlite3_errstr(kod);
+    return m;
+}
+} // namespace
+
+Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
+{
+    int bayraklar = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
+    switch (kip) {
+    case Kip::OkuYazOlustur: bayraklar |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Kip::OkuYaz: bayraklar |= SQLITE_OPEN_READWRITE; break;
+    case Kip::SaltOku: bayraklar |= SQLITE_OPEN_READONLY; break;
+    }
+    const QByteArray yolUtf8 = yol.toUtf8();
+    sqlite3* db = nullptr;
+    const int kod = sqlite3_open_v2(yolUtf8.constData(), &db, bayraklar, nullptr);
+    if (kod != SQLITE_OK) {
+        const std::string mesaj = hataMetni(db, kod, "sqlite3_open_v2");
+        sqlite3_close_v2(db);
+        throw SqliteHatasi(kod, mesaj);
+    }
+    db_ = db;
+    sqlite3_extended_result_codes(db_, 1);
+    // A locked file waits a little instead of failing at once (another process of ours, a backup copy).
+    sqlite3_busy_timeout(db_, 5000);
+    calistir("PRAGMA foreign_keys = ON");
+}
+
+Baglanti::~Baglanti() { kapat(); }
+
+Baglanti::Baglanti(Baglanti&& diger) noexcept : db_(diger.db_), yol_(std::move(diger.yol_))
+{
+    diger.db_ = nullptr;
+}
+
+Baglanti& Baglanti::operator=(Baglanti&& diger) noexcept
+{
+    if (this != &diger) {
+        kapat();
+        db_ = diger.db_;
+        yol_ = std::move(diger.yol_);
+        diger.db_ = nullptr;
+    }
+    return *this;
+}
+
+void Baglanti::kapat()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Baglanti::hataFirlat(int kod, const char* baglam) const
+{
+    throw SqliteHatasi(kod, hataMetni(db_, kod, baglam));
+}
+
+void Baglanti::calistir(const char* sql)
+{
+    char* hata = nullptr;
+    const int kod = sqlite3_exec(db_, sql, nullptr, nullptr, &hata);
+    if (kod != SQLITE_OK) {
+        std::string mesaj = std::string("sqlite3_exec: ") + (hata ? hata : sqlite3_errstr(kod));
+        sqlite3_free(hata);
+        throw SqliteHatasi(sqlite3_extended_errcode(db_), mesaj);
+    }
+}
+
+Deyim Baglanti::hazirla(const char* sql)
+{
+    sqlite3_stmt* deyim = nullptr;
+    const int kod = sqlite3_prepare_v3(db_, sql, -1, 0, &deyim, nullptr);
+    if (kod != SQLITE_OK)
+        hataFirlat(kod, "sqlite3_prepare_v3");
+    return Deyim(this, deyim);
+}
+
+Deyim Baglanti::hazirla(const QString& sql) { return hazirla(sql.toUtf8().constData()); }
+
+qint64 Baglanti::sonEklenenId() const { return sqlite3_last_insert_rowid(db_); }
+int Baglanti::degisenSatirSayisi() const { return sqlite3_changes(db_); }
+
+int Baglanti::kullaniciSurumu()
+{
+    Deyim d = hazirla("PRAGMA user_version");
+    return d.adim() ? static_cast<int>(d.tamsayi(0)) : 0;
+}
+
+void Baglanti::kullaniciSurumuYaz(int surum)
+{
+    // PRAGMA takes no bound parameters; the value is an integer we format ourselves.
+    const std::string sql = "PRAGMA user_version = " + std::to_string(surum);
+    calistir(sql.c_str());
+}
+
+Deyim::Deyim(Deyim&& diger) noexcept : baglanti_(diger.baglanti_), deyim_(diger.deyim_)
+{
+    diger.deyim_ = nullptr;
+}
+
+Deyim& Deyim::operator=(Deyim&& diger) noexcept
+{
+    if (this != &diger) {
+        sqlite3_finalize(deyim_);
+        baglanti_ = diger.baglanti_;
+        deyim_ = diger.deyim_;
+        diger.deyim_ = nullptr;
+    }
+    return *this;
+}
+
+Deyim::~Deyim() { sqlite3_finalize(deyim_); }
+
+void Deyim::baglamaDenetle(int kod)
+{
+    if (kod != SQLITE_OK)
+        baglanti_->hataFirlat(kod, "sqlite3_bind");
+}
+
+Deyim& Deyim::bagla(int sira, const QString& deger)
+{
+    if (deger.isNull())
+        return baglaNull(sira);
+    const QByteArray u = deger.toUtf8();
+    baglamaDenetle(sqlite3_bind_text(deyim_, sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Deyim& Deyim::bagla(int sira, qint64 deger)
+{
+    baglamaDenetle(sqlite3_bind_int64(deyim_, sira, deger));
+    return *this;
+}
+
+Deyim& Deyim::bagla(int sira, double deger)
+{
+    baglamaDenetle(sqlite3_bind_double(deyim_, sira, deger));
+    return *this;
+}
+
+Deyim& Deyim::bagla(int sira, const QByteArray& deger)
+{
+    baglamaDenetle(sqlite3_bind_blob(deyim_, sira, deger.constData(), static_cast<int>(deger.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Deyim& Deyim::bagla(int sira, std::optional<double> deger)
+{
+    return deger ? bagla(sira, *deger) : baglaNull(sira);
+}
+
+Deyim& Deyim::bagla(int sira, std::optional<qint64> deger)
+{
+    return deger ? bagla(sira, *deger) : baglaNull(sira);
+}
+
+Deyim& Deyim::baglaNull(int sira)
+{
+    baglamaDenetle(sqlite3_bind_null(deyim_, sira));
+    return *this;
+}
+
+Deyim& Deyim::bagla(const char* ad, const QString& deger)
+{
+    const int sira = sqlite3_bind_parameter_index(deyim_, ad);
+    if (sira == 0)
+        throw SqliteHatasi(SQLITE_RANGE, std::string("bilinmeyen parametre: ") + ad);
+    return bagla(sira, deger);
+}
+
+bool Deyim::adim()
+{
+    const int kod = sqlite3_step(deyim_);
+    if (kod == SQLITE_ROW)
+        return true;
+    if (kod == SQLITE_DONE)
+        return false;
+    baglanti_->hataFirlat(kod, "sqlite3_step");
+}
+
+void Deyim::calistir()
+{
+    while (adim()) {
+    }
+}
+
+void Deyim::sifirla()
+{
+    sqlite3_reset(deyim_);
+    sqlite3_clear_bindings(deyim_);
+}
+
+int Deyim::sutunSayisi() const { return sqlite3_column_count(deyim_); }
+bool Deyim::nullMi(int sutun) const { return sqlite3_column_type(deyim_, sutun) == SQLITE_NULL; }
+
+QString Deyim::metin(int sutun) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(deyim_, sutun));
+    if (!p)
+        return QString();
+    return QString::fromUtf8(p, sqlite3_column_bytes(deyim_, sutun));
+}
+
+qint64 Deyim::tamsayi(int sutun) const { return sqlite3_column_int64(deyim_, sutun); }
+double Deyim::gercek(int sutun) const { return sqlite3_column_double(deyim_, sutun); }
+
+std::optional<double> Deyim::gercekVeyaYok(int sutun) const
+{
+    switch (sqlite3_column_type(deyim_, sutun)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(deyim_, sutun);
+        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    }
+    case SQLITE_TEXT: {
+        bool tamam = false;
+        const double d = metin(sutun).trimmed().toDouble(&tamam);
+        return tamam && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QByteArray Deyim::blob(int sutun) const
+{
+    const void* p = sqlite3_column_blob(deyim_, sutun);
+    return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(deyim_, sutun)) : QByteArray();
+}
+
+QString Deyim::sutunAdi(int sutun) const { return QString::fromUtf8(sqlite3_column_name(deyim_, sutun)); }
+
+Islem::Islem(Baglanti& baglanti, Kilit kilit) : baglanti_(baglanti)
+{
+    switch (kilit) {
+    case Kilit::Ertelenmis: baglanti_.calistir("BEGIN"); break;
+    case Kilit::Hemen: baglanti_.calistir("BEGIN IMMEDIATE"); break;
+    case Kilit::Ozel: baglanti_.calistir("BEGIN EXCLUSIVE"); break;
+    }
+}
+
+Islem::~Islem()
+{
+    if (!bitti_ && baglanti_.acikMi()) {
+        // Rolling back cannot be reported from a destructor; a failed rollback leaves SQLite's own
+        // journal to undo the transaction at the next open.
+        sqlite3_exec(baglanti_.ham(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Islem::onayla()
+{
+    baglanti_.calistir("COMMIT");
+    bitti_ = true;
+}
+
+} // namespace nuvelo::sqlite
