@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 using namespace nuvelo;
 
@@ -256,4 +257,14 @@ TEST(NetResim, SayfayaTamOturanResimAyniNoktalaraDoner)
             farkli += siyah != (geri.constScanLine(y)[x] < 128);
         }
     EXPECT_EQ(farkli, 0);
+}
+
+TEST(PdfRasterleme, IsciIsParcacigindaAyniNoktalar)
+{
+    const QByteArray pdf = ornekEtiketPdf();
+    const EtiketResmi burada = pdfSayfasiRasterle(pdf, 203);
+    auto a = QtConcurrent::run([&] { return pdfSayfasiRasterle(pdf, 203); });
+    auto b = QtConcurrent::run([&] { return pdfSayfasiRasterle(pdf, 203); });
+    EXPECT_EQ(a.result(), burada);
+    EXPECT_EQ(b.result(), burada);
 }
