@@ -266,6 +266,8 @@ QByteArray EtiketResmi::bitlereCevir(int esik) const
 
 QByteArray EtiketResmi::pdfeCevir(const QPageLayout& sayfa) const
 {
+    if (!sayfa.isValid() || sayfa.fullRectPoints().isEmpty())
+        throw GecersizArgumanHatasi("Sayfa biçimi geçersiz.");
     // Format_Mono is the packed layout itself (MSB = leftmost dot). The PDF writer keeps a 1-bit
     // image as a 1-bit image only with the colour table black, white, so the bits are stored
     // inverted (1 = white); any other image it would re-encode, by default as lossy JPEG.

@@ -268,3 +268,19 @@ TEST(PdfRasterleme, IsciIsParcacigindaAyniNoktalar)
     EXPECT_EQ(a.result(), burada);
     EXPECT_EQ(b.result(), burada);
 }
+
+TEST(NetResim, YataySayfaVeGecersizSayfa)
+{
+    const EtiketResmi resim = EtiketResmi::bos(40, 20);
+    const QPageLayout yatay(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const auto boyut = pdfSayfaBoyutuOku(resim.pdfeCevir(yatay));
+    ASSERT_TRUE(boyut);
+    EXPECT_NEAR(boyut->genislikMm, 210, 0.2);
+    EXPECT_NEAR(boyut->yukseklikMm, 148, 0.2);
+    try {
+        resim.pdfeCevir(QPageLayout());
+        FAIL();
+    } catch (const GecersizArgumanHatasi& h) {
+        EXPECT_STREQ(h.what(), "Sayfa biçimi geçersiz.");
+    }
+}
