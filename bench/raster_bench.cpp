@@ -114,7 +114,8 @@ void BM_PdfRasterleVeNoktala(benchmark::State& durum)
 BENCHMARK(BM_PdfRasterleVeNoktala)->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Poppler's own command-line renderer on the same file at the same resolution, started per
-// iteration as a separate process: the reference for the ratio.
+// iteration as a separate process: the reference for the ratio. 609 and 900 dpi are the
+// supersampled resolutions the rasteriser itself draws at (3 × 203, 3 × 300).
 void BM_Pdftoppm(benchmark::State& durum)
 {
     const int dpi = int(durum.range(0));
@@ -135,7 +136,7 @@ void BM_Pdftoppm(benchmark::State& durum)
         }
     }
 }
-BENCHMARK(BM_Pdftoppm)->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Pdftoppm)->Arg(203)->Arg(300)->Arg(609)->Arg(900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EtiketBitmapiOlustur(benchmark::State& durum)
 {
