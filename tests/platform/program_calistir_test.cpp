@@ -57,6 +57,9 @@ TEST(ProgramCalistir, SifirOlmayanCikisKoduHataDegil)
     qunsetenv("ARGUMAN_YANKISI_KODU");
     EXPECT_EQ(sonuc.cikisKodu, 7);
     EXPECT_EQ(yankiAyristir(sonuc.cikti), QStringList{QStringLiteral("x")});
+
+    const ProgramSonucu coken = test::bekle(programCalistir(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -KILL $$")}));
+    EXPECT_TRUE(coken.coktu);
 }
 
 TEST(ProgramCalistir, AramaYolundakiProgramBulunur)
@@ -74,7 +77,8 @@ TEST(ProgramCalistir, BaslatilamayanProgramHataVerir)
             ADD_FAILURE() << "hata bekleniyordu: " << program.toStdString();
         } catch (const ProgramCalistirmaHatasi& e) {
             EXPECT_EQ(e.program(), program);
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(program + QStringLiteral(" başlatılamadı (")))
+            const QString ad = program.isEmpty() ? QStringLiteral("program") : program;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(ad + QStringLiteral(" başlatılamadı (")))
                 << e.what();
         }
     }
