@@ -63,6 +63,9 @@ void yenidenBaslat()
     std::_Exit(0);
 }
 
-QString dosyaYoneticisi() { return QStringLiteral("xdg-open"); }
+QString dosyaYoneticisi()
+{
+    return QStringLiteral("xdg-open");
+}
 
 } // namespace nuvelo
