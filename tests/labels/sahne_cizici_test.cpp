@@ -4,10 +4,15 @@
 #include "labels/kod128.h"
 #include "labels/sahne_cizici.h"
 #include "labels/sahne_yazisi_cizimi.h"
+#include "ortak/test_yardimci.h"
 #include "sahne_ornegi.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 
 #include <cmath>
 
@@ -307,4 +312,41 @@ TEST_F(SahneCiziciTest, YenidenCizimKarari)
     const SahneCizici simdiki(sahne, buyuyen);
     buyuyen.ekle(digerLogo, QImage(2, 2, QImage::Format_RGB32));
     EXPECT_FALSE(simdiki.yenidenCizilmeli(onceki));
+}
+
+// The same painter on a PDF page keeps real, extractable text in the catalogue's fonts, and the
+// page rasterised by poppler still carries a readable barcode.
+TEST_F(SahneCiziciTest, PdfSayfasindaGercekYazi)
+{
+    const QByteArray logo = test::ornekLogo();
+    ResimHaritasi resimler;
+    resimler.ekle(logo, QImage::fromData(logo));
+    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const QString pdfYolu = QDir(test::ciktiDizini()).filePath(QStringLiteral("ornek_sahne.pdf"));
+    {
+        QPdfWriter pdf(pdfYolu);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter boyaci(&pdf);
+        SahneCizici(sahne, resimler).ciz(boyaci, QSizeF(pdf.width(), pdf.height()));
+    }
+    const auto calistir = [](const QString& program, const QStringList& argumanlar) {
+        QProcess surec;
+        surec.start(program, argumanlar);
+        surec.waitForFinished(30000);
+        return QString::fromUtf8(surec.readAllStandardOutput());
+    };
+    const QString metin = calistir(QStringLiteral("pdftotext"), {pdfYolu, QStringLiteral("-")});
+    for (const char* parca : {"NUVELO KARGO", "ALICI: Şükrü Güçlü Ltd. Şti.", "İzmir", "ADET 3/3", "KOLİ", "DENEME",
+                              "TR 0000 0000 0123"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+    const QString yaziTipleri = calistir(QStringLiteral("pdffonts"), {pdfYolu});
+    for (const char* aile : {"BarlowCondensed", "Lato", "Carlito", "FiraSansCondensed", "IBMPlexMono"})
+        EXPECT_TRUE(yaziTipleri.contains(QString::fromLatin1(aile))) << aile << "\n" << yaziTipleri.toStdString();
+
+    const QString onEk = QDir(test::ciktiDizini()).filePath(QStringLiteral("ornek_sahne_pdf"));
+    calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdfYolu, onEk});
+    EXPECT_EQ(test::barkodlariOku(onEk + QStringLiteral(".png")), QStringList{QStringLiteral("TR000000000123")});
 }
