@@ -289,13 +289,13 @@ YukluDosya dosyaYukle(const QString& dizin, const QString& varlikYolu)
     // Asset paths start with "fonts/"; the folder already is the fonts folder.
     const QString ad = varlikYolu.section(QLatin1Char('/'), 1);
     QFile dosya(QDir(dizin).filePath(ad));
+    if (!dosya.exists())
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bulunamadı: %1").arg(varlikYolu));
     if (!dosya.open(QIODevice::ReadOnly))
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1 (%2)")
-                                        .arg(varlikYolu, dosya.errorString()));
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
     const QByteArray baytlar = dosya.readAll();
     if (dosya.error() != QFileDevice::NoError)
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1 (%2)")
-                                        .arg(varlikYolu, dosya.errorString()));
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
 
     QRawFont ham(baytlar, 1000, QFont::PreferNoHinting);
     if (!ham.isValid() || ham.unitsPerEm() <= 0)

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -349,4 +350,24 @@ TEST_F(SahneCiziciTest, PdfSayfasindaGercekYazi)
     calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                                           QStringLiteral("-singlefile"), pdfYolu, onEk});
     EXPECT_EQ(test::barkodlariOku(onEk + QStringLiteral(".png")), QStringList{QStringLiteral("TR000000000123")});
+}
+
+// The rasteriser paints on a worker thread: the result is the same image as on the UI thread, and
+// measuring there gives the same widths.
+TEST_F(SahneCiziciTest, IsciIsparcigindaAyniResim)
+{
+    const QByteArray logo = test::ornekLogo();
+    ResimHaritasi resimler;
+    resimler.ekle(logo, QImage::fromData(logo));
+    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const QImage burada = test::sahneResmi(sahne, resimler, pikselMm);
+    const YaziTipiKatalogu katalog = yaziTipleriniYukle();
+    const QString metin = QStringLiteral("Gönderen: Çağrı Işık");
+    auto is = QtConcurrent::run([&] {
+        return std::make_pair(test::sahneResmi(sahne, resimler, pikselMm),
+                              katalog.metinGenisligiPt(YaziTipi::kalin, metin, 10));
+    });
+    const auto [orada, genislik] = is.result();
+    EXPECT_EQ(orada, burada);
+    EXPECT_EQ(genislik, katalog.metinGenisligiPt(YaziTipi::kalin, metin, 10));
 }
