@@ -212,8 +212,10 @@ double OlcumYaziTipi::birimGenislik(const QString& metin) const
     double toplam = 0;
     for (qsizetype i = 0; i < metin.size(); ++i) {
         char32_t k = metin[i].unicode();
-        if (QChar::isHighSurrogate(k) && i + 1 < metin.size() && metin[i + 1].isLowSurrogate())
-            k = QChar::surrogateToUcs4(metin[i].unicode(), metin[++i].unicode());
+        if (QChar::isHighSurrogate(k) && i + 1 < metin.size() && metin[i + 1].isLowSurrogate()) {
+            k = QChar::surrogateToUcs4(metin[i].unicode(), metin[i + 1].unicode());
+            ++i;
+        }
         toplam += birimIlerleme(k);
     }
     return toplam;

@@ -195,9 +195,11 @@ TEST(YaziTipiYukleyici, EksikDosyaHatasiVeYenidenDeneme)
     QTemporaryDir gecici;
     ASSERT_TRUE(gecici.isValid());
     const QDir kaynak(fontDizini());
-    for (const QString& ad : kaynak.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        if (ad != QStringLiteral("Lato-Black.ttf"))
+    for (const QString& ad : kaynak.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (ad != QStringLiteral("Lato-Black.ttf")) {
             ASSERT_TRUE(QFile::copy(kaynak.filePath(ad), gecici.filePath(ad)));
+        }
+    }
 
     YaziTipiYukleyici yukleyici(gecici.path());
     try {
