@@ -155,6 +155,10 @@ TEST(YaziTipiKatalogu, OlcumBoyutlaDogrusalVeBosMetinSifir)
     // A line break adds no width, as when the text is drawn.
     EXPECT_NEAR(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("AB\nCD"), 10),
                 k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("ABCD"), 10), 1e-9);
+    // A character the font lacks is one missing-glyph box, also when it takes two UTF-16 units.
+    EXPECT_GT(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("中"), 10), 0);
+    EXPECT_EQ(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("😀"), 10),
+              k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("中"), 10));
     // Weights are different cuts.
     EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10), k.metinGenisligiPt(YaziTipi::siyah, metin, 10));
 }
@@ -170,7 +174,8 @@ TEST(YaziTipiKatalogu, OlculenGenislikCizilenGenislige)
     pdf.setResolution(600);
     QPainter pdfBoyaci(&pdf); // a PDF device is only complete once painting began
     const QString metinler[] = {QStringLiteral("Gönderen: ŞEVKİYAT Çağrı Iğdır"),
-                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"), QStringLiteral("TR 0000 0000 0123")};
+                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"), QStringLiteral("TR 0000 0000 0123"),
+                                QStringLiteral("Ж€₺ – “ok” 😀中")};
     for (const auto& [kimlik, aile] : k.aileler()) {
         for (const YaziTipi tip : tumYaziTipleri) {
             for (const QString& metin : metinler) {
