@@ -37,10 +37,7 @@ QWidget* sahneAlani(EtiketOnizlemeKutusu& kutu)
 TEST(EtiketOnizlemeKutusu, IkiOnizlemeYanYana)
 {
     test::yaziTipleriHazirla();
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi resimler;
-    resimler.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, resimler, sahne] = test::hazirSahne();
 
     QWidget pencere;
     auto* duzen = new QHBoxLayout(&pencere);

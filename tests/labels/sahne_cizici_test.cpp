@@ -50,10 +50,7 @@ QImage yaziResmi(const SahneYazisi& yazi, const QString& ad = {})
 
 TEST_F(SahneCiziciTest, TumOgeTurleriPngVeBarkodOkunur)
 {
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi resimler;
-    resimler.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, resimler, sahne] = test::hazirSahne();
     const QImage resim = test::sahneResmi(sahne, resimler, pikselMm);
     const QString yol = test::pngKaydet(resim, QStringLiteral("ornek_sahne.png"));
 
@@ -294,10 +291,7 @@ TEST_F(SahneCiziciTest, BosVeGecersizOgelerCizilmez)
 
 TEST_F(SahneCiziciTest, YenidenCizimKarari)
 {
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi bir;
-    bir.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, bir, sahne] = test::hazirSahne();
     const SahneCizici onceki(sahne, bir);
 
     // Same scene (a fresh equal value), a map with other contents but as many entries: no repaint.
@@ -319,10 +313,7 @@ TEST_F(SahneCiziciTest, YenidenCizimKarari)
 // page rasterised by poppler still carries a readable barcode.
 TEST_F(SahneCiziciTest, PdfSayfasindaGercekYazi)
 {
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi resimler;
-    resimler.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, resimler, sahne] = test::hazirSahne();
     const QString pdfYolu = QDir(test::ciktiDizini()).filePath(QStringLiteral("ornek_sahne.pdf"));
     {
         QPdfWriter pdf(pdfYolu);
@@ -356,10 +347,7 @@ TEST_F(SahneCiziciTest, PdfSayfasindaGercekYazi)
 // measuring there gives the same widths.
 TEST_F(SahneCiziciTest, IsciIsparcigindaAyniResim)
 {
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi resimler;
-    resimler.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, resimler, sahne] = test::hazirSahne();
     const QImage burada = test::sahneResmi(sahne, resimler, pikselMm);
     const YaziTipiKatalogu katalog = yaziTipleriniYukle();
     const QString metin = QStringLiteral("Gönderen: Çağrı Işık");
