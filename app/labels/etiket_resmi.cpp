@@ -156,20 +156,37 @@ EtiketResmi EtiketResmi::rgbadanOlustur(int genislik, int yukseklik, QByteArrayV
 EtiketResmi EtiketResmi::resimden(const QImage& resim)
 {
     boyutDenetle(resim.width(), resim.height());
-    // Straight (not premultiplied) channels, as the alpha rule expects.
-    const QImage rgba = resim.format() == QImage::Format_RGBA8888
-                            ? resim
-                            : resim.convertToFormat(QImage::Format_RGBA8888);
-    if (rgba.isNull() && !resim.isNull())
-        throw GecersizArgumanHatasi("Resim gri noktalara çevrilemedi.");
-    const int w = rgba.width(), hgt = rgba.height();
+    const int w = resim.width(), hgt = resim.height();
     QByteArray noktalar(qsizetype(w) * hgt, Qt::Uninitialized);
     auto* h = reinterpret_cast<uchar*>(noktalar.data());
-    for (int y = 0; y < hgt; ++y) {
-        const uchar* k = rgba.constScanLine(y);
-        uchar* satir = h + qsizetype(y) * w;
-        for (int x = 0; x < w; ++x, k += 4)
-            satir[x] = griDegeri(k[0], k[1], k[2], k[3]);
+    const auto satirSatir = [&](const QImage& kaynak, auto piksel) {
+        for (int y = 0; y < hgt; ++y) {
+            const uchar* k = kaynak.constScanLine(y);
+            uchar* satir = h + qsizetype(y) * w;
+            for (int x = 0; x < w; ++x)
+                satir[x] = piksel(k, x);
+        }
+    };
+    // Poppler and off-screen canvases deliver 32-bit pixels; those are read in place.
+    if (resim.format() == QImage::Format_RGB32) {
+        satirSatir(resim, [](const uchar* k, int x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(k)[x];
+            return griDegeri(uint(qRed(p)), uint(qGreen(p)), uint(qBlue(p)), 255);
+        });
+    } else if (resim.format() == QImage::Format_ARGB32) {
+        satirSatir(resim, [](const uchar* k, int x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(k)[x];
+            return griDegeri(uint(qRed(p)), uint(qGreen(p)), uint(qBlue(p)), uint(qAlpha(p)));
+        });
+    } else {
+        // Straight (not premultiplied) channels, as the alpha rule expects.
+        const QImage rgba = resim.convertToFormat(QImage::Format_RGBA8888);
+        if (rgba.isNull() && !resim.isNull())
+            throw GecersizArgumanHatasi("Resim gri noktalara çevrilemedi.");
+        satirSatir(rgba, [](const uchar* k, int x) {
+            k += 4 * x;
+            return griDegeri(k[0], k[1], k[2], k[3]);
+        });
     }
     return {w, hgt, std::move(noktalar)};
 }
