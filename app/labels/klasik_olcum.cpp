@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace nuvelo {
 
@@ -68,32 +69,56 @@ double aralikliGenislik(const YaziTipiKatalogu& katalog, YaziTipi tip, const QSt
     return katalog.metinGenisligiPt(tip, metin, punto) + double(metin.size()) * harfAraligi;
 }
 
-int satirSayisi(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin, double genislikPt,
-                double punto)
-{
-    const double sinir = genislikPt / punto;
-    const double bosluk = katalog.metinGenisligiPt(tip, QStringLiteral(" "), 1);
-    int sayi = 0;
-    for (const QString& satir : metin.split(QChar(u'\n'))) {
-        sayi += 1;
-        bool ilk = true;
-        double genislik = 0;
-        for (const QString& kelime : satir.split(QChar(u' '), Qt::SkipEmptyParts)) {
-            const double k = katalog.metinGenisligiPt(tip, kelime, 1);
-            if (k > sinir)
-                return sigmayanSatirSayisi;
-            if (ilk) {
-                genislik = k;
-                ilk = false;
-            } else if (genislik + bosluk + k <= sinir) {
-                genislik += bosluk + k;
-            } else {
-                sayi += 1;
-                genislik = k;
+namespace {
+
+// The words of a text measured once at 1 pt, line by line: a wrap count at any size only compares
+// these widths with the line width over the size.
+struct OlculmusMetin {
+    std::vector<std::vector<double>> satirlar;
+    double bosluk = 0;
+    double enGenisKelime = 0;
+
+    OlculmusMetin(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin)
+        : bosluk(katalog.metinGenisligiPt(tip, QStringLiteral(" "), 1))
+    {
+        for (const QString& satir : metin.split(QChar(u'\n'))) {
+            std::vector<double>& kelimeler = satirlar.emplace_back();
+            for (const QString& kelime : satir.split(QChar(u' '), Qt::SkipEmptyParts)) {
+                kelimeler.push_back(katalog.metinGenisligiPt(tip, kelime, 1));
+                enGenisKelime = std::max(enGenisKelime, kelimeler.back());
             }
         }
     }
-    return sayi;
+
+    int satirSayisi(double sinir) const
+    {
+        if (enGenisKelime > sinir)
+            return sigmayanSatirSayisi;
+        int sayi = 0;
+        for (const std::vector<double>& kelimeler : satirlar) {
+            sayi += 1;
+            double genislik = -1; // no word on the line yet
+            for (double k : kelimeler) {
+                if (genislik < 0) {
+                    genislik = k;
+                } else if (genislik + bosluk + k <= sinir) {
+                    genislik += bosluk + k;
+                } else {
+                    sayi += 1;
+                    genislik = k;
+                }
+            }
+        }
+        return sayi;
+    }
+};
+
+} // namespace
+
+int satirSayisi(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin, double genislikPt,
+                double punto)
+{
+    return OlculmusMetin(katalog, tip, metin).satirSayisi(genislikPt / punto);
 }
 
 double tekSatiraSigdir(const YaziTipiKatalogu& katalog, const QString& metin, double genislikPt,
@@ -110,8 +135,9 @@ double tekSatiraSigdir(const YaziTipiKatalogu& katalog, const QString& metin, do
 double yuksekligeSigdir(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin, double genislikPt,
                         double yukseklikPt, double baslangicPt, double enKucukPt)
 {
+    const OlculmusMetin olcu(katalog, tip, metin);
     for (double punto = baslangicPt; punto > enKucukPt; punto -= 0.5)
-        if (double(satirSayisi(katalog, tip, metin, genislikPt, punto)) * punto * 1.2 <= yukseklikPt)
+        if (double(olcu.satirSayisi(genislikPt / punto)) * punto * 1.2 <= yukseklikPt)
             return punto;
     return enKucukPt;
 }
