@@ -145,3 +145,16 @@ TEST(SqliteBaglanti, SaltOkunurBaglantiYazamaz)
     EXPECT_THROW(sqlite::Baglanti(g.dizin.filePath(QStringLiteral("yok.db")), sqlite::Baglanti::Kip::OkuYaz),
                  sqlite::SqliteHatasi);
 }
+
+TEST(SqliteBaglanti, VacuumIntoYoluBagliParametreyle)
+{
+    // Backup copies name their target through a parameter, so a folder with a quote in its name
+    // is just a name.
+    GeciciVeritabani g;
+    g.ac().veritabani().calistir(QStringLiteral("INSERT INTO ayarlar VALUES ('a', 'b')"), {});
+    const QString hedef = g.dizin.filePath(QStringLiteral("O'Brien yedek.db"));
+    g.servis->veritabani().calistir(QStringLiteral("VACUUM INTO ?"), {hedef});
+    sqlite::Baglanti kopya(hedef, sqlite::Baglanti::Kip::SaltOku);
+    EXPECT_EQ(tekDeger(kopya, QStringLiteral("SELECT deger FROM ayarlar")).toString(), QStringLiteral("b"));
+    EXPECT_EQ(kopya.kullaniciSurumu(), 7);
+}
