@@ -109,6 +109,7 @@ public:
 
 private:
     [[noreturn]] void hataFirlat(int kod, const char* baglam) const;
+    void acikOlmali() const;
 
     sqlite3* db_ = nullptr;
     QString yol_;
@@ -162,6 +163,7 @@ private:
     friend class Baglanti;
     Deyim(const Baglanti* baglanti, sqlite3_stmt* deyim) : baglanti_(baglanti), deyim_(deyim) {}
     void baglamaDenetle(int kod);
+    static void boyutDenetle(qsizetype bayt);
 
     const Baglanti* baglanti_ = nullptr;
     sqlite3_stmt* deyim_ = nullptr;
