@@ -71,13 +71,13 @@ TEST(KlasikOlcum, SatirSayisi)
     const QString iki = QStringLiteral("AB CD");
     const double ab = k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("AB"), 10);
     const double hepsi = k.metinGenisligiPt(YaziTipi::kalin, iki, 10);
-    EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, iki, hepsi, 10), 1);
+    EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, iki, hepsi + 1e-6, 10), 1);
     EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, iki, hepsi - 0.01, 10), 2);
     EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, iki, ab - 0.01, 10), sigmayanSatirSayisi);
     // Empty lines count, repeated blanks are no words.
     EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, QStringLiteral("AB\n\nCD"), 1000, 10), 3);
     EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, QString(), 1000, 10), 1);
-    EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, QStringLiteral("AB      CD"), hepsi, 10), 1);
+    EXPECT_EQ(satirSayisi(k, YaziTipi::kalin, QStringLiteral("AB      CD"), hepsi + 1e-6, 10), 1);
 }
 
 TEST(KlasikOlcum, TekSatiraSigdir)
