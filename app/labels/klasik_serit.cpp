@@ -358,7 +358,11 @@ private:
     const std::optional<int> sira_;
     const std::optional<int> toplam_;
 
+    // All in points. ys_/ha_: text size and letter-spacing factors; fw_/rw_: frame and rule
+    // thickness; sc_: strip column width; ax_: label width less both margins; C_: inner width;
+    // D_: inner left and top edge; E_/Es_: fitting widths of the recipient and sender names.
     double ys_, ha_, fw_, rw_, sc_, ax_, C_, D_, E_, Es_;
+    // Block heights: header, party, destination, bars, readable code row, barcode block, footer.
     double tb_, kb_, vb_, bh_, nr_, bb_, fh_;
     QString altYazi_;
     double y_ = 0;
