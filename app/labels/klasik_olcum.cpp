@@ -9,14 +9,6 @@
 
 namespace nuvelo {
 
-QString turkceBuyukHarf(const QString& metin)
-{
-    QString sonuc = metin;
-    sonuc.replace(QChar(u'i'), QChar(u'İ'));
-    sonuc.replace(QChar(u'ı'), QChar(u'I'));
-    return sonuc.toUpper();
-}
-
 QString takipNumarasi(const Gonderi& gonderi)
 {
     const QString rakamlar = QString::number(gonderi.id.value_or(0)).rightJustified(12, QChar(u'0'));

@@ -23,8 +23,8 @@ inline constexpr double ptdenMm(double pt)
     return pt / mmBasinaPunto;
 }
 
-// Every "i" to "İ" and "ı" to "I", then the ordinary upper case: the platform's upper-casing alone
-// would turn "i" into a dotless "I".
+// Every "i" to "İ" and "ı" to "I", then the ordinary upper case (defined with the document
+// building blocks, which share it).
 QString turkceBuyukHarf(const QString& metin);
 
 // "TR " and the id (0 without one) padded to 12 digits, in groups of 4 from the left.
