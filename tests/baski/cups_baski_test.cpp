@@ -12,6 +12,9 @@
 #include "labels/zpl_yazici.h"
 #include "maintenance/deneme_gonderisi.h"
 
+#include "platform/ekran/qt_belge_yazdirma.h"
+
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -152,6 +155,35 @@ TEST_F(CupsBaski, OrnekEtiketYaziciyaBaytBaytGider)
             EXPECT_TRUE(yazici.alinan() == beklenen);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The toolkit's printer (the Windows document road) against the same kind of queue: the pages
+// arrive as a PDF of their pictures.
+TEST_F(CupsBaski, AracTakimiYazicisiSayfalariResimOlarakGonderir)
+{
+    CUPS_GEREK();
+    test::DinleyiciYazici yazici;
+    test::GeciciKuyruk kuyruk(yazici.port());
+    ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
+    const auto servis = platform::qtBelgeYazdirmaOlustur();
+    const auto liste = servis->yazicilariListele();
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const auto& y) { return y.ad == kuyruk.ad().toStdString(); }));
+
+    QByteArray pdf;
+    test::bekle(belgeYap(belgeSayfasi(), &pdf));
+    const platform::SayfaOlcusu a5{595.2755905511812, 419.5275590551181, 0, 0, 0, 0};
+    EXPECT_EQ(servis->sayfaSec(kuyruk.ad().toStdString(), a5, false), a5);
+    EXPECT_TRUE(servis->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo", pdf.toStdString(), a5, false));
+    QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
+    EXPECT_TRUE(yazici.alinan().startsWith("%PDF")) << yazici.alinan().left(20).toStdString();
+    EXPECT_TRUE(test::pdfBilgisi(yazici.alinan()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    test::pdfPngYap(yazici.alinan(), QStringLiteral("baski_arac_takimi_yazicisi"), 72);
+
+    EXPECT_FALSE(servis->pdfYazdir("nuvelo_olmayan_yazici", "nuvelo", pdf.toStdString(), a5, false));
 }
 
 } // namespace
