@@ -67,7 +67,9 @@ public:
             toplam += boylar[i];
             esnekVar |= cocuklar_[i].esnek > 0;
         }
-        const double bos = esnekVar ? 0 : std::max(0.0, anaAlan - toplam);
+        // Negative when the children do not fit: end- and centre-aligned children then keep
+        // their end (or centre) in place and the overflow goes to the start side.
+        const double bos = esnekVar ? 0 : anaAlan - toplam;
         double konum = 0, ara = 0;
         int ogeSayisi = 0;
         for (const auto& c : cocuklar_)
@@ -75,7 +77,7 @@ public:
         switch (ana_) {
         case AnaHiza::orta: konum = bos / 2; break;
         case AnaHiza::son: konum = bos; break;
-        case AnaHiza::arasinda: ara = ogeSayisi > 1 ? bos / (ogeSayisi - 1) : 0; break;
+        case AnaHiza::arasinda: ara = ogeSayisi > 1 ? std::max(0.0, bos) / (ogeSayisi - 1) : 0; break;
         default: break;
         }
         for (std::size_t i = 0; i < cocuklar_.size(); ++i) {

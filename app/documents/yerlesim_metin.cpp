@@ -203,15 +203,26 @@ private:
             const MetinStili& st = parcalar_[p.stil].stil;
             const double punto = st.punto * olcek;
             if (punto > 0 && !p.metin.trimmed().isEmpty()) {
-                OlcekliYaziTipi yazi = st.katalog.varsayilanAile().olcekliYaziTipi(st.tip, punto);
-                if (st.harfAraligi != 0 && yazi.olcek > 0)
-                    yazi.yazi.setLetterSpacing(QFont::AbsoluteSpacing, st.harfAraligi * olcek / yazi.olcek);
+                const OlcekliYaziTipi yazi = st.katalog.varsayilanAile().olcekliYaziTipi(st.tip, punto);
                 boyaci.save();
                 boyaci.setPen(st.renk);
                 boyaci.setFont(yazi.yazi);
                 boyaci.translate(x, taban);
                 boyaci.scale(yazi.olcek, yazi.olcek);
-                boyaci.drawText(QPointF(0, 0), p.metin);
+                if (st.harfAraligi == 0) {
+                    boyaci.drawText(QPointF(0, 0), p.metin);
+                } else {
+                    // The unshaped drawing font ignores QFont's letter spacing, so spaced texts
+                    // are set character by character at their measured positions.
+                    double konum = 0;
+                    for (qsizetype i = 0; i < p.metin.size();) {
+                        const qsizetype n = p.metin.at(i).isHighSurrogate() && i + 1 < p.metin.size() ? 2 : 1;
+                        const QString harf = p.metin.mid(i, n);
+                        boyaci.drawText(QPointF(konum, 0), harf);
+                        konum += st.genislik(harf, olcek) / yazi.olcek;
+                        i += n;
+                    }
+                }
                 boyaci.restore();
             }
             x += p.genislik * olcek;
