@@ -23,17 +23,22 @@ Gonderi ornekGonderi()
     g.sube = QStringLiteral("DENEME ŞUBESİ");
     g.duzenleyen = QStringLiteral("DENEME");
     g.duzenleyenTelefon = QStringLiteral("0500 000 00 00");
-    g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"), QStringLiteral("İSTANBUL OTOGARI"), QStringLiteral("0500 000 00 00"), {}};
-    g.alici = Kisi{QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"), {}};
+    g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"),
+                      QStringLiteral("İSTANBUL OTOGARI"),
+                      QStringLiteral("0500 000 00 00"),
+                      {}};
+    g.alici = Kisi{
+        QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"), {}};
     g.aracBilgisi = QStringLiteral("08:00 varış izmir otogar");
     g.ucret = 1200.0;
     g.deneme = true;
     return g;
 }
 
-const SubeKimligi kimlik{QStringLiteral("0212 555 44 33"),
-                         QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."),
-                         std::nullopt, std::nullopt};
+const SubeKimligi kimlik{
+    QStringLiteral("0212 555 44 33"),
+    QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."),
+    std::nullopt, std::nullopt};
 
 void FisPdf(benchmark::State& durum, const QString& sablon)
 {
@@ -48,12 +53,20 @@ void FisPdf(benchmark::State& durum, const QString& sablon)
 void YalinPdfSayfasi(benchmark::State& durum)
 {
     const auto katalog = yaziTipleriniYukle().aileSec(QStringLiteral("carlito"));
-    const QStringList metinler{QStringLiteral("TESLİM FİŞİ"), QStringLiteral("DENEME ŞUBESİ"), QStringLiteral("F-2025-000123"),
-                               QStringLiteral("14.03.2025 09:30"), QStringLiteral("ÖRNEK TİCARET"),
-                               QStringLiteral("0500 000 00 00"), QStringLiteral("İSTANBUL OTOGARI"),
-                               QStringLiteral("ÖRNEK ALICI"), QStringLiteral("0555 123 45 67"), QStringLiteral("KAHRAMANMARAŞ"),
-                               QStringLiteral("08:00 varış izmir otogar"), QStringLiteral("1.200 TL"),
-                               QStringLiteral("TESLİM EDEN — İMZA"), kimlik.altNot};
+    const QStringList metinler{QStringLiteral("TESLİM FİŞİ"),
+                               QStringLiteral("DENEME ŞUBESİ"),
+                               QStringLiteral("F-2025-000123"),
+                               QStringLiteral("14.03.2025 09:30"),
+                               QStringLiteral("ÖRNEK TİCARET"),
+                               QStringLiteral("0500 000 00 00"),
+                               QStringLiteral("İSTANBUL OTOGARI"),
+                               QStringLiteral("ÖRNEK ALICI"),
+                               QStringLiteral("0555 123 45 67"),
+                               QStringLiteral("KAHRAMANMARAŞ"),
+                               QStringLiteral("08:00 varış izmir otogar"),
+                               QStringLiteral("1.200 TL"),
+                               QStringLiteral("TESLİM EDEN — İMZA"),
+                               kimlik.altNot};
     for (auto _ : durum) {
         QByteArray baytlar;
         QBuffer tampon(&baytlar);
@@ -87,7 +100,8 @@ int main(int argc, char** argv)
     QGuiApplication uygulama(argc, argv);
     yaziTipiDiziniAyarla(QDir(QStringLiteral(NUVELO_KAYNAK_DIZINI)).filePath(QStringLiteral("fonts")));
     for (const QString& sablon : fisSablonKimlikleri())
-        benchmark::RegisterBenchmark((QStringLiteral("FisPdf/") + sablon).toStdString().c_str(), FisPdf, sablon)
+        benchmark::RegisterBenchmark((QStringLiteral("FisPdf/") + sablon).toStdString().c_str(), FisPdf,
+                                     sablon)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

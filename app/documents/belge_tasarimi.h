@@ -20,18 +20,58 @@ struct Ayarlar;
 
 // Text roles of the receipt: every text a receipt template prints is set in one of them.
 enum class FisRol {
-    baslik, subeAd, subeAdTek, subeTel, fisNoEtiket, fisNo, tarih, bolumBasligi, gonderenAd, gonderenTel,
-    gonderenAdres, aliciAd, aliciTel, varis, arac, duzenleyen, adet, ucret, imza, altNot
+    baslik,
+    subeAd,
+    subeAdTek,
+    subeTel,
+    fisNoEtiket,
+    fisNo,
+    tarih,
+    bolumBasligi,
+    gonderenAd,
+    gonderenTel,
+    gonderenAdres,
+    aliciAd,
+    aliciTel,
+    varis,
+    arac,
+    duzenleyen,
+    adet,
+    ucret,
+    imza,
+    altNot
 };
 
 // Text roles of the delivery list.
 enum class ListeRol {
-    baslik, subeAd, subeAdTek, subeTel, kutuEtiketi, listeNo, kesimTarih, listeAdi, aciklama, duzenleyen,
-    tabloBaslik, sira, fisNo, kisiAd, kisiTel, varis, adet, toplam, ucretEtiketi, ucret, imza, imzaAd, sayfaNo,
+    baslik,
+    subeAd,
+    subeAdTek,
+    subeTel,
+    kutuEtiketi,
+    listeNo,
+    kesimTarih,
+    listeAdi,
+    aciklama,
+    duzenleyen,
+    tabloBaslik,
+    sira,
+    fisNo,
+    kisiAd,
+    kisiTel,
+    varis,
+    adet,
+    toplam,
+    ucretEtiketi,
+    ucret,
+    imza,
+    imzaAd,
+    sayfaNo,
     dipnot
 };
 
-template <> struct DegerKumesi<FisRol> {
+template <> struct DegerKumesi<FisRol>
+{
     static constexpr const char* ad = "FisRol";
     static constexpr std::array<DegerKaydi<FisRol>, 20> degerler{{
         {FisRol::baslik, "baslik", "baslik", ""},
@@ -57,7 +97,8 @@ template <> struct DegerKumesi<FisRol> {
     }};
 };
 
-template <> struct DegerKumesi<ListeRol> {
+template <> struct DegerKumesi<ListeRol>
+{
     static constexpr const char* ad = "ListeRol";
     static constexpr std::array<DegerKaydi<ListeRol>, 24> degerler{{
         {ListeRol::baslik, "baslik", "baslik", ""},
@@ -88,18 +129,26 @@ template <> struct DegerKumesi<ListeRol> {
 };
 
 // "FisRol.baslik", "ListeRol.sira".
-inline QString fisRolMetni(FisRol rol) { return degerMetni(rol); }
-inline QString listeRolMetni(ListeRol rol) { return degerMetni(rol); }
+inline QString fisRolMetni(FisRol rol)
+{
+    return degerMetni(rol);
+}
+inline QString listeRolMetni(ListeRol rol)
+{
+    return degerMetni(rol);
+}
 
 // Size (in PDF points) and weight of the texts of one role.
-struct RolStili {
+struct RolStili
+{
     double punto = 10;
     YaziTipi yaziTipi = YaziTipi::normal;
 
     bool operator==(const RolStili&) const = default;
 };
 
-template <typename Rol> struct SablonTanimi {
+template <typename Rol> struct SablonTanimi
+{
     QString kimlik;
     QString baslik;
     std::map<Rol, RolStili> rolStilleri; // every role of the kind
@@ -134,13 +183,14 @@ using SiraliJson = nlohmann::ordered_json;
 struct BelgeTasarimiDegisikligi;
 
 // Which template a document uses and how it is varied. Its identity is its compact JSON text.
-class BelgeTasarimi {
+class BelgeTasarimi
+{
 public:
     QString sablon = QStringLiteral("klasik");
     std::optional<QString> yaziAilesi; // none: the template's own family
     bool buyukHarf = false;
     bool logoGoster = true;
-    bool acikGri = false;    // list only
+    bool acikGri = false;     // list only
     bool kimlikGizle = false; // list only
 
     // Keys "sablon", "yaziAilesi" (only with a family), "buyukHarf", "logoGoster", "acikGri",
@@ -161,7 +211,8 @@ public:
     bool operator==(const BelgeTasarimi& diger) const;
 };
 
-struct BelgeTasarimiDegisikligi {
+struct BelgeTasarimiDegisikligi
+{
     std::optional<QString> sablon{};
     std::optional<QString> yaziAilesi{};
     std::optional<bool> buyukHarf{};
@@ -183,6 +234,7 @@ Ayarlar listeTasarimiAyarla(const Ayarlar& ayarlar, const BelgeTasarimi& tasarim
 
 } // namespace nuvelo
 
-template <> struct std::hash<nuvelo::BelgeTasarimi> {
+template <> struct std::hash<nuvelo::BelgeTasarimi>
+{
     size_t operator()(const nuvelo::BelgeTasarimi& tasarim) const noexcept;
 };

@@ -31,21 +31,22 @@ OgeP fisSablonCizimiBul(const FisBelgesi& baglam, const QString& sablon)
     return (it == cizimler.end() ? klasikFis : it->second)(baglam);
 }
 
-YerlesikBelge fisPdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog, const SubeKimligi& kimlik,
-                            const BelgeTasarimi& tasarim, int kopya)
+YerlesikBelge fisPdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                            const SubeKimligi& kimlik, const BelgeTasarimi& tasarim, int kopya)
 {
     const FisSablonu& sablon = fisSablonuBul(tasarim.sablon);
-    const FisBelgesi baglam{
-        {belgeYaziTipiSec(katalog, tasarim.yaziAilesi.value_or(sablon.yaziAilesi)), sablon.rolStilleri,
-         tasarim.buyukHarf, kimlik, tasarim.logoGoster ? logoCoz(kimlik.belgeLogosu) : std::nullopt},
-        gonderi};
+    const FisBelgesi baglam{{belgeYaziTipiSec(katalog, tasarim.yaziAilesi.value_or(sablon.yaziAilesi)),
+                             sablon.rolStilleri, tasarim.buyukHarf, kimlik,
+                             tasarim.logoGoster ? logoCoz(kimlik.belgeLogosu) : std::nullopt},
+                            gonderi};
 
     OgeP icerik = fisSablonCizimiBul(baglam, sablon.kimlik);
     if (gonderi.deneme) {
         const DenemeFiligrani filigran = denemeFiligrani(baglam.yaziTipleri, fisFiligranPuntosu);
-        icerik = yigin({icerik, cizimOgesi(sinirsiz, sinirsiz, [filigran](QPainter& boyaci, const QRectF& alan) {
-                            filigran.ciz(boyaci, alan);
-                        })});
+        icerik =
+            yigin({icerik, cizimOgesi(sinirsiz, sinirsiz, [filigran](QPainter& boyaci, const QRectF& alan) {
+                       filigran.ciz(boyaci, alan);
+                   })});
     }
     YerlesikBelge belge;
     belge.sayfaBoyutuPt = QSizeF(a5UzunKenarPt, a5KisaKenarPt);

@@ -11,7 +11,8 @@
 
 namespace nuvelo {
 
-struct FisBelgesi : BelgeBaglami<FisRol> {
+struct FisBelgesi : BelgeBaglami<FisRol>
+{
     Gonderi gonderi;
 };
 
@@ -29,7 +30,7 @@ inline constexpr double fisFiligranPuntosu = 96;
 
 // The receipt in the design's template: max(kopya, 1) identical pages, at most
 // enFazlaFisKopyasi, "DENEME" over each page of a test shipment. Not yet written as PDF bytes.
-YerlesikBelge fisPdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog, const SubeKimligi& kimlik,
-                            const BelgeTasarimi& tasarim, int kopya = 1);
+YerlesikBelge fisPdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                            const SubeKimligi& kimlik, const BelgeTasarimi& tasarim, int kopya = 1);
 
 } // namespace nuvelo

@@ -10,26 +10,60 @@ namespace {
 
 const QString tire = QStringLiteral("—");
 
-QString yoksaTire(const QString& metin) { return metin.trimmed().isEmpty() ? tire : metin; }
+QString yoksaTire(const QString& metin)
+{
+    return metin.trimmed().isEmpty() ? tire : metin;
+}
 
 } // namespace
 
-QString fisSubeAdi(const FisBelgesi& b) { return b.gonderi.sube.trimmed().isEmpty() ? QString() : b.gonderi.sube; }
+QString fisSubeAdi(const FisBelgesi& b)
+{
+    return b.gonderi.sube.trimmed().isEmpty() ? QString() : b.gonderi.sube;
+}
 
-FisRol fisSubeAdRolu(const FisBelgesi& b) { return b.subeTelefonMetni().isEmpty() ? FisRol::subeAdTek : FisRol::subeAd; }
+FisRol fisSubeAdRolu(const FisBelgesi& b)
+{
+    return b.subeTelefonMetni().isEmpty() ? FisRol::subeAdTek : FisRol::subeAd;
+}
 
-QString fisBelgeNo(const Gonderi& g) { return g.id ? belgeNoYaz(g.tarih, altiHane(*g.id)) : tire; }
-QString fisTarihMetni(const Gonderi& g) { return tarihSaatYaz(g.tarih); }
-QString fisGonderenAdi(const FisBelgesi& b) { return yoksaTire(b.metinHazirla(b.gonderi.gonderen.unvan)); }
-QString fisGonderenTelefonu(const FisBelgesi& b) { return yoksaTire(b.gonderi.gonderen.telefon); }
+QString fisBelgeNo(const Gonderi& g)
+{
+    return g.id ? belgeNoYaz(g.tarih, altiHane(*g.id)) : tire;
+}
+QString fisTarihMetni(const Gonderi& g)
+{
+    return tarihSaatYaz(g.tarih);
+}
+QString fisGonderenAdi(const FisBelgesi& b)
+{
+    return yoksaTire(b.metinHazirla(b.gonderi.gonderen.unvan));
+}
+QString fisGonderenTelefonu(const FisBelgesi& b)
+{
+    return yoksaTire(b.gonderi.gonderen.telefon);
+}
 QString fisGonderenAdresi(const FisBelgesi& b)
 {
-    return b.gonderi.gonderen.adres.trimmed().isEmpty() ? QString() : b.metinHazirla(b.gonderi.gonderen.adres);
+    return b.gonderi.gonderen.adres.trimmed().isEmpty() ? QString()
+                                                        : b.metinHazirla(b.gonderi.gonderen.adres);
 }
-QString fisAliciAdi(const FisBelgesi& b) { return yoksaTire(b.metinHazirla(b.gonderi.alici.unvan)); }
-QString fisAliciTelefonu(const FisBelgesi& b) { return yoksaTire(b.gonderi.alici.telefon); }
-QString fisVaris(const FisBelgesi& b) { return yoksaTire(b.metinHazirla(b.gonderi.alici.adres)); }
-QString fisArac(const FisBelgesi& b) { return yoksaTire(b.gonderi.aracBilgisi); }
+QString fisAliciAdi(const FisBelgesi& b)
+{
+    return yoksaTire(b.metinHazirla(b.gonderi.alici.unvan));
+}
+QString fisAliciTelefonu(const FisBelgesi& b)
+{
+    return yoksaTire(b.gonderi.alici.telefon);
+}
+QString fisVaris(const FisBelgesi& b)
+{
+    return yoksaTire(b.metinHazirla(b.gonderi.alici.adres));
+}
+QString fisArac(const FisBelgesi& b)
+{
+    return yoksaTire(b.gonderi.aracBilgisi);
+}
 
 QString duzenleyenMetni(const Gonderi& g)
 {
@@ -58,9 +92,15 @@ OgeP kutuBasligi(const FisBelgesi& b, const QString& yazi)
     return metin(yazi, b.rolStili(FisRol::bolumBasligi, gri616161, 0.4));
 }
 
-OgeP kisaCizgi() { return sutun({bosluk(3), yatayCizgiOgesi(0.7, griBDBDBD, 90.0), bosluk(3)}); }
+OgeP kisaCizgi()
+{
+    return sutun({bosluk(3), yatayCizgiOgesi(0.7, griBDBDBD, 90.0), bosluk(3)});
+}
 
-OgeP yatayCizgi(QColor renk) { return yatayCizgiOgesi(0.7, renk); }
+OgeP yatayCizgi(QColor renk)
+{
+    return yatayCizgiOgesi(0.7, renk);
+}
 
 OgeP disCerceve(OgeP icerik)
 {
@@ -98,8 +138,9 @@ OgeP etiketliDeger(const FisBelgesi& b, const QString& baslik, const QString& de
 
 OgeP imzaYeri(const FisBelgesi& b, const QString& baslik)
 {
-    return sutun({yatayCizgiOgesi(0.7, gri9E9E9E), bosluk(3), metin(baslik, b.rolStili(FisRol::imza, gri616161, 0.4))},
-                 Hiza::ger, AnaHiza::son);
+    return sutun(
+        {yatayCizgiOgesi(0.7, gri9E9E9E), bosluk(3), metin(baslik, b.rolStili(FisRol::imza, gri616161, 0.4))},
+        Hiza::ger, AnaHiza::son);
 }
 
 OgeP imzaSatiri(const FisBelgesi& b)
@@ -121,10 +162,11 @@ namespace {
 
 OgeP altBilgi(const FisBelgesi& b, OgeP dipnot)
 {
-    return sutun({bosluk(6), yatayCizgiOgesi(0.6, griBDBDBD), bosluk(4),
-                  satir({esnek(std::move(dipnot)), bosluk(8), rolMetni(b, FisRol::imza, fisBelgeNo(b.gonderi))},
-                        Hiza::orta, AnaHiza::arasinda)},
-                 Hiza::ger);
+    return sutun(
+        {bosluk(6), yatayCizgiOgesi(0.6, griBDBDBD), bosluk(4),
+         satir({esnek(std::move(dipnot)), bosluk(8), rolMetni(b, FisRol::imza, fisBelgeNo(b.gonderi))},
+               Hiza::orta, AnaHiza::arasinda)},
+        Hiza::ger);
 }
 
 } // namespace
@@ -164,10 +206,14 @@ OgeP aliciBlogu(const FisBelgesi& b)
 
 OgeP varisYazisi(const FisBelgesi& b, bool ortali)
 {
-    return rolMetni(b, FisRol::varis, fisVaris(b), {MetinKipi::sigdir, 1, ortali ? Qt::AlignHCenter : Qt::AlignLeft});
+    return rolMetni(b, FisRol::varis, fisVaris(b),
+                    {MetinKipi::sigdir, 1, ortali ? Qt::AlignHCenter : Qt::AlignLeft});
 }
 
-OgeP aracYazisi(const FisBelgesi& b) { return rolMetni(b, FisRol::arac, fisArac(b), {MetinKipi::sigdir}); }
+OgeP aracYazisi(const FisBelgesi& b)
+{
+    return rolMetni(b, FisRol::arac, fisArac(b), {MetinKipi::sigdir});
+}
 
 std::vector<Cocuk> baslikOgeleri(const FisBelgesi& b)
 {
@@ -176,7 +222,8 @@ std::vector<Cocuk> baslikOgeleri(const FisBelgesi& b)
         ogeler.push_back(resimOgesi(*b.logo, 110, 46));
         ogeler.push_back(bosluk(10));
     }
-    std::vector<Cocuk> ustSatir{metin(QStringLiteral("TESLİM FİŞİ"), b.rolStili(FisRol::baslik, std::nullopt, 0.5))};
+    std::vector<Cocuk> ustSatir{
+        metin(QStringLiteral("TESLİM FİŞİ"), b.rolStili(FisRol::baslik, std::nullopt, 0.5))};
     if (const QString ad = fisSubeAdi(b); !ad.isEmpty()) {
         ustSatir.push_back(bosluk(10));
         ustSatir.push_back(rolMetni(b, fisSubeAdRolu(b), ad, {MetinKipi::sigdir}));
@@ -194,9 +241,10 @@ OgeP numaraKutusu(const FisBelgesi& b, const QString& baslik, const QString& deg
 {
     KutuAyari a = kutuCercevesi();
     a.ic = QMarginsF(10, 5, 10, 5);
-    return kutu(sutun({metin(baslik, b.rolStili(FisRol::fisNoEtiket, std::nullopt, 0.4)), rolMetni(b, rol, deger)},
-                      Hiza::son, AnaHiza::orta),
-                a);
+    return kutu(
+        sutun({metin(baslik, b.rolStili(FisRol::fisNoEtiket, std::nullopt, 0.4)), rolMetni(b, rol, deger)},
+              Hiza::son, AnaHiza::orta),
+        a);
 }
 
 } // namespace
@@ -232,10 +280,11 @@ OgeP subeSutunu(const FisBelgesi& b)
 
 OgeP fisBaslikSutunu(const FisBelgesi& b)
 {
-    return sutun({metin(QStringLiteral("TESLİM FİŞİ"), b.rolStili(FisRol::baslik, std::nullopt, 3)), bosluk(3),
-                  satir({etiketliDeger(b, QStringLiteral("NO"), fisBelgeNo(b.gonderi), FisRol::tarih), bosluk(10),
-                         etiketliDeger(b, QStringLiteral("TARİH"), fisTarihMetni(b.gonderi), FisRol::tarih)})},
-                 Hiza::son, AnaHiza::orta);
+    return sutun(
+        {metin(QStringLiteral("TESLİM FİŞİ"), b.rolStili(FisRol::baslik, std::nullopt, 3)), bosluk(3),
+         satir({etiketliDeger(b, QStringLiteral("NO"), fisBelgeNo(b.gonderi), FisRol::tarih), bosluk(10),
+                etiketliDeger(b, QStringLiteral("TARİH"), fisTarihMetni(b.gonderi), FisRol::tarih)})},
+        Hiza::son, AnaHiza::orta);
 }
 
 std::vector<Cocuk> logoluSubeBasligi(const FisBelgesi& b, double logoYuksekligi)

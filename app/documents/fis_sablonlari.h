@@ -8,19 +8,19 @@
 namespace nuvelo {
 
 // ---- printed values ----
-QString fisSubeAdi(const FisBelgesi& b);           // the shipment's office; empty: left out
-FisRol fisSubeAdRolu(const FisBelgesi& b);         // subeAd with an office phone, else subeAdTek
-QString fisBelgeNo(const Gonderi& g);              // F-2025-000042, "—" without an id
+QString fisSubeAdi(const FisBelgesi& b);   // the shipment's office; empty: left out
+FisRol fisSubeAdRolu(const FisBelgesi& b); // subeAd with an office phone, else subeAdTek
+QString fisBelgeNo(const Gonderi& g);      // F-2025-000042, "—" without an id
 QString fisTarihMetni(const Gonderi& g);
 QString fisGonderenAdi(const FisBelgesi& b);
 QString fisGonderenTelefonu(const FisBelgesi& b);
-QString fisGonderenAdresi(const FisBelgesi& b);    // empty: left out
+QString fisGonderenAdresi(const FisBelgesi& b); // empty: left out
 QString fisAliciAdi(const FisBelgesi& b);
 QString fisAliciTelefonu(const FisBelgesi& b);
 QString fisVaris(const FisBelgesi& b);
 QString fisArac(const FisBelgesi& b);
-QString duzenleyenMetni(const Gonderi& g);         // name and phone joined by "  ·  "
-QString ucretMetni(const Gonderi& g);              // "1.200 TL", "—" without a fee
+QString duzenleyenMetni(const Gonderi& g); // name and phone joined by "  ·  "
+QString ucretMetni(const Gonderi& g);      // "1.200 TL", "—" without a fee
 
 // ---- shared blocks ----
 OgeP rolMetni(const FisBelgesi& b, FisRol rol, const QString& yazi, MetinAyari ayar = {});

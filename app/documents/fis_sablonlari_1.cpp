@@ -27,7 +27,10 @@ OgeP adetYazisi(const FisBelgesi& b, const QString& ek = {})
     return rolMetni(b, FisRol::adet, QString::number(b.gonderi.adet) + ek);
 }
 
-OgeP ucretYazisi(const FisBelgesi& b) { return rolMetni(b, FisRol::ucret, ucretMetni(b.gonderi), {MetinKipi::sigdir}); }
+OgeP ucretYazisi(const FisBelgesi& b)
+{
+    return rolMetni(b, FisRol::ucret, ucretMetni(b.gonderi), {MetinKipi::sigdir});
+}
 
 OgeP rotaOku()
 {
@@ -57,7 +60,8 @@ OgeP klasikFis(const FisBelgesi& b)
             bosluk(6),
             sabit(satir({esnek(fisKutusu(b, QStringLiteral("GÖNDEREN"), gonderenBlogu(b)), 3), bosluk(6),
                          esnek(fisKutusu(b, QStringLiteral("ALICI"), aliciBlogu(b)), 3), bosluk(6),
-                         esnek(sutun({esnek(fisKutusu(b, QStringLiteral("VARIŞ"), varisYazisi(b)), 3), bosluk(6),
+                         esnek(sutun({esnek(fisKutusu(b, QStringLiteral("VARIŞ"), varisYazisi(b)), 3),
+                                      bosluk(6),
                                       esnek(fisKutusu(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b)), 2)},
                                      Hiza::ger),
                                4)},
@@ -70,8 +74,8 @@ OgeP klasikFis(const FisBelgesi& b)
                                     cerceveli(0.8, QMarginsF(10, 4, 10, 4))),
                                3),
                          bosluk(6),
-                         esnek(kutu(satir({kutuBasligi(b, QStringLiteral("ADET")), bosluk(6), adetYazisi(b)}, Hiza::orta,
-                                          AnaHiza::orta),
+                         esnek(kutu(satir({kutuBasligi(b, QStringLiteral("ADET")), bosluk(6), adetYazisi(b)},
+                                          Hiza::orta, AnaHiza::orta),
                                     cerceveli(0.8, QMarginsF(8, 0, 8, 0))),
                                1)},
                         Hiza::ger),
@@ -79,7 +83,8 @@ OgeP klasikFis(const FisBelgesi& b)
             bosluk(6),
             sabit(satir({esnek(imzaYeri(b, QStringLiteral("TESLİM EDEN — İMZA"))), bosluk(10),
                          esnek(imzaYeri(b, QStringLiteral("TESLİM ALAN — AD SOYAD / İMZA"))), bosluk(10),
-                         esnek(kutu(sutun({kutuBasligi(b, QStringLiteral("TAŞIMA ÜCRETİ")), kisaCizgi(), ucretYazisi(b)}),
+                         esnek(kutu(sutun({kutuBasligi(b, QStringLiteral("TAŞIMA ÜCRETİ")), kisaCizgi(),
+                                           ucretYazisi(b)}),
                                     ucretKutusu))},
                         Hiza::ger),
                   84),
@@ -105,13 +110,18 @@ OgeP ucSutunFis(const FisBelgesi& b)
                         Hiza::ger),
                   118),
             bosluk(8),
-            sabit(satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b))), 3), bosluk(8),
-                         esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b))), 3),
-                         bosluk(8), esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b))), 1)},
-                        Hiza::ger),
-                  50),
+            sabit(
+                satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b))), 3),
+                       bosluk(8),
+                       esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b))),
+                             3),
+                       bosluk(8),
+                       esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b))), 1)},
+                      Hiza::ger),
+                50),
             bosluk(8),
-            sabit(kutu(satir({metin(QStringLiteral("TAŞIMA ÜCRETİ"), b.rolStili(FisRol::bolumBasligi, gri616161, 1.0)),
+            sabit(kutu(satir({metin(QStringLiteral("TAŞIMA ÜCRETİ"),
+                                    b.rolStili(FisRol::bolumBasligi, gri616161, 1.0)),
                               bosluk(8), rolMetni(b, FisRol::ucret, ucretMetni(b.gonderi))},
                              Hiza::orta, AnaHiza::arasinda),
                        ucretBandi),
@@ -155,12 +165,16 @@ OgeP rotaFis(const FisBelgesi& b)
                         Hiza::ger),
                   100),
             bosluk(8),
-            sabit(satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b))), 1), bosluk(8),
-                         esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b))), 2),
-                         bosluk(8),
-                         esnek(kutu(baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), ucretHucresi), 2)},
-                        Hiza::ger),
-                  62),
+            sabit(
+                satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b))), 1),
+                       bosluk(8),
+                       esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b))), 2),
+                       bosluk(8),
+                       esnek(kutu(baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)),
+                                  ucretHucresi),
+                             2)},
+                      Hiza::ger),
+                62),
             imzaAltta(b, 38),
             duzenleyenliAltBilgi(b),
         },
@@ -191,16 +205,17 @@ OgeP ikiBolmeliFis(const FisBelgesi& b)
 {
     KutuAyari solYari;
     solYari.sag = {1.2};
-    const auto sol = sutun({agirlikliBolme(baslikliIcerik(b, QStringLiteral("GÖNDEREN"), gonderenBlogu(b)), 1.25),
-                            agirlikliBolme(baslikliIcerik(b, QStringLiteral("ALICI"), aliciBlogu(b)), 1.05),
-                            agirlikliBolme(baslikliIcerik(b, QStringLiteral("VARIŞ"), varisYazisi(b)), 1.05, false)},
-                           Hiza::ger);
-    const auto sag = sutun({agirlikliBolme(iteliSatir(b, QStringLiteral("ADET"), adetYazisi(b)), 1.0),
-                            agirlikliBolme(iteliSatir(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), 1.2),
-                            agirlikliBolme(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b)), 1.0),
-                            agirlikliBolme(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b)), 1.0,
-                                           false)},
-                           Hiza::ger);
+    const auto sol =
+        sutun({agirlikliBolme(baslikliIcerik(b, QStringLiteral("GÖNDEREN"), gonderenBlogu(b)), 1.25),
+               agirlikliBolme(baslikliIcerik(b, QStringLiteral("ALICI"), aliciBlogu(b)), 1.05),
+               agirlikliBolme(baslikliIcerik(b, QStringLiteral("VARIŞ"), varisYazisi(b)), 1.05, false)},
+              Hiza::ger);
+    const auto sag = sutun(
+        {agirlikliBolme(iteliSatir(b, QStringLiteral("ADET"), adetYazisi(b)), 1.0),
+         agirlikliBolme(iteliSatir(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), 1.2),
+         agirlikliBolme(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b)), 1.0),
+         agirlikliBolme(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b)), 1.0, false)},
+        Hiza::ger);
     return disCerceve(sutun(
         {
             fisBasligi(b, 44),
@@ -228,10 +243,11 @@ Cocuk tabloSatiri(const FisBelgesi& b, const QString& baslik, double yukseklik, 
     KutuAyari satirKutusu;
     if (!son)
         satirKutusu.alt = {0.8};
-    return sabit(kutu(satir({kutu(kutuBasligi(b, baslik), baslikHucresi), esnek(kutu(std::move(deger), degerHucresi))},
-                            Hiza::ger),
-                      satirKutusu),
-                 yukseklik);
+    return sabit(
+        kutu(satir({kutu(kutuBasligi(b, baslik), baslikHucresi), esnek(kutu(std::move(deger), degerHucresi))},
+                   Hiza::ger),
+             satirKutusu),
+        yukseklik);
 }
 
 } // namespace

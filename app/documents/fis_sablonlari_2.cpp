@@ -17,9 +17,18 @@ OgeP tekSatirRol(const FisBelgesi& b, FisRol rol, const QString& yazi, Qt::Align
     return rolMetni(b, rol, yazi, {MetinKipi::sigdir, 1, hiza});
 }
 
-OgeP adetYazisi(const FisBelgesi& b) { return rolMetni(b, FisRol::adet, QString::number(b.gonderi.adet)); }
-OgeP ucretYazisi(const FisBelgesi& b) { return tekSatirRol(b, FisRol::ucret, ucretMetni(b.gonderi)); }
-OgeP duzenleyenYazisi(const FisBelgesi& b) { return tekSatirRol(b, FisRol::duzenleyen, duzenleyenMetni(b.gonderi)); }
+OgeP adetYazisi(const FisBelgesi& b)
+{
+    return rolMetni(b, FisRol::adet, QString::number(b.gonderi.adet));
+}
+OgeP ucretYazisi(const FisBelgesi& b)
+{
+    return tekSatirRol(b, FisRol::ucret, ucretMetni(b.gonderi));
+}
+OgeP duzenleyenYazisi(const FisBelgesi& b)
+{
+    return tekSatirRol(b, FisRol::duzenleyen, duzenleyenMetni(b.gonderi));
+}
 
 } // namespace
 
@@ -30,24 +39,27 @@ OgeP sagPanelFis(const FisBelgesi& b)
         {
             sabit(satir(baslikOgeleri(b), Hiza::orta), 46),
             bosluk(6),
-            sabit(satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("FİŞ NO"),
-                                                         rolMetni(b, FisRol::fisNo, fisBelgeNo(b.gonderi))),
-                                          ince)),
-                         bosluk(6),
-                         esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("TARİH / SAAT"),
-                                                         rolMetni(b, FisRol::tarih, fisTarihMetni(b.gonderi))),
-                                          ince))},
-                        Hiza::ger),
-                  34),
+            sabit(
+                satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("FİŞ NO"),
+                                                       rolMetni(b, FisRol::fisNo, fisBelgeNo(b.gonderi))),
+                                        ince)),
+                       bosluk(6),
+                       esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("TARİH / SAAT"),
+                                                       rolMetni(b, FisRol::tarih, fisTarihMetni(b.gonderi))),
+                                        ince))},
+                      Hiza::ger),
+                34),
             bosluk(6),
             esnek(fisKutusu(b, QStringLiteral("GÖNDEREN"), gonderenBlogu(b), 6)),
             bosluk(6),
             esnek(fisKutusu(b, QStringLiteral("ALICI"), aliciBlogu(b), 6)),
             bosluk(6),
-            sabit(satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ARAÇ"), tekSatirRol(b, FisRol::arac, fisArac(b))),
+            sabit(satir({esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("ARAÇ"),
+                                                         tekSatirRol(b, FisRol::arac, fisArac(b))),
                                           ince)),
                          bosluk(6),
-                         esnek(fisHucresi(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b)), ince))},
+                         esnek(fisHucresi(
+                             baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b)), ince))},
                         Hiza::ger),
                   34),
             bosluk(6),
@@ -70,15 +82,17 @@ OgeP sagPanelFis(const FisBelgesi& b)
     KutuAyari panel = kutuCercevesi(2.5);
     panel.genislik = 176;
     const auto ozet = kutu(
-        sutun({esnek(kutu(sutun({kutuBasligi(b, QStringLiteral("VARIŞ")), esnek(kutu(varisYazisi(b), varisOrtasi))},
+        sutun({esnek(kutu(sutun({kutuBasligi(b, QStringLiteral("VARIŞ")),
+                                 esnek(kutu(varisYazisi(b), varisOrtasi))},
                                 Hiza::ger),
                           varisBolmesi),
                      5),
-               esnek(kutu(satir({kutuBasligi(b, QStringLiteral("ADET")), bosluk(6), adetYazisi(b)}, Hiza::orta,
-                                AnaHiza::arasinda),
+               esnek(kutu(satir({kutuBasligi(b, QStringLiteral("ADET")), bosluk(6), adetYazisi(b)},
+                                Hiza::orta, AnaHiza::arasinda),
                           adetBolmesi),
                      2),
-               esnek(kutu(baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), ucretBolmesi), 3)},
+               esnek(kutu(baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), ucretBolmesi),
+                     3)},
               Hiza::ger),
         panel);
     return disCerceve(satir({esnek(sol), bosluk(10), ozet}, Hiza::ger));
@@ -109,12 +123,13 @@ OgeP faturaFis(const FisBelgesi& b)
                         kutu(kutuBasligi(b, QStringLiteral("ADET")), adetSutunu)},
                        Hiza::ger),
                  basSatiri),
-            esnek(satir({esnek(kutu(sutun({kutuBasligi(b, QStringLiteral("VARIŞ")), varisYazisi(b), bosluk(3),
-                                           tekSatirRol(b, FisRol::arac, QStringLiteral("Araç: ") + fisArac(b))},
-                                          Hiza::bas, AnaHiza::orta),
-                                    kalemHucresi)),
-                         kutu(adetYazisi(b), adetSutunu)},
-                        Hiza::ger)),
+            esnek(
+                satir({esnek(kutu(sutun({kutuBasligi(b, QStringLiteral("VARIŞ")), varisYazisi(b), bosluk(3),
+                                         tekSatirRol(b, FisRol::arac, QStringLiteral("Araç: ") + fisArac(b))},
+                                        Hiza::bas, AnaHiza::orta),
+                                  kalemHucresi)),
+                       kutu(adetYazisi(b), adetSutunu)},
+                      Hiza::ger)),
         },
         Hiza::ger);
     return disCerceve(sutun(
@@ -128,8 +143,8 @@ OgeP faturaFis(const FisBelgesi& b)
             bosluk(8),
             esnek(kutu(kalem, kutuCercevesi())),
             bosluk(8),
-            hizali(kutu(satir({kutuBasligi(b, QStringLiteral("TAŞIMA ÜCRETİ")), bosluk(8), ucretYazisi(b)}, Hiza::orta,
-                              AnaHiza::arasinda),
+            hizali(kutu(satir({kutuBasligi(b, QStringLiteral("TAŞIMA ÜCRETİ")), bosluk(8), ucretYazisi(b)},
+                              Hiza::orta, AnaHiza::arasinda),
                         toplamKutusu),
                    Hiza::son),
             bosluk(8),
@@ -153,10 +168,10 @@ OgeP ortaliFis(const FisBelgesi& b)
     if (const QString adres = fisGonderenAdresi(b); !adres.isEmpty())
         gonderenSatiri << adres;
     const MetinAyari ortaliIkiSatir{MetinKipi::sar, 2, Qt::AlignHCenter};
-    const auto gonderen = sutun({rolMetni(b, FisRol::gonderenAd, fisGonderenAdi(b), ortaliIkiSatir),
-                                 tekSatirRol(b, FisRol::gonderenTel, gonderenSatiri.join(QStringLiteral(" · ")),
-                                             Qt::AlignHCenter)},
-                                Hiza::orta);
+    const auto gonderen = sutun(
+        {rolMetni(b, FisRol::gonderenAd, fisGonderenAdi(b), ortaliIkiSatir),
+         tekSatirRol(b, FisRol::gonderenTel, gonderenSatiri.join(QStringLiteral(" · ")), Qt::AlignHCenter)},
+        Hiza::orta);
     const auto alici = sutun({rolMetni(b, FisRol::aliciAd, fisAliciAdi(b), ortaliIkiSatir),
                               tekSatirRol(b, FisRol::aliciTel, fisAliciTelefonu(b), Qt::AlignHCenter)},
                              Hiza::orta);
@@ -175,11 +190,12 @@ OgeP ortaliFis(const FisBelgesi& b)
             sutun(std::move(sube), Hiza::orta),
             bosluk(8),
             satir({esnek(yatayCizgi()), bosluk(12),
-                   metin(QStringLiteral("TESLİM FİŞİ"), b.rolStili(FisRol::baslik, std::nullopt, 4)), bosluk(12),
-                   esnek(yatayCizgi())},
+                   metin(QStringLiteral("TESLİM FİŞİ"), b.rolStili(FisRol::baslik, std::nullopt, 4)),
+                   bosluk(12), esnek(yatayCizgi())},
                   Hiza::orta),
             bosluk(8),
-            satir({etiketliDeger(b, QStringLiteral("FİŞ NO"), fisBelgeNo(b.gonderi), FisRol::fisNo), bosluk(40),
+            satir({etiketliDeger(b, QStringLiteral("FİŞ NO"), fisBelgeNo(b.gonderi), FisRol::fisNo),
+                   bosluk(40),
                    etiketliDeger(b, QStringLiteral("TARİH / SAAT"), fisTarihMetni(b.gonderi), FisRol::tarih)},
                   Hiza::orta, AnaHiza::orta),
             bosluk(10),
@@ -192,8 +208,8 @@ OgeP ortaliFis(const FisBelgesi& b)
             bosluk(8),
             satir({baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b), Hiza::orta), bosluk(50),
                    baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b), Hiza::orta), bosluk(50),
-                   baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), sutun({bosluk(4), aracYazisi(b)}, Hiza::orta),
-                                  Hiza::orta)},
+                   baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"),
+                                  sutun({bosluk(4), aracYazisi(b)}, Hiza::orta), Hiza::orta)},
                   Hiza::bas, AnaHiza::orta),
             imzaAltta(b, 40, 10),
             bosluk(4),
@@ -241,13 +257,15 @@ OgeP kurumsalFormFis(const FisBelgesi& b)
                   bolmeliHucre(baslikliIcerik(b, QStringLiteral("ALICI"), aliciBlogu(b)), 1, false)},
                  86),
             bosluk(8),
-            bant({bolmeliHucre(baslikliIcerik(b, QStringLiteral("VARIŞ"), varisYazisi(b)), 22),
-                  bolmeliHucre(baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b)), 8),
-                  bolmeliHucre(baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), 16, false)},
-                 66),
+            bant(
+                {bolmeliHucre(baslikliIcerik(b, QStringLiteral("VARIŞ"), varisYazisi(b)), 22),
+                 bolmeliHucre(baslikliIcerik(b, QStringLiteral("ADET"), adetYazisi(b)), 8),
+                 bolmeliHucre(baslikliIcerik(b, QStringLiteral("TAŞIMA ÜCRETİ"), ucretYazisi(b)), 16, false)},
+                66),
             bosluk(8),
             bant({bolmeliHucre(baslikliIcerik(b, QStringLiteral("ARAÇ BİLGİSİ"), aracYazisi(b)), 1),
-                  bolmeliHucre(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b)), 1, false)},
+                  bolmeliHucre(baslikliIcerik(b, QStringLiteral("DÜZENLEYEN"), duzenleyenYazisi(b)), 1,
+                               false)},
                  52),
             imzaAltta(b, 40),
             fisAltBilgisi(b),

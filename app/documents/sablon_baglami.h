@@ -20,7 +20,8 @@ inline const QColor gri616161(0x61, 0x61, 0x61);
 inline const QColor gri9E9E9E(0x9E, 0x9E, 0x9E);
 inline const QColor griBDBDBD(0xBD, 0xBD, 0xBD);
 
-template <typename Rol> struct BelgeBaglami {
+template <typename Rol> struct BelgeBaglami
+{
     YaziTipiKatalogu yaziTipleri; // its default family is the document's family
     std::map<Rol, RolStili> rolStilleri;
     bool buyukHarf = false;

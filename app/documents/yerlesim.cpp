@@ -10,19 +10,26 @@ namespace nuvelo {
 
 namespace {
 
-double sonlu(double deger) { return std::isfinite(deger) ? deger : 0; }
+double sonlu(double deger)
+{
+    return std::isfinite(deger) ? deger : 0;
+}
 
 // Offset of a part `boy` long in a space `alan` long.
 double hizaKaydir(Hiza hiza, double alan, double boy)
 {
     switch (hiza) {
-    case Hiza::orta: return (alan - boy) / 2;
-    case Hiza::son: return alan - boy;
-    default: return 0;
+    case Hiza::orta:
+        return (alan - boy) / 2;
+    case Hiza::son:
+        return alan - boy;
+    default:
+        return 0;
     }
 }
 
-class Dizi final : public Oge {
+class Dizi final : public Oge
+{
 public:
     Dizi(std::vector<Cocuk> cocuklar, bool yatay, Hiza capraz, AnaHiza ana)
         : cocuklar_(std::move(cocuklar)), yatay_(yatay), capraz_(capraz), ana_(ana)
@@ -75,10 +82,17 @@ public:
         for (const auto& c : cocuklar_)
             ogeSayisi += c.oge ? 1 : 0;
         switch (ana_) {
-        case AnaHiza::orta: konum = bos / 2; break;
-        case AnaHiza::son: konum = bos; break;
-        case AnaHiza::arasinda: ara = ogeSayisi > 1 ? std::max(0.0, bos) / (ogeSayisi - 1) : 0; break;
-        default: break;
+        case AnaHiza::orta:
+            konum = bos / 2;
+            break;
+        case AnaHiza::son:
+            konum = bos;
+            break;
+        case AnaHiza::arasinda:
+            ara = ogeSayisi > 1 ? std::max(0.0, bos) / (ogeSayisi - 1) : 0;
+            break;
+        default:
+            break;
         }
         for (std::size_t i = 0; i < cocuklar_.size(); ++i) {
             const auto& c = cocuklar_[i];
@@ -90,8 +104,9 @@ public:
                     caprazBoy = std::min(caprazAlan, yatay_ ? dogal.height() : dogal.width());
                 }
                 const double caprazKonum = hizaKaydir(hiza, caprazAlan, caprazBoy);
-                const QRectF parca = yatay_ ? QRectF(alan.left() + konum, alan.top() + caprazKonum, boylar[i], caprazBoy)
-                                            : QRectF(alan.left() + caprazKonum, alan.top() + konum, caprazBoy, boylar[i]);
+                const QRectF parca =
+                    yatay_ ? QRectF(alan.left() + konum, alan.top() + caprazKonum, boylar[i], caprazBoy)
+                           : QRectF(alan.left() + caprazKonum, alan.top() + konum, caprazBoy, boylar[i]);
                 c.oge->ciz(boyaci, parca);
                 konum += ara;
             }
@@ -147,7 +162,8 @@ private:
     AnaHiza ana_;
 };
 
-class Kutu final : public Oge {
+class Kutu final : public Oge
+{
 public:
     Kutu(OgeP icerik, KutuAyari ayar) : icerik_(std::move(icerik)), a_(std::move(ayar)) {}
 
@@ -161,7 +177,8 @@ public:
             w = ic.width();
             h = ic.height();
         }
-        return {a_.genislik.value_or(w + k.left() + k.right()), a_.yukseklik.value_or(h + k.top() + k.bottom())};
+        return {a_.genislik.value_or(w + k.left() + k.right()),
+                a_.yukseklik.value_or(h + k.top() + k.bottom())};
     }
 
     void ciz(QPainter& boyaci, const QRectF& alan) const override
@@ -195,8 +212,8 @@ public:
                     boy.setHeight(std::min(ic.height(), icerik_->olc(boy.width()).height()));
             }
             icerik_->ciz(boyaci, QRectF(ic.left() + hizaKaydir(a_.yatay, ic.width(), boy.width()),
-                                        ic.top() + hizaKaydir(a_.dikey, ic.height(), boy.height()), boy.width(),
-                                        boy.height()));
+                                        ic.top() + hizaKaydir(a_.dikey, ic.height(), boy.height()),
+                                        boy.width(), boy.height()));
         }
         boyaci.restore();
     }
@@ -204,8 +221,9 @@ public:
 private:
     QMarginsF kenarlar() const
     {
-        return QMarginsF(a_.ic.left() + a_.cerceve + a_.sol.kalinlik, a_.ic.top() + a_.cerceve + a_.ust.kalinlik,
-                         a_.ic.right() + a_.cerceve + a_.sag.kalinlik, a_.ic.bottom() + a_.cerceve + a_.alt.kalinlik);
+        return QMarginsF(
+            a_.ic.left() + a_.cerceve + a_.sol.kalinlik, a_.ic.top() + a_.cerceve + a_.ust.kalinlik,
+            a_.ic.right() + a_.cerceve + a_.sag.kalinlik, a_.ic.bottom() + a_.cerceve + a_.alt.kalinlik);
     }
 
     void cerceveCiz(QPainter& boyaci, const QRectF& r) const
@@ -223,18 +241,21 @@ private:
         if (a_.ust.kalinlik > 0)
             boyaci.fillRect(QRectF(ic.left(), ic.top(), ic.width(), a_.ust.kalinlik), a_.ust.renk);
         if (a_.alt.kalinlik > 0)
-            boyaci.fillRect(QRectF(ic.left(), ic.bottom() - a_.alt.kalinlik, ic.width(), a_.alt.kalinlik), a_.alt.renk);
+            boyaci.fillRect(QRectF(ic.left(), ic.bottom() - a_.alt.kalinlik, ic.width(), a_.alt.kalinlik),
+                            a_.alt.renk);
         if (a_.sol.kalinlik > 0)
             boyaci.fillRect(QRectF(ic.left(), ic.top(), a_.sol.kalinlik, ic.height()), a_.sol.renk);
         if (a_.sag.kalinlik > 0)
-            boyaci.fillRect(QRectF(ic.right() - a_.sag.kalinlik, ic.top(), a_.sag.kalinlik, ic.height()), a_.sag.renk);
+            boyaci.fillRect(QRectF(ic.right() - a_.sag.kalinlik, ic.top(), a_.sag.kalinlik, ic.height()),
+                            a_.sag.renk);
     }
 
     OgeP icerik_;
     KutuAyari a_;
 };
 
-class Cizgi final : public Oge {
+class Cizgi final : public Oge
+{
 public:
     Cizgi(double kalinlik, QColor renk, std::optional<double> uzunluk, bool yatay, double yukseklik = 0)
         : kalinlik_(kalinlik), renk_(renk), uzunluk_(uzunluk), yatay_(yatay), yukseklik_(yukseklik)
@@ -249,7 +270,8 @@ public:
     void ciz(QPainter& boyaci, const QRectF& alan) const override
     {
         if (yatay_)
-            boyaci.fillRect(QRectF(alan.left(), alan.top(), uzunluk_ ? std::min(*uzunluk_, alan.width()) : alan.width(),
+            boyaci.fillRect(QRectF(alan.left(), alan.top(),
+                                   uzunluk_ ? std::min(*uzunluk_, alan.width()) : alan.width(),
                                    std::min(kalinlik_, alan.height())),
                             renk_);
         else
@@ -266,7 +288,8 @@ private:
     double yukseklik_;
 };
 
-class Resim final : public Oge {
+class Resim final : public Oge
+{
 public:
     Resim(QImage resim, double w, double h) : resim_(std::move(resim)), w_(w), h_(h) {}
     QSizeF olc(double) const override { return {w_, h_}; }
@@ -277,8 +300,8 @@ public:
         const double w = std::min(w_, alan.width()), h = std::min(h_, alan.height());
         const double olcek = std::min(w / resim_.width(), h / resim_.height());
         const QSizeF boy(resim_.width() * olcek, resim_.height() * olcek);
-        const QRectF hedef(alan.left() + (alan.width() - boy.width()) / 2, alan.top() + (alan.height() - boy.height()) / 2,
-                           boy.width(), boy.height());
+        const QRectF hedef(alan.left() + (alan.width() - boy.width()) / 2,
+                           alan.top() + (alan.height() - boy.height()) / 2, boy.width(), boy.height());
         boyaci.save();
         boyaci.setRenderHint(QPainter::SmoothPixmapTransform);
         boyaci.drawImage(hedef, resim_);
@@ -290,19 +313,24 @@ private:
     double w_, h_;
 };
 
-class Cizim final : public Oge {
+class Cizim final : public Oge
+{
 public:
-    Cizim(double w, double h, std::function<void(QPainter&, const QRectF&)> f) : w_(w), h_(h), f_(std::move(f)) {}
+    Cizim(double w, double h, std::function<void(QPainter&, const QRectF&)> f)
+        : w_(w), h_(h), f_(std::move(f))
+    {
+    }
     QSizeF olc(double genislik) const override
     {
         return {std::isfinite(w_) ? w_ : sonlu(genislik), std::isfinite(h_) ? h_ : 0};
     }
     void ciz(QPainter& boyaci, const QRectF& alan) const override
     {
-        const QRectF r(alan.left() + (std::isfinite(w_) ? (alan.width() - std::min(w_, alan.width())) / 2 : 0),
-                       alan.top() + (std::isfinite(h_) ? (alan.height() - std::min(h_, alan.height())) / 2 : 0),
-                       std::isfinite(w_) ? std::min(w_, alan.width()) : alan.width(),
-                       std::isfinite(h_) ? std::min(h_, alan.height()) : alan.height());
+        const QRectF r(
+            alan.left() + (std::isfinite(w_) ? (alan.width() - std::min(w_, alan.width())) / 2 : 0),
+            alan.top() + (std::isfinite(h_) ? (alan.height() - std::min(h_, alan.height())) / 2 : 0),
+            std::isfinite(w_) ? std::min(w_, alan.width()) : alan.width(),
+            std::isfinite(h_) ? std::min(h_, alan.height()) : alan.height());
         boyaci.save();
         f_(boyaci, r);
         boyaci.restore();
@@ -313,7 +341,8 @@ private:
     std::function<void(QPainter&, const QRectF&)> f_;
 };
 
-class Yigin final : public Oge {
+class Yigin final : public Oge
+{
 public:
     explicit Yigin(std::vector<OgeP> k) : katmanlar_(std::move(k)) {}
     QSizeF olc(double genislik) const override
@@ -333,7 +362,8 @@ private:
     std::vector<OgeP> katmanlar_;
 };
 
-class Donusum final : public Oge {
+class Donusum final : public Oge
+{
 public:
     Donusum(OgeP o, double opaklik, double derece) : oge_(std::move(o)), opaklik_(opaklik), derece_(derece) {}
     QSizeF olc(double genislik) const override { return oge_->olc(genislik); }
@@ -352,7 +382,8 @@ private:
     double opaklik_, derece_;
 };
 
-class Akis final : public Oge {
+class Akis final : public Oge
+{
 public:
     Akis(std::vector<OgeP> o, double x, double y) : ogeler_(std::move(o)), x_(x), y_(y) {}
 
@@ -373,7 +404,8 @@ public:
             double x = alan.left();
             for (const auto& [i, boy] : s.parcalar) {
                 const double w = std::min(boy.width(), alan.right() - x);
-                ogeler_[i]->ciz(boyaci, QRectF(x, y + (s.yukseklik - boy.height()) / 2, std::max(0.0, w), boy.height()));
+                ogeler_[i]->ciz(
+                    boyaci, QRectF(x, y + (s.yukseklik - boy.height()) / 2, std::max(0.0, w), boy.height()));
                 x += boy.width() + x_;
             }
             y += s.yukseklik + y_;
@@ -381,7 +413,8 @@ public:
     }
 
 private:
-    struct AkisSatir {
+    struct AkisSatir
+    {
         std::vector<std::pair<std::size_t, QSizeF>> parcalar;
         double genislik = 0, yukseklik = 0;
     };
@@ -391,7 +424,8 @@ private:
         std::vector<AkisSatir> sonuc;
         for (std::size_t i = 0; i < ogeler_.size(); ++i) {
             const QSizeF boy = ogeler_[i]->olc(genislik);
-            if (sonuc.empty() || (!sonuc.back().parcalar.empty() && sonuc.back().genislik + x_ + boy.width() > genislik))
+            if (sonuc.empty() ||
+                (!sonuc.back().parcalar.empty() && sonuc.back().genislik + x_ + boy.width() > genislik))
                 sonuc.emplace_back();
             auto& s = sonuc.back();
             s.genislik += (s.parcalar.empty() ? 0 : x_) + boy.width();
@@ -417,7 +451,10 @@ OgeP sutun(std::vector<Cocuk> cocuklar, Hiza capraz, AnaHiza ana)
     return std::make_shared<Dizi>(std::move(cocuklar), false, capraz, ana);
 }
 
-OgeP kutu(OgeP icerik, KutuAyari ayar) { return std::make_shared<Kutu>(std::move(icerik), std::move(ayar)); }
+OgeP kutu(OgeP icerik, KutuAyari ayar)
+{
+    return std::make_shared<Kutu>(std::move(icerik), std::move(ayar));
+}
 
 OgeP yatayCizgiOgesi(double kalinlik, QColor renk, std::optional<double> uzunluk)
 {
@@ -439,7 +476,10 @@ OgeP cizimOgesi(double genislik, double yukseklik, std::function<void(QPainter&,
     return std::make_shared<Cizim>(genislik, yukseklik, std::move(ciz));
 }
 
-OgeP yigin(std::vector<OgeP> katmanlar) { return std::make_shared<Yigin>(std::move(katmanlar)); }
+OgeP yigin(std::vector<OgeP> katmanlar)
+{
+    return std::make_shared<Yigin>(std::move(katmanlar));
+}
 
 OgeP donustur(OgeP oge, double opaklik, double derece)
 {

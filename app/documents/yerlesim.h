@@ -25,7 +25,8 @@ namespace nuvelo {
 
 inline constexpr double sinirsiz = std::numeric_limits<double>::infinity();
 
-class Oge {
+class Oge
+{
 public:
     virtual ~Oge() = default;
     // Natural size when at most `genislik` points wide (sinirsiz: no limit).
@@ -41,41 +42,58 @@ enum class Hiza { bas, orta, son, ger };
 enum class AnaHiza { bas, orta, son, arasinda };
 
 // One child of a row or column: natural size (default), fixed size, flex share, or a gap.
-struct Cocuk {
+struct Cocuk
+{
     OgeP oge;
-    double sabit = -1;              // fixed width (row) or height (column) when >= 0
-    double esnek = 0;               // flex share of the rest when > 0
-    std::optional<Hiza> hiza = {};  // overrides the container's cross alignment
+    double sabit = -1;             // fixed width (row) or height (column) when >= 0
+    double esnek = 0;              // flex share of the rest when > 0
+    std::optional<Hiza> hiza = {}; // overrides the container's cross alignment
 
     Cocuk(OgeP o) : oge(std::move(o)) {} // NOLINT: a bare element is a natural-size child
     Cocuk(OgeP o, double sabitBoy, double esnekPay, std::optional<Hiza> h)
-        : oge(std::move(o)), sabit(sabitBoy), esnek(esnekPay), hiza(h) {}
+        : oge(std::move(o)), sabit(sabitBoy), esnek(esnekPay), hiza(h)
+    {
+    }
 };
-inline Cocuk bosluk(double pt) { return Cocuk(nullptr, pt, 0, std::nullopt); }
-inline Cocuk sabit(OgeP o, double pt) { return Cocuk(std::move(o), pt, 0, std::nullopt); }
-inline Cocuk esnek(OgeP o, double pay = 1) { return Cocuk(std::move(o), -1, pay, std::nullopt); }
-inline Cocuk hizali(OgeP o, Hiza h) { return Cocuk(std::move(o), -1, 0, h); }
+inline Cocuk bosluk(double pt)
+{
+    return Cocuk(nullptr, pt, 0, std::nullopt);
+}
+inline Cocuk sabit(OgeP o, double pt)
+{
+    return Cocuk(std::move(o), pt, 0, std::nullopt);
+}
+inline Cocuk esnek(OgeP o, double pay = 1)
+{
+    return Cocuk(std::move(o), -1, pay, std::nullopt);
+}
+inline Cocuk hizali(OgeP o, Hiza h)
+{
+    return Cocuk(std::move(o), -1, 0, h);
+}
 
 // Natural-size children are given their natural size in order, each at most what is left; flex
 // children then share what remains. Without flex children the free space follows `ana`.
 OgeP satir(std::vector<Cocuk> cocuklar, Hiza capraz = Hiza::orta, AnaHiza ana = AnaHiza::bas);
 OgeP sutun(std::vector<Cocuk> cocuklar, Hiza capraz = Hiza::bas, AnaHiza ana = AnaHiza::bas);
 
-struct KenarCizgisi {
+struct KenarCizgisi
+{
     double kalinlik = 0;
     QColor renk = Qt::black;
 };
 
-struct KutuAyari {
-    QMarginsF ic{};                 // inner margin inside border and edge rules
-    double cerceve = 0;             // border on all four sides
+struct KutuAyari
+{
+    QMarginsF ic{};     // inner margin inside border and edge rules
+    double cerceve = 0; // border on all four sides
     QColor cerceveRengi = Qt::black;
     KenarCizgisi sol{}, ust{}, sag{}, alt{};
     std::optional<double> genislik{}; // fixed outer size
     std::optional<double> yukseklik{};
-    Hiza yatay = Hiza::ger;         // content placement inside the inner area
+    Hiza yatay = Hiza::ger; // content placement inside the inner area
     Hiza dikey = Hiza::ger;
-    bool sigdir = false;            // content laid out at the inner width, scaled down when too tall
+    bool sigdir = false; // content laid out at the inner width, scaled down when too tall
 };
 // A box around one element (or around nothing). Its content is clipped to the inner area.
 OgeP kutu(OgeP icerik, KutuAyari ayar);

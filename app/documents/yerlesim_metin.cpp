@@ -10,7 +10,10 @@ namespace nuvelo {
 
 namespace {
 
-const OlcumYaziTipi& olcumYaziTipi(const MetinStili& s) { return s.katalog.varsayilanAile().olcum(s.tip); }
+const OlcumYaziTipi& olcumYaziTipi(const MetinStili& s)
+{
+    return s.katalog.varsayilanAile().olcum(s.tip);
+}
 
 double yuzOrani(const MetinStili& s, bool yukselis)
 {
@@ -21,20 +24,23 @@ double yuzOrani(const MetinStili& s, bool yukselis)
 }
 
 // A word with the blanks that follow it, in one run's style.
-struct Parca {
+struct Parca
+{
     int stil = 0;
     QString metin;
-    double genislik = 0;        // with the trailing blanks
+    double genislik = 0;         // with the trailing blanks
     double dolulukGenisligi = 0; // without them
-    bool satirSonu = false;     // a line break follows
+    bool satirSonu = false;      // a line break follows
 };
 
-struct Satir {
+struct Satir
+{
     std::vector<Parca> parcalar;
     double genislik = 0;
 };
 
-class Metin final : public Oge {
+class Metin final : public Oge
+{
 public:
     Metin(std::vector<MetinParcasi> p, MetinAyari a) : parcalar_(std::move(p)), ayar_(a)
     {
@@ -43,7 +49,8 @@ public:
             if (!std::isfinite(p.stil.punto) || p.stil.punto < 0)
                 p.stil.punto = 0;
             if (ayar_.kip != MetinKipi::sar) // one line: line breaks read as blanks
-                p.metin.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+                p.metin.replace(QLatin1Char('\n'), QLatin1Char(' '))
+                    .replace(QLatin1Char('\r'), QLatin1Char(' '));
         }
         for (int i = 0; i < int(parcalar_.size()); ++i)
             kelimelereAyir(i);
@@ -175,7 +182,7 @@ private:
             hedef.genislik = 0;
             for (std::size_t i = 0; i < hedef.parcalar.size(); ++i)
                 hedef.genislik += i + 1 == hedef.parcalar.size() ? hedef.parcalar[i].dolulukGenisligi
-                                                                  : hedef.parcalar[i].genislik;
+                                                                 : hedef.parcalar[i].genislik;
             if (k.satirSonu) {
                 if (int(sonuc.size()) == ayar_.satirSiniri)
                     break;
@@ -243,8 +250,14 @@ double MetinStili::genislik(const QString& metin, double olcek) const
     return (olcumYaziTipi(*this).birimGenislik(metin) * punto + harfAraligi * metin.size()) * olcek;
 }
 
-double MetinStili::yukselis() const { return yuzOrani(*this, true) * punto; }
-double MetinStili::inis() const { return yuzOrani(*this, false) * punto; }
+double MetinStili::yukselis() const
+{
+    return yuzOrani(*this, true) * punto;
+}
+double MetinStili::inis() const
+{
+    return yuzOrani(*this, false) * punto;
+}
 
 OgeP metin(const QString& yazi, const MetinStili& stil, MetinAyari ayar)
 {

@@ -12,7 +12,8 @@
 
 namespace nuvelo {
 
-struct MetinStili {
+struct MetinStili
+{
     YaziTipiKatalogu katalog; // its default family is the family the text is set in
     YaziTipi tip = YaziTipi::normal;
     double punto = 10;
@@ -27,7 +28,8 @@ struct MetinStili {
     double satirYuksekligi() const { return yukselis() + inis(); }
 };
 
-struct MetinParcasi {
+struct MetinParcasi
+{
     QString metin;
     MetinStili stil;
 };
@@ -38,10 +40,11 @@ enum class MetinKipi {
     sar,      // wrapped at blanks (long words at characters), at most `satirSiniri` lines
 };
 
-struct MetinAyari {
+struct MetinAyari
+{
     MetinKipi kip = MetinKipi::tekSatir;
-    int satirSiniri = 1;                  // only for sar; at least 1
-    Qt::Alignment hiza = Qt::AlignLeft;   // of each line within the element's width
+    int satirSiniri = 1;                // only for sar; at least 1
+    Qt::Alignment hiza = Qt::AlignLeft; // of each line within the element's width
 };
 
 OgeP metin(const QString& yazi, const MetinStili& stil, MetinAyari ayar = {});

@@ -13,7 +13,10 @@ namespace nuvelo {
 
 BelgeYazmaHatasi::BelgeYazmaHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()) {}
 
-QRectF YerlesikBelge::icerikAlani() const { return QRectF(QPointF(0, 0), sayfaBoyutuPt).marginsRemoved(kenarPt); }
+QRectF YerlesikBelge::icerikAlani() const
+{
+    return QRectF(QPointF(0, 0), sayfaBoyutuPt).marginsRemoved(kenarPt);
+}
 
 void YerlesikBelge::sayfaCiz(QPainter& boyaci, std::size_t sayfa) const
 {
@@ -37,7 +40,8 @@ QByteArray YerlesikBelge::pdfYaz() const
         const bool yatay = sayfaBoyutuPt.width() > sayfaBoyutuPt.height();
         const QSizeF dik = yatay ? sayfaBoyutuPt.transposed() : sayfaBoyutuPt;
         QPageSize boyut(dik, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-        yazici.setPageLayout(QPageLayout(boyut, yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        yazici.setPageLayout(
+            QPageLayout(boyut, yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
         QPainter boyaci;
         if (!boyaci.begin(&yazici))
             throw BelgeYazmaHatasi(QStringLiteral("PDF oluşturulamadı"));

@@ -20,13 +20,15 @@ inline constexpr double a5UzunKenarPt = 595.275590551181;
 inline constexpr double a5KisaKenarPt = 419.5275590551181;
 
 // The PDF writer failed to open or to finish the document.
-class BelgeYazmaHatasi : public std::runtime_error {
+class BelgeYazmaHatasi : public std::runtime_error
+{
 public:
     explicit BelgeYazmaHatasi(const QString& mesaj);
 };
 
 // A document laid out but not yet written: every page one element inside the page margins.
-struct YerlesikBelge {
+struct YerlesikBelge
+{
     QSizeF sayfaBoyutuPt;
     QMarginsF kenarPt;
     std::vector<OgeP> sayfalar;
@@ -43,7 +45,8 @@ struct YerlesikBelge {
 // Blocks flowed down pages in order: a block that does not fit below the last one starts a new
 // page; a block taller than a whole page gets a page of its own and is clipped there. Header and
 // footer are built per page with the page number (from 1) and the page count.
-struct SayfaAkisi {
+struct SayfaAkisi
+{
     std::function<OgeP(int sayfa, int toplam)> ust; // may be empty or answer null
     std::function<OgeP(int sayfa, int toplam)> alt;
     std::vector<OgeP> bloklar;

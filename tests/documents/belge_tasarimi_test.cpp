@@ -11,14 +11,15 @@ using namespace nuvelo;
 
 namespace {
 
-const QString varsayilanMetin =
-    QStringLiteral(R"({"sablon":"klasik","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})");
+const QString varsayilanMetin = QStringLiteral(
+    R"({"sablon":"klasik","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})");
 
 } // namespace
 
 TEST(BelgeTasarimi, KayitliMetinHosgoruyleOkunur)
 {
-    struct Satir {
+    struct Satir
+    {
         const char* aciklama;
         std::optional<QString> metin;
         bool listeKimlikleri;
@@ -34,18 +35,25 @@ TEST(BelgeTasarimi, KayitliMetinHosgoruyleOkunur)
         {"bozuk", QStringLiteral("{\"sablon\":"), false, std::nullopt},
         {"bos nesne", QStringLiteral("{}"), false, varsayilanMetin},
         {"fis sablonu", QStringLiteral(R"({"sablon":"rota"})"), false,
-         QStringLiteral(R"({"sablon":"rota","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})")},
+         QStringLiteral(
+             R"({"sablon":"rota","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})")},
         {"rota liste kimlikleriyle", QStringLiteral(R"({"sablon":"rota"})"), true, varsayilanMetin},
         {"sade iki listede", QStringLiteral(R"({"sablon":"sade"})"), true,
-         QStringLiteral(R"({"sablon":"sade","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})")},
+         QStringLiteral(
+             R"({"sablon":"sade","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})")},
         {"sablon sayi", QStringLiteral(R"({"sablon":7})"), false, varsayilanMetin},
-        {"metin olarak 1", QStringLiteral(R"({"buyukHarf":"1","logoGoster":0,"acikGri":"true","kimlikGizle":1})"), false,
+        {"metin olarak 1",
+         QStringLiteral(R"({"buyukHarf":"1","logoGoster":0,"acikGri":"true","kimlikGizle":1})"), false,
          varsayilanMetin},
         {"mantiksal degerler",
-         QStringLiteral(R"({"buyukHarf":true,"logoGoster":false,"acikGri":true,"kimlikGizle":true,"fazla":1})"), true,
-         QStringLiteral(R"({"sablon":"klasik","buyukHarf":true,"logoGoster":false,"acikGri":true,"kimlikGizle":true})")},
+         QStringLiteral(
+             R"({"buyukHarf":true,"logoGoster":false,"acikGri":true,"kimlikGizle":true,"fazla":1})"),
+         true,
+         QStringLiteral(
+             R"({"sablon":"klasik","buyukHarf":true,"logoGoster":false,"acikGri":true,"kimlikGizle":true})")},
         {"bilinen aile", QStringLiteral(R"({"yaziAilesi":"lato"})"), false,
-         QStringLiteral(R"({"sablon":"klasik","yaziAilesi":"lato","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})")},
+         QStringLiteral(
+             R"({"sablon":"klasik","yaziAilesi":"lato","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})")},
         {"bilinmeyen aile", QStringLiteral(R"({"yaziAilesi":"comic-sans"})"), false, varsayilanMetin},
         {"aile sayi", QStringLiteral(R"({"yaziAilesi":5})"), false, varsayilanMetin},
     };
@@ -54,8 +62,9 @@ TEST(BelgeTasarimi, KayitliMetinHosgoruyleOkunur)
         const auto sonuc = BelgeTasarimi::jsondanCoz(s.metin, s.listeKimlikleri ? listeSablonKimlikleri()
                                                                                 : fisSablonKimlikleri());
         ASSERT_EQ(sonuc.has_value(), s.beklenen.has_value());
-        if (sonuc)
+        if (sonuc) {
             EXPECT_EQ(belgeTasarimiMetni(*sonuc).toStdString(), s.beklenen->toStdString());
+        }
     }
 }
 
@@ -83,8 +92,8 @@ TEST(BelgeTasarimi, MetinKimliktirVeGeriOkununcaAyniTasarimCikar)
     const SiraliJson harita = tam.haritaya();
     for (auto it = harita.begin(); it != harita.end(); ++it)
         anahtarlar.push_back(it.key());
-    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"sablon", "yaziAilesi", "buyukHarf", "logoGoster", "acikGri",
-                                                    "kimlikGizle"}));
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"sablon", "yaziAilesi", "buyukHarf", "logoGoster",
+                                                    "acikGri", "kimlikGizle"}));
 
     // acikGri has no effect on a receipt, yet it makes another design.
     const BelgeTasarimi gri = ailesiz.kopyala({.acikGri = true});
@@ -105,7 +114,8 @@ TEST(BelgeTasarimi, KopyalaVerilenleriDegistirirSifirlamaAileyiKaldirir)
 
 TEST(BelgeTasarimi, AyarlardakiTasarimlarTurlerininKimlikleriyleOkunur)
 {
-    const Ayarlar bos = varsayilanAyarlar().kopyala({.fisTasarimiJson = QString(), .listeTasarimiJson = QStringLiteral("[")});
+    const Ayarlar bos =
+        varsayilanAyarlar().kopyala({.fisTasarimiJson = QString(), .listeTasarimiJson = QStringLiteral("[")});
     EXPECT_EQ(fisTasarimi(bos), BelgeTasarimi{});
     EXPECT_EQ(listeTasarimi(bos), BelgeTasarimi{});
 
@@ -119,12 +129,11 @@ TEST(BelgeTasarimi, AyarlardakiTasarimlarTurlerininKimlikleriyleOkunur)
 
 TEST(SablonTanimlari, OnarSablonTamRolHaritalariylaSabitSirada)
 {
-    EXPECT_EQ(fisSablonKimlikleri(),
-              (QStringList{"klasik", "uc-sutun", "rota", "iki-bolmeli", "resmi-tablo", "sag-panel", "fatura", "ortali",
-                           "kurumsal-form", "sade"}));
+    EXPECT_EQ(fisSablonKimlikleri(), (QStringList{"klasik", "uc-sutun", "rota", "iki-bolmeli", "resmi-tablo",
+                                                  "sag-panel", "fatura", "ortali", "kurumsal-form", "sade"}));
     EXPECT_EQ(listeSablonKimlikleri(),
-              (QStringList{"klasik", "kurumsal-tablo", "varisa-gore", "kompakt", "varis-onde", "defter", "resmi-evrak",
-                           "yan-baslik", "ozet-kutulu", "sade"}));
+              (QStringList{"klasik", "kurumsal-tablo", "varisa-gore", "kompakt", "varis-onde", "defter",
+                           "resmi-evrak", "yan-baslik", "ozet-kutulu", "sade"}));
     for (const auto& s : fisSablonlari())
         EXPECT_EQ(s.rolStilleri.size(), DegerKumesi<FisRol>::degerler.size()) << s.kimlik.toStdString();
     for (const auto& s : listeSablonlari())
@@ -135,28 +144,26 @@ TEST(SablonTanimlari, OnarSablonTamRolHaritalariylaSabitSirada)
 TEST(SablonTanimlari, RolStilleriTabandanTureyerek)
 {
     using Y = YaziTipi;
-    struct Satir {
+    struct Satir
+    {
         const char* sablon;
         FisRol rol;
         RolStili beklenen;
     };
     const std::vector<Satir> tablo{
-        {"klasik", FisRol::subeAd, {24, Y::kalinItalik}},
-        {"klasik", FisRol::ucret, {24, Y::kalin}},
-        {"uc-sutun", FisRol::subeAd, {24, Y::siyah}},     // upright office name outside klasik
-        {"uc-sutun", FisRol::subeAdTek, {27, Y::siyah}},
-        {"uc-sutun", FisRol::varis, {24, Y::siyah}},
+        {"klasik", FisRol::subeAd, {24, Y::kalinItalik}}, {"klasik", FisRol::ucret, {24, Y::kalin}},
+        {"uc-sutun", FisRol::subeAd, {24, Y::siyah}}, // upright office name outside klasik
+        {"uc-sutun", FisRol::subeAdTek, {27, Y::siyah}},  {"uc-sutun", FisRol::varis, {24, Y::siyah}},
         {"uc-sutun", FisRol::gonderenAd, {13, Y::siyah}}, // unchanged base value
-        {"sag-panel", FisRol::arac, {11.5, Y::normal}},
-        {"ortali", FisRol::subeAdTek, {26, Y::siyah}},
-        {"sade", FisRol::ucret, {36, Y::kalin}},
-        {"kurumsal-form", FisRol::baslik, {15, Y::kalin}},
+        {"sag-panel", FisRol::arac, {11.5, Y::normal}},   {"ortali", FisRol::subeAdTek, {26, Y::siyah}},
+        {"sade", FisRol::ucret, {36, Y::kalin}},          {"kurumsal-form", FisRol::baslik, {15, Y::kalin}},
     };
     for (const auto& s : tablo)
         EXPECT_EQ(fisSablonuBul(QString::fromUtf8(s.sablon)).stil(s.rol), s.beklenen)
             << s.sablon << " " << fisRolMetni(s.rol).toStdString();
 
-    EXPECT_EQ(listeSablonuBul(QStringLiteral("klasik")).stil(ListeRol::subeAd), (RolStili{22, Y::kalinItalik}));
+    EXPECT_EQ(listeSablonuBul(QStringLiteral("klasik")).stil(ListeRol::subeAd),
+              (RolStili{22, Y::kalinItalik}));
     EXPECT_EQ(listeSablonuBul(QStringLiteral("kompakt")).stil(ListeRol::sira), (RolStili{9, Y::kalin}));
     EXPECT_EQ(listeSablonuBul(QStringLiteral("defter")).stil(ListeRol::dipnot), (RolStili{7, Y::normal}));
     EXPECT_EQ(listeRolMetni(ListeRol::ucretEtiketi), QStringLiteral("ListeRol.ucretEtiketi"));

@@ -26,7 +26,8 @@ BelgeTasarimi tasarim(const QString& sablon, BelgeTasarimiDegisikligi d = {})
     return BelgeTasarimi{}.kopyala(d);
 }
 
-struct PdfDosyasi {
+struct PdfDosyasi
+{
     QTemporaryDir dizin;
     QString yol;
 };
@@ -44,7 +45,8 @@ std::unique_ptr<PdfDosyasi> yaz(const YerlesikBelge& belge)
 QString metniAl(const YerlesikBelge& belge)
 {
     const auto d = yaz(belge);
-    return popplerCalistir(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), d->yol, QStringLiteral("-")});
+    return popplerCalistir(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-l"), QStringLiteral("1"), d->yol, QStringLiteral("-")});
 }
 
 QString fisMetni(const Gonderi& g, const BelgeTasarimi& t, const SubeKimligi& k = fisOrnekKimligi())
@@ -67,8 +69,9 @@ int resimSayisi(const YerlesikBelge& belge)
 {
     const auto d = yaz(belge);
     const QStringList satirlar =
-        popplerCalistir(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                      QStringLiteral("-l"), QStringLiteral("1"), d->yol})
+        popplerCalistir(QStringLiteral("pdfimages"),
+                        {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
+                         QStringLiteral("-l"), QStringLiteral("1"), d->yol})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return int(satirlar.size()) - 2; // two header lines
 }
@@ -77,17 +80,25 @@ int resimSayisi(const YerlesikBelge& belge)
 
 TEST(FisDavranisi, KopyaSayisiBirIleAyarlarinSinirArasinda)
 {
-    const struct { int kopya; std::size_t sayfa; } tablo[] = {{-5, 1}, {0, 1}, {1, 1}, {3, 3}, {10, 10}, {1000, 10}};
+    const struct
+    {
+        int kopya;
+        std::size_t sayfa;
+    } tablo[] = {{-5, 1}, {0, 1}, {1, 1}, {3, 3}, {10, 10}, {1000, 10}};
     for (const auto& s : tablo) {
-        const auto belge = fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), BelgeTasarimi{}, s.kopya);
+        const auto belge =
+            fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), BelgeTasarimi{}, s.kopya);
         EXPECT_EQ(belge.sayfalar.size(), s.sayfa) << s.kopya;
     }
-    const auto d = yaz(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), BelgeTasarimi{}, 3));
-    EXPECT_TRUE(popplerCalistir(QStringLiteral("pdfinfo"), {d->yol}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+    const auto d =
+        yaz(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), BelgeTasarimi{}, 3));
+    EXPECT_TRUE(popplerCalistir(QStringLiteral("pdfinfo"), {d->yol})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
     // Identical pages: the same text on the first and the last.
     const auto sayfa = [&](int n) {
-        return popplerCalistir(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
-                                                             QString::number(n), d->yol, QStringLiteral("-")});
+        return popplerCalistir(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                QString::number(n), d->yol, QStringLiteral("-")});
     };
     EXPECT_EQ(sayfa(1), sayfa(3));
 }
@@ -113,8 +124,12 @@ TEST(FisDavranisi, BuyukHarfAdlariVeVarisiCevirirTelefonVeAraciBirakir)
 {
     Gonderi g = fisOrnekGonderisi();
     g.sube = QStringLiteral("merkez şube");
-    g.gonderen = Kisi{QStringLiteral("ışık ticaret"), QStringLiteral("istanbul otogarı"), QStringLiteral("0500 000 00 00"), {}};
-    g.alici = Kisi{QStringLiteral("çiğdem öz"), QStringLiteral("izmir"), QStringLiteral("0555 123 45 67"), {}};
+    g.gonderen = Kisi{QStringLiteral("ışık ticaret"),
+                      QStringLiteral("istanbul otogarı"),
+                      QStringLiteral("0500 000 00 00"),
+                      {}};
+    g.alici =
+        Kisi{QStringLiteral("çiğdem öz"), QStringLiteral("izmir"), QStringLiteral("0555 123 45 67"), {}};
     g.duzenleyen = QStringLiteral("ayşe");
     const QString metin = fisMetni(g, tasarim(QStringLiteral("rota"), {.buyukHarf = true}));
     for (const char* beklenen : {"IŞIK TİCARET", "İSTANBUL OTOGARI", "ÇİĞDEM ÖZ", "İZMİR", "MERKEZ ŞUBE",
@@ -134,7 +149,7 @@ TEST(FisDavranisi, DuzenleyensizAltBilgiDipnotlaBaslarTelefonsuzSubeTelYazmaz)
     g.duzenleyenTelefon.clear();
     SubeKimligi kimlik = fisOrnekKimligi();
     kimlik.subeTelefonu = QStringLiteral("   ");
-    for (const QString sablon : {QStringLiteral("rota"), QStringLiteral("fatura"), QStringLiteral("ortali"),
+    for (const QString& sablon : {QStringLiteral("rota"), QStringLiteral("fatura"), QStringLiteral("ortali"),
                                  QStringLiteral("sade"), QStringLiteral("kurumsal-form")}) {
         SCOPED_TRACE(sablon.toStdString());
         const QString metin = fisMetni(g, tasarim(sablon), kimlik);
@@ -142,7 +157,8 @@ TEST(FisDavranisi, DuzenleyensizAltBilgiDipnotlaBaslarTelefonsuzSubeTelYazmaz)
         EXPECT_FALSE(metin.contains(QStringLiteral("Tel:")));
         EXPECT_TRUE(metin.contains(QStringLiteral("Bu fiş gönderinin")));
     }
-    FisBelgesi b{{fisKatalogu(), fisSablonuBul(QStringLiteral("sade")).rolStilleri, false, kimlik, std::nullopt}, g};
+    FisBelgesi b{
+        {fisKatalogu(), fisSablonuBul(QStringLiteral("sade")).rolStilleri, false, kimlik, std::nullopt}, g};
     EXPECT_EQ(fisSubeAdRolu(b), FisRol::subeAdTek);
     b.kimlik.subeTelefonu = QStringLiteral(" 0212 ");
     EXPECT_EQ(fisSubeAdRolu(b), FisRol::subeAd);
@@ -158,8 +174,11 @@ TEST(FisDavranisi, LogoYalnizcaYeriOlanSablonlardaVeIsteninceCizilir)
     for (const QString& sablon : fisSablonKimlikleri()) {
         SCOPED_TRACE(sablon.toStdString());
         const int beklenen = sablon == QStringLiteral("ortali") ? 0 : 1;
-        EXPECT_EQ(resimSayisi(fisPdfOlustur(fisOrnekGonderisi(), katalog, logolu, tasarim(sablon))), beklenen);
-        EXPECT_EQ(resimSayisi(fisPdfOlustur(fisOrnekGonderisi(), katalog, logolu, tasarim(sablon, {.logoGoster = false}))), 0);
+        EXPECT_EQ(resimSayisi(fisPdfOlustur(fisOrnekGonderisi(), katalog, logolu, tasarim(sablon))),
+                  beklenen);
+        EXPECT_EQ(resimSayisi(fisPdfOlustur(fisOrnekGonderisi(), katalog, logolu,
+                                            tasarim(sablon, {.logoGoster = false}))),
+                  0);
     }
     SubeKimligi bozuk = fisOrnekKimligi();
     bozuk.belgeLogosu = QByteArray("\x89PNG\r\n\x1a\n bozuk", 16);
@@ -170,8 +189,9 @@ TEST(FisDavranisi, LogoYalnizcaYeriOlanSablonlardaVeIsteninceCizilir)
 
 TEST(FisDavranisi, TasarimAilesiSablonunAilesininYerineGecer)
 {
-    const auto pdf = yaz(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(),
-                                       tasarim(QStringLiteral("uc-sutun"), {.yaziAilesi = QStringLiteral("lato")})));
+    const auto pdf =
+        yaz(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(),
+                          tasarim(QStringLiteral("uc-sutun"), {.yaziAilesi = QStringLiteral("lato")})));
     const QString yazilar = popplerCalistir(QStringLiteral("pdffonts"), {pdf->yol});
     EXPECT_TRUE(yazilar.contains(QStringLiteral("Lato")));
     EXPECT_FALSE(yazilar.contains(QStringLiteral("Carlito")));
@@ -180,7 +200,8 @@ TEST(FisDavranisi, TasarimAilesiSablonunAilesininYerineGecer)
     BelgeTasarimi elle;
     elle.sablon = QStringLiteral("yok-boyle");
     const auto klasik = yaz(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), elle));
-    EXPECT_TRUE(popplerCalistir(QStringLiteral("pdffonts"), {klasik->yol}).contains(QStringLiteral("BarlowCondensed")));
+    EXPECT_TRUE(popplerCalistir(QStringLiteral("pdffonts"), {klasik->yol})
+                    .contains(QStringLiteral("BarlowCondensed")));
 }
 
 namespace {
@@ -188,13 +209,15 @@ namespace {
 Gonderi asiriGonderi()
 {
     Gonderi g = fisOrnekGonderisi();
-    const QString uzun = QStringLiteral("ÇOK UZUN ÜNVANLI ULUSLARARASI NAKLİYAT TİCARET VE SANAYİ LİMİTED ŞİRKETİ ");
+    const QString uzun =
+        QStringLiteral("ÇOK UZUN ÜNVANLI ULUSLARARASI NAKLİYAT TİCARET VE SANAYİ LİMİTED ŞİRKETİ ");
     g.sube = uzun + uzun;
     g.gonderen.unvan = uzun + uzun + uzun;
     g.gonderen.adres = QStringLiteral("MAHALLE CADDE SOKAK NO 1 DAİRE 2 ").repeated(8);
     g.alici.unvan = QStringLiteral("X").repeated(300); // one word wider than any box
     g.alici.adres = QStringLiteral("AFYONKARAHİSAR-ŞEBİNKARAHİSAR-KAHRAMANMARAŞ-MUSTAFAKEMALPAŞA");
-    g.aracBilgisi = QStringLiteral("34 ABC 123 — 22:45 hareket, peron 12, şoför Mehmet, muavin Ali, ").repeated(4);
+    g.aracBilgisi =
+        QStringLiteral("34 ABC 123 — 22:45 hareket, peron 12, şoför Mehmet, muavin Ali, ").repeated(4);
     g.duzenleyen = uzun;
     g.adet = 99999;
     g.ucret = 1234567.89;
@@ -213,7 +236,8 @@ Gonderi bosGonderi()
 bool kenarBeyaz(const YerlesikBelge& belge, QImage* resim)
 {
     const double olcek = 2;
-    QImage r(int(belge.sayfaBoyutuPt.width() * olcek), int(belge.sayfaBoyutuPt.height() * olcek), QImage::Format_RGB32);
+    QImage r(int(belge.sayfaBoyutuPt.width() * olcek), int(belge.sayfaBoyutuPt.height() * olcek),
+             QImage::Format_RGB32);
     r.fill(Qt::white);
     QPainter p(&r);
     p.scale(olcek, olcek);
@@ -223,7 +247,8 @@ bool kenarBeyaz(const YerlesikBelge& belge, QImage* resim)
     const int k = int((fisKenarBoslugu - 1) * olcek);
     for (int y = 0; y < r.height(); ++y)
         for (int x = 0; x < r.width(); ++x)
-            if ((x < k || y < k || x >= r.width() - k || y >= r.height() - k) && r.pixel(x, y) != qRgb(255, 255, 255))
+            if ((x < k || y < k || x >= r.width() - k || y >= r.height() - k) &&
+                r.pixel(x, y) != qRgb(255, 255, 255))
                 return false;
     return true;
 }
@@ -234,7 +259,8 @@ TEST(FisDavranisi, AsiriVeBosGirdiSayfadanTasmaz)
 {
     const auto katalog = fisKatalogu();
     SubeKimligi kimlik = fisOrnekKimligi();
-    kimlik.altNot = QStringLiteral("Uzun dipnot metni, iki satırı aşacak kadar uzun yazılmış bir açıklama. ").repeated(10);
+    kimlik.altNot = QStringLiteral("Uzun dipnot metni, iki satırı aşacak kadar uzun yazılmış bir açıklama. ")
+                        .repeated(10);
     for (const QString& sablon : fisSablonKimlikleri()) {
         for (const auto& [ad, gonderi] : {std::pair{QStringLiteral("asiri"), asiriGonderi()},
                                           std::pair{QStringLiteral("bos"), bosGonderi()}}) {

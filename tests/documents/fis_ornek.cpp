@@ -18,8 +18,12 @@ Gonderi fisOrnekGonderisi(bool deneme)
     g.sube = QStringLiteral("DENEME ŞUBESİ");
     g.duzenleyen = QStringLiteral("DENEME");
     g.duzenleyenTelefon = QStringLiteral("0500 000 00 00");
-    g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"), QStringLiteral("İSTANBUL OTOGARI"), QStringLiteral("0500 000 00 00"), {}};
-    g.alici = Kisi{QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"), {}};
+    g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"),
+                      QStringLiteral("İSTANBUL OTOGARI"),
+                      QStringLiteral("0500 000 00 00"),
+                      {}};
+    g.alici = Kisi{
+        QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"), {}};
     g.adet = 1;
     g.kargoCinsi = QStringLiteral("PAKET");
     g.en = g.boy = g.yuks = g.kg = QStringLiteral("1");
@@ -37,9 +41,10 @@ YaziTipiKatalogu fisKatalogu()
 
 SubeKimligi fisOrnekKimligi()
 {
-    return SubeKimligi{QStringLiteral("0212 555 44 33"),
-                       QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."),
-                       std::nullopt, std::nullopt};
+    return SubeKimligi{
+        QStringLiteral("0212 555 44 33"),
+        QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."),
+        std::nullopt, std::nullopt};
 }
 
 QString popplerCalistir(const QString& program, const QStringList& argumanlar)
@@ -47,7 +52,8 @@ QString popplerCalistir(const QString& program, const QStringList& argumanlar)
     QProcess surec;
     surec.start(program, argumanlar);
     EXPECT_TRUE(surec.waitForFinished(60'000)) << program.toStdString();
-    EXPECT_EQ(surec.exitCode(), 0) << program.toStdString() << ": " << surec.readAllStandardError().toStdString();
+    EXPECT_EQ(surec.exitCode(), 0) << program.toStdString() << ": "
+                                   << surec.readAllStandardError().toStdString();
     return QString::fromUtf8(surec.readAllStandardOutput());
 }
 

@@ -19,13 +19,15 @@ using namespace nuvelo::test;
 namespace {
 
 // An element of a fixed natural size that notes where it was drawn and at what painter scale.
-struct Kayit {
+struct Kayit
+{
     QRectF alan;
     double olcek = 0;
     int cizimSayisi = 0;
 };
 
-class KayitliOge final : public Oge {
+class KayitliOge final : public Oge
+{
 public:
     KayitliOge(QSizeF boy, std::shared_ptr<Kayit> kayit) : boy_(boy), kayit_(std::move(kayit)) {}
     QSizeF olc(double genislik) const override { return {std::min(boy_.width(), genislik), boy_.height()}; }
@@ -56,7 +58,8 @@ void ciz(const OgeP& oge, const QRectF& alan)
 
 MetinStili stil(double punto, YaziTipi tip = YaziTipi::normal, double harf = 0)
 {
-    return MetinStili{belgeYaziTipiSec(fisKatalogu(), QStringLiteral("carlito")), tip, punto, Qt::black, harf};
+    return MetinStili{belgeYaziTipiSec(fisKatalogu(), QStringLiteral("carlito")), tip, punto, Qt::black,
+                      harf};
 }
 
 } // namespace
@@ -85,12 +88,13 @@ TEST(Yerlesim, DogalCocuklarKalaniAsmazHizalarUygulanir)
     EXPECT_EQ(ka->alan, QRectF(0, 15, 250, 10)); // centred across by default
     EXPECT_EQ(kb->alan, QRectF(250, 15, 50, 10));
 
-    struct Satir {
+    struct Satir
+    {
         AnaHiza ana;
         double ilkX, ikinciX;
     };
-    for (const auto& s : {Satir{AnaHiza::bas, 0, 20}, Satir{AnaHiza::orta, 40, 60}, Satir{AnaHiza::son, 80, 100},
-                          Satir{AnaHiza::arasinda, 0, 100}}) {
+    for (const auto& s : {Satir{AnaHiza::bas, 0, 20}, Satir{AnaHiza::orta, 40, 60},
+                          Satir{AnaHiza::son, 80, 100}, Satir{AnaHiza::arasinda, 0, 100}}) {
         auto [x, kx] = kayitli(20, 10);
         auto [y, ky] = kayitli(20, 10);
         ciz(satir({x, y}, Hiza::son, s.ana), QRectF(0, 0, 120, 30));
@@ -162,12 +166,14 @@ TEST(YerlesimMetni, SigdirmaSarmaVeSatirSiniri)
     EXPECT_EQ(metin(yazi, s, {MetinKipi::sigdir})->olc(dogal * 2).width(), dogal); // never scaled up
 
     const double satir = s.satirYuksekligi();
-    struct Satir {
+    struct Satir
+    {
         int sinir;
         double genislik;
         int satirlar;
     };
-    for (const auto& t : {Satir{1, dogal / 3, 1}, Satir{2, dogal / 3, 2}, Satir{9, dogal * 0.6, 2}, Satir{9, dogal, 1}}) {
+    for (const auto& t :
+         {Satir{1, dogal / 3, 1}, Satir{2, dogal / 3, 2}, Satir{9, dogal * 0.6, 2}, Satir{9, dogal, 1}}) {
         const QSizeF boy = metin(yazi, s, {MetinKipi::sar, t.sinir})->olc(t.genislik);
         EXPECT_NEAR(boy.height(), t.satirlar * satir, 1e-6) << t.sinir << " " << t.genislik;
         EXPECT_LE(boy.width(), t.genislik + 1e-6);
@@ -238,8 +244,9 @@ TEST(YerlesikBelge, PdfSayfaBoyutuYaziTipiVeCikarilabilirMetin)
     YerlesikBelge belge;
     belge.sayfaBoyutuPt = QSizeF(a5UzunKenarPt, a5KisaKenarPt);
     belge.kenarPt = QMarginsF(16, 16, 16, 16);
-    const OgeP sayfa = sutun({metin(QStringLiteral("Çığ ŞİŞ ÖĞÜT"), stil(14)),
-                              donustur(metin(QStringLiteral("YARI SAYDAM"), stil(20, YaziTipi::kalin)), 0.5, 15)});
+    const OgeP sayfa =
+        sutun({metin(QStringLiteral("Çığ ŞİŞ ÖĞÜT"), stil(14)),
+               donustur(metin(QStringLiteral("YARI SAYDAM"), stil(20, YaziTipi::kalin)), 0.5, 15)});
     belge.sayfalar = {sayfa, sayfa};
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("b.pdf"));
@@ -248,7 +255,8 @@ TEST(YerlesikBelge, PdfSayfaBoyutuYaziTipiVeCikarilabilirMetin)
     dosya.write(belge.pdfYaz());
     dosya.close();
     const QString bilgi = popplerCalistir(QStringLiteral("pdfinfo"), {yol});
-    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.[0-9]+)? x 4(19|20)(\\.[0-9]+)? pts"))))
+    EXPECT_TRUE(bilgi.contains(
+        QRegularExpression(QStringLiteral("Page size:\\s+595(\\.[0-9]+)? x 4(19|20)(\\.[0-9]+)? pts"))))
         << bilgi.toStdString();
     EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
     EXPECT_TRUE(popplerCalistir(QStringLiteral("pdffonts"), {yol}).contains(QStringLiteral("Carlito")));
