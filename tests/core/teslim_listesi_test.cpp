@@ -268,7 +268,8 @@ TEST_F(ListeDeposu, GonderiListesiDegistirKorumalari)
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.gonderi);
         EXPECT_EQ(servis->gonderiListesiDegistir(d.gonderi, d.hedef), d.sonuc);
-        if (d.gonderi != 999)
+        if (d.gonderi != 999) {
             EXPECT_EQ(listesi(d.gonderi), d.sonraki);
+        }
     }
 }
