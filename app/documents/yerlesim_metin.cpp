@@ -1,10 +1,13 @@
 // Text element of the layout kit: measuring, breaking into lines, shrinking and drawing.
 #include "documents/yerlesim_metin.h"
 
+#include <QFontMetricsF>
+#include <QMutex>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace nuvelo {
 
@@ -15,12 +18,23 @@ const OlcumYaziTipi& olcumYaziTipi(const MetinStili& s)
     return s.katalog.varsayilanAile().olcum(s.tip);
 }
 
+// Ascent and descent of a face per point of size, from its drawing font at the reference size
+// (pixel sizes, so the ratio does not depend on any device). Kept per family and weight.
 double yuzOrani(const MetinStili& s, bool yukselis)
 {
-    const QRawFont& ham = olcumYaziTipi(s).hamYaziTipi();
-    if (!ham.isValid() || ham.pixelSize() <= 0)
-        return yukselis ? 0.8 : 0.2;
-    return (yukselis ? ham.ascent() : ham.descent()) / ham.pixelSize();
+    static QMutex kilit;
+    static std::map<std::pair<QString, YaziTipi>, std::pair<double, double>> oranlar;
+    const auto anahtar = std::make_pair(s.katalog.varsayilanKimlik(), s.tip);
+    QMutexLocker kilitli(&kilit);
+    auto it = oranlar.find(anahtar);
+    if (it == oranlar.end()) {
+        const OlcekliYaziTipi yazi = s.katalog.varsayilanAile().olcekliYaziTipi(s.tip, referansPikselBoyutu);
+        const QFontMetricsF olcu(yazi.yazi);
+        it = oranlar.emplace(anahtar, std::make_pair(olcu.ascent() / referansPikselBoyutu,
+                                                     olcu.descent() / referansPikselBoyutu))
+                 .first;
+    }
+    return yukselis ? it->second.first : it->second.second;
 }
 
 // A word with the blanks that follow it, in one run's style.
