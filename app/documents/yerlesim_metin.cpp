@@ -30,8 +30,9 @@ double yuzOrani(const MetinStili& s, bool yukselis)
     if (it == oranlar.end()) {
         const OlcekliYaziTipi yazi = s.katalog.varsayilanAile().olcekliYaziTipi(s.tip, referansPikselBoyutu);
         const QFontMetricsF olcu(yazi.yazi);
-        it = oranlar.emplace(anahtar, std::make_pair(olcu.ascent() / referansPikselBoyutu,
-                                                     olcu.descent() / referansPikselBoyutu))
+        it = oranlar
+                 .emplace(anahtar, std::make_pair(olcu.ascent() / referansPikselBoyutu,
+                                                  olcu.descent() / referansPikselBoyutu))
                  .first;
     }
     return yukselis ? it->second.first : it->second.second;
