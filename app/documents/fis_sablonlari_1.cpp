@@ -266,7 +266,7 @@ OgeP resmiTabloFis(const FisBelgesi& b)
                               Hiza::orta)),
             tabloSatiri(b, QStringLiteral("GÖNDEREN"), 44, akisSatiri(std::move(gonderen), 14, 2)),
             tabloSatiri(b, QStringLiteral("ALICI"), 32,
-                        satir({rolMetni(b, FisRol::aliciAd, fisAliciAdi(b)), bosluk(14),
+                        satir({rolMetni(b, FisRol::aliciAd, fisAliciAdi(b), {MetinKipi::sigdir}), bosluk(14),
                                rolMetni(b, FisRol::aliciTel, fisAliciTelefonu(b))},
                               Hiza::orta)),
             tabloSatiri(b, QStringLiteral("VARIŞ"), 56, varisYazisi(b)),

@@ -122,12 +122,17 @@ private:
         std::vector<double> boylar(cocuklar_.size(), 0);
         double kalan = anaAlan;
         double payToplami = 0;
+        auto daralir = [this](const Cocuk& c) {
+            return yatay_ && c.sabit < 0 && c.esnek <= 0 && c.oge->daraltilabilir();
+        };
         for (std::size_t i = 0; i < cocuklar_.size(); ++i) {
             const auto& c = cocuklar_[i];
             if (c.esnek > 0) {
                 payToplami += c.esnek;
                 continue;
             }
+            if (daralir(c))
+                continue;
             double boy = c.sabit;
             if (boy < 0) {
                 const QSizeF dogal = c.oge->olc(yatay_ ? std::max(0.0, kalan) : olcuGenisligi);
@@ -138,6 +143,21 @@ private:
                 boy = std::min(boy, std::max(0.0, kalan));
             boylar[i] = sonlu(boy);
             kalan -= boylar[i];
+        }
+        // Narrowing children share what is left in proportion to their natural widths.
+        double dogalToplam = 0;
+        for (std::size_t i = 0; i < cocuklar_.size(); ++i)
+            if (daralir(cocuklar_[i])) {
+                boylar[i] = sonlu(cocuklar_[i].oge->olc(sinirsiz).width());
+                dogalToplam += boylar[i];
+            }
+        if (dogalToplam > 0) {
+            const double oran =
+                std::isfinite(kalan) && dogalToplam > kalan ? std::max(0.0, kalan) / dogalToplam : 1;
+            for (std::size_t i = 0; i < cocuklar_.size(); ++i)
+                if (daralir(cocuklar_[i]))
+                    boylar[i] *= oran;
+            kalan -= dogalToplam * oran;
         }
         if (payToplami > 0) {
             const double pay = std::isfinite(kalan) ? std::max(0.0, kalan) / payToplami : 0;

@@ -33,6 +33,9 @@ public:
     virtual QSizeF olc(double genislik) const = 0;
     // Draws into `alan`; never outside it for boxes, texts and images.
     virtual void ciz(QPainter& boyaci, const QRectF& alan) const = 0;
+    // True when the element can be drawn narrower than its natural width by scaling itself down
+    // (a text shrunk to one line): a row then gives the other children their room first.
+    virtual bool daraltilabilir() const { return false; }
 };
 using OgeP = std::shared_ptr<const Oge>;
 
@@ -72,7 +75,8 @@ inline Cocuk hizali(OgeP o, Hiza h)
     return Cocuk(std::move(o), -1, 0, h);
 }
 
-// Natural-size children are given their natural size in order, each at most what is left; flex
+// Natural-size children are given their natural size in order, each at most what is left; in a
+// row, children that can narrow themselves come last and share what the others leave. Flex
 // children then share what remains. Without flex children the free space follows `ana`.
 OgeP satir(std::vector<Cocuk> cocuklar, Hiza capraz = Hiza::orta, AnaHiza ana = AnaHiza::bas);
 OgeP sutun(std::vector<Cocuk> cocuklar, Hiza capraz = Hiza::bas, AnaHiza ana = AnaHiza::bas);

@@ -86,6 +86,8 @@ public:
         return {w, h};
     }
 
+    bool daraltilabilir() const override { return ayar_.kip == MetinKipi::sigdir; }
+
     void ciz(QPainter& boyaci, const QRectF& alan) const override
     {
         if (kelimeler_.empty())

@@ -112,6 +112,23 @@ TEST(Yerlesim, DogalCocuklarKalaniAsmazHizalarUygulanir)
     EXPECT_EQ(kw->alan, QRectF(0, -20, 10, 50));
 }
 
+TEST(Yerlesim, DaralabilenMetinDigerlerineYerBirakir)
+{
+    // A long name shrunk to one line before a phone: the phone keeps its width, the name shrinks.
+    const MetinStili s = stil(14);
+    const auto ad =
+        metin(QStringLiteral("ÇOK UZUN ÜNVANLI NAKLİYAT TİCARET LİMİTED ŞİRKETİ"), s, {MetinKipi::sigdir});
+    auto [tel, kt] = kayitli(80, 10);
+    ciz(satir({ad, bosluk(14), tel}), QRectF(0, 0, 200, 20));
+    EXPECT_EQ(kt->alan.width(), 80);
+    EXPECT_NEAR(kt->alan.left(), 200 - 80, 1e-9);
+    // With room to spare nothing changes.
+    auto [tel2, kt2] = kayitli(80, 10);
+    ciz(satir({ad, bosluk(14), tel2}), QRectF(0, 0, 2000, 20));
+    EXPECT_NEAR(kt2->alan.left(),
+                s.genislik(QStringLiteral("ÇOK UZUN ÜNVANLI NAKLİYAT TİCARET LİMİTED ŞİRKETİ")) + 14, 1e-9);
+}
+
 TEST(Yerlesim, KutuKenarCerceveVeSigdirma)
 {
     auto [a, ka] = kayitli(40, 100);
