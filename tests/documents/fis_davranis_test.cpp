@@ -150,7 +150,7 @@ TEST(FisDavranisi, DuzenleyensizAltBilgiDipnotlaBaslarTelefonsuzSubeTelYazmaz)
     SubeKimligi kimlik = fisOrnekKimligi();
     kimlik.subeTelefonu = QStringLiteral("   ");
     for (const QString& sablon : {QStringLiteral("rota"), QStringLiteral("fatura"), QStringLiteral("ortali"),
-                                 QStringLiteral("sade"), QStringLiteral("kurumsal-form")}) {
+                                  QStringLiteral("sade"), QStringLiteral("kurumsal-form")}) {
         SCOPED_TRACE(sablon.toStdString());
         const QString metin = fisMetni(g, tasarim(sablon), kimlik);
         EXPECT_FALSE(metin.contains(QStringLiteral("Düzenleyen:")));
@@ -277,5 +277,46 @@ TEST(FisDavranisi, AsiriVeBosGirdiSayfadanTasmaz)
                 EXPECT_TRUE(metin.contains(gonderi.alici.adres));
             }
         }
+    }
+}
+
+TEST(FisDavranisi, LogoYeriSablonaGore)
+{
+    // A very wide logo fills the width of its place: 110 pt beside the title, 92 pt in the
+    // office headers of kurumsal-form and sade, nothing in ortali.
+    QImage genis(1000, 10, QImage::Format_RGB32);
+    genis.fill(QColor(0, 0, 255));
+    QByteArray baytlar;
+    QBuffer tampon(&baytlar);
+    tampon.open(QIODevice::WriteOnly);
+    genis.save(&tampon, "PNG");
+    SubeKimligi kimlik = fisOrnekKimligi();
+    kimlik.belgeLogosu = baytlar;
+    const auto katalog = fisKatalogu();
+    for (const QString& sablon : fisSablonKimlikleri()) {
+        SCOPED_TRACE(sablon.toStdString());
+        const auto belge = fisPdfOlustur(fisOrnekGonderisi(), katalog, kimlik, tasarim(sablon));
+        const double olcek = 2;
+        QImage r(int(belge.sayfaBoyutuPt.width() * olcek), int(belge.sayfaBoyutuPt.height() * olcek),
+                 QImage::Format_RGB32);
+        r.fill(Qt::white);
+        QPainter p(&r);
+        p.scale(olcek, olcek);
+        belge.sayfaCiz(p, 0);
+        p.end();
+        int sol = r.width(), sag = -1;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                const QColor c = r.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                    sol = std::min(sol, x);
+                    sag = std::max(sag, x);
+                }
+            }
+        const double beklenen =
+            sablon == QStringLiteral("ortali")
+                ? 0
+                : (sablon == QStringLiteral("kurumsal-form") || sablon == QStringLiteral("sade") ? 92 : 110);
+        EXPECT_NEAR(sag < 0 ? 0 : (sag - sol + 1) / olcek, beklenen, 1.5);
     }
 }
