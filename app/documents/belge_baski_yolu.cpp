@@ -2,6 +2,9 @@
 // platform's print service, or to a file under the Documents folder for the pseudo printer.
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
+#include "documents/belge_tasarimi.h"
+#include "documents/belge_yapi_taslari.h"
+#include "documents/fis_belgesi.h"
 #include "labels/baski_servisi.h"
 #include "labels/rasterlestirici.h"
 
@@ -50,7 +53,29 @@ bool yeniDosyayaYaz(const QString& klasor, const QByteArray& pdf, QString& yol)
     return false;
 }
 
+// The receipt is always A5 landscape, whatever page the print service lays it out on.
+QCoro::Task<QByteArray> fisPdfYap(Gonderi gonderi, YaziTipiKatalogu katalog, SubeKimligi kimlik,
+                                  BelgeTasarimi tasarim, int kopya)
+{
+    co_return fisPdfOlustur(gonderi, katalog, kimlik, tasarim, kopya).pdfYaz();
+}
+
 } // namespace
+
+QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog)
+{
+    if (ayarlar.fisYazici.isEmpty())
+        co_return std::nullopt;
+    const SubeKimligi kimlik = subeKimligiOlustur(logolar_, ayarlar);
+    const BelgeTasarimi tasarim =
+        BelgeTasarimi::jsondanCoz(ayarlar.fisTasarimiJson, fisSablonKimlikleri()).value_or(BelgeTasarimi{});
+    const int kopya = ayarlar.fisKopya;
+    PdfUretici uret = [gonderi, katalog, kimlik, tasarim, kopya](QPageLayout) {
+        return fisPdfYap(gonderi, katalog, kimlik, tasarim, kopya);
+    };
+    auto gorev = pdfBas(ayarlar.fisYazici, belgeSayfasi(), ayarlar, std::move(uret));
+    co_return co_await gorev;
+}
 
 QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
                                        PdfBasSecenekleri secenekler)

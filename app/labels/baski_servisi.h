@@ -94,6 +94,8 @@ public:
     // aktifBaskiSayisi in every outcome.
     QCoro::Task<bool> pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
                              PdfBasSecenekleri secenekler = {});
+    // The receipt on the document printer (`fis_yazici`); none when no printer is chosen.
+    QCoro::Task<std::optional<bool>> fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog);
     // The file under Documents/Nuvelo/PDF Çıktıları, then opened; false when it could not be saved.
     QCoro::Task<bool> pdfDosyayaKaydet(QByteArray pdf);
 

@@ -290,3 +290,32 @@ TEST_F(BaskiServisiTest, UretimHatasiSayaciIndirirCagiranaGecer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BaskiServisiTest, FisBelgeYazicisineYaDaDosyayaGider)
+{
+    const Gonderi g = denemeGonderisiYap(QStringLiteral("MERKEZ ŞUBE"), false);
+    EXPECT_EQ(test::bekle(servis.fisBas(g, varsayilanAyarlar().kopyala({.fisYazici = QString()}), yaziTipleriniYukle())),
+              std::nullopt);
+    EXPECT_EQ(belgeYazdirma->yazdirmaSayisi, 0);
+
+    const Ayarlar a = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Ofis Lazer"), .fisKopya = 2,
+                                                   .etiketSurucuAyari = true});
+    EXPECT_EQ(test::bekle(servis.fisBas(g, a, yaziTipleriniYukle())), true);
+    EXPECT_EQ(belgeYazdirma->sonYazici, "Ofis Lazer");
+    EXPECT_EQ(belgeYazdirma->sonYaziciAyarlari, false); // a document never takes the driver's paper
+    const QString bilgi = test::pdfBilgisi(QByteArray::fromStdString(belgeYazdirma->sonPdf));
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 42\\d")))) << bilgi.toStdString();
+
+    EXPECT_EQ(test::bekle(servis.fisBas(g, a.kopyala({.fisYazici = pdfYazicisi}), yaziTipleriniYukle())), true);
+    ASSERT_EQ(acilanlar.size(), 1);
+    QFile dosya(acilanlar[0]);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray pdf = dosya.readAll();
+    EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("MERKEZ"))) << test::pdfMetni(pdf).toStdString();
+    test::pdfPngYap(pdf, QStringLiteral("baski_fis_dosyasi"), 72);
+}
+
+} // namespace
