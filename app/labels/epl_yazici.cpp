@@ -1,6 +1,8 @@
 // EPL jobs, LF line ends, beginning with an empty line; bitmap rows inverted (a set bit is white).
 #include "labels/epl_yazici.h"
 
+#include "labels/isci_gorevi.h"
+
 namespace nuvelo {
 namespace {
 
@@ -65,6 +67,13 @@ QByteArray eplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dp
         is += "P1\n";
     }
     return is;
+}
+
+QCoro::Task<QByteArray> eplProgramiYaz(std::vector<EtiketSahnesi> sahneler, int dpi, int hiz, int koyuluk)
+{
+    return isciyeYaptir([sahneler = std::move(sahneler), dpi, hiz, koyuluk] {
+        return eplProgramiOlustur(sahneler, dpi, hiz, koyuluk);
+    });
 }
 
 } // namespace nuvelo

@@ -1,8 +1,7 @@
 // Raw label jobs through the spooler: one RAW document with one page per job.
 #include "labels/ham_baski_gonderici.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
+#include "labels/isci_gorevi.h"
 
 #include <exception>
 
@@ -137,20 +136,9 @@ void HamBaskiGonderici::gonderBekleyerek(const QString& yazici, const QByteArray
 QCoro::Task<> HamBaskiGonderici::gonder(QString yazici, QByteArray is, QString belgeAdi) const
 {
     // The worker holds its own share of the spooler, so a job in flight outlives its sender.
-    // The future is a named local, not a temporary of the co_await: g++ 12 destroys temporaries
-    // captured in a co_await expression twice.
-    auto biriktirici = biriktirici_;
-    QFuture<std::exception_ptr> gorev = QtConcurrent::run([biriktirici, yazici, is, belgeAdi] {
-        try {
-            HamBaskiGonderici(biriktirici).gonderBekleyerek(yazici, is, belgeAdi);
-            return std::exception_ptr();
-        } catch (...) {
-            return std::current_exception();
-        }
+    return isciyeYaptir([biriktirici = biriktirici_, yazici, is, belgeAdi] {
+        HamBaskiGonderici(biriktirici).gonderBekleyerek(yazici, is, belgeAdi);
     });
-    const std::exception_ptr hata = co_await gorev;
-    if (hata)
-        std::rethrow_exception(hata);
 }
 
 std::optional<YaziciBilgisi> HamBaskiGonderici::yaziciBilgisiAlBekleyerek(const QString& yazici) const
@@ -177,11 +165,9 @@ std::optional<YaziciBilgisi> HamBaskiGonderici::yaziciBilgisiAlBekleyerek(const 
 
 QCoro::Task<std::optional<YaziciBilgisi>> HamBaskiGonderici::yaziciBilgisiAl(QString yazici) const
 {
-    auto biriktirici = biriktirici_;
-    QFuture<std::optional<YaziciBilgisi>> okuma = QtConcurrent::run([biriktirici, yazici] {
+    return isciyeYaptir([biriktirici = biriktirici_, yazici] {
         return HamBaskiGonderici(biriktirici).yaziciBilgisiAlBekleyerek(yazici);
     });
-    co_return co_await okuma;
 }
 
 } // namespace nuvelo

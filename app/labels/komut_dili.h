@@ -2,6 +2,7 @@
 // checks of a job and the placement of native Code 128 barcodes.
 #pragma once
 
+#include "labels/etiket_bitmapi.h"
 #include "labels/etiket_resmi.h"
 #include "labels/etiket_sahnesi.h"
 #include "labels/yazici_kumeleri.h"

@@ -1,6 +1,8 @@
 // TSPL jobs, CR LF line ends; bitmap rows inverted (a set bit is white).
 #include "labels/tspl_yazici.h"
 
+#include "labels/isci_gorevi.h"
+
 namespace nuvelo {
 namespace {
 
@@ -65,6 +67,13 @@ QByteArray tsplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int d
         is += "PRINT 1,1\r\n";
     }
     return is;
+}
+
+QCoro::Task<QByteArray> tsplProgramiYaz(std::vector<EtiketSahnesi> sahneler, int dpi, int hiz, int koyuluk)
+{
+    return isciyeYaptir([sahneler = std::move(sahneler), dpi, hiz, koyuluk] {
+        return tsplProgramiOlustur(sahneler, dpi, hiz, koyuluk);
+    });
 }
 
 } // namespace nuvelo

@@ -1,6 +1,8 @@
 // ZPL jobs, LF line ends. The darkness command stands before every ^XA, so each label sets it.
 #include "labels/zpl_yazici.h"
 
+#include "labels/isci_gorevi.h"
+
 namespace nuvelo {
 namespace {
 
@@ -64,6 +66,13 @@ QByteArray zplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dp
         is += "^XZ\n";
     }
     return is;
+}
+
+QCoro::Task<QByteArray> zplProgramiYaz(std::vector<EtiketSahnesi> sahneler, int dpi, int hiz, int koyuluk)
+{
+    return isciyeYaptir([sahneler = std::move(sahneler), dpi, hiz, koyuluk] {
+        return zplProgramiOlustur(sahneler, dpi, hiz, koyuluk);
+    });
 }
 
 } // namespace nuvelo
