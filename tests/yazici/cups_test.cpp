@@ -224,3 +224,20 @@ TEST(CupsKuyrugu, IptalEdilenIsinHicbirBaytiGitmez)
 }
 
 } // namespace
+
+namespace {
+
+// No scheduler to talk to: the clerk is told the printer service cannot be reached.
+TEST(CupsKuyrugu, ZamanlayiciYoksaUlasilamadiMesaji)
+{
+    // libcups keeps the server per thread; the sender runs here, on this thread.
+    cupsSetServer("/nonexistent/nuvelo-cups.sock");
+    const QString mesaj = gonderimHatasi(QStringLiteral("Zebra"), "^XA^XZ\n");
+    const bool bilgiYok = !HamBaskiGonderici().yaziciBilgisiAlBekleyerek(QStringLiteral("Zebra")).has_value();
+    cupsSetServer(nullptr);
+    EXPECT_EQ(mesaj, QStringLiteral("Yazıcıya ulaşılamadı: \"Zebra\". Yazıcının açık ve bağlı olduğunu, Windows "
+                                    "yazdırma hizmetinin çalıştığını kontrol edin. (OpenPrinter, Win32 hata 1722)"));
+    EXPECT_TRUE(bilgiYok);
+}
+
+} // namespace

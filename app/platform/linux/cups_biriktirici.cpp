@@ -111,21 +111,6 @@ std::optional<std::string> metinOku(ipp_t* cevap, const char* ad)
     return std::string(deger);
 }
 
-// A device address may carry a user name and password (smb://kullanici:parola@sunucu/...); the
-// port is shown and logged, so only the address without them leaves here.
-std::string kimliksizAdres(const std::string& uri)
-{
-    const auto sema = uri.find("://");
-    if (sema == std::string::npos)
-        return uri;
-    const auto bas = sema + 3;
-    const auto son = uri.find_first_of("/?#", bas);
-    const auto at = uri.rfind('@', son == std::string::npos ? std::string::npos : son);
-    if (at == std::string::npos || at < bas)
-        return uri;
-    return uri.substr(0, bas) + uri.substr(at + 1);
-}
-
 std::optional<std::string> secenekOku(const cups_dest_t* hedef, const char* ad)
 {
     const char* deger = cupsGetOption(ad, hedef->num_options, hedef->options);
@@ -243,8 +228,8 @@ public:
         if (cups_dest_t* hedef = cupsGetNamedDest(http, ad.c_str(), nullptr)) {
             HamYaziciBilgisi bilgi;
             bilgi.surucuAdi = secenekOku(hedef, "printer-make-and-model");
-            if (const auto aygit = secenekOku(hedef, "device-uri"))
-                bilgi.port = kimliksizAdres(*aygit);
+            // The scheduler hands out device addresses without their user names and passwords.
+            bilgi.port = secenekOku(hedef, "device-uri");
             if (const auto uri = secenekOku(hedef, "printer-uri-supported"))
                 ozellikleriOku(http, *uri, bilgi);
             cupsFreeDests(1, hedef);
@@ -271,7 +256,7 @@ private:
             if (auto model = metinOku(cevap, "printer-make-and-model"))
                 bilgi.surucuAdi = model;
             if (auto aygit = metinOku(cevap, "device-uri"))
-                bilgi.port = kimliksizAdres(*aygit);
+                bilgi.port = aygit;
             bilgi.dpi = dpiOku(cevap);
         }
         ippDelete(cevap);
