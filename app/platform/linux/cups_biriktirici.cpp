@@ -42,6 +42,14 @@ std::uint32_t ippDurumundanKod(ipp_status_t durum)
 
 bool cupsHatasi() { return basarisiz(ippDurumundanKod(cupsLastError())); }
 
+// A request body that cannot be sent leaves no IPP status behind, only a broken connection to
+// the scheduler.
+bool aktarimHatasi()
+{
+    const ipp_status_t durum = cupsLastError();
+    return basarisiz(durum > IPP_STATUS_OK_CONFLICTING ? ippDurumundanKod(durum) : win32_kod::rpcSunucusuYok);
+}
+
 // One opened printer: its own connection to the scheduler (libcups' default connection is per
 // thread, and a job's request must not share a connection with anything else) and the job.
 struct CupsYazici {
@@ -163,7 +171,7 @@ public:
         CupsYazici& y = *yazici(tutamac);
         if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1)
             != HTTP_STATUS_CONTINUE)
-            return cupsHatasi();
+            return aktarimHatasi();
         y.belgeAcik = true;
         return true;
     }
@@ -175,7 +183,7 @@ public:
         if (!y.belgeAcik)
             return basarisiz(win32_kod::gecersizParametre);
         if (cupsWriteRequestData(y.http, veri, uzunluk) != HTTP_STATUS_CONTINUE)
-            return cupsHatasi();
+            return aktarimHatasi();
         yazilan = uzunluk;
         return true;
     }
