@@ -120,6 +120,15 @@ TEST(HamBaskiGonderici, TemizlikHatalariYutulur)
     EXPECT_EQ(c->cagrilar.last(), "ClosePrinter");
 }
 
+// Not a spooler failure: it reaches the caller as it is, after the same clean-up.
+TEST(HamBaskiGonderici, SpoolerDisiHataAynenGecer)
+{
+    auto b = std::make_shared<SahteBiriktirici>();
+    b->yazarkenBellekBiter = true;
+    EXPECT_THROW(HamBaskiGonderici(b).gonderBekleyerek(yazici, "x"), std::bad_alloc);
+    EXPECT_EQ(b->cagrilar, basi + QStringList({"AbortPrinter", "ClosePrinter"}));
+}
+
 TEST(HamBaskiGonderici, BosAdVeBosIsSpooleraGitmez)
 {
     for (const QString& ad : {QString(), QStringLiteral("  \t")}) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <map>
+#include <new>
 
 namespace nuvelo::test {
 
@@ -17,6 +18,8 @@ public:
     // WritePrinter reports this many bytes taken (and succeeds) when set
     std::optional<std::size_t> kisaYazim;
     std::optional<platform::HamYaziciBilgisi> bilgi;
+    // WritePrinter runs out of memory instead of answering
+    bool yazarkenBellekBiter = false;
 
     QStringList cagrilar;
     std::string acilanAd;
@@ -40,6 +43,8 @@ public:
         yazilan = 0;
         if (!sonuc(QStringLiteral("WritePrinter")))
             return false;
+        if (yazarkenBellekBiter)
+            throw std::bad_alloc();
         yazilan = kisaYazim.value_or(n);
         yazilanVeri.append(veri, yazilan);
         return true;
