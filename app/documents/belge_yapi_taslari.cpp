@@ -43,26 +43,28 @@ SubeKimligi subeKimligiOlustur(const Logolar& logolar, const Ayarlar& ayarlar)
     return kimlik;
 }
 
-DenemeFiligrani::DenemeFiligrani(const YaziTipiKatalogu& katalog, double punto)
-    : yazi_(katalog.pdfYaziTipi(YaziTipi::siyah))
-{
-    if (punto > 0)
-        yazi_.setPointSizeF(punto);
-}
+DenemeFiligrani::DenemeFiligrani(const YaziTipiKatalogu& katalog, double punto) : katalog_(katalog), punto_(punto) {}
 
 void DenemeFiligrani::ciz(QPainter& boyaci, const QRectF& alan) const
 {
-    if (alan.isEmpty())
+    if (alan.isEmpty() || !boyaci.device())
+        return;
+    // Whole-pixel font sizes would make the drawn word wider or narrower than measured: the font
+    // stays at its reference size and the painter scales it to the size in points.
+    const double pikselBoyut = punto_ * boyaci.device()->logicalDpiY() / 72.0;
+    const OlcekliYaziTipi yazi = katalog_.varsayilanAile().olcekliYaziTipi(YaziTipi::siyah, pikselBoyut);
+    if (yazi.olcek <= 0)
         return;
     boyaci.save();
     boyaci.setOpacity(filigranOpakligi);
     boyaci.setPen(filigranRengi);
-    boyaci.setFont(yazi_);
+    boyaci.setFont(yazi.yazi);
     boyaci.translate(alan.center());
     // y grows downwards, so a counter-clockwise turn on the page is a negative angle here.
     boyaci.rotate(-filigranAcisiRad * 180.0 / std::numbers::pi);
+    boyaci.scale(yazi.olcek, yazi.olcek);
     // A box larger than the area in both directions, so the centred text is never cut short.
-    const double kenar = 2 * std::max(alan.width(), alan.height());
+    const double kenar = 2 * std::max(alan.width(), alan.height()) / yazi.olcek;
     boyaci.drawText(QRectF(-kenar / 2, -kenar / 2, kenar, kenar), Qt::AlignCenter | Qt::TextDontClip, metin);
     boyaci.restore();
 }

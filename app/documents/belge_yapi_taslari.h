@@ -56,7 +56,8 @@ public:
     void ciz(QPainter& boyaci, const QRectF& alan) const;
 
 private:
-    QFont yazi_;
+    YaziTipiKatalogu katalog_;
+    double punto_;
 };
 
 DenemeFiligrani denemeFiligrani(const YaziTipiKatalogu& katalog, double punto);

@@ -28,7 +28,8 @@ EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan = 3);
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik);
 
 // The whole label as one 1-bit part from (0, 0), items in scene order, packed at esik 160; none
-// when nothing outside the barcodes is black. Runs synchronously: callers put it on a worker.
+// when nothing outside the barcodes is black. Runs synchronously: callers put it on a worker,
+// after the font catalogue has been loaded on the UI thread.
 std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, int dpi);
 
 } // namespace nuvelo

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QtConcurrent>
 
 #include <limits>
 
@@ -284,4 +285,19 @@ TEST_F(RasterSahne, BasilanYaziEkrandakiCizimleAyni)
     // Edges of items that do not fall on whole dots may differ; a misplaced text would not.
     EXPECT_LT(farkli, W * H / 100) << farkli;
     EXPECT_GT(siyahSayisi(*parca, 0, 0, W, H), W * H / 10);
+}
+
+TEST_F(RasterSahne, IsciIsParcacigindaAyniSonuc)
+{
+    // The print roads run rasterising through QtConcurrent; fonts and poppler must behave the
+    // same off the UI thread.
+    const EtiketSahnesi sahne = tamEtiket();
+    const auto burada = etiketBitmapiOlustur(sahne, 203);
+    ASSERT_TRUE(burada);
+    auto isler = QtConcurrent::run([&] { return etiketBitmapiOlustur(sahne, 203); });
+    auto ikinci = QtConcurrent::run([&] { return etiketBitmapiOlustur(sahne, 203); });
+    const auto orada = isler.result();
+    ASSERT_TRUE(orada);
+    EXPECT_EQ(orada->bitler(), burada->bitler());
+    EXPECT_EQ(ikinci.result()->bitler(), burada->bitler());
 }
