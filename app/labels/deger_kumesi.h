@@ -10,8 +10,7 @@
 
 namespace nuvelo {
 
-template <typename E>
-struct DegerKaydi
+template <typename E> struct DegerKaydi
 {
     E deger;
     const char* ad;      // the value's name; the text form is "<set>.<name>"
@@ -21,12 +20,10 @@ struct DegerKaydi
 
 // Specialised once per stored enum: `static constexpr const char* ad` (the set's name) and
 // `static constexpr std::array<DegerKaydi<E>, N> degerler` in index order.
-template <typename E>
-struct DegerKumesi;
+template <typename E> struct DegerKumesi;
 
 namespace detay {
-template <typename E>
-constexpr const DegerKaydi<E>& degerKaydi(E deger)
+template <typename E> constexpr const DegerKaydi<E>& degerKaydi(E deger)
 {
     for (const auto& kayit : DegerKumesi<E>::degerler)
         if (kayit.deger == deger)
@@ -34,8 +31,7 @@ constexpr const DegerKaydi<E>& degerKaydi(E deger)
     return DegerKumesi<E>::degerler.front(); // only reachable with a value cast from a bad integer
 }
 
-template <typename E>
-std::optional<E> metindenBul(std::string_view metin, bool anahtarla)
+template <typename E> std::optional<E> metindenBul(std::string_view metin, bool anahtarla)
 {
     // Exact, case-sensitive, first in index order: a key in other letter case is no key.
     for (const auto& kayit : DegerKumesi<E>::degerler)
@@ -45,33 +41,28 @@ std::optional<E> metindenBul(std::string_view metin, bool anahtarla)
 }
 } // namespace detay
 
-template <typename E>
-QString depoAnahtari(E deger)
+template <typename E> QString depoAnahtari(E deger)
 {
     return QString::fromUtf8(detay::degerKaydi(deger).anahtar);
 }
 
-template <typename E>
-QString degerBasligi(E deger)
+template <typename E> QString degerBasligi(E deger)
 {
     return QString::fromUtf8(detay::degerKaydi(deger).baslik);
 }
 
-template <typename E>
-QString degerAdi(E deger)
+template <typename E> QString degerAdi(E deger)
 {
     return QString::fromUtf8(detay::degerKaydi(deger).ad);
 }
 
-template <typename E>
-QString degerMetni(E deger)
+template <typename E> QString degerMetni(E deger)
 {
     return QString::fromUtf8(DegerKumesi<E>::ad) + QLatin1Char('.') + degerAdi(deger);
 }
 
 // Position of the value in its set (the index that job writers use for speeds, for example).
-template <typename E>
-constexpr int degerSirasi(E deger)
+template <typename E> constexpr int degerSirasi(E deger)
 {
     const auto& degerler = DegerKumesi<E>::degerler;
     for (std::size_t i = 0; i < degerler.size(); ++i)
@@ -80,21 +71,18 @@ constexpr int degerSirasi(E deger)
     return 0;
 }
 
-template <typename E>
-std::optional<E> anahtardanCoz(const QString& metin)
+template <typename E> std::optional<E> anahtardanCoz(const QString& metin)
 {
     return detay::metindenBul<E>(metin.toStdString(), true);
 }
 
-template <typename E>
-std::optional<E> addanCoz(const QString& metin)
+template <typename E> std::optional<E> addanCoz(const QString& metin)
 {
     return detay::metindenBul<E>(metin.toStdString(), false);
 }
 
 // A JSON value that is not a text, or a text that is no stored key, gives none.
-template <typename E, typename Json>
-std::optional<E> jsondanDegerCoz(const Json& deger)
+template <typename E, typename Json> std::optional<E> jsondanDegerCoz(const Json& deger)
 {
     if (!deger.is_string())
         return std::nullopt;

@@ -14,8 +14,7 @@ using Json = nlohmann::ordered_json;
 
 // The one list of the 40 fields in their fixed order: reading and writing both walk it, so the
 // JSON key order and the set of keys cannot drift apart.
-template <typename T, typename Z>
-void alanlariGez(T& t, Z&& z)
+template <typename T, typename Z> void alanlariGez(T& t, Z&& z)
 {
     z("sablon", t.sablon);
     z("aile", t.aile);
@@ -79,20 +78,28 @@ void alanOku(const Json& deger, bool& alan)
 }
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void alanOku(const Json& deger, E& alan)
 {
     if (auto bulunan = jsondanDegerCoz<E>(deger))
         alan = *bulunan;
 }
 
-Json alanYaz(const QString& alan) { return alan.toStdString(); }
-Json alanYaz(double alan) { return alan; }
-Json alanYaz(bool alan) { return alan; }
+Json alanYaz(const QString& alan)
+{
+    return alan.toStdString();
+}
+Json alanYaz(double alan)
+{
+    return alan;
+}
+Json alanYaz(bool alan)
+{
+    return alan;
+}
 
 template <typename E>
-    requires std::is_enum_v<E>
-Json alanYaz(E alan)
+requires std::is_enum_v<E> Json alanYaz(E alan)
 {
     return depoAnahtari(alan).toStdString();
 }
@@ -120,8 +127,7 @@ constexpr OlcekSiniri olcekSinirlari[] = {
     {&EtiketTasarimi::varisYukOlcegi, 0.6, 1.5, 1.0},  {&EtiketTasarimi::barkodYukOlcegi, 0.6, 3.0, 1.0},
 };
 
-template <typename T>
-void degistir(T& alan, const std::optional<T>& yeni)
+template <typename T> void degistir(T& alan, const std::optional<T>& yeni)
 {
     if (yeni)
         alan = *yeni;
@@ -169,10 +175,18 @@ bool yaziTipiVarMi(const QString& kimlik)
 {
     // The ids of the font catalogue's twelve families.
     static const QStringList kimlikler = {
-        QStringLiteral("barlow-kosul-italik"), QStringLiteral("barlow-kosul"), QStringLiteral("barlow-yari"),
-        QStringLiteral("fira-kosul"),          QStringLiteral("arimo"),        QStringLiteral("carlito"),
-        QStringLiteral("lato"),                QStringLiteral("plex-mono"),    QStringLiteral("pt-serif"),
-        QStringLiteral("pt-dar"),              QStringLiteral("anton"),        QStringLiteral("bebas"),
+        QStringLiteral("barlow-kosul-italik"),
+        QStringLiteral("barlow-kosul"),
+        QStringLiteral("barlow-yari"),
+        QStringLiteral("fira-kosul"),
+        QStringLiteral("arimo"),
+        QStringLiteral("carlito"),
+        QStringLiteral("lato"),
+        QStringLiteral("plex-mono"),
+        QStringLiteral("pt-serif"),
+        QStringLiteral("pt-dar"),
+        QStringLiteral("anton"),
+        QStringLiteral("bebas"),
     };
     return kimlikler.contains(kimlik);
 }

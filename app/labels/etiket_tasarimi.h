@@ -132,8 +132,7 @@ bool yaziTipiVarMi(const QString& kimlik);
 
 } // namespace nuvelo
 
-template <>
-struct std::hash<nuvelo::EtiketTasarimi>
+template <> struct std::hash<nuvelo::EtiketTasarimi>
 {
     std::size_t operator()(const nuvelo::EtiketTasarimi& t) const noexcept { return t.karma(); }
 };

@@ -11,8 +11,7 @@ enum class YaziKalinligi { normal, kalin, siyah };
 enum class AdetZemini { sade, cerceve, siyah };
 enum class EtiketMotoru { mevcut, yeni };
 
-template <>
-struct DegerKumesi<TasarimHiza>
+template <> struct DegerKumesi<TasarimHiza>
 {
     static constexpr const char* ad = "TasarimHiza";
     static constexpr std::array<DegerKaydi<TasarimHiza>, 3> degerler{{
@@ -22,8 +21,7 @@ struct DegerKumesi<TasarimHiza>
     }};
 };
 
-template <>
-struct DegerKumesi<VarisStili>
+template <> struct DegerKumesi<VarisStili>
 {
     static constexpr const char* ad = "VarisStili";
     static constexpr std::array<DegerKaydi<VarisStili>, 4> degerler{{
@@ -34,8 +32,7 @@ struct DegerKumesi<VarisStili>
     }};
 };
 
-template <>
-struct DegerKumesi<EtiketDuzeni>
+template <> struct DegerKumesi<EtiketDuzeni>
 {
     static constexpr const char* ad = "EtiketDuzeni";
     // The two table arrangements are stored with hyphens; older files hold exactly these keys.
@@ -46,8 +43,7 @@ struct DegerKumesi<EtiketDuzeni>
     }};
 };
 
-template <>
-struct DegerKumesi<YaziKalinligi>
+template <> struct DegerKumesi<YaziKalinligi>
 {
     static constexpr const char* ad = "YaziKalinligi";
     static constexpr std::array<DegerKaydi<YaziKalinligi>, 3> degerler{{
@@ -57,8 +53,7 @@ struct DegerKumesi<YaziKalinligi>
     }};
 };
 
-template <>
-struct DegerKumesi<AdetZemini>
+template <> struct DegerKumesi<AdetZemini>
 {
     static constexpr const char* ad = "AdetZemini";
     static constexpr std::array<DegerKaydi<AdetZemini>, 3> degerler{{
@@ -68,8 +63,7 @@ struct DegerKumesi<AdetZemini>
     }};
 };
 
-template <>
-struct DegerKumesi<EtiketMotoru>
+template <> struct DegerKumesi<EtiketMotoru>
 {
     static constexpr const char* ad = "EtiketMotoru";
     static constexpr std::array<DegerKaydi<EtiketMotoru>, 2> degerler{{

@@ -13,8 +13,7 @@ enum class KagitTuru { dogrudanTermal, ribonlu };
 enum class BaskiYontemi { dogrudan, surucu };
 enum class ZplKoyuluk { acik, normal, koyu };
 
-template <>
-struct DegerKumesi<YaziciDili>
+template <> struct DegerKumesi<YaziciDili>
 {
     static constexpr const char* ad = "YaziciDili";
     static constexpr std::array<DegerKaydi<YaziciDili>, 4> degerler{{
@@ -25,8 +24,7 @@ struct DegerKumesi<YaziciDili>
     }};
 };
 
-template <>
-struct DegerKumesi<TanimaDili>
+template <> struct DegerKumesi<TanimaDili>
 {
     static constexpr const char* ad = "TanimaDili";
     static constexpr std::array<DegerKaydi<TanimaDili>, 4> degerler{{
@@ -37,8 +35,7 @@ struct DegerKumesi<TanimaDili>
     }};
 };
 
-template <>
-struct DegerKumesi<YaziciHizi>
+template <> struct DegerKumesi<YaziciHizi>
 {
     static constexpr const char* ad = "YaziciHizi";
     static constexpr std::array<DegerKaydi<YaziciHizi>, 3> degerler{{
@@ -48,8 +45,7 @@ struct DegerKumesi<YaziciHizi>
     }};
 };
 
-template <>
-struct DegerKumesi<KagitTuru>
+template <> struct DegerKumesi<KagitTuru>
 {
     static constexpr const char* ad = "KagitTuru";
     static constexpr std::array<DegerKaydi<KagitTuru>, 2> degerler{{
@@ -58,8 +54,7 @@ struct DegerKumesi<KagitTuru>
     }};
 };
 
-template <>
-struct DegerKumesi<BaskiYontemi>
+template <> struct DegerKumesi<BaskiYontemi>
 {
     static constexpr const char* ad = "BaskiYontemi";
     static constexpr std::array<DegerKaydi<BaskiYontemi>, 2> degerler{{
@@ -68,8 +63,7 @@ struct DegerKumesi<BaskiYontemi>
     }};
 };
 
-template <>
-struct DegerKumesi<ZplKoyuluk>
+template <> struct DegerKumesi<ZplKoyuluk>
 {
     static constexpr const char* ad = "ZplKoyuluk";
     static constexpr std::array<DegerKaydi<ZplKoyuluk>, 3> degerler{{
@@ -83,10 +77,14 @@ struct DegerKumesi<ZplKoyuluk>
 constexpr YaziciDili yaziciDiline(TanimaDili dil)
 {
     switch (dil) {
-    case TanimaDili::zpl: return YaziciDili::zpl;
-    case TanimaDili::tspl: return YaziciDili::tspl;
-    case TanimaDili::epl: return YaziciDili::epl;
-    case TanimaDili::surucu: break;
+    case TanimaDili::zpl:
+        return YaziciDili::zpl;
+    case TanimaDili::tspl:
+        return YaziciDili::tspl;
+    case TanimaDili::epl:
+        return YaziciDili::epl;
+    case TanimaDili::surucu:
+        break;
     }
     return YaziciDili::surucu;
 }

@@ -31,8 +31,7 @@ bool mantiksal(const Json& harita, const char* anahtar, bool varsayilan)
     return bulunan->get<bool>();
 }
 
-template <typename E>
-E deger(const Json& harita, const char* anahtar, E varsayilan)
+template <typename E> E deger(const Json& harita, const char* anahtar, E varsayilan)
 {
     const auto bulunan = harita.find(anahtar);
     if (bulunan == harita.end())
@@ -40,8 +39,7 @@ E deger(const Json& harita, const char* anahtar, E varsayilan)
     return jsondanDegerCoz<E>(*bulunan).value_or(varsayilan);
 }
 
-template <typename T>
-void degistir(T& alan, const std::optional<T>& yeni)
+template <typename T> void degistir(T& alan, const std::optional<T>& yeni)
 {
     if (yeni)
         alan = *yeni;
@@ -106,9 +104,15 @@ YaziciProfili YaziciProfili::eskiAyarlardanOlustur(BaskiYontemi baskiYontemi, in
     p.dil = baskiYontemi == BaskiYontemi::dogrudan ? YaziciDili::zpl : YaziciDili::surucu;
     p.dpi = dpiNormallestir(dpi);
     switch (koyuluk) {
-    case ZplKoyuluk::acik: p.koyuluk = 35; break;
-    case ZplKoyuluk::normal: p.koyuluk = 50; break;
-    case ZplKoyuluk::koyu: p.koyuluk = 65; break;
+    case ZplKoyuluk::acik:
+        p.koyuluk = 35;
+        break;
+    case ZplKoyuluk::normal:
+        p.koyuluk = 50;
+        break;
+    case ZplKoyuluk::koyu:
+        p.koyuluk = 65;
+        break;
     }
     p.solOfsetMm = ofsetNormallestir(solOfsetMm);
     return p;
@@ -164,7 +168,9 @@ bool YaziciProfili::netResimUygunMu(std::optional<int> suruculeBildirilenDpi) co
 std::size_t YaziciProfili::karma() const
 {
     std::size_t karma = 0;
-    const auto kat = [&karma](std::size_t h) { karma ^= h + 0x9e3779b97f4a7c15ULL + (karma << 6) + (karma >> 2); };
+    const auto kat = [&karma](std::size_t h) {
+        karma ^= h + 0x9e3779b97f4a7c15ULL + (karma << 6) + (karma >> 2);
+    };
     kat(static_cast<std::size_t>(dil));
     kat(std::hash<int>{}(dpi));
     kat(std::hash<int>{}(koyuluk));

@@ -73,8 +73,7 @@ double ofsetNormallestir(double mm);   // clamped into -15..15, NaN -> 0.0
 
 } // namespace nuvelo
 
-template <>
-struct std::hash<nuvelo::YaziciProfili>
+template <> struct std::hash<nuvelo::YaziciProfili>
 {
     std::size_t operator()(const nuvelo::YaziciProfili& p) const noexcept { return p.karma(); }
 };

@@ -17,13 +17,27 @@ bool bosluk(char32_t c)
 char32_t katla(char32_t c)
 {
     switch (c) {
-    case U'İ': case U'I': case U'ı': return U'i';
-    case U'Ş': case U'ş': return U's';
-    case U'Ğ': case U'ğ': return U'g';
-    case U'Ü': case U'ü': return U'u';
-    case U'Ö': case U'ö': return U'o';
-    case U'Ç': case U'ç': return U'c';
-    default: return QChar::toLower(c);
+    case U'İ':
+    case U'I':
+    case U'ı':
+        return U'i';
+    case U'Ş':
+    case U'ş':
+        return U's';
+    case U'Ğ':
+    case U'ğ':
+        return U'g';
+    case U'Ü':
+    case U'ü':
+        return U'u';
+    case U'Ö':
+    case U'ö':
+        return U'o';
+    case U'Ç':
+    case U'ç':
+        return U'c';
+    default:
+        return QChar::toLower(c);
     }
 }
 
@@ -93,27 +107,28 @@ YaziciTahmini yaziciTahminEt(const QString& yaziciAdi, const std::optional<QStri
     const Desenler& d = desenler();
 
     if (t.isEmpty())
-        return tahmin(TanimaDili::surucu, std::nullopt, {}, u"Yazıcı adı boş; sürücü üzerinden baskı önerilir."_s,
-                      false);
+        return tahmin(TanimaDili::surucu, std::nullopt, {},
+                      u"Yazıcı adı boş; sürücü üzerinden baskı önerilir."_s, false);
 
     if (uyar(t, d.sanal))
         return tahmin(TanimaDili::surucu, std::nullopt, n,
-                      adi + u" sanal bir yazıcı; etiket yazıcısı değil, sürücü üzerinden baskı yapılır."_s, true);
+                      adi + u" sanal bir yazıcı; etiket yazıcısı değil, sürücü üzerinden baskı yapılır."_s,
+                      true);
 
     const bool yuksekCozunurluk = t.contains(u"300"_s);
 
     if (uyar(t, d.lp2844))
         return tahmin(TanimaDili::epl, 203, u"Zebra LP/TLP 2844"_s,
-                      u"Sürücü adı "_s + adi + u" Zebra LP/TLP 2844 serisine benziyor (EPL, 203 dpi)."_s, true);
+                      u"Sürücü adı "_s + adi + u" Zebra LP/TLP 2844 serisine benziyor (EPL, 203 dpi)."_s,
+                      true);
 
     const int zebraDpi = yuksekCozunurluk ? 300 : 203;
-    const auto zebraModeli =
-        d.zebraModeli.match(t);
+    const auto zebraModeli = d.zebraModeli.match(t);
     if (zebraModeli.hasMatch()) {
         const QString m = zebraModeli.captured(0).remove(u' ').toUpper();
         return tahmin(TanimaDili::zpl, zebraDpi, u"Zebra "_s + m,
-                      u"Sürücü adı "_s + adi + u" Zebra "_s + m + u" serisine benziyor (ZPL, "_s + sayi(zebraDpi) +
-                          u" dpi)."_s,
+                      u"Sürücü adı "_s + adi + u" Zebra "_s + m + u" serisine benziyor (ZPL, "_s +
+                          sayi(zebraDpi) + u" dpi)."_s,
                       true);
     }
 
@@ -124,8 +139,7 @@ YaziciTahmini yaziciTahminEt(const QString& yaziciAdi, const std::optional<QStri
                       false);
 
     if (t.contains(u"tsc"_s)) {
-        const int tscDpi =
-            yuksekCozunurluk || uyar(t, d.tsc300) ? 300 : 203;
+        const int tscDpi = yuksekCozunurluk || uyar(t, d.tsc300) ? 300 : 203;
         return tahmin(TanimaDili::tspl, tscDpi, u"TSC"_s,
                       adi + u" TSC markalı görünüyor (TSPL, "_s + sayi(tscDpi) + u" dpi)."_s,
                       uyar(t, d.tscModeli));
@@ -143,17 +157,19 @@ YaziciTahmini yaziciTahminEt(const QString& yaziciAdi, const std::optional<QStri
         if (!t.contains(marka))
             continue;
         const QString b = marka.left(1).toUpper() + marka.mid(1);
-        return tahmin(TanimaDili::surucu, std::nullopt, b,
-                      adi + u" "_s + b + u" markalı; komut dili tanınmadı, sürücü üzerinden baskı önerilir."_s, false);
+        return tahmin(
+            TanimaDili::surucu, std::nullopt, b,
+            adi + u" "_s + b + u" markalı; komut dili tanınmadı, sürücü üzerinden baskı önerilir."_s, false);
     }
 
     if (!bildirilenDpi || *bildirilenDpi < 600)
-        return tahmin(TanimaDili::surucu, std::nullopt, {}, adi + u" tanınmadı; sürücü üzerinden baskı önerilir."_s,
-                      false);
-    return tahmin(TanimaDili::surucu, std::nullopt, {},
-                  adi + u" tanınmadı; "_s + sayi(*bildirilenDpi) +
-                      u" dpi bildiriyor, bu bir lazer/mürekkep yazıcı olabilir. Sürücü üzerinden baskı önerilir."_s,
-                  false);
+        return tahmin(TanimaDili::surucu, std::nullopt, {},
+                      adi + u" tanınmadı; sürücü üzerinden baskı önerilir."_s, false);
+    return tahmin(
+        TanimaDili::surucu, std::nullopt, {},
+        adi + u" tanınmadı; "_s + sayi(*bildirilenDpi) +
+            u" dpi bildiriyor, bu bir lazer/mürekkep yazıcı olabilir. Sürücü üzerinden baskı önerilir."_s,
+        false);
 }
 
 QString YaziciTahmini::metin() const

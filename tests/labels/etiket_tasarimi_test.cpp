@@ -1,7 +1,7 @@
 // Label design: stored form, tolerant reading, normalisation, copying and equality.
 #include "labels/etiket_tasarimi.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace nuvelo;
@@ -106,8 +106,10 @@ TEST(EtiketTasarimi, AlanlarTuruneGoreHosgoruyleOkunur)
         {R"({"vurguAilesi":"comic-sans"})", "vurguAilesi", R"("")"},
         {R"({"vurguAilesi":"anton"})", "vurguAilesi", R"("anton")"},
         {R"({"markaYazisi":"DERAVA\r\n\r\nTURİZM"})", "markaYazisi", R"("DERAVA TURİZM")"},
-        {R"({"markaYazisi":"  ABCDEFGHIJKLMNOPQRSTUVWXYZ1 XY"})", "markaYazisi", R"("ABCDEFGHIJKLMNOPQRSTUVWXYZ1")"},
-        {R"({"markaYazisi":"ABCDEFGHIJKLMNOPQRSTUVWXYZ12345"})", "markaYazisi", R"("ABCDEFGHIJKLMNOPQRSTUVWXYZ12")"},
+        {R"({"markaYazisi":"  ABCDEFGHIJKLMNOPQRSTUVWXYZ1 XY"})", "markaYazisi",
+         R"("ABCDEFGHIJKLMNOPQRSTUVWXYZ1")"},
+        {R"({"markaYazisi":"ABCDEFGHIJKLMNOPQRSTUVWXYZ12345"})", "markaYazisi",
+         R"("ABCDEFGHIJKLMNOPQRSTUVWXYZ12")"},
         {R"({"gondericiAdi":""})", "gondericiAdi", R"("")"},
         {R"({"gondericiAdi":" \n "})", "gondericiAdi", R"("")"},
         {R"({"aliciAdi":"TESLİM ALACAK KİŞİ"})", "aliciAdi", R"("TESLİM ALACAK")"},

@@ -29,7 +29,8 @@ TEST(YaziciProfili, SaklananProfilHosgoruyleOkunur)
     const YaziciProfili v = varsayilanYaziciProfili;
     const Durum durumlar[] = {
         {"{}", v},
-        {R"({"dpi":250,"koyuluk":140,"solOfsetMm":-30})", v.kopyala({.dpi = 203, .koyuluk = 100, .solOfsetMm = -15.0})},
+        {R"({"dpi":250,"koyuluk":140,"solOfsetMm":-30})",
+         v.kopyala({.dpi = 203, .koyuluk = 100, .solOfsetMm = -15.0})},
         // stored keys are compared exactly: upper case is no key
         {R"({"dil":"ZPL"})", v},
         {R"({"dil":"zpl","hiz":"hizli","kagit":"ribonlu"})",
@@ -41,7 +42,8 @@ TEST(YaziciProfili, SaklananProfilHosgoruyleOkunur)
         {R"({"koyuluk":1e300})", v.kopyala({.koyuluk = 100})},
         {R"({"komutlaBas":0})", v},
         {R"({"komutlaBas":false,"surucudeNetResim":false,"varisGri":true,"yaziciYazisi":true})",
-         YaziciProfili{.yaziciYazisi = true, .surucudeNetResim = false, .komutlaBas = false, .varisGri = true}},
+         YaziciProfili{
+             .yaziciYazisi = true, .surucudeNetResim = false, .komutlaBas = false, .varisGri = true}},
         {R"({"dpi":300})", v.kopyala({.dpi = 300})},
         {R"({"dpi":300.9})", v.kopyala({.dpi = 300})},
         {R"({"dpi":"300"})", v},
@@ -78,23 +80,33 @@ TEST(YaziciProfili, OkunamayanMetinVeHaritaOlmayanDeger)
 
 TEST(YaziciProfili, HaritaSabitSiradaVeTurlerdeYazilir)
 {
-    EXPECT_EQ(varsayilanYaziciProfili.jsonMetni(),
-              QStringLiteral(R"({"dil":"surucu","dpi":203,"koyuluk":50,"hiz":"normal","kagit":"dogrudanTermal",)"
-                             R"("solOfsetMm":0.0,"ustOfsetMm":0.0,"yaziciYazisi":false,"surucudeNetResim":true,)"
-                             R"("komutlaBas":true,"varisGri":false})"));
+    EXPECT_EQ(
+        varsayilanYaziciProfili.jsonMetni(),
+        QStringLiteral(R"({"dil":"surucu","dpi":203,"koyuluk":50,"hiz":"normal","kagit":"dogrudanTermal",)"
+                       R"("solOfsetMm":0.0,"ustOfsetMm":0.0,"yaziciYazisi":false,"surucudeNetResim":true,)"
+                       R"("komutlaBas":true,"varisGri":false})"));
     const Json harita = varsayilanYaziciProfili.haritayaCevir();
     EXPECT_TRUE(harita.at("dpi").is_number_integer());
     EXPECT_TRUE(harita.at("solOfsetMm").is_number_float());
 
-    const YaziciProfili p{.dil = YaziciDili::tspl, .dpi = 300, .koyuluk = 65, .hiz = YaziciHizi::yavas,
-                          .kagit = KagitTuru::ribonlu, .solOfsetMm = -2.5, .ustOfsetMm = 1.0,
-                          .yaziciYazisi = true, .surucudeNetResim = false, .komutlaBas = false, .varisGri = true};
+    const YaziciProfili p{.dil = YaziciDili::tspl,
+                          .dpi = 300,
+                          .koyuluk = 65,
+                          .hiz = YaziciHizi::yavas,
+                          .kagit = KagitTuru::ribonlu,
+                          .solOfsetMm = -2.5,
+                          .ustOfsetMm = 1.0,
+                          .yaziciYazisi = true,
+                          .surucudeNetResim = false,
+                          .komutlaBas = false,
+                          .varisGri = true};
     const auto geri = YaziciProfili::jsondanCoz(p.jsonMetni());
     ASSERT_TRUE(geri.has_value());
     EXPECT_EQ(*geri, p);
-    EXPECT_EQ(p.metin(), QStringLiteral("YaziciProfili({dil: tspl, dpi: 300, koyuluk: 65, hiz: yavas, kagit: ribonlu, "
-                                        "solOfsetMm: -2.5, ustOfsetMm: 1.0, yaziciYazisi: true, "
-                                        "surucudeNetResim: false, komutlaBas: false, varisGri: true})"));
+    EXPECT_EQ(p.metin(),
+              QStringLiteral("YaziciProfili({dil: tspl, dpi: 300, koyuluk: 65, hiz: yavas, kagit: ribonlu, "
+                             "solOfsetMm: -2.5, ustOfsetMm: 1.0, yaziciYazisi: true, "
+                             "surucudeNetResim: false, komutlaBas: false, varisGri: true})"));
 }
 
 TEST(YaziciProfili, KopyaNormallestirirVeYaziciYazisiniTasir)
@@ -142,10 +154,12 @@ TEST(YaziciProfili, EskiAyarlardanProfil)
     };
     const Durum durumlar[] = {
         {BaskiYontemi::dogrudan, 203, ZplKoyuluk::normal, 0.0, YaziciProfili{.dil = YaziciDili::zpl}},
-        {BaskiYontemi::surucu, 300, ZplKoyuluk::acik, 3.5, YaziciProfili{.dpi = 300, .koyuluk = 35, .solOfsetMm = 3.5}},
+        {BaskiYontemi::surucu, 300, ZplKoyuluk::acik, 3.5,
+         YaziciProfili{.dpi = 300, .koyuluk = 35, .solOfsetMm = 3.5}},
         {BaskiYontemi::dogrudan, 600, ZplKoyuluk::koyu, -40.0,
          YaziciProfili{.dil = YaziciDili::zpl, .koyuluk = 65, .solOfsetMm = -15.0}},
-        {BaskiYontemi::surucu, 203, ZplKoyuluk::normal, std::numeric_limits<double>::quiet_NaN(), YaziciProfili{}},
+        {BaskiYontemi::surucu, 203, ZplKoyuluk::normal, std::numeric_limits<double>::quiet_NaN(),
+         YaziciProfili{}},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(YaziciProfili::eskiAyarlardanOlustur(d.yontem, d.dpi, d.koyuluk, d.solOfsetMm), d.beklenen)
@@ -175,17 +189,20 @@ TEST(YaziciModeli, TabloVeAnahtarlaArama)
     QStringList anahtarlar;
     for (const auto& m : modeller)
         anahtarlar << m.anahtar;
-    EXPECT_EQ(anahtarlar.join(u','), QStringLiteral("zebra_gk420d,zebra_zd220_zd230,zebra_zd421,tsc_te200,"
-                                                     "tsc_ttp244pro,xprinter_xp420b,xprinter_xp470b,godex_g500"));
+    EXPECT_EQ(anahtarlar.join(u','),
+              QStringLiteral("zebra_gk420d,zebra_zd220_zd230,zebra_zd421,tsc_te200,"
+                             "tsc_ttp244pro,xprinter_xp420b,xprinter_xp470b,godex_g500"));
 
     const auto tsc = yaziciModeliBul(QStringLiteral("tsc_ttp244pro"));
     ASSERT_TRUE(tsc.has_value());
-    EXPECT_EQ(*tsc, (YaziciModeli{QStringLiteral("tsc_ttp244pro"), QStringLiteral("TSC TTP-244 Pro"), YaziciDili::tspl,
-                                  203, 50, YaziciHizi::normal, KagitTuru::ribonlu, QStringLiteral("100x150")}));
+    EXPECT_EQ(*tsc, (YaziciModeli{QStringLiteral("tsc_ttp244pro"), QStringLiteral("TSC TTP-244 Pro"),
+                                  YaziciDili::tspl, 203, 50, YaziciHizi::normal, KagitTuru::ribonlu,
+                                  QStringLiteral("100x150")}));
     const auto xp = yaziciModeliBul(QStringLiteral("xprinter_xp470b"));
     ASSERT_TRUE(xp.has_value());
     EXPECT_EQ(xp->koyuluk, 55);
-    EXPECT_EQ(yaziciModeliBul(QStringLiteral("zebra_gk420d"))->etiketBoyutuAnahtari, QStringLiteral("zebra_104x101"));
+    EXPECT_EQ(yaziciModeliBul(QStringLiteral("zebra_gk420d"))->etiketBoyutuAnahtari,
+              QStringLiteral("zebra_104x101"));
     EXPECT_EQ(yaziciModeliBul(QStringLiteral("godex_g500"))->dil, YaziciDili::zpl);
     EXPECT_FALSE(yaziciModeliBul(QStringLiteral("ZEBRA_GK420D")).has_value());
     EXPECT_FALSE(yaziciModeliBul(QString()).has_value());

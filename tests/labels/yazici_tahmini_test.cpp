@@ -37,7 +37,8 @@ TEST(YaziciTahmini, KurallarSirasiylaUygulanir)
         {" \t ", "  ", 300, T::surucu, yok, "", "Yazıcı adı boş; sürücü üzerinden baskı önerilir.", false},
         // 4: virtual printers, before any brand
         {"Microsoft Print to PDF", yok, yok, T::surucu, yok, "Microsoft Print to PDF",
-         "'Microsoft Print to PDF' sanal bir yazıcı; etiket yazıcısı değil, sürücü üzerinden baskı yapılır.", true},
+         "'Microsoft Print to PDF' sanal bir yazıcı; etiket yazıcısı değil, sürücü üzerinden baskı yapılır.",
+         true},
         {"Muhasebe FAX", "Zebra ZPL", yok, T::surucu, yok, "Muhasebe FAX",
          "'Muhasebe FAX' sanal bir yazıcı; etiket yazıcısı değil, sürücü üzerinden baskı yapılır.", true},
         // 6: EPL models, even though "zebra" also occurs
@@ -58,34 +59,40 @@ TEST(YaziciTahmini, KurallarSirasiylaUygulanir)
         {"Etiket", "ZDesigner", yok, T::zpl, 203, "Zebra",
          "'Etiket' Zebra markalı görünüyor; model tanınmadı, ZPL 203 dpi varsayıldı.", false},
         // 9: TSC
-        {"TSC TTP-244 Pro", yok, yok, T::tspl, 203, "TSC", "'TSC TTP-244 Pro' TSC markalı görünüyor (TSPL, 203 dpi).",
-         true},
+        {"TSC TTP-244 Pro", yok, yok, T::tspl, 203, "TSC",
+         "'TSC TTP-244 Pro' TSC markalı görünüyor (TSPL, 203 dpi).", true},
         {"TSC TTP-344M Pro", yok, yok, T::tspl, 300, "TSC",
          "'TSC TTP-344M Pro' TSC markalı görünüyor (TSPL, 300 dpi).", true},
-        {"TSC Alpha-3R", yok, yok, T::tspl, 203, "TSC", "'TSC Alpha-3R' TSC markalı görünüyor (TSPL, 203 dpi).", false},
+        {"TSC Alpha-3R", yok, yok, T::tspl, 203, "TSC",
+         "'TSC Alpha-3R' TSC markalı görünüyor (TSPL, 203 dpi).", false},
         // 10: Xprinter wins over Godex
         {"Xprinter Godex", yok, yok, T::tspl, 203, "Xprinter",
          "'Xprinter Godex' Xprinter XP serisine benziyor (TSPL, 203 dpi).", false},
-        {"XP 420B", yok, yok, T::tspl, 203, "Xprinter", "'XP 420B' Xprinter XP serisine benziyor (TSPL, 203 dpi).",
-         false},
+        {"XP 420B", yok, yok, T::tspl, 203, "Xprinter",
+         "'XP 420B' Xprinter XP serisine benziyor (TSPL, 203 dpi).", false},
         // 11: Godex
         {"Godex G500", yok, yok, T::zpl, 203, "Godex",
          "'Godex G500' Godex markalı; ZPL uyumlu (EZPL) kabul edildi, 203 dpi varsayıldı.", false},
         // 12: brands without a known language; the shown name falls back to the driver name
         {"   ", "Argox OS-214 plus PPLA", yok, T::surucu, yok, "Argox",
-         "'Argox OS-214 plus PPLA' Argox markalı; komut dili tanınmadı, sürücü üzerinden baskı önerilir.", false},
+         "'Argox OS-214 plus PPLA' Argox markalı; komut dili tanınmadı, sürücü üzerinden baskı önerilir.",
+         false},
         {"Datamax Honeywell", yok, yok, T::surucu, yok, "Honeywell",
-         "'Datamax Honeywell' Honeywell markalı; komut dili tanınmadı, sürücü üzerinden baskı önerilir.", false},
+         "'Datamax Honeywell' Honeywell markalı; komut dili tanınmadı, sürücü üzerinden baskı önerilir.",
+         false},
         // 13: unknown; the reported resolution tells a laser or inkjet apart
-        {"HP LaserJet", yok, yok, T::surucu, yok, "", "'HP LaserJet' tanınmadı; sürücü üzerinden baskı önerilir.", false},
+        {"HP LaserJet", yok, yok, T::surucu, yok, "",
+         "'HP LaserJet' tanınmadı; sürücü üzerinden baskı önerilir.", false},
         {"HP LaserJet", "HP Universal", 599, T::surucu, yok, "",
          "'HP LaserJet' tanınmadı; sürücü üzerinden baskı önerilir.", false},
         {"HP LaserJet", "HP Universal", 600, T::surucu, yok, "",
-         "'HP LaserJet' tanınmadı; 600 dpi bildiriyor, bu bir lazer/mürekkep yazıcı olabilir. Sürücü üzerinden "
+         "'HP LaserJet' tanınmadı; 600 dpi bildiriyor, bu bir lazer/mürekkep yazıcı olabilir. Sürücü "
+         "üzerinden "
          "baskı önerilir.",
          false},
         // word boundaries are ASCII: "xlp" is not an LP model
-        {"XLP 2844", yok, yok, T::surucu, yok, "", "'XLP 2844' tanınmadı; sürücü üzerinden baskı önerilir.", false},
+        {"XLP 2844", yok, yok, T::surucu, yok, "", "'XLP 2844' tanınmadı; sürücü üzerinden baskı önerilir.",
+         false},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string(d.ad) + " / " + d.surucu.value_or("(yok)"));
@@ -101,13 +108,16 @@ TEST(YaziciTahmini, KurallarSirasiylaUygulanir)
 TEST(YaziciTahmini, AramaMetniTurkceHarfleriKatlar)
 {
     EXPECT_EQ(yaziciAramaMetni(QStringLiteral("İŞÇİ  Ğüı\tÖ")), QStringLiteral("isci gui o"));
-    EXPECT_EQ(yaziciAramaMetni(QStringLiteral("\n  ZDesigner\u00a0GK420d \ufeff")), QStringLiteral("zdesigner gk420d"));
+    EXPECT_EQ(yaziciAramaMetni(QStringLiteral("\n  ZDesigner\u00a0GK420d \ufeff")),
+              QStringLiteral("zdesigner gk420d"));
     // A character outside the BMP is one character: lower-cased whole, never split.
     EXPECT_EQ(yaziciAramaMetni(QString::fromUtf8("A\U00010400B")), QString::fromUtf8("a\U00010428b"));
 
     // The rules see the folded text: "TŞC" reads as "tsc".
-    EXPECT_EQ(yaziciTahminEt(QStringLiteral("TŞC DEPO"), std::nullopt, std::nullopt).model, QStringLiteral("TSC"));
-    EXPECT_EQ(yaziciTahminEt(QStringLiteral("GODEX İÇ"), std::nullopt, std::nullopt).model, QStringLiteral("Godex"));
+    EXPECT_EQ(yaziciTahminEt(QStringLiteral("TŞC DEPO"), std::nullopt, std::nullopt).model,
+              QStringLiteral("TSC"));
+    EXPECT_EQ(yaziciTahminEt(QStringLiteral("GODEX İÇ"), std::nullopt, std::nullopt).model,
+              QStringLiteral("Godex"));
 }
 
 TEST(YaziciTahmini, MetinHali)
