@@ -8,9 +8,8 @@
 namespace nuvelo {
 
 Win32YaziciHatasi::Win32YaziciHatasi(QString cagri, std::uint32_t kod)
-    : std::runtime_error(QStringLiteral("%1 başarısız (Win32 hata %2)").arg(cagri).arg(kod).toStdString())
-    , cagri_(std::move(cagri))
-    , kod_(kod)
+    : std::runtime_error(QStringLiteral("%1 başarısız (Win32 hata %2)").arg(cagri).arg(kod).toStdString()),
+      cagri_(std::move(cagri)), kod_(kod)
 {
 }
 
@@ -25,18 +24,21 @@ QString win32HataMetni(const Win32YaziciHatasi& hata, const QString& yazici)
     QString kalip;
     switch (hata.kod()) {
     case k::erisimReddedildi:
-        kalip = QStringLiteral("Yazıcıya erişim reddedildi: \"%1\". Windows'ta bu yazıcıyı kullanma izniniz olmayabilir.");
+        kalip = QStringLiteral(
+            "Yazıcıya erişim reddedildi: \"%1\". Windows'ta bu yazıcıyı kullanma izniniz olmayabilir.");
         break;
     case k::dosyaYok:
     case k::gecersizYaziciAdi:
     case k::yaziciSilinmis:
     case k::yaziciBulunamadi:
-        kalip = QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; Ayarlar'dan yeniden seçin.");
+        kalip = QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; "
+                               "Ayarlar'dan yeniden seçin.");
         break;
     case k::aygitHazirDegil:
     case k::mesgul:
     case k::rpcSunucusuYok:
-        kalip = QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma hizmetinin çalıştığını kontrol edin.");
+        kalip = QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows "
+                               "yazdırma hizmetinin çalıştığını kontrol edin.");
         break;
     case k::surucuYok:
         kalip = QStringLiteral("Yazıcının sürücüsü yüklü değil: \"%1\".");
@@ -53,8 +55,7 @@ QString win32HataMetni(const Win32YaziciHatasi& hata, const QString& yazici)
 namespace {
 
 // Clean-up calls after a failure: attempted once, their own failure ignored.
-template <typename Cagri>
-void sessizce(Cagri&& cagri) noexcept
+template <typename Cagri> void sessizce(Cagri&& cagri) noexcept
 {
     try {
         cagri();
@@ -80,7 +81,8 @@ void HamBaskiGonderici::gonderBekleyerek(const QString& yazici, const QByteArray
     platform::YazdirmaBiriktiricisi& b = *biriktirici_;
     platform::YaziciTutamaci t = nullptr;
     if (!b.yaziciAc(yazici.toStdString(), t))
-        throw EtiketBaskiHatasi(win32HataMetni(Win32YaziciHatasi(QStringLiteral("OpenPrinter"), b.sonHataKodu()), yazici));
+        throw EtiketBaskiHatasi(
+            win32HataMetni(Win32YaziciHatasi(QStringLiteral("OpenPrinter"), b.sonHataKodu()), yazici));
 
     bool belgeAcik = false;
     bool sayfaAcik = false;

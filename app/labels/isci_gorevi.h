@@ -14,8 +14,7 @@
 
 namespace nuvelo {
 
-template <typename Is>
-QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is)
+template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is)
 {
     using Sonuc = std::invoke_result_t<Is&>;
     // The futures are named locals, not temporaries of the co_await: g++ 12 destroys temporaries

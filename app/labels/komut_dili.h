@@ -35,7 +35,8 @@ QByteArray tersCevir(QByteArrayView bitler);
 
 // The label's rows for EPL and TSPL raster jobs: cropped or extended to the label in dots, packed
 // at threshold 128 and inverted.
-struct TersSatirlar {
+struct TersSatirlar
+{
     int genislik = 0;
     int yukseklik = 0;
     int satirBayti = 0;
@@ -58,7 +59,8 @@ int barkodModulSayisi(const QString& veri);
 
 // Where the printer draws a barcode item: centred on its cell at the printer's own module width,
 // moved left to end at the label's right edge when it would pass it, never left of dot 0.
-struct BarkodYerlesimi {
+struct BarkodYerlesimi
+{
     int x = 0;
     int y = 0;
     int yukseklik = 0;

@@ -11,7 +11,8 @@
 
 namespace nuvelo::test {
 
-class SahteBiriktirici final : public platform::YazdirmaBiriktiricisi {
+class SahteBiriktirici final : public platform::YazdirmaBiriktiricisi
+{
 public:
     // call name → Windows error code to fail it with
     std::map<QString, std::uint32_t> basarisizlar;

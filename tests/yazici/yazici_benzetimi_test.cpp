@@ -16,7 +16,8 @@ using namespace nuvelo;
 
 namespace {
 
-class YaziciBenzetimi : public ::testing::Test {
+class YaziciBenzetimi : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -33,9 +34,11 @@ QImage zplBas(const QByteArray& is)
     const auto sayi = [&](const QString& desen) {
         return QRegularExpression(desen).match(metin).captured(1).toInt();
     };
-    QImage resim(sayi(QStringLiteral("\\^PW(\\d+)")), sayi(QStringLiteral("\\^LL(\\d+)")), QImage::Format_Grayscale8);
+    QImage resim(sayi(QStringLiteral("\\^PW(\\d+)")), sayi(QStringLiteral("\\^LL(\\d+)")),
+                 QImage::Format_Grayscale8);
     resim.fill(255);
-    const QRegularExpression grafik(QStringLiteral("\\^FO(\\d+),(\\d+)\\^GFA,(\\d+),\\d+,(\\d+),([0-9A-F]+)\\^FS"));
+    const QRegularExpression grafik(
+        QStringLiteral("\\^FO(\\d+),(\\d+)\\^GFA,(\\d+),\\d+,(\\d+),([0-9A-F]+)\\^FS"));
     for (auto e = grafik.globalMatch(metin); e.hasNext();) {
         const auto m = e.next();
         const int x0 = m.captured(1).toInt(), y0 = m.captured(2).toInt(), satir = m.captured(4).toInt();
@@ -54,7 +57,8 @@ QImage zplBas(const QByteArray& is)
         const int x0 = m.captured(3).toInt(), y0 = m.captured(4).toInt();
         for (const Kod128Cubugu& c : kod128Kodla(m.captured(5)).cubuklar)
             for (int y = y0; y < std::min(y0 + h, resim.height()); ++y)
-                for (int x = x0 + c.baslangicModul * modul; x < x0 + (c.baslangicModul + c.genislikModul) * modul; ++x)
+                for (int x = x0 + c.baslangicModul * modul;
+                     x < x0 + (c.baslangicModul + c.genislikModul) * modul; ++x)
                     if (x < resim.width())
                         resim.scanLine(y)[x] = 0;
     }

@@ -40,7 +40,10 @@ std::uint32_t ippDurumundanKod(ipp_status_t durum)
     }
 }
 
-bool cupsHatasi() { return basarisiz(ippDurumundanKod(cupsLastError())); }
+bool cupsHatasi()
+{
+    return basarisiz(ippDurumundanKod(cupsLastError()));
+}
 
 // A request body that cannot be sent leaves no IPP status behind, only a broken connection to
 // the scheduler.
@@ -52,24 +55,31 @@ bool aktarimHatasi()
 
 // One opened printer: its own connection to the scheduler (libcups' default connection is per
 // thread, and a job's request must not share a connection with anything else) and the job.
-struct CupsYazici {
+struct CupsYazici
+{
     std::string ad;
     http_t* http = nullptr;
     cups_dest_t* hedef = nullptr;
     std::string belgeAdi;
     int isNo = 0;
-    bool belgeAcik = false;   // Send-Document request under way
-    bool isBitti = false;     // finished or cancelled: nothing more to clean up
+    bool belgeAcik = false; // Send-Document request under way
+    bool isBitti = false;   // finished or cancelled: nothing more to clean up
 };
 
-CupsYazici* yazici(YaziciTutamaci t) { return static_cast<CupsYazici*>(t); }
+CupsYazici* yazici(YaziciTutamaci t)
+{
+    return static_cast<CupsYazici*>(t);
+}
 
 http_t* zamanlayiciyaBaglan()
 {
     return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
 }
 
-bool bosMu(const std::string& ad) { return ad.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+bool bosMu(const std::string& ad)
+{
+    return ad.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
 
 // Cancels the created job on a connection of its own: the job's connection may be in the middle
 // of a request body, and everything sent on it so far must be thrown away, not completed.
@@ -127,7 +137,8 @@ std::optional<std::string> secenekOku(const cups_dest_t* hedef, const char* ad)
     return std::string(deger);
 }
 
-class CupsBiriktirici final : public YazdirmaBiriktiricisi {
+class CupsBiriktirici final : public YazdirmaBiriktiricisi
+{
 public:
     bool yaziciAc(const std::string& ad, YaziciTutamaci& tutamac) override
     {
@@ -169,8 +180,8 @@ public:
     bool sayfaBaslat(YaziciTutamaci tutamac) override
     {
         CupsYazici& y = *yazici(tutamac);
-        if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1)
-            != HTTP_STATUS_CONTINUE)
+        if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1) !=
+            HTTP_STATUS_CONTINUE)
             return aktarimHatasi();
         y.belgeAcik = true;
         return true;
@@ -255,8 +266,7 @@ private:
                                               "printer-resolution-default"};
         ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
         ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                      3, nullptr, istenen);
+        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, istenen);
         ipp_t* cevap = cupsDoRequest(http, istek, "/");
         if (cevap == nullptr)
             return;

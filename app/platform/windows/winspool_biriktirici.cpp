@@ -41,9 +41,13 @@ std::optional<std::string> darMetin(const wchar_t* utf16)
     return sonuc;
 }
 
-HANDLE tutamak(YaziciTutamaci t) { return static_cast<HANDLE>(t); }
+HANDLE tutamak(YaziciTutamaci t)
+{
+    return static_cast<HANDLE>(t);
+}
 
-class WinspoolBiriktirici final : public YazdirmaBiriktiricisi {
+class WinspoolBiriktirici final : public YazdirmaBiriktiricisi
+{
 public:
     bool yaziciAc(const std::string& ad, YaziciTutamaci& tutamac) override
     {
@@ -88,8 +92,8 @@ public:
             return false;
         }
         DWORD alinan = 0;
-        const BOOL tamam = WritePrinter(tutamak(tutamac), const_cast<char*>(veri),
-                                        static_cast<DWORD>(uzunluk), &alinan);
+        const BOOL tamam =
+            WritePrinter(tutamak(tutamac), const_cast<char*>(veri), static_cast<DWORD>(uzunluk), &alinan);
         yazilan = alinan;
         return tamam != FALSE;
     }
@@ -124,7 +128,8 @@ private:
         if (!OpenPrinterW(genisAd.data(), &h, nullptr))
             return std::nullopt;
         // Closes the printer on every way out, exceptions included.
-        struct Kapatici {
+        struct Kapatici
+        {
             HANDLE h;
             ~Kapatici() { ClosePrinter(h); }
         } kapatici{h};
