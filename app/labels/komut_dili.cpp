@@ -36,7 +36,7 @@ int koyulukKodu(int koyuluk, int enFazla)
     return yuzdeYakin(enFazla, std::clamp(koyuluk, 0, 100));
 }
 
-QByteArray mmYaz(double mm)
+QByteArray komut::mmYaz(double mm)
 {
     QByteArray metin = QByteArray::number(mm, 'f', 1);
     if (metin.endsWith(".0"))

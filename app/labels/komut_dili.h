@@ -26,8 +26,11 @@ int hizKodu(int hiz);
 int eplHizKodu(int hiz);
 // Darkness 0..100 (clamped) on a printer scale 0..enFazla: 15 for EPL D and TSPL DENSITY, 30 for ZPL ~SD.
 int koyulukKodu(int koyuluk, int enFazla);
-// Millimetres for TSPL: one decimal digit, a trailing ".0" dropped (100, 101.6, 57.5, 3).
+// Millimetres for TSPL: one decimal digit, a trailing ".0" dropped (100, 101.6, 57.5, 3). Kept apart
+// from the millimetre text of the screens, which uses a decimal comma.
+namespace komut {
 QByteArray mmYaz(double mm);
+}
 // Upper-case hexadecimal, two digits per byte, nothing between them.
 QByteArray onaltiliYaz(QByteArrayView baytlar);
 // Every byte XOR 0xFF: for EPL GW and TSPL BITMAP a set bit is white.

@@ -10,7 +10,7 @@ using S = QByteArray;
 
 void baslikYaz(QByteArray& is, double genislikMm, double yukseklikMm, int hiz, int koyuluk)
 {
-    is += "SIZE " + mmYaz(genislikMm) + " mm," + mmYaz(yukseklikMm) + " mm\r\nGAP " + mmYaz(etiketBoslukMm) +
+    is += "SIZE " + komut::mmYaz(genislikMm) + " mm," + komut::mmYaz(yukseklikMm) + " mm\r\nGAP " + komut::mmYaz(etiketBoslukMm) +
           " mm,0 mm\r\nDIRECTION 0\r\nDENSITY " + S::number(koyulukKodu(koyuluk, 15)) + "\r\nSPEED " +
           S::number(hizKodu(hiz)) + "\r\nSET TEAR ON\r\n";
 }

@@ -55,7 +55,7 @@ TEST(KomutDili, MilimetreVeOnaltili)
     const std::pair<double, const char*> satirlar[] = {
         {100, "100"}, {101.6, "101.6"}, {57.5, "57.5"}, {3, "3"}, {0.04, "0"}, {49.96, "50"}, {104.0, "104"}};
     for (const auto& [mm, beklenen] : satirlar)
-        EXPECT_EQ(mmYaz(mm), QByteArray(beklenen)) << mm;
+        EXPECT_EQ(komut::mmYaz(mm), QByteArray(beklenen)) << mm;
 
     EXPECT_EQ(onaltiliYaz(QByteArray("\x00\x0f\xa5\xff", 4)), QByteArray("000FA5FF"));
     EXPECT_EQ(tersCevir(QByteArray("\x00\x0f\xff", 3)), QByteArray("\xff\xf0\x00", 3));
