@@ -19,6 +19,7 @@ class Baglanti;
 
 // Who enters expenses: nobody, per shipment, or per delivery list when it is cut.
 enum class MasrafModu { kapali, kargo, liste };
+// EtiketMotoru (which engine lays labels out) is one of the label value sets.
 
 QString masrafModuAnahtari(MasrafModu mod);
 QString etiketMotoruAnahtari(EtiketMotoru motor);
