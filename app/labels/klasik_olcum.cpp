@@ -9,13 +9,7 @@
 
 namespace nuvelo {
 
-QString turkceBuyukHarf(const QString& metin)
-{
-    QString sonuc = metin;
-    sonuc.replace(QChar(u'i'), QChar(u'İ'));
-    sonuc.replace(QChar(u'ı'), QChar(u'I'));
-    return sonuc.toUpper();
-}
+// turkceBuyukHarf is defined with the document building blocks, which share it.
 
 QString takipNumarasi(const Gonderi& gonderi)
 {
