@@ -33,7 +33,8 @@ void SeritSahnesiUzunAdlar(benchmark::State& durum)
 {
     const YaziTipiKatalogu k = katalog();
     Gonderi g = denemeGonderisiYap();
-    g.gonderen.unvan = QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ ANONİM ŞİRKETİ");
+    g.gonderen.unvan =
+        QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ ANONİM ŞİRKETİ");
     g.alici.unvan = g.gonderen.unvan;
     g.alici.adres = QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİRLERARASI OTOBÜS TERMİNALİ");
     const EtiketTasarimi t;
@@ -49,7 +50,8 @@ void TabloSahnesi(benchmark::State& durum)
     EtiketTasarimi t;
     t.duzen = durum.range(0) == 0 ? EtiketDuzeni::tabloOrta : EtiketDuzeni::tabloSol;
     for (auto _ : durum)
-        benchmark::DoNotOptimize(tabloSahnesiKur(g, k, t, std::nullopt, std::nullopt, std::nullopt, 104, 101.6, false));
+        benchmark::DoNotOptimize(
+            tabloSahnesiKur(g, k, t, std::nullopt, std::nullopt, std::nullopt, 104, 101.6, false));
 }
 BENCHMARK(TabloSahnesi)->Arg(0)->Arg(1);
 

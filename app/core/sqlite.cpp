@@ -37,7 +37,12 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
     sqlite3_extended_result_codes(db_, 1);
     // A locked file waits a little instead of failing at once (another process of ours, a backup copy).
     sqlite3_busy_timeout(db_, 5000);
-    calistir("PRAGMA foreign_keys = ON");
+    try {
+        calistir("PRAGMA foreign_keys = ON");
+    } catch (...) {
+        kapat(); // a throwing constructor runs no destructor
+        throw;
+    }
 }
 
 Baglanti::~Baglanti() { kapat(); }

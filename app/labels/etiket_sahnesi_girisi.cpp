@@ -20,7 +20,8 @@ EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalog
     if (motor == EtiketMotoru::yeni)
         throw YeniMotorKullanilamazHatasi();
     if (tasarim.duzen != EtiketDuzeni::serit)
-        return tabloSahnesiKur(gonderi, katalog, tasarim, logo, sira, toplam, genislikMm, yukseklikMm, varisGri);
+        return tabloSahnesiKur(gonderi, katalog, tasarim, logo, sira, toplam, genislikMm, yukseklikMm,
+                               varisGri);
     return seritSahnesiKur(gonderi, katalog, logo, tasarim, varisGri, genislikMm, yukseklikMm, sira, toplam);
 }
 

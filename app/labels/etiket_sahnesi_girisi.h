@@ -17,7 +17,8 @@
 namespace nuvelo {
 
 // The design-based engine was asked for, but this build has no design-based layout to hand over to.
-class YeniMotorKullanilamazHatasi : public std::runtime_error {
+class YeniMotorKullanilamazHatasi : public std::runtime_error
+{
 public:
     YeniMotorKullanilamazHatasi();
 };

@@ -67,7 +67,8 @@ namespace {
 
 // The words of a text measured once at 1 pt, line by line: a wrap count at any size only compares
 // these widths with the line width over the size.
-struct OlculmusMetin {
+struct OlculmusMetin
+{
     std::vector<std::vector<double>> satirlar;
     double bosluk = 0;
     double enGenisKelime = 0;
@@ -121,13 +122,14 @@ double tekSatiraSigdir(const YaziTipiKatalogu& katalog, const QString& metin, do
     double punto = baslangicPt;
     if (metin.isEmpty())
         return punto;
-    while (punto > enKucukPt && aralikliGenislik(katalog, YaziTipi::siyah, metin, punto, harfAraligi) > genislikPt)
+    while (punto > enKucukPt &&
+           aralikliGenislik(katalog, YaziTipi::siyah, metin, punto, harfAraligi) > genislikPt)
         punto -= 0.5;
     return punto;
 }
 
-double yuksekligeSigdir(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin, double genislikPt,
-                        double yukseklikPt, double baslangicPt, double enKucukPt)
+double yuksekligeSigdir(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin,
+                        double genislikPt, double yukseklikPt, double baslangicPt, double enKucukPt)
 {
     const OlculmusMetin olcu(katalog, tip, metin);
     for (double punto = baslangicPt; punto > enKucukPt; punto -= 0.5)

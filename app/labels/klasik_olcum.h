@@ -18,7 +18,10 @@ inline constexpr double modulBirimiMm = 25.4 / 203.0;
 // Returned by satirSayisi when one word alone is wider than the line.
 inline constexpr int sigmayanSatirSayisi = 1 << 20;
 
-inline constexpr double ptdenMm(double pt) { return pt / mmBasinaPunto; }
+inline constexpr double ptdenMm(double pt)
+{
+    return pt / mmBasinaPunto;
+}
 
 // Every "i" to "İ" and "ı" to "I", then the ordinary upper case: the platform's upper-casing alone
 // would turn "i" into a dotless "I".
@@ -56,7 +59,7 @@ double tekSatiraSigdir(const YaziTipiKatalogu& katalog, const QString& metin, do
 
 // Largest size, in 0.5 pt steps down from `baslangicPt`, at which the wrapped text fits the
 // height; `enKucukPt` when none above it does.
-double yuksekligeSigdir(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin, double genislikPt,
-                        double yukseklikPt, double baslangicPt, double enKucukPt = 6);
+double yuksekligeSigdir(const YaziTipiKatalogu& katalog, YaziTipi tip, const QString& metin,
+                        double genislikPt, double yukseklikPt, double baslangicPt, double enKucukPt = 6);
 
 } // namespace nuvelo

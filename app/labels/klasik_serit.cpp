@@ -30,12 +30,14 @@ QString yedekli(const QString& metin, const char* yedek)
     return metin.isEmpty() ? QString::fromUtf8(yedek) : metin;
 }
 
-class SeritDuzeni {
+class SeritDuzeni
+{
 public:
     SeritDuzeni(const Gonderi& g, const YaziTipiKatalogu& katalog, const std::optional<QByteArray>& logo,
                 const EtiketTasarimi& t, bool varisGri, double genislikMm, std::optional<int> sira,
                 std::optional<int> toplam)
-        : g_(g), k_(katalog.aileSec(t.aile)), logo_(logo), t_(t), varisGri_(varisGri), sira_(sira), toplam_(toplam)
+        : g_(g), k_(katalog.aileSec(t.aile)), logo_(logo), t_(t), varisGri_(varisGri), sira_(sira),
+          toplam_(toplam)
     {
         ys_ = t.yaziOlcegi;
         ha_ = t.harfAraligiOlcegi;
@@ -78,22 +80,23 @@ private:
     // --- items, given in points ---
     void kutu(double x, double y, double w, double h, SahneRengi renk)
     {
-        ogeler_.push_back(SahneKutusu{ptdenMm(x), ptdenMm(y), std::max(0.0, ptdenMm(w)), std::max(0.0, ptdenMm(h)),
-                                      renk, 0});
+        ogeler_.push_back(SahneKutusu{ptdenMm(x), ptdenMm(y), std::max(0.0, ptdenMm(w)),
+                                      std::max(0.0, ptdenMm(h)), renk, 0});
     }
     void cizgi(double x, double y, double uzunluk, bool yatay, double kalinlik)
     {
-        ogeler_.push_back(SahneCizgisi{ptdenMm(x), ptdenMm(y), std::max(0.0, ptdenMm(uzunluk)), ptdenMm(kalinlik),
-                                       yatay, SahneRengi::siyah});
+        ogeler_.push_back(SahneCizgisi{ptdenMm(x), ptdenMm(y), std::max(0.0, ptdenMm(uzunluk)),
+                                       ptdenMm(kalinlik), yatay, SahneRengi::siyah});
     }
     void cizgi(double x, double y, double uzunluk, bool yatay) { cizgi(x, y, uzunluk, yatay, rw_); }
-    SahneYazisi yazi(double x, double y, double w, double h, const QString& metin, YaziTipi tip, double punto) const
+    SahneYazisi yazi(double x, double y, double w, double h, const QString& metin, YaziTipi tip,
+                     double punto) const
     {
         return klasik::yaziOgesi(ptdenMm(x), ptdenMm(y), ptdenMm(w), ptdenMm(h), metin, tip, punto);
     }
     // One line, aligned at the top: every single-line text of this arrangement.
-    void tekSatirYazi(double x, double y, double w, double h, const QString& metin, YaziTipi tip, double punto,
-                      YatayHiza hiza, double harfAraligi)
+    void tekSatirYazi(double x, double y, double w, double h, const QString& metin, YaziTipi tip,
+                      double punto, YatayHiza hiza, double harfAraligi)
     {
         SahneYazisi s = yazi(x, y, w, h, metin, tip, punto);
         s.yatayHiza = hiza;
@@ -143,8 +146,8 @@ private:
         }
         const QString sube = klasik::tasarimHarfi(t_, g_.sube);
 
-        const double dw = std::max(baslikGenisligi + 3.6,
-                                   std::max(genislik(YaziTipi::kalin, tarih, S), genislik(YaziTipi::kalin, saat, S)));
+        const double dw = std::max(baslikGenisligi + 3.6, std::max(genislik(YaziTipi::kalin, tarih, S),
+                                                                   genislik(YaziTipi::kalin, saat, S)));
         const double rx = t_.tarihGoster ? D_ + C_ - (dw + 10) - rw_ : D_ + C_;
 
         if (logoVar) {
@@ -223,7 +226,8 @@ private:
         cizgi(D_ + seritSutunuPt, y, h, false);
     }
 
-    struct DegerSecenekleri {
+    struct DegerSecenekleri
+    {
         bool ters{false};
         bool gri{false};
         YatayHiza hiza{YatayHiza::sol};
@@ -236,8 +240,9 @@ private:
         double kutuYuk = satirKutusu(punto);
         if (secenek.enFazlaYukseklik && *secenek.enFazlaYukseklik < kutuYuk)
             kutuYuk = *secenek.enFazlaYukseklik;
-        const double sigan =
-            metin.isEmpty() ? punto : yuksekligeSigdir(k_, YaziTipi::siyah, metin, sigmaGenisligi, kutuYuk - 2, punto, 6);
+        const double sigan = metin.isEmpty() ? punto
+                                             : yuksekligeSigdir(k_, YaziTipi::siyah, metin, sigmaGenisligi,
+                                                                kutuYuk - 2, punto, 6);
         SahneYazisi s = yazi(x, y, w, kutuYuk, metin, YaziTipi::siyah, sigan);
         s.istenenPunto = punto;
         s.enKucukPunto = 6;
@@ -268,8 +273,8 @@ private:
         const double tw = C_ - sc_ - pb - 10;
         const YatayHiza hiza = klasik::yatayHiza(t_.kisiHiza);
 
-        degerYazisi(kisi.unvan.isEmpty() ? tire : klasik::tasarimHarfi(t_, kisi.unvan), ns, sigmaGenisligi, tx, ty, tw,
-                    {.hiza = hiza});
+        degerYazisi(kisi.unvan.isEmpty() ? tire : klasik::tasarimHarfi(t_, kisi.unvan), ns, sigmaGenisligi,
+                    tx, ty, tw, {.hiza = hiza});
         if (t_.telefonGoster)
             degerYazisi(kisi.telefon.isEmpty() ? tire : kisi.telefon, ps, sigmaGenisligi, tx, ty + nb, tw,
                         {.hiza = hiza});
@@ -284,7 +289,8 @@ private:
             }
             const double y0 = y_ + (kb_ - (as * 1.2 + cs * 1.2)) / 2;
             const double kx = D_ + C_ - pb;
-            tekSatirYazi(kx, y0, pb, as * 1.2, QStringLiteral("ADET"), YaziTipi::siyah, as, YatayHiza::orta, 0.4 * ha_);
+            tekSatirYazi(kx, y0, pb, as * 1.2, QStringLiteral("ADET"), YaziTipi::siyah, as, YatayHiza::orta,
+                         0.4 * ha_);
             tekSatirYazi(kx, y0 + as * 1.2, pb, cs * 1.2, sayacMetni(g_, sira_, toplam_), YaziTipi::siyah, cs,
                          YatayHiza::orta, 0);
         }
@@ -314,8 +320,8 @@ private:
         }
         const double vw = C_ - sc_ - 10 - 2 * g;
         const QString varis = klasik::tasarimHarfi(t_, g_.alici.adres);
-        degerYazisi(varis.isEmpty() ? tire : varis, 41 * ys_ * t_.varisOlcegi, std::min(E_, vw), D_ + sc_ + 5 + g,
-                    y_ + g, vw,
+        degerYazisi(varis.isEmpty() ? tire : varis, 41 * ys_ * t_.varisOlcegi, std::min(E_, vw),
+                    D_ + sc_ + 5 + g, y_ + g, vw,
                     {.ters = stil == VarisStili::bant,
                      .gri = stil == VarisStili::gri,
                      .hiza = klasik::yatayHiza(t_.varisHiza),
@@ -342,12 +348,12 @@ private:
             b.solBosluk = sol;
             ogeler_.push_back(b);
             if (t_.okunurNoGoster)
-                tekSatirYazi(D_ + 4, y_ + 3 + bh_ + 2, C_ - 8, nr_, takipNumarasi(g_), YaziTipi::kalin, 10 * ys_,
-                             YatayHiza::orta, 1.4 * ha_);
+                tekSatirYazi(D_ + 4, y_ + 3 + bh_ + 2, C_ - 8, nr_, takipNumarasi(g_), YaziTipi::kalin,
+                             10 * ys_, YatayHiza::orta, 1.4 * ha_);
         }
         if (!altYazi_.isEmpty())
-            tekSatirYazi(D_ + 4, y_ + bb_ + 1, C_ - 8, fh_, altYazi_, YaziTipi::kalin, 9 * ys_, YatayHiza::orta,
-                         0.8 * ha_);
+            tekSatirYazi(D_ + 4, y_ + bb_ + 1, C_ - 8, fh_, altYazi_, YaziTipi::kalin, 9 * ys_,
+                         YatayHiza::orta, 0.8 * ha_);
     }
 
     const Gonderi& g_;
@@ -358,7 +364,11 @@ private:
     const std::optional<int> sira_;
     const std::optional<int> toplam_;
 
+    // All in points. ys_/ha_: text size and letter-spacing factors; fw_/rw_: frame and rule
+    // thickness; sc_: strip column width; ax_: label width less both margins; C_: inner width;
+    // D_: inner left and top edge; E_/Es_: fitting widths of the recipient and sender names.
     double ys_, ha_, fw_, rw_, sc_, ax_, C_, D_, E_, Es_;
+    // Block heights: header, party, destination, bars, readable code row, barcode block, footer.
     double tb_, kb_, vb_, bh_, nr_, bb_, fh_;
     QString altYazi_;
     double y_ = 0;
@@ -368,8 +378,9 @@ private:
 } // namespace
 
 EtiketSahnesi seritSahnesiKur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
-                              const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim, bool varisGri,
-                              double genislikMm, double yukseklikMm, std::optional<int> sira, std::optional<int> toplam)
+                              const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim,
+                              bool varisGri, double genislikMm, double yukseklikMm, std::optional<int> sira,
+                              std::optional<int> toplam)
 {
     SeritDuzeni duzen(gonderi, katalog, logo, tasarim, varisGri, genislikMm, sira, toplam);
     return EtiketSahnesi(genislikMm, yukseklikMm, duzen.kur(), gonderi.deneme);

@@ -17,8 +17,9 @@ namespace nuvelo {
 // with tall blocks runs below the label rather than being squeezed. Never throws for a
 // normalised design.
 EtiketSahnesi seritSahnesiKur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
-                              const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim, bool varisGri,
-                              double genislikMm, double yukseklikMm, std::optional<int> sira = std::nullopt,
+                              const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim,
+                              bool varisGri, double genislikMm, double yukseklikMm,
+                              std::optional<int> sira = std::nullopt,
                               std::optional<int> toplam = std::nullopt);
 
 } // namespace nuvelo

@@ -19,7 +19,8 @@ enum class HucreTuru { yazi, logo, barkod };
 
 struct TabloSatiri;
 
-struct TabloHucresi {
+struct TabloHucresi
+{
     double genislikOrani = 1;
     QString metin;
     YaziTipi yaziTipi = YaziTipi::normal;
@@ -33,7 +34,8 @@ struct TabloHucresi {
     QString grup; // empty: sized alone
 };
 
-struct TabloSatiri {
+struct TabloSatiri
+{
     double yukseklikOrani = 1;
     std::vector<TabloHucresi> hucreler;
 };
@@ -80,7 +82,8 @@ QString dolu(const QString& metin)
 }
 
 // The rows of both arrangements, from the shipment and the design.
-class SatirKurucu {
+class SatirKurucu
+{
 public:
     SatirKurucu(const Gonderi& g, const EtiketTasarimi& t, bool logoVar, std::optional<int> sira,
                 std::optional<int> toplam)
@@ -99,19 +102,21 @@ public:
             if (t_.tarihGoster)
                 sag.altSatirlar.push_back(
                     {1,
-                     {grupta(yaziHucresi(0.35, QStringLiteral("TARİH"), YaziTipi::normal, 0.4, YatayHiza::sol), "ust"),
+                     {grupta(
+                          yaziHucresi(0.35, QStringLiteral("TARİH"), YaziTipi::normal, 0.4, YatayHiza::sol),
+                          "ust"),
                       grupta(satirSatir(yaziHucresi(0.65, tarihSaatYaz(g_.tarih), YaziTipi::normal,
                                                     0.42 * t_.subeOlcegi, sube)),
                              "ust")}});
-            TabloSatiri subeSatiri{1,
-                                   {grupta(yaziHucresi(0.35, buyuk(g_.sube), YaziTipi::normal, 0.42 * t_.subeOlcegi,
-                                                       sube),
-                                           "ust")}};
+            TabloSatiri subeSatiri{
+                1,
+                {grupta(yaziHucresi(0.35, buyuk(g_.sube), YaziTipi::normal, 0.42 * t_.subeOlcegi, sube),
+                        "ust")}};
             if (t_.duzenleyenGoster)
-                subeSatiri.hucreler.push_back(grupta(satirSatir(yaziHucresi(0.65, g_.duzenleyenTelefon,
-                                                                             YaziTipi::normal,
-                                                                             0.42 * t_.subeOlcegi, sube)),
-                                                     "ust"));
+                subeSatiri.hucreler.push_back(
+                    grupta(satirSatir(yaziHucresi(0.65, g_.duzenleyenTelefon, YaziTipi::normal,
+                                                  0.42 * t_.subeOlcegi, sube)),
+                           "ust"));
             sag.altSatirlar.push_back(subeSatiri);
             s.push_back({1.7 * t_.baslikYukOlcegi, {marka(0.3, YaziTipi::normal, 0.42), sag}});
         }
@@ -123,17 +128,20 @@ public:
         };
         s.push_back({kyo, {ortaBaslik(t_.gondericiAdi), deger(dolu(buyuk(g_.gonderen.unvan)), false)}});
         if (t_.telefonGoster)
-            s.push_back({kyo, {ortaBaslik(telefonBasligi(t_.gondericiAdi)), deger(dolu(g_.gonderen.telefon), true)}});
+            s.push_back(
+                {kyo, {ortaBaslik(telefonBasligi(t_.gondericiAdi)), deger(dolu(g_.gonderen.telefon), true)}});
         s.push_back({kyo, {ortaBaslik(t_.aliciAdi), deger(dolu(buyuk(g_.alici.unvan)), false)}});
         if (t_.telefonGoster)
-            s.push_back({kyo, {ortaBaslik(telefonBasligi(t_.aliciAdi)), deger(dolu(g_.alici.telefon), true)}});
-        if (t_.adetKutusuGoster)
             s.push_back(
-                {kyo,
-                 {ortaBaslik(QStringLiteral("CİNSİ")),
-                  yaziHucresi(0.26, buyuk(g_.kargoCinsi), YaziTipi::normal, 0.42 * t_.adetOlcegi, YatayHiza::orta),
-                  yaziHucresi(0.34, QStringLiteral("ADET"), YaziTipi::normal, 0.36, YatayHiza::orta),
-                  satirSatir(yaziHucresi(0.1, sayac_, YaziTipi::kalin, 0.45 * t_.adetOlcegi, YatayHiza::orta))}});
+                {kyo, {ortaBaslik(telefonBasligi(t_.aliciAdi)), deger(dolu(g_.alici.telefon), true)}});
+        if (t_.adetKutusuGoster)
+            s.push_back({kyo,
+                         {ortaBaslik(QStringLiteral("CİNSİ")),
+                          yaziHucresi(0.26, buyuk(g_.kargoCinsi), YaziTipi::normal, 0.42 * t_.adetOlcegi,
+                                      YatayHiza::orta),
+                          yaziHucresi(0.34, QStringLiteral("ADET"), YaziTipi::normal, 0.36, YatayHiza::orta),
+                          satirSatir(yaziHucresi(0.1, sayac_, YaziTipi::kalin, 0.45 * t_.adetOlcegi,
+                                                 YatayHiza::orta))}});
         s.push_back({1.25 * t_.varisYukOlcegi, {ortaBaslik(t_.varisAdi), varis(0.7, 0.62)}});
         sonSatirlar(s);
         return s;
@@ -149,8 +157,8 @@ public:
             TabloSatiri baslik{t_.baslikYukOlcegi, {marka(0.24, YaziTipi::kalin, 0.4)}};
             if (t_.tarihGoster) {
                 baslik.hucreler.push_back(solBaslik(QStringLiteral("TARİH"), YatayHiza::sol, false));
-                baslik.hucreler.push_back(satirSatir(yaziHucresi(0.52, tarihSaatYaz(g_.tarih), YaziTipi::normal,
-                                                                 0.46 * t_.subeOlcegi, YatayHiza::sol)));
+                baslik.hucreler.push_back(satirSatir(yaziHucresi(
+                    0.52, tarihSaatYaz(g_.tarih), YaziTipi::normal, 0.46 * t_.subeOlcegi, YatayHiza::sol)));
             } else {
                 baslik.hucreler.push_back(yaziHucresi(0.76, QString(), YaziTipi::normal, 0, YatayHiza::sol));
             }
@@ -161,7 +169,8 @@ public:
             s.push_back({kyo,
                          {solBaslik(turkceBuyukHarf(t_.gondericiAdi)),
                           grupta(yaziHucresi(0.42, gonderen, YaziTipi::kalin, 0.46 * ko, kisi), "deger"),
-                          satirSatir(yaziHucresi(0.34, dolu(g_.gonderen.telefon), YaziTipi::kalin, 0.46 * ko, kisi))}});
+                          satirSatir(yaziHucresi(0.34, dolu(g_.gonderen.telefon), YaziTipi::kalin, 0.46 * ko,
+                                                 kisi))}});
         else
             s.push_back({kyo,
                          {solBaslik(turkceBuyukHarf(t_.gondericiAdi)),
@@ -179,13 +188,15 @@ public:
                       satirSatir(yaziHucresi(0.34, ofis, YaziTipi::kalinItalik, 0.3 * t_.subeOlcegi,
                                              klasik::yatayHiza(t_.subeHiza)))}});
         if (t_.adetKutusuGoster)
-            s.push_back(
-                {1.1 * kyo,
-                 {solBaslik(QStringLiteral("KARGO\nCİNSİ")),
-                  yaziHucresi(0.24, buyuk(g_.kargoCinsi), YaziTipi::kalinItalik, 0.4 * t_.adetOlcegi, YatayHiza::sol),
-                  grupta(yaziHucresi(0.18, QStringLiteral("ADET"), YaziTipi::kalinItalik, 0.42, YatayHiza::sol),
-                         "baslik"),
-                  satirSatir(yaziHucresi(0.34, sayac_, YaziTipi::kalinItalik, 0.44 * t_.adetOlcegi, YatayHiza::sol))}});
+            s.push_back({1.1 * kyo,
+                         {solBaslik(QStringLiteral("KARGO\nCİNSİ")),
+                          yaziHucresi(0.24, buyuk(g_.kargoCinsi), YaziTipi::kalinItalik, 0.4 * t_.adetOlcegi,
+                                      YatayHiza::sol),
+                          grupta(yaziHucresi(0.18, QStringLiteral("ADET"), YaziTipi::kalinItalik, 0.42,
+                                             YatayHiza::sol),
+                                 "baslik"),
+                          satirSatir(yaziHucresi(0.34, sayac_, YaziTipi::kalinItalik, 0.44 * t_.adetOlcegi,
+                                                 YatayHiza::sol))}});
         s.push_back({kyo,
                      {solBaslik(turkceBuyukHarf(t_.aliciAdi)),
                       grupta(yaziHucresi(0.76, dolu(buyuk(g_.alici.unvan)), YaziTipi::kalin, 0.46 * ko, kisi),
@@ -193,8 +204,8 @@ public:
         if (t_.telefonGoster)
             s.push_back({kyo,
                          {solBaslik(telefonBasligi(t_.aliciAdi)),
-                          grupta(satirSatir(yaziHucresi(0.76, dolu(g_.alici.telefon), YaziTipi::kalin, 0.46 * ko,
-                                                        kisi)),
+                          grupta(satirSatir(yaziHucresi(0.76, dolu(g_.alici.telefon), YaziTipi::kalin,
+                                                        0.46 * ko, kisi)),
                                  "deger")}});
         s.push_back({1.4 * t_.varisYukOlcegi, {solBaslik(turkceBuyukHarf(t_.varisAdi)), varis(0.76, 0.62)}});
         sonSatirlar(s);
@@ -206,8 +217,9 @@ private:
 
     TabloHucresi ortaBaslik(const QString& baslik) const
     {
-        return grupta(seritte(yaziHucresi(0.3, turkceBuyukHarf(baslik), YaziTipi::normal, 0.3, YatayHiza::sol)),
-                      "baslik");
+        return grupta(
+            seritte(yaziHucresi(0.3, turkceBuyukHarf(baslik), YaziTipi::normal, 0.3, YatayHiza::sol)),
+            "baslik");
     }
 
     // The left column's titles; the date caption of the header is one of them but not a strip cell.
@@ -231,8 +243,8 @@ private:
 
     TabloHucresi varis(double oran, double punto) const
     {
-        TabloHucresi h = yaziHucresi(oran, dolu(buyuk(g_.alici.adres)), YaziTipi::kalin, punto * t_.varisOlcegi,
-                                     klasik::yatayHiza(t_.varisHiza));
+        TabloHucresi h = yaziHucresi(oran, dolu(buyuk(g_.alici.adres)), YaziTipi::kalin,
+                                     punto * t_.varisOlcegi, klasik::yatayHiza(t_.varisHiza));
         h.varis = true;
         return h;
     }
@@ -256,13 +268,15 @@ private:
 };
 
 // A grouped text waiting for its group's common size.
-struct GrupUyesi {
+struct GrupUyesi
+{
     SahneYazisi yazi;
     double thp = 0;
     bool satirSatir = false;
 };
 
-class TabloDuzeni {
+class TabloDuzeni
+{
 public:
     TabloDuzeni(const Gonderi& g, const YaziTipiKatalogu& katalog, const EtiketTasarimi& t,
                 const std::optional<QByteArray>& logo, std::optional<QSize> logoBoyutu, bool varisGri)
@@ -275,7 +289,8 @@ public:
     {
         const double fw = t_.disCerceveMm;
         if (fw > 0)
-            ogeler_.push_back(SahneKutusu{4, 4, std::max(0.0, W - 8), std::max(0.0, H - 8), SahneRengi::siyah, 0});
+            ogeler_.push_back(
+                SahneKutusu{4, 4, std::max(0.0, W - 8), std::max(0.0, H - 8), SahneRengi::siyah, 0});
         const double w = std::max(0.0, W - 8 - 2 * fw);
         const double h = std::max(0.0, H - 8 - 2 * fw);
         ogeler_.push_back(SahneKutusu{4 + fw, 4 + fw, w, h, SahneRengi::beyaz, 0});
@@ -352,7 +367,8 @@ private:
         return std::max(1, int(std::floor(u.thp / (punto * 1.2))));
     }
 
-    void yaziHucresiCiz(const TabloHucresi& hucre, double x, double y, double w, double h, bool ters, bool gri)
+    void yaziHucresiCiz(const TabloHucresi& hucre, double x, double y, double w, double h, bool ters,
+                        bool gri)
     {
         if (hucre.metin.isEmpty())
             return;
@@ -417,14 +433,16 @@ private:
         switch (stil_) {
         case VarisStili::bant:
         case VarisStili::gri:
-            ogeler_.push_back(SahneKutusu{x, y, w, h, stil_ == VarisStili::bant ? SahneRengi::siyah : SahneRengi::gri, 0});
+            ogeler_.push_back(
+                SahneKutusu{x, y, w, h, stil_ == VarisStili::bant ? SahneRengi::siyah : SahneRengi::gri, 0});
             yaziHucresiCiz(hucre, x, y, w, h, stil_ == VarisStili::bant, stil_ == VarisStili::gri);
             return;
         case VarisStili::cerceve: {
             const double t = 2.5 * t_.icCizgiMm;
             const double kalinlik = t;
             auto kalin = [&](double cx, double cy, double uzunluk, bool yatay) {
-                ogeler_.push_back(SahneCizgisi{cx, cy, std::max(0.0, uzunluk), kalinlik, yatay, SahneRengi::siyah});
+                ogeler_.push_back(
+                    SahneCizgisi{cx, cy, std::max(0.0, uzunluk), kalinlik, yatay, SahneRengi::siyah});
             };
             kalin(x + 0.8, y + 0.8, w - 1.6, true);
             kalin(x + 0.8, y + h - 0.8 - t, w - 1.6, true);
@@ -478,8 +496,8 @@ private:
         b.solBosluk = sol;
         ogeler_.push_back(b);
         if (okunur) {
-            SahneYazisi s = klasik::yaziOgesi(x + 1, y + 0.8 + bh + 0.6, w - 2, nh, takipNumarasi(g_), YaziTipi::kalin,
-                                              nh * mmBasinaPunto / 1.2);
+            SahneYazisi s = klasik::yaziOgesi(x + 1, y + 0.8 + bh + 0.6, w - 2, nh, takipNumarasi(g_),
+                                              YaziTipi::kalin, nh * mmBasinaPunto / 1.2);
             s.yatayHiza = YatayHiza::orta;
             s.dikeyHiza = DikeyHiza::ust;
             s.tekSatir = true;
@@ -501,15 +519,17 @@ private:
 
 } // namespace
 
-EtiketSahnesi tabloSahnesiKur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog, const EtiketTasarimi& tasarim,
-                              const std::optional<QByteArray>& logo, std::optional<int> sira, std::optional<int> toplam,
-                              double genislikMm, double yukseklikMm, bool varisGri)
+EtiketSahnesi tabloSahnesiKur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                              const EtiketTasarimi& tasarim, const std::optional<QByteArray>& logo,
+                              std::optional<int> sira, std::optional<int> toplam, double genislikMm,
+                              double yukseklikMm, bool varisGri)
 {
     const std::optional<QSize> logoBoyutu = tasarim.logoGoster ? logoPikselBoyutu(logo) : std::nullopt;
     const SatirKurucu kurucu(gonderi, tasarim, logoBoyutu.has_value(), sira, toplam);
     TabloDuzeni duzen(gonderi, katalog, tasarim, logo, logoBoyutu, varisGri);
     const auto satirlar = tasarim.duzen == EtiketDuzeni::tabloSol ? kurucu.sol() : kurucu.orta();
-    return EtiketSahnesi(genislikMm, yukseklikMm, duzen.kur(satirlar, genislikMm, yukseklikMm), gonderi.deneme);
+    return EtiketSahnesi(genislikMm, yukseklikMm, duzen.kur(satirlar, genislikMm, yukseklikMm),
+                         gonderi.deneme);
 }
 
 } // namespace nuvelo

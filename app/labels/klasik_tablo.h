@@ -16,8 +16,9 @@ namespace nuvelo {
 // The table scene of a shipment: `tabloSol` for that arrangement, `tabloOrta` for any other.
 // Unlike the strip, the rows always fill the label's height exactly. Never throws for a
 // normalised design.
-EtiketSahnesi tabloSahnesiKur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog, const EtiketTasarimi& tasarim,
-                              const std::optional<QByteArray>& logo, std::optional<int> sira, std::optional<int> toplam,
-                              double genislikMm, double yukseklikMm, bool varisGri);
+EtiketSahnesi tabloSahnesiKur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                              const EtiketTasarimi& tasarim, const std::optional<QByteArray>& logo,
+                              std::optional<int> sira, std::optional<int> toplam, double genislikMm,
+                              double yukseklikMm, bool varisGri);
 
 } // namespace nuvelo

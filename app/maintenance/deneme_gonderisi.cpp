@@ -12,8 +12,8 @@ Gonderi denemeGonderisiYap(const QString& sube, bool deneme)
     g.duzenleyenTelefon = QStringLiteral("0500 000 00 00");
     g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"), QStringLiteral("İSTANBUL OTOGARI"),
                       QStringLiteral("0500 000 00 00"), QString()};
-    g.alici = Kisi{QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"),
-                   QString()};
+    g.alici = Kisi{QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"),
+                   QStringLiteral("0555 123 45 67"), QString()};
     g.adet = 1;
     g.kargoCinsi = QStringLiteral("PAKET");
     g.en = g.boy = g.yuks = g.kg = QStringLiteral("1");

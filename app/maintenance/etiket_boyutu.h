@@ -11,7 +11,8 @@
 
 namespace nuvelo {
 
-struct EtiketBoyutu {
+struct EtiketBoyutu
+{
     QString anahtar; // stored under `etiket_hazir_ayari`
     QString baslik;
     double genislikMm = 0;

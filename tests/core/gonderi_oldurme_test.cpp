@@ -93,10 +93,11 @@ TEST(GonderiOldurme, RastgeleAnlardaOldurulenYaziciTutarliBirakir)
         tutarliligiDenetle(*g.servis, sayilar);
         if (HasFatalFailure())
             return;
-        EXPECT_GT(sayilar.value(tur), 0) << "yazıcı hiç kaydedemedi";
+        // A round killed before its first commit (a slow disk) stores nothing, which is fine.
         toplam += sayilar.value(tur);
         g.servis->kapat();
         g.servis.reset();
     }
+    EXPECT_GT(toplam, 0) << "yazıcı hiç kaydedemedi";
     std::printf("[nuvelo] %d kayıt, %d tur işlem ortasında öldürüldü\n", toplam, yarimKalan);
 }

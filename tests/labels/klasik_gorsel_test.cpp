@@ -1,11 +1,12 @@
 // The sample shipment's label in each classic arrangement painted to PNG (left in the test
 // artefact folder to look at) and its barcode read back by zbarimg, a decoder we did not write.
+#include "klasik_yardimci.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/sahne_cizici.h"
-#include "klasik_yardimci.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -60,7 +61,8 @@ QString barkodOku(const QString& yol)
     return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
-struct Duzen {
+struct Duzen
+{
     const char* dosya;
     EtiketDuzeni duzen;
     double genislik;
@@ -68,7 +70,9 @@ struct Duzen {
     bool logo;
 };
 
-class KlasikGorsel : public testing::TestWithParam<Duzen> {};
+class KlasikGorsel : public testing::TestWithParam<Duzen>
+{
+};
 
 TEST_P(KlasikGorsel, OrnekEtiketPngVeOkunanBarkod)
 {
@@ -79,20 +83,76 @@ TEST_P(KlasikGorsel, OrnekEtiketPngVeOkunanBarkod)
     EtiketTasarimi t = tasarim;
     t.duzen = d.duzen;
     const std::optional<QByteArray> logo = d.logo ? std::optional(ornekLogo()) : std::nullopt;
-    const EtiketSahnesi sahne = etiketSahnesiOlustur(kayitliOrnek(123), klasikKatalog(), logo, EtiketMotoru::mevcut, t,
-                                                     false, d.genislik, d.yukseklik);
+    const EtiketSahnesi sahne = etiketSahnesiOlustur(kayitliOrnek(123), klasikKatalog(), logo,
+                                                     EtiketMotoru::mevcut, t, false, d.genislik, d.yukseklik);
     const QString yol = pngYaz(sahne, QString::fromLatin1(d.dosya));
     EXPECT_EQ(barkodOku(yol), QStringLiteral("TR000000000123"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Duzenler, KlasikGorsel,
-                         testing::Values(Duzen{"klasik_serit.png", EtiketDuzeni::serit, 104, 101.6, false},
-                                         Duzen{"klasik_serit_logolu.png", EtiketDuzeni::serit, 104, 101.6, true},
-                                         Duzen{"klasik_tablo_orta.png", EtiketDuzeni::tabloOrta, 104, 101.6, false},
-                                         Duzen{"klasik_tablo_orta_logolu.png", EtiketDuzeni::tabloOrta, 104, 101.6,
-                                               true},
-                                         Duzen{"klasik_tablo_sol.png", EtiketDuzeni::tabloSol, 104, 101.6, false},
-                                         Duzen{"klasik_tablo_sol_100x150.png", EtiketDuzeni::tabloSol, 100, 150,
-                                               true}));
+INSTANTIATE_TEST_SUITE_P(
+    Duzenler, KlasikGorsel,
+    testing::Values(Duzen{"klasik_serit.png", EtiketDuzeni::serit, 104, 101.6, false},
+                    Duzen{"klasik_serit_logolu.png", EtiketDuzeni::serit, 104, 101.6, true},
+                    Duzen{"klasik_tablo_orta.png", EtiketDuzeni::tabloOrta, 104, 101.6, false},
+                    Duzen{"klasik_tablo_orta_logolu.png", EtiketDuzeni::tabloOrta, 104, 101.6, true},
+                    Duzen{"klasik_tablo_sol.png", EtiketDuzeni::tabloSol, 104, 101.6, false},
+                    Duzen{"klasik_tablo_sol_100x150.png", EtiketDuzeni::tabloSol, 100, 150, true}));
+
+// Long names and addresses, empty fields and narrow labels: pictures to look at. The barcode reads
+// on full-size labels; on a 50 mm strip it is drawn at two dots a module with less quiet room than
+// a reader wants, and a 60 mm table has no room for its bars.
+struct UcDurum
+{
+    const char* dosya;
+    EtiketDuzeni duzen;
+    double genislik;
+    double yukseklik;
+    bool uzun;
+    bool okunur;
+};
+
+class KlasikUcDurum : public testing::TestWithParam<UcDurum>
+{
+};
+
+TEST_P(KlasikUcDurum, PngVeOkunanBarkod)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg yok";
+    const UcDurum d = GetParam();
+    Gonderi g = kayitliOrnek(123);
+    if (d.uzun) {
+        g.gonderen.unvan =
+            QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ SANAYİ "
+                           "VE TİCARET ANONİM ŞİRKETİ");
+        g.alici.unvan =
+            QStringLiteral("ÇOK UZUN ADLI ALICI FİRMA ÜRETİM PAZARLAMA İTHALAT İHRACAT LİMİTED ŞİRKETİ "
+                           "KAHRAMANMARAŞ BÖLGE MÜDÜRLÜĞÜ");
+        g.alici.adres = QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİRLERARASI OTOBÜS TERMİNALİ PERON 12");
+        g.sube = QStringLiteral("İSTANBUL BÜYÜK OTOGAR ESENLER ŞUBESİ KARGO BÖLÜMÜ");
+    } else {
+        g.gonderen = {};
+        g.alici = {};
+        g.sube.clear();
+        g.kargoCinsi.clear();
+    }
+    EtiketTasarimi t;
+    t.duzen = d.duzen;
+    const EtiketSahnesi sahne = etiketSahnesiOlustur(g, klasikKatalog(), std::nullopt, EtiketMotoru::mevcut,
+                                                     t, false, d.genislik, d.yukseklik);
+    const QString yol = pngYaz(sahne, QString::fromLatin1(d.dosya));
+    if (d.okunur)
+        EXPECT_EQ(barkodOku(yol), QStringLiteral("TR000000000123"));
+    else
+        EXPECT_TRUE(QFileInfo(yol).size() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, KlasikUcDurum,
+    testing::Values(UcDurum{"klasik_serit_uzun.png", EtiketDuzeni::serit, 104, 101.6, true, true},
+                    UcDurum{"klasik_tablo_orta_uzun.png", EtiketDuzeni::tabloOrta, 104, 101.6, true, true},
+                    UcDurum{"klasik_tablo_sol_bos.png", EtiketDuzeni::tabloSol, 104, 101.6, false, true},
+                    UcDurum{"klasik_serit_bos_dar.png", EtiketDuzeni::serit, 50, 101.6, false, false},
+                    UcDurum{"klasik_tablo_orta_dar.png", EtiketDuzeni::tabloOrta, 50, 60, true, false}));
 
 } // namespace

@@ -1,8 +1,8 @@
 // Strip arrangement: the placed barcode of the sample label, the blocks that design switches
 // remove, fitting of long texts and labels too narrow or too short for the content.
+#include "klasik_yardimci.h"
 #include "labels/klasik_olcum.h"
 #include "labels/klasik_serit.h"
-#include "klasik_yardimci.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +73,9 @@ TEST(KlasikSerit, VarsayilanTasarimdakiMetinlerVeBoyutlar)
 {
     const EtiketSahnesi s = serit(kayitliOrnek());
     // Names keep the design's case, the destination is not upper-cased either with buyukHarf off.
-    for (const char* m : {"DENEME ŞUBESİ", "ÖRNEK TİCARET", "ÖRNEK ALICI", "KAHRAMANMARAŞ", "0500 000 00 00",
-                          "0555 123 45 67", "05.03.2024", "14:07", "TARİH / SAAT", "ADET", "1",
-                          "DENEME   0500 000 00 00"})
+    for (const char* m :
+         {"DENEME ŞUBESİ", "ÖRNEK TİCARET", "ÖRNEK ALICI", "KAHRAMANMARAŞ", "0500 000 00 00",
+          "0555 123 45 67", "05.03.2024", "14:07", "TARİH / SAAT", "ADET", "1", "DENEME   0500 000 00 00"})
         EXPECT_EQ(yazilar(s, QString::fromUtf8(m)).size(), 1u) << m;
     // Rotated strip titles.
     for (const char* m : {"GÖNDERİCİ", "ALICI", "VARIŞ"}) {
@@ -97,7 +97,8 @@ TEST(KlasikSerit, VarsayilanTasarimdakiMetinlerVeBoyutlar)
 
 TEST(KlasikSerit, GriVarisSiyahBantYerineGriZemin)
 {
-    const EtiketSahnesi s = seritSahnesiKur(kayitliOrnek(), klasikKatalog(), std::nullopt, {}, true, 104, 101.6);
+    const EtiketSahnesi s =
+        seritSahnesiKur(kayitliOrnek(), klasikKatalog(), std::nullopt, {}, true, 104, 101.6);
     const SahneYazisi varis = yazilar(s, QStringLiteral("KAHRAMANMARAŞ"))[0];
     EXPECT_FALSE(varis.ters);
     EXPECT_TRUE(varis.griZemin);
@@ -125,8 +126,8 @@ TEST(KlasikSerit, SeritKapaliysaSutunYok)
 
 TEST(KlasikSerit, BarkodKapaliysaOkunurKodDaYok)
 {
-    const EtiketTasarimi t = EtiketTasarimi{}.kopyala({.okunurNoGoster = true, .barkodGoster = false,
-                                                       .altYazi = QStringLiteral("kırılır")});
+    const EtiketTasarimi t = EtiketTasarimi{}.kopyala(
+        {.okunurNoGoster = true, .barkodGoster = false, .altYazi = QStringLiteral("kırılır")});
     const EtiketSahnesi s = serit(kayitliOrnek(), t);
     EXPECT_TRUE(ogeler<SahneBarkodu>(s).empty());
     EXPECT_TRUE(yazilar(s, QStringLiteral("TR 0000 0000 0123")).empty());
@@ -151,7 +152,8 @@ TEST(KlasikSerit, TarihKapaliysaSubeTumGenisligiAlir)
 
 TEST(KlasikSerit, AileTumYazilaraGecer)
 {
-    const EtiketSahnesi s = serit(kayitliOrnek(), EtiketTasarimi{}.kopyala({.aile = QStringLiteral("carlito")}));
+    const EtiketSahnesi s =
+        serit(kayitliOrnek(), EtiketTasarimi{}.kopyala({.aile = QStringLiteral("carlito")}));
     for (const SahneYazisi& y : ogeler<SahneYazisi>(s))
         EXPECT_EQ(y.yaziAilesi, QStringLiteral("carlito"));
     for (const SahneYazisi& y : ogeler<SahneYazisi>(serit(kayitliOrnek())))
@@ -185,9 +187,10 @@ TEST(KlasikSerit, BosAlanlarTireIleBasilir)
 TEST(KlasikSerit, UzunAliciKucukPuntodaKutudaKalir)
 {
     Gonderi g = kayitliOrnek();
-    g.alici.unvan = QStringLiteral("ÇOK UZUN ADLI ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ "
-                                   "SANAYİ VE TİCARET ANONİM ŞİRKETİ GENEL MÜDÜRLÜĞÜ ŞUBESİ")
-                          .repeated(3);
+    g.alici.unvan =
+        QStringLiteral("ÇOK UZUN ADLI ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ "
+                       "SANAYİ VE TİCARET ANONİM ŞİRKETİ GENEL MÜDÜRLÜĞÜ ŞUBESİ")
+            .repeated(3);
     g.alici.adres = QString(300, QChar(u'X'));
     const EtiketSahnesi s = serit(g);
     const SahneYazisi ad = yazilar(s, g.alici.unvan)[0];
@@ -254,8 +257,8 @@ TEST(KlasikSerit, LogoBasliktaSolda)
 
     // Undecodable bytes and a design without logos leave the logo out.
     EXPECT_TRUE(ogeler<SahneResmi>(serit(kayitliOrnek(), {}, 104, 101.6, QByteArray("bozuk"))).empty());
-    EXPECT_TRUE(ogeler<SahneResmi>(serit(kayitliOrnek(), EtiketTasarimi{}.kopyala({.logoGoster = false}), 104,
-                                         101.6, png))
+    EXPECT_TRUE(ogeler<SahneResmi>(
+                    serit(kayitliOrnek(), EtiketTasarimi{}.kopyala({.logoGoster = false}), 104, 101.6, png))
                     .empty());
 }
 

@@ -1,8 +1,8 @@
 // Table arrangements: rows fill the label height exactly, size groups, dropped strip cells,
 // destination styles, the barcode cell and labels too small for their rows.
+#include "klasik_yardimci.h"
 #include "labels/klasik_olcum.h"
 #include "labels/klasik_tablo.h"
-#include "klasik_yardimci.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -48,7 +48,9 @@ double icerikAlti(const EtiketSahnesi& s)
     return alt;
 }
 
-class TabloDuzenleri : public testing::TestWithParam<EtiketDuzeni> {};
+class TabloDuzenleri : public testing::TestWithParam<EtiketDuzeni>
+{
+};
 
 TEST_P(TabloDuzenleri, SatirlarEtiketYuksekliginiTamDoldurur)
 {
@@ -75,7 +77,8 @@ TEST_P(TabloDuzenleri, SatirlarEtiketYuksekliginiTamDoldurur)
 TEST_P(TabloDuzenleri, DegerGrubuTekPuntoda)
 {
     Gonderi g = kayitliOrnek();
-    g.alici.unvan = QStringLiteral("ÇOK UZUN ADLI ULUSLARARASI TAŞIMACILIK LOJİSTİK VE DAĞITIM ANONİM ŞİRKETİ");
+    g.alici.unvan =
+        QStringLiteral("ÇOK UZUN ADLI ULUSLARARASI TAŞIMACILIK LOJİSTİK VE DAĞITIM ANONİM ŞİRKETİ");
     const EtiketSahnesi s = tablo(g, tasarim(GetParam()));
     const SahneYazisi gonderen = yazilar(s, QStringLiteral("ÖRNEK TİCARET"))[0];
     const SahneYazisi alici = yazilar(s, g.alici.unvan)[0];
@@ -134,17 +137,20 @@ TEST_P(TabloDuzenleri, AileDegisimiVeBosDegerler)
         EXPECT_EQ(y.yaziAilesi, QStringLiteral("carlito"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Klasik, TabloDuzenleri, testing::Values(EtiketDuzeni::tabloOrta, EtiketDuzeni::tabloSol));
+INSTANTIATE_TEST_SUITE_P(Klasik, TabloDuzenleri,
+                         testing::Values(EtiketDuzeni::tabloOrta, EtiketDuzeni::tabloSol));
 
 TEST(KlasikTablo, OrtaliDuzenSatirlari)
 {
     const EtiketSahnesi s = tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloOrta));
-    for (const char* m : {"TARİH", "05.03.2024 14:07", "DENEME ŞUBESİ", "0500 000 00 00", "GÖNDERİCİ",
-                          "GÖNDER TEL", "ÖRNEK TİCARET", "ALICI", "ALICI TEL", "ÖRNEK ALICI", "0555 123 45 67",
-                          "CİNSİ", "PAKET", "ADET", "1", "VARIŞ", "KAHRAMANMARAŞ", "TR 0000 0000 0123"})
+    for (const char* m :
+         {"TARİH", "05.03.2024 14:07", "DENEME ŞUBESİ", "0500 000 00 00", "GÖNDERİCİ", "GÖNDER TEL",
+          "ÖRNEK TİCARET", "ALICI", "ALICI TEL", "ÖRNEK ALICI", "0555 123 45 67", "CİNSİ", "PAKET", "ADET",
+          "1", "VARIŞ", "KAHRAMANMARAŞ", "TR 0000 0000 0123"})
         EXPECT_FALSE(yazilar(s, QString::fromUtf8(m)).empty()) << m;
     // The header texts share one size, the section titles another.
-    EXPECT_EQ(yazilar(s, QStringLiteral("TARİH"))[0].punto, yazilar(s, QStringLiteral("DENEME ŞUBESİ"))[0].punto);
+    EXPECT_EQ(yazilar(s, QStringLiteral("TARİH"))[0].punto,
+              yazilar(s, QStringLiteral("DENEME ŞUBESİ"))[0].punto);
     EXPECT_EQ(yazilar(s, QStringLiteral("ALICI"))[0].punto, yazilar(s, QStringLiteral("CİNSİ"))[0].punto);
     // Black band behind inverse destination text.
     EXPECT_TRUE(yazilar(s, QStringLiteral("KAHRAMANMARAŞ"))[0].ters);
@@ -172,7 +178,8 @@ TEST(KlasikTablo, BosAliciBasligiVeTelefonBasligi)
 
 TEST(KlasikTablo, CerceveliVarisKalinCizgilerleIcerden)
 {
-    const EtiketSahnesi s = tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloSol, {.varisStili = VarisStili::cerceve}));
+    const EtiketSahnesi s =
+        tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloSol, {.varisStili = VarisStili::cerceve}));
     std::vector<SahneCizgisi> kalinlar;
     for (const SahneCizgisi& c : ogeler<SahneCizgisi>(s))
         if (std::abs(c.kalinlik - 1.5) < 1e-12)
@@ -191,7 +198,8 @@ TEST(KlasikTablo, GriVarisVeSadeVaris)
                 QStringLiteral("KAHRAMANMARAŞ"))[0];
     EXPECT_TRUE(gri.griZemin);
     EXPECT_FALSE(gri.ters);
-    const EtiketSahnesi sade = tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloOrta, {.varisStili = VarisStili::sade}));
+    const EtiketSahnesi sade =
+        tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloOrta, {.varisStili = VarisStili::sade}));
     EXPECT_EQ(ogeler<SahneKutusu>(sade).size(), 2u); // frame and white box only
 }
 
@@ -230,7 +238,8 @@ TEST(KlasikTablo, LogoHucreyeOraniKorunarakSigar)
 
     // Without a logo the brand text shows.
     const EtiketSahnesi marka =
-        tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloOrta, {.buyukHarf = true, .markaYazisi = QStringLiteral("derava kargo")}));
+        tablo(kayitliOrnek(), tasarim(EtiketDuzeni::tabloOrta,
+                                      {.buyukHarf = true, .markaYazisi = QStringLiteral("derava kargo")}));
     EXPECT_EQ(yazilar(marka, QStringLiteral("DERAVA KARGO")).size(), 1u);
 }
 

@@ -18,9 +18,9 @@ TEST(DenemeGonderisi, SabitDegerler)
     EXPECT_EQ(g.duzenleyen, QStringLiteral("DENEME"));
     EXPECT_EQ(g.duzenleyenTelefon, QStringLiteral("0500 000 00 00"));
     EXPECT_EQ(g.gonderen, (Kisi{QStringLiteral("ÖRNEK TİCARET"), QStringLiteral("İSTANBUL OTOGARI"),
-                               QStringLiteral("0500 000 00 00"), QString()}));
+                                QStringLiteral("0500 000 00 00"), QString()}));
     EXPECT_EQ(g.alici, (Kisi{QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"),
-                            QStringLiteral("0555 123 45 67"), QString()}));
+                             QStringLiteral("0555 123 45 67"), QString()}));
     EXPECT_EQ(g.adet, 1);
     EXPECT_EQ(g.kargoCinsi, QStringLiteral("PAKET"));
     for (const QString& olcu : {g.en, g.boy, g.yuks, g.kg})

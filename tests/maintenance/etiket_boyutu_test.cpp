@@ -14,8 +14,8 @@ TEST(EtiketBoyutu, KatalogVeAnahtarlaBulma)
 {
     const auto& b = etiketBoyutlari();
     ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(b[0], (EtiketBoyutu{QStringLiteral("zebra_104x101"), QStringLiteral("Zebra 104 × 101,6 mm (4 × 4 inç)"),
-                                  104.0, 101.6}));
+    EXPECT_EQ(b[0], (EtiketBoyutu{QStringLiteral("zebra_104x101"),
+                                  QStringLiteral("Zebra 104 × 101,6 mm (4 × 4 inç)"), 104.0, 101.6}));
     EXPECT_EQ(b[1], (EtiketBoyutu{QStringLiteral("100x100"), QStringLiteral("100 × 100 mm"), 100.0, 100.0}));
     EXPECT_EQ(b[2], (EtiketBoyutu{QStringLiteral("100x150"), QStringLiteral("100 × 150 mm"), 100.0, 150.0}));
     EXPECT_EQ(etiketBoyutuBul(QStringLiteral("100x150")), b[2]);
@@ -27,19 +27,22 @@ TEST(EtiketBoyutu, KatalogVeAnahtarlaBulma)
 
 TEST(EtiketBoyutu, AyarlarinHazirAyari)
 {
-    struct Satir {
+    struct Satir
+    {
         const char* anahtar;
         double w;
         double h;
         const char* beklenen; // "" for custom
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Satir& s : {Satir{"", 104.0, 101.6, "zebra_104x101"}, Satir{"100x150", 100, 149.9, ""},
-                           Satir{"100x150", 100, 149.96, "100x150"}, Satir{"ozel", 100, 100, ""},
-                           Satir{"100x150", 100, 100, "100x100"}, Satir{"yok", 104.04, 101.64, "zebra_104x101"},
-                           Satir{"100x150", 100, 149.95, ""}, Satir{"100x100", nan, 100, ""}}) {
-        const Ayarlar a = varsayilanAyarlar().kopyala(
-            {.etiketGenislikMm = s.w, .etiketYukseklikMm = s.h, .etiketHazirAyari = QString::fromLatin1(s.anahtar)});
+    for (const Satir& s :
+         {Satir{"", 104.0, 101.6, "zebra_104x101"}, Satir{"100x150", 100, 149.9, ""},
+          Satir{"100x150", 100, 149.96, "100x150"}, Satir{"ozel", 100, 100, ""},
+          Satir{"100x150", 100, 100, "100x100"}, Satir{"yok", 104.04, 101.64, "zebra_104x101"},
+          Satir{"100x150", 100, 149.95, ""}, Satir{"100x100", nan, 100, ""}}) {
+        const Ayarlar a = varsayilanAyarlar().kopyala({.etiketGenislikMm = s.w,
+                                                       .etiketYukseklikMm = s.h,
+                                                       .etiketHazirAyari = QString::fromLatin1(s.anahtar)});
         const auto secim = hazirAyarSecimi(a);
         EXPECT_EQ(secim ? secim->anahtar : QString(), QString::fromLatin1(s.beklenen))
             << s.anahtar << " " << s.w << "x" << s.h;
@@ -54,14 +57,16 @@ TEST(EtiketBoyutu, UygulaYalnizBoyutuDegistirir)
     EXPECT_EQ(b.etiketHazirAyari, QStringLiteral("100x150"));
     EXPECT_EQ(b.etiketGenislikMm, 100.0);
     EXPECT_EQ(b.etiketYukseklikMm, 150.0);
-    EXPECT_EQ(b.kopyala({.etiketGenislikMm = a.etiketGenislikMm, .etiketYukseklikMm = a.etiketYukseklikMm,
+    EXPECT_EQ(b.kopyala({.etiketGenislikMm = a.etiketGenislikMm,
+                         .etiketYukseklikMm = a.etiketYukseklikMm,
                          .etiketHazirAyari = a.etiketHazirAyari}),
               a);
 }
 
 TEST(EtiketBoyutu, MmYaz)
 {
-    struct Satir {
+    struct Satir
+    {
         double deger;
         const char* metin;
     };
