@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace nuvelo;
 using namespace nuvelo::test;
@@ -64,6 +65,58 @@ Ortam& ortam()
     return o;
 }
 
+
+// Every item inside the label and not empty; every one-line text above the floor size fits its box.
+void etiketiDenetle(const EtiketSahnesi& s, const YaziTipiKatalogu& katalog)
+{
+    const QRectF etiket(0, 0, s.genislikMm(), s.yukseklikMm());
+    for (const SahneOgesi& oge : s.ogeler()) {
+        EXPECT_FALSE(ogeBos(oge)) << metin(oge).toStdString();
+        EXPECT_TRUE(etiket.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(ogeAlani(oge))) << metin(oge).toStdString();
+    }
+    for (const SahneYazisi& y : ogeler<SahneYazisi>(s)) {
+        if (!y.tekSatir || y.punto <= 4)
+            continue;
+        const YaziTipiKatalogu olcum = katalog.aileSec(y.yaziAilesi);
+        const double genislik = olcum.metinGenisligiPt(y.yaziTipi, y.metin, y.punto) + y.metin.size() * y.harfAraligi;
+        const double yer = y.dondurme == YaziDondurme::yok ? y.genislik : y.yukseklik;
+        EXPECT_LE(genislik, yer * mmPt + 1e-6) << metin(SahneOgesi(y)).toStdString();
+    }
+}
+
+// The 31 labels of one shipment in a grid, each titled with its preset; `her` sees every label.
+QImage temasSayfasi(const Gonderi& g, const Boyut& b,
+                    const std::function<void(const HazirEtiketAyari&, const EtiketSahnesi&, const QImage&)>& her)
+{
+    Ortam& o = ortam();
+    constexpr double pikselMm = 8;
+    constexpr int sutun = 8;
+    constexpr int baslikYuksekligi = 40;
+    const int hucreG = int(std::ceil(b.genislik * pikselMm)) + 20;
+    const int hucreY = int(std::ceil(b.yukseklik * pikselMm)) + 20 + baslikYuksekligi;
+    const int satir = int((hazirAyarlar().size() + sutun - 1) / sutun);
+    QImage sayfa(hucreG * sutun, hucreY * satir, QImage::Format_RGB32);
+    sayfa.fill(QColor(150, 150, 150));
+    QPainter boyaci(&sayfa);
+    QFont yazi = boyaci.font();
+    yazi.setPixelSize(26);
+    boyaci.setFont(yazi);
+    for (std::size_t i = 0; i < hazirAyarlar().size(); ++i) {
+        const HazirEtiketAyari& a = hazirAyarlar()[i];
+        SCOPED_TRACE(a.id.toStdString() + " " + b.ad);
+        const EtiketSahnesi s = yeniMotorEtiketi(g, o.katalog, o.logo, barkodlu(a), false, b.genislik, b.yukseklik);
+        const QImage resim = sahneResmi(s, o.resimler, pikselMm);
+        const int x = int(i % sutun) * hucreG + 10;
+        const int y = int(i / sutun) * hucreY + 10;
+        boyaci.setPen(Qt::black);
+        boyaci.drawText(QRect(x, y, hucreG - 20, baslikYuksekligi), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("%1. %2").arg(i + 1).arg(a.id));
+        boyaci.drawImage(x, y + baslikYuksekligi, resim);
+        her(a, s, resim);
+    }
+    return sayfa;
+}
+
 } // namespace
 
 TEST(YeniMotorGorsel, HerHazirAyarEtiketeSigar)
@@ -84,20 +137,7 @@ TEST(YeniMotorGorsel, HerHazirAyarEtiketeSigar)
             EXPECT_EQ(yazilar(s, QStringLiteral("1")).size(), 1u); // the piece count
             const bool logolu = a.id == QStringLiteral("y-klasik") || a.id.startsWith(QStringLiteral("y-tablo-"));
             EXPECT_EQ(ogeler<SahneResmi>(s).size(), logolu ? 1u : 0u);
-            const QRectF etiket(0, 0, b.genislik, b.yukseklik);
-            for (const SahneOgesi& oge : s.ogeler()) {
-                EXPECT_FALSE(ogeBos(oge)) << metin(oge).toStdString();
-                const QRectF alan = ogeAlani(oge);
-                EXPECT_TRUE(etiket.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(alan)) << metin(oge).toStdString();
-            }
-            for (const SahneYazisi& y : ogeler<SahneYazisi>(s)) {
-                if (!y.tekSatir || y.punto <= 4)
-                    continue;
-                const YaziTipiKatalogu olcum = o.katalog.aileSec(y.yaziAilesi);
-                const double genislik = olcum.metinGenisligiPt(y.yaziTipi, y.metin, y.punto) + y.metin.size() * y.harfAraligi;
-                const double yer = y.dondurme == YaziDondurme::yok ? y.genislik : y.yukseklik;
-                EXPECT_LE(genislik, yer * mmPt + 1e-6) << metin(SahneOgesi(y)).toStdString();
-            }
+            etiketiDenetle(s, o.katalog);
         }
 }
 
@@ -106,39 +146,35 @@ TEST(YeniMotorGorsel, TemasSayfasiVeOkunanBarkodlar)
     const bool zbarVar = !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
     Ortam& o = ortam();
     const QString beklenen = barkodVerisi(o.gonderi);
-    constexpr double pikselMm = 8;
-    constexpr int sutun = 8;
-    constexpr int baslikYuksekligi = 40;
     for (const Boyut& b : boyutlar) {
-        const int hucreG = int(std::ceil(b.genislik * pikselMm)) + 20;
-        const int hucreY = int(std::ceil(b.yukseklik * pikselMm)) + 20 + baslikYuksekligi;
-        const int satir = int((hazirAyarlar().size() + sutun - 1) / sutun);
-        QImage sayfa(hucreG * sutun, hucreY * satir, QImage::Format_RGB32);
-        sayfa.fill(QColor(150, 150, 150));
-        QPainter boyaci(&sayfa);
-        QFont yazi = boyaci.font();
-        yazi.setPixelSize(26);
-        boyaci.setFont(yazi);
-        for (std::size_t i = 0; i < hazirAyarlar().size(); ++i) {
-            const HazirEtiketAyari& a = hazirAyarlar()[i];
-            SCOPED_TRACE(a.id.toStdString() + " " + b.ad);
-            const EtiketSahnesi s = yeniMotorEtiketi(o.gonderi, o.katalog, o.logo, barkodlu(a), false, b.genislik,
-                                                     b.yukseklik);
-            const QImage resim = sahneResmi(s, o.resimler, pikselMm);
-            const int x = int(i % sutun) * hucreG + 10;
-            const int y = int(i / sutun) * hucreY + 10;
-            boyaci.setPen(Qt::black);
-            boyaci.drawText(QRect(x, y, hucreG - 20, baslikYuksekligi), Qt::AlignLeft | Qt::AlignVCenter,
-                            QStringLiteral("%1. %2").arg(i + 1).arg(a.id));
-            boyaci.drawImage(x, y + baslikYuksekligi, resim);
-            if (zbarVar) {
-                const QString yol = pngKaydet(resim, QStringLiteral("hazir_%1_%2.png").arg(a.id, b.ad));
-                EXPECT_EQ(barkodlariOku(yol), QStringList{beklenen});
-            }
-        }
-        boyaci.end();
+        const QImage sayfa = temasSayfasi(o.gonderi, b, [&](const HazirEtiketAyari& a, const EtiketSahnesi&,
+                                                            const QImage& resim) {
+            if (!zbarVar)
+                return;
+            const QString yol = pngKaydet(resim, QStringLiteral("hazir_%1_%2.png").arg(a.id, b.ad));
+            EXPECT_EQ(barkodlariOku(yol), QStringList{beklenen});
+        });
         pngKaydet(sayfa, QStringLiteral("hazir_etiketler_%1.png").arg(b.ad));
     }
     if (!zbarVar)
         GTEST_SKIP() << "zbarimg yok; barkodlar okunmadı";
+}
+
+// Long names and addresses, a three-digit piece count and a company text: names go to two lines,
+// everything else shrinks, nothing leaves its label.
+TEST(YeniMotorGorsel, UzunIcerik)
+{
+    Ortam& o = ortam();
+    Gonderi g = o.gonderi;
+    g.gonderen.unvan = QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ A.Ş.");
+    g.alici.unvan = QStringLiteral("ÖZTÜRKLER GIDA TEKSTİL İNŞAAT SANAYİ VE TİCARET LİMİTED ŞİRKETİ");
+    g.alici.adres = QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİRLERARASI OTOBÜS TERMİNALİ");
+    g.sube = QStringLiteral("AFYONKARAHİSAR ŞEHİRLERARASI OTOBÜS TERMİNALİ ŞUBESİ");
+    g.adet = 250;
+    const QImage sayfa = temasSayfasi(g, boyutlar[0], [&](const HazirEtiketAyari& a, const EtiketSahnesi& s,
+                                                          const QImage&) {
+        etiketiDenetle(s, o.katalog);
+        EXPECT_EQ(yazilar(s, QStringLiteral("250")).size(), 1u) << a.id.toStdString();
+    });
+    pngKaydet(sayfa, QStringLiteral("hazir_etiketler_uzun_104x101.png"));
 }
