@@ -11,7 +11,8 @@ namespace nuvelo {
 
 namespace {
 
-struct KatalogSatiri {
+struct KatalogSatiri
+{
     const char* id;
     const char* ad;
     const char* aciklama;
@@ -41,8 +42,9 @@ EtiketTasarimi klasikTasarim()
 
 EtiketTasarimi eskiTabloIki()
 {
-    EtiketTasarimi t = hazirTasarim(QStringLiteral("y-tablo-iki"), QStringLiteral("arimo"),
-                                    {orta, orta, orta, VarisStili::sade, AdetZemini::sade, QStringLiteral("arimo")});
+    EtiketTasarimi t =
+        hazirTasarim(QStringLiteral("y-tablo-iki"), QStringLiteral("arimo"),
+                     {orta, orta, orta, VarisStili::sade, AdetZemini::sade, QStringLiteral("arimo")});
     t.buyukHarf = true;
     t.varisAdi = QStringLiteral("VARIŞ OFİS");
     t.kalinlikBaslik = YaziKalinligi::normal;
@@ -51,8 +53,9 @@ EtiketTasarimi eskiTabloIki()
 
 EtiketTasarimi eskiTabloDort()
 {
-    EtiketTasarimi t = hazirTasarim(QStringLiteral("y-tablo-dort"), QStringLiteral("carlito"),
-                                    {sol, sol, sol, VarisStili::sade, AdetZemini::sade, QStringLiteral("carlito")});
+    EtiketTasarimi t =
+        hazirTasarim(QStringLiteral("y-tablo-dort"), QStringLiteral("carlito"),
+                     {sol, sol, sol, VarisStili::sade, AdetZemini::sade, QStringLiteral("carlito")});
     t.buyukHarf = true;
     t.kalinlikDeger = YaziKalinligi::kalin;
     t.kalinlikVurgu = YaziKalinligi::kalin;
@@ -67,14 +70,19 @@ std::vector<KatalogSatiri> katalogSatirlari()
     using VS = VarisStili;
     using AZ = AdetZemini;
     return {
-        {"y-klasik", "Klasik", "Bugünkü etiket: şube başlığı, dikey şeritler, siyah varış bandı", false, klasikTasarim()},
-        {"y-ust-bant", "Üst Bant", "Varış hemen altta siyah bant; adet sağ köşede", true, t("y-ust-bant", "barlow-kosul")},
+        {"y-klasik", "Klasik", "Bugünkü etiket: şube başlığı, dikey şeritler, siyah varış bandı", false,
+         klasikTasarim()},
+        {"y-ust-bant", "Üst Bant", "Varış hemen altta siyah bant; adet sağ köşede", true,
+         t("y-ust-bant", "barlow-kosul")},
         {"y-orta-bant", "Orta Bant", "Eğik yazı; alıcı üstte, varış ortada bant", true,
          t("y-orta-bant", "barlow-kosul-italik", {.subeHiza = sag})},
         {"y-cerceveli", "Çerçeveli Varış", "Siyah bant yok, kalın çerçeve; az mürekkep", true,
-         t("y-cerceveli", "fira-kosul", vurgulu("barlow-kosul", {.varisStili = VS::cerceve, .adetZemini = AZ::cerceve}))},
-        {"y-yeni-tablo", "Yeni Tablo", "Tablo düzeni; başlıklar solda, varış siyah bantta", true, t("y-yeni-tablo", "pt-dar")},
-        {"y-adet-sutunu", "Adet Sütunu", "Sağda dev adet rakamı", true, t("y-adet-sutunu", "barlow-yari", vurgulu("barlow-kosul"))},
+         t("y-cerceveli", "fira-kosul",
+           vurgulu("barlow-kosul", {.varisStili = VS::cerceve, .adetZemini = AZ::cerceve}))},
+        {"y-yeni-tablo", "Yeni Tablo", "Tablo düzeni; başlıklar solda, varış siyah bantta", true,
+         t("y-yeni-tablo", "pt-dar")},
+        {"y-adet-sutunu", "Adet Sütunu", "Sağda dev adet rakamı", true,
+         t("y-adet-sutunu", "barlow-yari", vurgulu("barlow-kosul"))},
         {"y-seritli", "Şeritli", "Soldaki dikey bölüm adları", true, t("y-seritli", "barlow-kosul")},
         {"y-fis-tipi", "Fiş Tipi", "Düz çizgiler, siyah adet kutusu", true,
          t("y-fis-tipi", "barlow-kosul", {.adetZemini = AZ::siyah})},
@@ -84,14 +92,15 @@ std::vector<KatalogSatiri> katalogSatirlari()
          t("y-ince-uzun", "bebas", {.varisStili = VS::sade})},
         {"y-kose-bilgi", "Köşe Bilgi", "Ayrı kutular: çıkış, adet, alıcı", true,
          t("y-kose-bilgi", "fira-kosul", vurgulu("barlow-kosul", {.adetZemini = AZ::cerceve}))},
-        {"y-rota", "Rota", "Çıkış kutusu üstte, altında varış", true, t("y-rota", "barlow-yari", vurgulu("barlow-kosul"))},
+        {"y-rota", "Rota", "Çıkış kutusu üstte, altında varış", true,
+         t("y-rota", "barlow-yari", vurgulu("barlow-kosul"))},
         {"y-muhur", "Mühür", "Çift çerçeve, siyah dolgu yok, ortalı; resmî evrak havası", true,
-         t("y-muhur", "pt-serif",
-           vurgulu("bebas", {orta, orta, orta, VS::cerceve, AZ::cerceve}))},
+         t("y-muhur", "pt-serif", vurgulu("bebas", {orta, orta, orta, VS::cerceve, AZ::cerceve}))},
         {"y-daktilo", "Daktilo", "Çerçevesiz irsaliye formu, daktilo yazısı; varış en altta", true,
          t("y-daktilo", "plex-mono", vurgulu("barlow-kosul", {.adetZemini = AZ::sade}))},
         {"y-ters-baslik", "Ters Başlık", "Üstte siyah şerit, çerçeveli varış, solda siyah adet", true,
-         t("y-ters-baslik", "barlow-yari", vurgulu("barlow-kosul", {.varisStili = VS::cerceve, .adetZemini = AZ::siyah}))},
+         t("y-ters-baslik", "barlow-yari",
+           vurgulu("barlow-kosul", {.varisStili = VS::cerceve, .adetZemini = AZ::siyah}))},
         {"y-kara-ray", "Kara Ray", "Solda siyah ray, çerçevesiz; varış bandı rayı keser", true,
          t("y-kara-ray", "lato", vurgulu("barlow-kosul"))},
         {"y-manset", "Manşet", "Gazete başlığı: çift çizgi, tırnaklı yazı, üç sütun", true,
@@ -118,8 +127,8 @@ std::vector<KatalogSatiri> katalogSatirlari()
          t("y-cizgili-orta", "lato", vurgulu("bebas", {orta, orta, orta, VS::cerceve, AZ::cerceve}))},
         {"y-sag-ray", "Sağ Ray", "Sağda siyah ray ve dikey bölüm adları", true,
          t("y-sag-ray", "barlow-kosul-italik", vurgulu("barlow-kosul-italik"))},
-        {"y-tablo-iki", "Eski Tablo (iki sütun)", "Word’deki eski peron etiketi: başlıklar solda, değerler ortalı", false,
-         eskiTabloIki()},
+        {"y-tablo-iki", "Eski Tablo (iki sütun)",
+         "Word’deki eski peron etiketi: başlıklar solda, değerler ortalı", false, eskiTabloIki()},
         {"y-tablo-dort", "Eski Tablo (dört sütun)",
          "Word’deki eski peron etiketi: başlıklar sağa yaslı, ÇIKIŞ OFİS hücresi", false, eskiTabloDort()},
         {"y-kurumsal", "Kurumsal", "Ortalı Lato; resmî evrak havası", true,

@@ -12,7 +12,8 @@
 
 namespace nuvelo {
 
-struct HazirEtiketAyari {
+struct HazirEtiketAyari
+{
     QString id;       // "y-" and a name
     QString ad;       // shown to the user
     QString aciklama; // one line, shown to the user
@@ -24,7 +25,8 @@ struct HazirEtiketAyari {
 };
 
 // The settings a preset's design sets beyond the shared base.
-struct HazirTasarimSecenekleri {
+struct HazirTasarimSecenekleri
+{
     TasarimHiza subeHiza = TasarimHiza::sol;
     TasarimHiza kisiHiza = TasarimHiza::sol;
     TasarimHiza varisHiza = TasarimHiza::sol;
@@ -35,7 +37,8 @@ struct HazirTasarimSecenekleri {
 
 // The base design of a preset: the default design with the preset's id as sablon, its family, no
 // barcode and the sender section titled "GÖNDEREN", plus the given settings. Not normalised.
-EtiketTasarimi hazirTasarim(const QString& id, const QString& aile, const HazirTasarimSecenekleri& secenekler = {});
+EtiketTasarimi hazirTasarim(const QString& id, const QString& aile,
+                            const HazirTasarimSecenekleri& secenekler = {});
 
 // The catalogue in its fixed order, built on the first call and kept for the life of the process.
 // Throws YerlesimTablosuHatasi only when the compiled-in table is broken (a build fault).

@@ -19,7 +19,8 @@ constexpr double kenarBoslugu = 4; // mm kept free on every side of the label
 constexpr double enKucukYaziPt = 4;
 constexpr double kucultmeAdimiPt = 0.25;
 
-struct Kutu {
+struct Kutu
+{
     double x = 0;
     double y = 0;
     double w = 0;
@@ -41,11 +42,12 @@ bool adSatiriRolu(Rol r)
 // Roles whose field item stays (showing "—") even when the shipment leaves them empty.
 bool boskenDeGosterilir(Rol r)
 {
-    return r == Rol::varis || r == Rol::aliciAd || r == Rol::aliciTel || r == Rol::adet || r == Rol::kod
-        || r == Rol::cikisSube;
+    return r == Rol::varis || r == Rol::aliciAd || r == Rol::aliciTel || r == Rol::adet || r == Rol::kod ||
+           r == Rol::cikisSube;
 }
 
-struct Suzgec {
+struct Suzgec
+{
     const EtiketTasarimi& tasarim;
     const AlanCozucu& cozucu;
     bool logoVar;
@@ -73,7 +75,8 @@ struct Suzgec {
 
     std::optional<YerlesimHucresi> hucre(const YerlesimHucresi& h) const
     {
-        if ((h.adetKutusu && !tasarim.adetKutusuGoster) || (h.zemin == ZeminRolu::baslik && !tasarim.baslikGoster))
+        if ((h.adetKutusu && !tasarim.adetKutusuGoster) ||
+            (h.zemin == ZeminRolu::baslik && !tasarim.baslikGoster))
             return std::nullopt;
         YerlesimHucresi sonuc = h;
         sonuc.ogeler.clear();
@@ -104,23 +107,20 @@ struct Suzgec {
 };
 
 // How the texts of a cell are set against its fill.
-struct Zemin {
+struct Zemin
+{
     bool ters = false;
     bool gri = false;
 };
 
-class Yerlestirici {
+class Yerlestirici
+{
 public:
     Yerlestirici(const Gonderi& gonderi, const YaziTipiKatalogu& katalog, const EtiketTasarimi& tasarim,
-                 const AlanCozucu& cozucu, const std::optional<QByteArray>& logo, std::optional<QSize> logoBoyutu,
-                 bool varisGri)
-        : gonderi_(gonderi)
-        , katalog_(katalog)
-        , tasarim_(tasarim)
-        , cozucu_(cozucu)
-        , logo_(logo)
-        , logoBoyutu_(logoBoyutu)
-        , varisGri_(varisGri)
+                 const AlanCozucu& cozucu, const std::optional<QByteArray>& logo,
+                 std::optional<QSize> logoBoyutu, bool varisGri)
+        : gonderi_(gonderi), katalog_(katalog), tasarim_(tasarim), cozucu_(cozucu), logo_(logo),
+          logoBoyutu_(logoBoyutu), varisGri_(varisGri)
     {
     }
 
@@ -161,7 +161,8 @@ private:
     const YaziTipiKatalogu& olcumKatalogu(const QString& aile);
     // Size stepped down by 0.25 pt (not below about 4 pt) until the text with its letter spacing
     // fits `uzunlukPt`.
-    double kucult(const RolYaziTipi& yt, const QString& metin, double punto, double harfAraligi, double uzunlukPt);
+    double kucult(const RolYaziTipi& yt, const QString& metin, double punto, double harfAraligi,
+                  double uzunlukPt);
 
     const Gonderi& gonderi_;
     const YaziTipiKatalogu& katalog_;
@@ -209,7 +210,8 @@ Kutu Yerlestirici::disAlan(const EtiketYerlesimi& y, double genislik, double yuk
     return icerik.icerle(b[0], b[1], b[2], b[3]);
 }
 
-void Yerlestirici::bantlariYerlestir(const std::vector<YerlesimBandi>& bantlar, const Kutu& alan, double aralik)
+void Yerlestirici::bantlariYerlestir(const std::vector<YerlesimBandi>& bantlar, const Kutu& alan,
+                                     double aralik)
 {
     if (bantlar.empty())
         return;
@@ -257,8 +259,8 @@ void Yerlestirici::bandiYerlestir(const YerlesimBandi& bant, const Kutu& alan)
     }
 }
 
-void Yerlestirici::hucreyiYerlestir(const YerlesimHucresi& hucre, double slotX, double slotGenislik, double bantY,
-                                    double bantYuksekligi, double ustCizgi, double altCizgi)
+void Yerlestirici::hucreyiYerlestir(const YerlesimHucresi& hucre, double slotX, double slotGenislik,
+                                    double bantY, double bantYuksekligi, double ustCizgi, double altCizgi)
 {
     const DortKenar& d = hucre.disBosluk;
     const Kutu k{slotX + d[0], bantY + ustCizgi + d[1], slotGenislik - d[0] - d[2],
@@ -378,7 +380,8 @@ double Yerlestirici::kucult(const RolYaziTipi& yt, const QString& metin, double 
     return punto;
 }
 
-SahneYazisi yaziOgesi(const Kutu& kutu, const QString& metin, const RolYaziTipi& yt, double punto, Zemin zemin)
+SahneYazisi yaziOgesi(const Kutu& kutu, const QString& metin, const RolYaziTipi& yt, double punto,
+                      Zemin zemin)
 {
     SahneYazisi y;
     y.x = kutu.x;
@@ -399,7 +402,9 @@ SahneYazisi yaziOgesi(const Kutu& kutu, const QString& metin, const RolYaziTipi&
 
 void Yerlestirici::sabitYazi(const SabitYaziOgesi& oge, const Kutu& kutu, Zemin zemin)
 {
-    const auto baslik = [](const QString& ad, const char* bosken) { return ad.isEmpty() ? QString::fromUtf8(bosken) : ad; };
+    const auto baslik = [](const QString& ad, const char* bosken) {
+        return ad.isEmpty() ? QString::fromUtf8(bosken) : ad;
+    };
     QString metin = oge.metin;
     metin.replace(QStringLiteral("@g"), baslik(tasarim_.gondericiAdi, "GÖNDERİCİ"));
     metin.replace(QStringLiteral("@a"), baslik(tasarim_.aliciAdi, "ALICI"));
@@ -434,8 +439,8 @@ void Yerlestirici::alan(const AlanOgesi& oge, const Kutu& kutu, Zemin zemin)
     const double aralik = oge.harfAraligi * mmBasinaPunto * tasarim_.harfAraligiOlcegi;
     const double genislikPt = kutu.w * mmBasinaPunto;
     const double yukseklikPt = kutu.h * mmBasinaPunto;
-    const double punto = kucult(yt, metin, std::min(rolOlcegi(r, tasarim_) * nominal, 0.96 * yukseklikPt), aralik,
-                                genislikPt);
+    const double punto =
+        kucult(yt, metin, std::min(rolOlcegi(r, tasarim_) * nominal, 0.96 * yukseklikPt), aralik, genislikPt);
 
     SahneYazisi y = yaziOgesi(kutu, metin, yt, punto, zemin);
     y.istenenPunto = nominal;
@@ -475,8 +480,8 @@ void Yerlestirici::logo(const Kutu& kutu)
     const double s = std::min((kutu.w - 1) / pw, (kutu.h - 1) / ph);
     if (!(s > 0))
         return;
-    ogeler.push_back(SahneResmi{kutu.x + (kutu.w - pw * s) / 2, kutu.y + (kutu.h - ph * s) / 2, pw * s, ph * s, *logo_,
-                                logoBoyutu_->width(), logoBoyutu_->height()});
+    ogeler.push_back(SahneResmi{kutu.x + (kutu.w - pw * s) / 2, kutu.y + (kutu.h - ph * s) / 2, pw * s,
+                                ph * s, *logo_, logoBoyutu_->width(), logoBoyutu_->height()});
 }
 
 void Yerlestirici::barkod(const Kutu& kutu)
@@ -527,8 +532,8 @@ bool esnekOgeMi(const HucreOgesi& oge)
     return !s || s->dikey || !(s->yukseklik > 0);
 }
 
-std::vector<YerlesimBandi> bantlariSuz(const std::vector<YerlesimBandi>& bantlar, const EtiketTasarimi& tasarim,
-                                       const AlanCozucu& cozucu, bool logoVar)
+std::vector<YerlesimBandi> bantlariSuz(const std::vector<YerlesimBandi>& bantlar,
+                                       const EtiketTasarimi& tasarim, const AlanCozucu& cozucu, bool logoVar)
 {
     return Suzgec{tasarim, cozucu, logoVar}.bantlar(bantlar);
 }
@@ -540,7 +545,8 @@ EtiketSahnesi yeniMotorSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKata
 {
     const AlanCozucu cozucu(gonderi, tasarim);
     const std::optional<QSize> logoBoyutu = logoPikselBoyutu(logo);
-    std::vector<YerlesimBandi> bantlar = bantlariSuz(yerlesim.bantlar, tasarim, cozucu, logoBoyutu.has_value());
+    std::vector<YerlesimBandi> bantlar =
+        bantlariSuz(yerlesim.bantlar, tasarim, cozucu, logoBoyutu.has_value());
     if (tasarim.barkodGoster && !bantlar.empty())
         bantlar.insert(tasarim.okunurNoGoster ? bantlar.end() - 1 : bantlar.end(), barkodBandi());
 
@@ -551,14 +557,15 @@ EtiketSahnesi yeniMotorSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKata
 }
 
 EtiketSahnesi yeniMotorEtiketi(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
-                               const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim, bool varisGri,
-                               double genislikMm, double yukseklikMm)
+                               const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim,
+                               bool varisGri, double genislikMm, double yukseklikMm)
 {
     const HazirEtiketAyari* ayar = hazirAyarBul(tasarim.sablon);
     const EtiketTasarimi& etkin = ayar ? tasarim : hazirAyarlar().front().tasarim;
     if (!ayar)
         ayar = &hazirAyarlar().front();
-    return yeniMotorSahnesiOlustur(gonderi, katalog, ayar->yerlesim, etkin, logo, varisGri, genislikMm, yukseklikMm);
+    return yeniMotorSahnesiOlustur(gonderi, katalog, ayar->yerlesim, etkin, logo, varisGri, genislikMm,
+                                   yukseklikMm);
 }
 
 } // namespace nuvelo

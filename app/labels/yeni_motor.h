@@ -22,8 +22,8 @@ const YerlesimBandi& barkodBandi();
 // The scene of the preset that the design's sablon names; a sablon that names no preset gives the
 // first preset with that preset's own design. Never fails: what does not fit is left out.
 EtiketSahnesi yeniMotorEtiketi(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
-                               const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim, bool varisGri,
-                               double genislikMm, double yukseklikMm);
+                               const std::optional<QByteArray>& logo, const EtiketTasarimi& tasarim,
+                               bool varisGri, double genislikMm, double yukseklikMm);
 
 // The scene of one layout tree with one design.
 EtiketSahnesi yeniMotorSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
@@ -33,8 +33,8 @@ EtiketSahnesi yeniMotorSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKata
 
 // The bands as the design shows them: hidden items, emptied cells and empty bands dropped, order
 // kept. `logoVar`: a label logo is set and decodes.
-std::vector<YerlesimBandi> bantlariSuz(const std::vector<YerlesimBandi>& bantlar, const EtiketTasarimi& tasarim,
-                                       const AlanCozucu& cozucu, bool logoVar);
+std::vector<YerlesimBandi> bantlariSuz(const std::vector<YerlesimBandi>& bantlar,
+                                       const EtiketTasarimi& tasarim, const AlanCozucu& cozucu, bool logoVar);
 
 // Whether the item shares the cell's height with the other flexible items (rather than taking
 // its own height): everything except a horizontal fixed text with a positive height.

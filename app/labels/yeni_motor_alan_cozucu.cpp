@@ -4,14 +4,11 @@
 #include "core/bicimlendirici.h"
 #include "labels/klasik_olcum.h"
 
-#include <algorithm>
 
 namespace nuvelo {
 
 AlanCozucu::AlanCozucu(const Gonderi& gonderi, const EtiketTasarimi& tasarim)
-    : gonderi_(gonderi)
-    , tasarim_(tasarim)
-    , adetMetni_(QString::number(gonderi.adet > 0 ? gonderi.adet : 1))
+    : gonderi_(gonderi), tasarim_(tasarim), adetMetni_(QString::number(gonderi.adet > 0 ? gonderi.adet : 1))
 {
 }
 
@@ -124,7 +121,9 @@ YaziTipi sahneKalinligi(YaziKalinligi k)
 YatayHiza rolHizasi(Rol rol, std::optional<Hz> ogeHizasi, const EtiketTasarimi& tasarim)
 {
     if (ogeHizasi)
-        return *ogeHizasi == Hz::orta ? YatayHiza::orta : *ogeHizasi == Hz::sag ? YatayHiza::sag : YatayHiza::sol;
+        return *ogeHizasi == Hz::orta  ? YatayHiza::orta
+               : *ogeHizasi == Hz::sag ? YatayHiza::sag
+                                       : YatayHiza::sol;
     switch (rol) {
     case Rol::varis:
         return yatay(tasarim.varisHiza);

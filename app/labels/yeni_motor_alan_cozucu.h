@@ -15,7 +15,8 @@
 namespace nuvelo {
 
 // The resolver of one layout run; keeps references, so it must not outlive its arguments.
-class AlanCozucu {
+class AlanCozucu
+{
 public:
     AlanCozucu(const Gonderi& gonderi, const EtiketTasarimi& tasarim);
 
@@ -33,7 +34,8 @@ private:
 };
 
 // Family id and weight of a text of the role.
-struct RolYaziTipi {
+struct RolYaziTipi
+{
     QString aile;
     YaziTipi tip = YaziTipi::normal;
 };

@@ -15,7 +15,20 @@
 namespace nuvelo {
 
 // The shipment field that a field item shows.
-enum class Rol { varis, aliciAd, aliciTel, adet, cikisSube, cikisTel, gonderenAd, gonderenTel, firma, tarih, kod, baslik };
+enum class Rol {
+    varis,
+    aliciAd,
+    aliciTel,
+    adet,
+    cikisSube,
+    cikisTel,
+    gonderenAd,
+    gonderenTel,
+    firma,
+    tarih,
+    kod,
+    baslik
+};
 // How a cell is filled.
 enum class ZeminRolu { yok, varis, adet, baslik, siyah, beyaz };
 // Horizontal alignment of an item.
@@ -83,10 +96,10 @@ struct AlanOgesi
 struct SabitYaziOgesi
 {
     QString metin;
-    double boyut = 0;       // mm
-    double yukseklik = 0;   // mm of its row; 0 shares the cell's height with the other items
+    double boyut = 0;     // mm
+    double yukseklik = 0; // mm of its row; 0 shares the cell's height with the other items
     Hz hiza = Hz::sol;
-    bool dikey = false;     // turned to read upward
+    bool dikey = false;       // turned to read upward
     double harfAraligi = 0.4; // mm
 
     bool operator==(const SabitYaziOgesi&) const = default;
@@ -143,12 +156,12 @@ inline bool YerlesimHucresi::operator==(const YerlesimHucresi&) const = default;
 struct EtiketYerlesimi
 {
     std::vector<YerlesimBandi> bantlar{};
-    double disCerceve = 0;      // mm, frame 4 mm inside the label edge
+    double disCerceve = 0;       // mm, frame 4 mm inside the label edge
     bool yalnizCizgiler = false; // only a top and a bottom rule instead of the frame
-    double koseIsareti = 0;     // mm, corner marks instead of the frame
-    double icCerceve = 0;       // mm, second frame inside the first
+    double koseIsareti = 0;      // mm, corner marks instead of the frame
+    double icCerceve = 0;        // mm, second frame inside the first
     double icCerceveAraligi = 0; // mm between the two frames
-    double bantAraligi = 0;     // mm between bands
+    double bantAraligi = 0;      // mm between bands
     DortKenar icBosluk{};
 
     bool operator==(const EtiketYerlesimi&) const = default;

@@ -12,21 +12,21 @@ YerlesimTablosuHatasi::YerlesimTablosuHatasi(int satirNo, const QString& satir, 
     : std::runtime_error(QStringLiteral("Hazır etiket tablosu okunamadı: satır %1: %2 (\"%3\")")
                              .arg(satirNo)
                              .arg(neden, satir)
-                             .toStdString())
-    , satirNo_(satirNo)
-    , satir_(satir)
-    , neden_(neden)
+                             .toStdString()),
+      satirNo_(satirNo), satir_(satir), neden_(neden)
 {
 }
 
 namespace {
 
 // Thrown inside one line; the table reader adds the line number and text.
-struct SatirHatasi {
+struct SatirHatasi
+{
     QString neden;
 };
 
-class SatirOkuyucu {
+class SatirOkuyucu
+{
 public:
     explicit SatirOkuyucu(const QString& satir) : s_(satir) {}
 
@@ -78,7 +78,8 @@ public:
             ++i_;
         if (i_ == rakamBasi) {
             i_ = bas;
-            hata(isaretli ? QStringLiteral("sayı bekleniyordu") : QStringLiteral("eksi olmayan sayı bekleniyordu"));
+            hata(isaretli ? QStringLiteral("sayı bekleniyordu")
+                          : QStringLiteral("eksi olmayan sayı bekleniyordu"));
         }
         if (i_ + 1 < s_.size() && s_[i_] == u'.' && s_[i_ + 1].isDigit()) {
             ++i_;
@@ -388,7 +389,8 @@ std::vector<YerlesimTablosuKaydi> yerlesimTablosunuOku(const QString& metin)
     }
     oncekiniDenetle();
     if (kayitlar.empty())
-        throw YerlesimTablosuHatasi(int(satirlar.size()), satirlar.back(), QStringLiteral("tabloda hazır ayar yok"));
+        throw YerlesimTablosuHatasi(int(satirlar.size()), satirlar.back(),
+                                    QStringLiteral("tabloda hazır ayar yok"));
     return kayitlar;
 }
 

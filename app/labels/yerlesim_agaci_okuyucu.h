@@ -12,7 +12,8 @@
 namespace nuvelo {
 
 // The table holds something the reader does not understand. Names the line (1-based) and why.
-class YerlesimTablosuHatasi : public std::runtime_error {
+class YerlesimTablosuHatasi : public std::runtime_error
+{
 public:
     YerlesimTablosuHatasi(int satirNo, const QString& satir, const QString& neden);
 
@@ -27,7 +28,8 @@ private:
 };
 
 // One preset of the table: its place, id and name from the heading and its tree.
-struct YerlesimTablosuKaydi {
+struct YerlesimTablosuKaydi
+{
     int sira = 0;
     QString kimlik;
     QString ad;

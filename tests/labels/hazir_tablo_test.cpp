@@ -1,8 +1,8 @@
 // The layout table reader (accepted notation, errors that name their line) and the invariants of
 // the 31 parsed preset trees and the catalogue built on them.
+#include "labels/etiket_ayarlari.h"
 #include "labels/hazir_etiket_ayari.h"
 #include "labels/yerlesim_agaci_okuyucu.h"
-#include "labels/etiket_ayarlari.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ using namespace nuvelo;
 namespace {
 
 // Visits every cell of a tree, nested ones included.
-void hucreleriGez(const std::vector<YerlesimBandi>& bantlar, const std::function<void(const YerlesimHucresi&)>& f)
+void hucreleriGez(const std::vector<YerlesimBandi>& bantlar,
+                  const std::function<void(const YerlesimHucresi&)>& f)
 {
     for (const YerlesimBandi& b : bantlar)
         for (const YerlesimHucresi& h : b.hucreler) {
@@ -54,11 +55,12 @@ const HazirEtiketAyari& ayar(const char* id)
 TEST(HazirTablo, OtuzBirAgacKatalogSirasinda)
 {
     const std::vector<const char*> beklenen{
-        "y-klasik",      "y-ust-bant",    "y-orta-bant",   "y-cerceveli",      "y-yeni-tablo",   "y-adet-sutunu",
-        "y-seritli",     "y-fis-tipi",    "y-afis",        "y-ince-uzun",      "y-kose-bilgi",   "y-rota",
-        "y-muhur",       "y-daktilo",     "y-ters-baslik", "y-kara-ray",       "y-manset",       "y-kosebent",
-        "y-bayrak",      "y-ikiye-bolunmus", "y-negatif-tel", "y-bant-ici-adet", "y-kalin-ince", "y-taban",
-        "y-dar-sutun",   "y-minimal",     "y-cizgili-orta", "y-sag-ray",       "y-tablo-iki",    "y-tablo-dort",
+        "y-klasik",      "y-ust-bant",      "y-orta-bant",  "y-cerceveli", "y-yeni-tablo",
+        "y-adet-sutunu", "y-seritli",       "y-fis-tipi",   "y-afis",      "y-ince-uzun",
+        "y-kose-bilgi",  "y-rota",          "y-muhur",      "y-daktilo",   "y-ters-baslik",
+        "y-kara-ray",    "y-manset",        "y-kosebent",   "y-bayrak",    "y-ikiye-bolunmus",
+        "y-negatif-tel", "y-bant-ici-adet", "y-kalin-ince", "y-taban",     "y-dar-sutun",
+        "y-minimal",     "y-cizgili-orta",  "y-sag-ray",    "y-tablo-iki", "y-tablo-dort",
         "y-kurumsal"};
     const auto& katalog = hazirAyarlar();
     ASSERT_EQ(katalog.size(), 31u);
@@ -103,8 +105,11 @@ TEST(HazirTablo, HerAgacinDegismezleri)
         EXPECT_EQ(baslikZemini, 0);
         EXPECT_EQ(ogeSay(a.yerlesim, [](const HucreOgesi& o) { return rolVar(o, Rol::kod); }), 1);
         EXPECT_EQ(ogeSay(a.yerlesim, [](const HucreOgesi& o) { return rolVar(o, Rol::adet); }), 1);
-        EXPECT_EQ(ogeSay(a.yerlesim, [](const HucreOgesi& o) { return std::holds_alternative<BarkodOgesi>(o); }), 0);
-        const int logo = ogeSay(a.yerlesim, [](const HucreOgesi& o) { return std::holds_alternative<LogoOgesi>(o); });
+        EXPECT_EQ(
+            ogeSay(a.yerlesim, [](const HucreOgesi& o) { return std::holds_alternative<BarkodOgesi>(o); }),
+            0);
+        const int logo =
+            ogeSay(a.yerlesim, [](const HucreOgesi& o) { return std::holds_alternative<LogoOgesi>(o); });
         EXPECT_EQ(logo, logolu.count(a.id) ? 1 : 0);
     }
 }
@@ -126,14 +131,16 @@ TEST(HazirTablo, BantAgirliklariToplami)
             EXPECT_LE(toplam, 114.4 + 1e-9);
         }
     }
-    EXPECT_NEAR(std::accumulate(ayar("y-klasik").yerlesim.bantlar.begin(), ayar("y-klasik").yerlesim.bantlar.end(),
-                                0.0, [](double t, const YerlesimBandi& b) { return t + b.agirlik; }),
+    EXPECT_NEAR(std::accumulate(ayar("y-klasik").yerlesim.bantlar.begin(),
+                                ayar("y-klasik").yerlesim.bantlar.end(), 0.0,
+                                [](double t, const YerlesimBandi& b) { return t + b.agirlik; }),
                 84.6, 1e-9);
 }
 
 TEST(HazirTablo, YerlesimSatirlari)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* id;
         double cerceve;
         bool yalnizCizgiler;
@@ -207,8 +214,10 @@ TEST(HazirTablo, OzelHucreler)
     const YerlesimBandi& klasikUst = ayar("y-klasik").yerlesim.bantlar[0];
     const auto& tarihBasligi = std::get<SabitYaziOgesi>(klasikUst.hucreler[2].ogeler.at(0));
     EXPECT_EQ(tarihBasligi, (SabitYaziOgesi{QStringLiteral("TARİH / SAAT"), 2.5, 3, Hz::sol, false, 0.4}));
-    EXPECT_EQ(std::get<AlanOgesi>(klasikUst.hucreler[2].ogeler.at(1)), (AlanOgesi{{Rol::tarih}, 5.3, 0, Hz::sag}));
-    const auto& dikey = std::get<SabitYaziOgesi>(ayar("y-klasik").yerlesim.bantlar[1].hucreler[0].ogeler.at(0));
+    EXPECT_EQ(std::get<AlanOgesi>(klasikUst.hucreler[2].ogeler.at(1)),
+              (AlanOgesi{{Rol::tarih}, 5.3, 0, Hz::sag}));
+    const auto& dikey =
+        std::get<SabitYaziOgesi>(ayar("y-klasik").yerlesim.bantlar[1].hucreler[0].ogeler.at(0));
     EXPECT_EQ(dikey, (SabitYaziOgesi{QStringLiteral("@g"), 2.5, 0, Hz::sol, true, 0.1}));
     EXPECT_EQ(std::get<AlanOgesi>(ayar("y-cerceveli").yerlesim.bantlar[1].hucreler[0].ogeler.at(1)),
               (AlanOgesi{{Rol::varis}, 24, -0.1, std::nullopt}));
@@ -221,10 +230,12 @@ TEST(HazirTablo, OkuyucuButunNotasyon)
     const QString metin = QStringLiteral(
         "# yorum\n"
         "\n"
-        "**1. `y-deneme`** (\"Deneme (iki)\"). Layout: frame 0.8; rules only; corners 14; inner frame 0.4 at 1; "
+        "**1. `y-deneme`** (\"Deneme (iki)\"). Layout: frame 0.8; rules only; corners 14; inner frame 0.4 at "
+        "1; "
         "gap 1.2; inner spacing [1, 2, 3, 4].\n"
         "\n"
-        "1. w 20.5, top 0.4, bottom 0.6: (18, L 0.1, R 0.2, T 0.3, B 0.4, F 0.5, in[1, 2, 3, 4], out[5, 6, 7, 8], "
+        "1. w 20.5, top 0.4, bottom 0.6: (18, L 0.1, R 0.2, T 0.3, B 0.4, F 0.5, in[1, 2, 3, 4], out[5, 6, "
+        "7, 8], "
         "fill adet, count-box) LOGO; \"@g / TEL\" 2.5 h 3 vertical sag sp -0.1 | (*) | "
         "(*) {w 1, bottom 0.4: (*) `tarih`+`kod` 4.2 sp 0.6 orta / w 2: (*, fill beyaz) `adet` 7}\n"
         "2. w 7: (*, in[1, 0, 1, 0]) `kod` 3.6 sp 0.4\n");
@@ -244,29 +255,33 @@ TEST(HazirTablo, OkuyucuButunNotasyon)
     y.icCerceveAraligi = 1;
     y.bantAraligi = 1.2;
     y.icBosluk = {1, 2, 3, 4};
-    YerlesimHucresi ilk{.ogeler = {LogoOgesi{}, SabitYaziOgesi{QStringLiteral("@g / TEL"), 2.5, 3, Hz::sag, true, -0.1}},
-                        .genislik = 18,
-                        .solCizgi = 0.1,
-                        .sagCizgi = 0.2,
-                        .ustCizgi = 0.3,
-                        .altCizgi = 0.4,
-                        .icBosluk = {1, 2, 3, 4},
-                        .zemin = ZeminRolu::adet,
-                        .cerceve = 0.5,
-                        .disBosluk = {5, 6, 7, 8},
-                        .adetKutusu = true};
-    YerlesimHucresi ic{.altBantlar = std::vector<YerlesimBandi>{
-                           {1, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::tarih, Rol::kod}, 4.2, 0.6, Hz::orta}}}}, 0.4, 0},
-                           {2, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::adet}, 7}}, .zemin = ZeminRolu::beyaz}}, 0, 0}}};
-    y.bantlar = {{20.5, {ilk, YerlesimHucresi{}, ic}, 0.6, 0.4},
-                 {7, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::kod}, 3.6, 0.4}}, .icBosluk = {1, 0, 1, 0}}}, 0, 0}};
+    YerlesimHucresi ilk{
+        .ogeler = {LogoOgesi{}, SabitYaziOgesi{QStringLiteral("@g / TEL"), 2.5, 3, Hz::sag, true, -0.1}},
+        .genislik = 18,
+        .solCizgi = 0.1,
+        .sagCizgi = 0.2,
+        .ustCizgi = 0.3,
+        .altCizgi = 0.4,
+        .icBosluk = {1, 2, 3, 4},
+        .zemin = ZeminRolu::adet,
+        .cerceve = 0.5,
+        .disBosluk = {5, 6, 7, 8},
+        .adetKutusu = true};
+    YerlesimHucresi ic{
+        .altBantlar = std::vector<YerlesimBandi>{
+            {1, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::tarih, Rol::kod}, 4.2, 0.6, Hz::orta}}}}, 0.4, 0},
+            {2, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::adet}, 7}}, .zemin = ZeminRolu::beyaz}}, 0, 0}}};
+    y.bantlar = {
+        {20.5, {ilk, YerlesimHucresi{}, ic}, 0.6, 0.4},
+        {7, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::kod}, 3.6, 0.4}}, .icBosluk = {1, 0, 1, 0}}}, 0, 0}};
     EXPECT_EQ(k.yerlesim, y);
 }
 
 TEST(HazirTablo, OkuyucuHatalariSatiriniSoyler)
 {
     const QString baslik = QStringLiteral("**1. `y-a`** (\"A\"). Layout: frame 0.8.\n");
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         QString metin;
         int satir;
@@ -275,23 +290,28 @@ TEST(HazirTablo, OkuyucuHatalariSatiriniSoyler)
     const std::vector<Durum> durumlar{
         {"baslıksız bant", QStringLiteral("1. w 7: (*) `kod` 3\n"), 1, "başlığından önce"},
         {"bilinmeyen rol", baslik + QStringLiteral("1. w 7: (*) `kodd` 3\n"), 2, "bilinmeyen rol \"kodd\""},
-        {"bilinmeyen zemin", baslik + QStringLiteral("1. w 7: (*, fill mor) `kod` 3\n"), 2, "bilinmeyen zemin"},
+        {"bilinmeyen zemin", baslik + QStringLiteral("1. w 7: (*, fill mor) `kod` 3\n"), 2,
+         "bilinmeyen zemin"},
         {"bilinmeyen nitelik", baslik + QStringLiteral("1. w 7: (*, X 2) `kod` 3\n"), 2, "hücre niteliği"},
         {"iki nokta yok", baslik + QStringLiteral("1. w 7 (*) `kod` 3\n"), 2, "\":\" bekleniyordu"},
         {"eksi genişlik", baslik + QStringLiteral("1. w 7: (-5) `kod` 3\n"), 2, "eksi olmayan sayı"},
         {"boyutsuz öğe", baslik + QStringLiteral("1. w 7: (*) `kod` sp 3\n"), 2, "sayı"},
         {"kapanmayan yazı", baslik + QStringLiteral("1. w 7: (*) \"ADET 3\n"), 2, "kapanmayan"},
         {"fazladan metin", baslik + QStringLiteral("1. w 7: (*) `kod` 3 kalin\n"), 2, "satır sonu"},
-        {"kapanmayan alt bant", baslik + QStringLiteral("1. w 7: (*) {w 1: (*) `kod` 3\n"), 2, "\"}\" bekleniyordu"},
-        {"bant atlandı", baslik + QStringLiteral("1. w 7: (*) `kod` 3\n3. w 7: (*) `adet` 3\n"), 3, "2. bant"},
+        {"kapanmayan alt bant", baslik + QStringLiteral("1. w 7: (*) {w 1: (*) `kod` 3\n"), 2,
+         "\"}\" bekleniyordu"},
+        {"bant atlandı", baslik + QStringLiteral("1. w 7: (*) `kod` 3\n3. w 7: (*) `adet` 3\n"), 3,
+         "2. bant"},
         {"ayar atlandı",
-         baslik + QStringLiteral("1. w 7: (*) `kod` 3\n**3. `y-b`** (\"B\"). Layout: frame 0.\n1. w 1: (*)\n"), 3,
-         "2. hazır ayar"},
-        {"bantsız ayar", baslik + QStringLiteral("\n**2. `y-b`** (\"B\"). Layout: frame 0.\n1. w 1: (*)\n"), 1,
-         "bandı yok"},
+         baslik +
+             QStringLiteral("1. w 7: (*) `kod` 3\n**3. `y-b`** (\"B\"). Layout: frame 0.\n1. w 1: (*)\n"),
+         3, "2. hazır ayar"},
+        {"bantsız ayar", baslik + QStringLiteral("\n**2. `y-b`** (\"B\"). Layout: frame 0.\n1. w 1: (*)\n"),
+         1, "bandı yok"},
         {"bilinmeyen yerleşim", QStringLiteral("**1. `y-a`** (\"A\"). Layout: frame 0.8; shadow 2.\n"), 1,
          "yerleşim niteliği"},
-        {"noktasız yerleşim", QStringLiteral("**1. `y-a`** (\"A\"). Layout: frame 0.8\n"), 1, "\".\" bekleniyordu"},
+        {"noktasız yerleşim", QStringLiteral("**1. `y-a`** (\"A\"). Layout: frame 0.8\n"), 1,
+         "\".\" bekleniyordu"},
         {"boş tablo", QStringLiteral("# yalnız yorum\n"), 1, "hazır ayar yok"},
     };
     for (const Durum& d : durumlar) {
@@ -302,7 +322,8 @@ TEST(HazirTablo, OkuyucuHatalariSatiriniSoyler)
         } catch (const YerlesimTablosuHatasi& h) {
             EXPECT_EQ(h.satirNo(), d.satir);
             EXPECT_TRUE(h.neden().contains(QString::fromUtf8(d.neden))) << h.what();
-            EXPECT_TRUE(QString::fromUtf8(h.what()).contains(QStringLiteral("satır %1").arg(d.satir))) << h.what();
+            EXPECT_TRUE(QString::fromUtf8(h.what()).contains(QStringLiteral("satır %1").arg(d.satir)))
+                << h.what();
         }
     }
 }

@@ -1,10 +1,10 @@
 // The scene entry hands the design-based engine its design, logo, grey flag and label size from the
 // settings, and ignores the classic design while doing so.
+#include "klasik_yardimci.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/hazir_etiket_ayari.h"
 #include "labels/yeni_motor.h"
-#include "klasik_yardimci.h"
 #include "sahne_ornegi.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +17,17 @@ TEST(YeniMotorGirisi, AyarlarinYeniTasarimiKullanilir)
     const YaziTipiKatalogu k = klasikKatalog();
     const Gonderi g = kayitliOrnek();
     const QByteArray logo = ornekLogo();
-    const EtiketTasarimi yeni = hazirAyarBul(QStringLiteral("y-klasik"))->tasarim.kopyala({.yaziOlcegi = 1.2});
+    const EtiketTasarimi yeni =
+        hazirAyarBul(QStringLiteral("y-klasik"))->tasarim.kopyala({.yaziOlcegi = 1.2});
     EtiketTasarimi klasik = varsayilanEtiketTasarimi;
     klasik.duzen = EtiketDuzeni::tabloSol;
-    const Ayarlar a = yaziciProfiliIle(etiketTasarimiIle(etiketTasarimiYeniIle(varsayilanAyarlar(), yeni), klasik),
-                                       YaziciProfili{}.kopyala({.varisGri = true}))
-                          .kopyala({.etiketGenislikMm = 100.0,
-                                    .etiketYukseklikMm = 150.0,
-                                    .logoVar = true,
-                                    .etiketMotoru = EtiketMotoru::yeni});
+    const Ayarlar a =
+        yaziciProfiliIle(etiketTasarimiIle(etiketTasarimiYeniIle(varsayilanAyarlar(), yeni), klasik),
+                         YaziciProfili{}.kopyala({.varisGri = true}))
+            .kopyala({.etiketGenislikMm = 100.0,
+                      .etiketYukseklikMm = 150.0,
+                      .logoVar = true,
+                      .etiketMotoru = EtiketMotoru::yeni});
     const auto sahneler = etiketSahneleriOlustur(logo, g, a, k);
     ASSERT_EQ(sahneler.size(), 1u);
     EXPECT_EQ(sahneler[0], yeniMotorEtiketi(g, k, logo, yeni, true, 100, 150));

@@ -1,11 +1,11 @@
 // All 31 presets lay out the sample shipment on the two common label sizes: every item inside the
 // label and not empty, every one-line text fitted to its box, a contact sheet of the 31 painted to
 // PNG (left in the artefact folder to look at), and every barcode read back by zbarimg.
+#include "klasik_yardimci.h"
 #include "labels/hazir_etiket_ayari.h"
 #include "labels/klasik_olcum.h"
 #include "labels/sahne_cizici.h"
 #include "labels/yeni_motor.h"
-#include "klasik_yardimci.h"
 #include "sahne_ornegi.h"
 
 #include <QPainter>
@@ -29,14 +29,16 @@ QRectF ogeAlani(const SahneOgesi& oge)
         [](const auto& o) -> QRectF {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, SahneCizgisi>)
-                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik) : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
+                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik)
+                               : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
             else
                 return QRectF(o.x, o.y, o.genislik, o.yukseklik);
         },
         oge);
 }
 
-struct Boyut {
+struct Boyut
+{
     double genislik;
     double yukseklik;
     const char* ad;
@@ -50,7 +52,8 @@ EtiketTasarimi barkodlu(const HazirEtiketAyari& a)
     return a.tasarim.kopyala({.barkodGoster = true});
 }
 
-struct Ortam {
+struct Ortam
+{
     YaziTipiKatalogu katalog = klasikKatalog();
     QByteArray logo = ornekLogo();
     ResimHaritasi resimler;
@@ -65,28 +68,30 @@ Ortam& ortam()
     return o;
 }
 
-
 // Every item inside the label and not empty; every one-line text above the floor size fits its box.
 void etiketiDenetle(const EtiketSahnesi& s, const YaziTipiKatalogu& katalog)
 {
     const QRectF etiket(0, 0, s.genislikMm(), s.yukseklikMm());
     for (const SahneOgesi& oge : s.ogeler()) {
         EXPECT_FALSE(ogeBos(oge)) << metin(oge).toStdString();
-        EXPECT_TRUE(etiket.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(ogeAlani(oge))) << metin(oge).toStdString();
+        EXPECT_TRUE(etiket.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(ogeAlani(oge)))
+            << metin(oge).toStdString();
     }
     for (const SahneYazisi& y : ogeler<SahneYazisi>(s)) {
         if (!y.tekSatir || y.punto <= 4)
             continue;
         const YaziTipiKatalogu olcum = katalog.aileSec(y.yaziAilesi);
-        const double genislik = olcum.metinGenisligiPt(y.yaziTipi, y.metin, y.punto) + y.metin.size() * y.harfAraligi;
+        const double genislik =
+            olcum.metinGenisligiPt(y.yaziTipi, y.metin, y.punto) + y.metin.size() * y.harfAraligi;
         const double yer = y.dondurme == YaziDondurme::yok ? y.genislik : y.yukseklik;
         EXPECT_LE(genislik, yer * mmPt + 1e-6) << metin(SahneOgesi(y)).toStdString();
     }
 }
 
 // The 31 labels of one shipment in a grid, each titled with its preset; `her` sees every label.
-QImage temasSayfasi(const Gonderi& g, const Boyut& b,
-                    const std::function<void(const HazirEtiketAyari&, const EtiketSahnesi&, const QImage&)>& her)
+QImage
+temasSayfasi(const Gonderi& g, const Boyut& b,
+             const std::function<void(const HazirEtiketAyari&, const EtiketSahnesi&, const QImage&)>& her)
 {
     Ortam& o = ortam();
     constexpr double pikselMm = 8;
@@ -104,7 +109,8 @@ QImage temasSayfasi(const Gonderi& g, const Boyut& b,
     for (std::size_t i = 0; i < hazirAyarlar().size(); ++i) {
         const HazirEtiketAyari& a = hazirAyarlar()[i];
         SCOPED_TRACE(a.id.toStdString() + " " + b.ad);
-        const EtiketSahnesi s = yeniMotorEtiketi(g, o.katalog, o.logo, barkodlu(a), false, b.genislik, b.yukseklik);
+        const EtiketSahnesi s =
+            yeniMotorEtiketi(g, o.katalog, o.logo, barkodlu(a), false, b.genislik, b.yukseklik);
         const QImage resim = sahneResmi(s, o.resimler, pikselMm);
         const int x = int(i % sutun) * hucreG + 10;
         const int y = int(i / sutun) * hucreY + 10;
@@ -125,17 +131,20 @@ TEST(YeniMotorGorsel, HerHazirAyarEtiketeSigar)
     for (const Boyut& b : boyutlar)
         for (const HazirEtiketAyari& a : hazirAyarlar()) {
             SCOPED_TRACE(a.id.toStdString() + " " + b.ad);
-            const EtiketSahnesi s = yeniMotorEtiketi(o.gonderi, o.katalog, o.logo, barkodlu(a), false, b.genislik,
-                                                     b.yukseklik);
+            const EtiketSahnesi s =
+                yeniMotorEtiketi(o.gonderi, o.katalog, o.logo, barkodlu(a), false, b.genislik, b.yukseklik);
             EXPECT_EQ(s.genislikMm(), b.genislik);
             EXPECT_EQ(s.yukseklikMm(), b.yukseklik);
             EXPECT_EQ(ogeler<SahneBarkodu>(s).size(), 1u);
             const auto yazi = ogeler<SahneYazisi>(s);
             EXPECT_EQ(std::count_if(yazi.begin(), yazi.end(),
-                                    [](const SahneYazisi& y) { return y.metin.contains(QStringLiteral("TR 0000 0000 0123")); }),
+                                    [](const SahneYazisi& y) {
+                                        return y.metin.contains(QStringLiteral("TR 0000 0000 0123"));
+                                    }),
                       1);
             EXPECT_EQ(yazilar(s, QStringLiteral("1")).size(), 1u); // the piece count
-            const bool logolu = a.id == QStringLiteral("y-klasik") || a.id.startsWith(QStringLiteral("y-tablo-"));
+            const bool logolu =
+                a.id == QStringLiteral("y-klasik") || a.id.startsWith(QStringLiteral("y-tablo-"));
             EXPECT_EQ(ogeler<SahneResmi>(s).size(), logolu ? 1u : 0u);
             etiketiDenetle(s, o.katalog);
         }
@@ -147,13 +156,13 @@ TEST(YeniMotorGorsel, TemasSayfasiVeOkunanBarkodlar)
     Ortam& o = ortam();
     const QString beklenen = barkodVerisi(o.gonderi);
     for (const Boyut& b : boyutlar) {
-        const QImage sayfa = temasSayfasi(o.gonderi, b, [&](const HazirEtiketAyari& a, const EtiketSahnesi&,
-                                                            const QImage& resim) {
-            if (!zbarVar)
-                return;
-            const QString yol = pngKaydet(resim, QStringLiteral("hazir_%1_%2.png").arg(a.id, b.ad));
-            EXPECT_EQ(barkodlariOku(yol), QStringList{beklenen});
-        });
+        const QImage sayfa = temasSayfasi(
+            o.gonderi, b, [&](const HazirEtiketAyari& a, const EtiketSahnesi&, const QImage& resim) {
+                if (!zbarVar)
+                    return;
+                const QString yol = pngKaydet(resim, QStringLiteral("hazir_%1_%2.png").arg(a.id, b.ad));
+                EXPECT_EQ(barkodlariOku(yol), QStringList{beklenen});
+            });
         pngKaydet(sayfa, QStringLiteral("hazir_etiketler_%1.png").arg(b.ad));
     }
     if (!zbarVar)
@@ -166,15 +175,16 @@ TEST(YeniMotorGorsel, UzunIcerik)
 {
     Ortam& o = ortam();
     Gonderi g = o.gonderi;
-    g.gonderen.unvan = QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ A.Ş.");
+    g.gonderen.unvan =
+        QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ A.Ş.");
     g.alici.unvan = QStringLiteral("ÖZTÜRKLER GIDA TEKSTİL İNŞAAT SANAYİ VE TİCARET LİMİTED ŞİRKETİ");
     g.alici.adres = QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİRLERARASI OTOBÜS TERMİNALİ");
     g.sube = QStringLiteral("AFYONKARAHİSAR ŞEHİRLERARASI OTOBÜS TERMİNALİ ŞUBESİ");
     g.adet = 250;
-    const QImage sayfa = temasSayfasi(g, boyutlar[0], [&](const HazirEtiketAyari& a, const EtiketSahnesi& s,
-                                                          const QImage&) {
-        etiketiDenetle(s, o.katalog);
-        EXPECT_EQ(yazilar(s, QStringLiteral("250")).size(), 1u) << a.id.toStdString();
-    });
+    const QImage sayfa =
+        temasSayfasi(g, boyutlar[0], [&](const HazirEtiketAyari& a, const EtiketSahnesi& s, const QImage&) {
+            etiketiDenetle(s, o.katalog);
+            EXPECT_EQ(yazilar(s, QStringLiteral("250")).size(), 1u) << a.id.toStdString();
+        });
     pngKaydet(sayfa, QStringLiteral("hazir_etiketler_uzun_104x101.png"));
 }

@@ -1,10 +1,10 @@
 // The design-based layout on small hand-built trees and on the presets: filtering by the design,
 // the barcode band, fills, fixed-text titles, names on two lines, widths, barcode sizing, and the
 // cases without room.
+#include "klasik_yardimci.h"
 #include "labels/hazir_etiket_ayari.h"
 #include "labels/klasik_olcum.h"
 #include "labels/yeni_motor.h"
-#include "klasik_yardimci.h"
 #include "sahne_ornegi.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,9 @@ EtiketTasarimi tasarimi(const char* id, const EtiketTasarimiDegisikligi& d = {})
     return hazirAyarBul(QString::fromUtf8(id))->tasarim.kopyala(d);
 }
 
-EtiketSahnesi hazir(const char* id, const EtiketTasarimiDegisikligi& d = {}, const Gonderi& g = kayitliOrnek(),
-                    bool varisGri = false, const std::optional<QByteArray>& logo = std::nullopt)
+EtiketSahnesi hazir(const char* id, const EtiketTasarimiDegisikligi& d = {},
+                    const Gonderi& g = kayitliOrnek(), bool varisGri = false,
+                    const std::optional<QByteArray>& logo = std::nullopt)
 {
     return yeniMotorEtiketi(g, katalog(), logo, tasarimi(id, d), varisGri, 104, 101.6);
 }
@@ -46,8 +47,8 @@ YerlesimBandi bant(double agirlik, std::vector<YerlesimHucresi> hucreler)
     return YerlesimBandi{agirlik, std::move(hucreler), 0, 0};
 }
 
-EtiketSahnesi kur(const EtiketYerlesimi& y, const EtiketTasarimi& t, double genislik = 104, double yukseklik = 101.6,
-                  const Gonderi& g = kayitliOrnek())
+EtiketSahnesi kur(const EtiketYerlesimi& y, const EtiketTasarimi& t, double genislik = 104,
+                  double yukseklik = 101.6, const Gonderi& g = kayitliOrnek())
 {
     return yeniMotorSahnesiOlustur(g, katalog(), y, t, std::nullopt, false, genislik, yukseklik);
 }
@@ -71,7 +72,8 @@ TEST(YeniMotor, AdetSifirIkenBirGosterilir)
     ASSERT_EQ(adet.size(), 1u);
     EXPECT_EQ(adet[0].metin, QStringLiteral("1"));
     g.adet = 12;
-    EXPECT_EQ(rolluYazilar(hazir("y-ust-bant", {}, g), QStringLiteral("adet")).at(0).metin, QStringLiteral("12"));
+    EXPECT_EQ(rolluYazilar(hazir("y-ust-bant", {}, g), QStringLiteral("adet")).at(0).metin,
+              QStringLiteral("12"));
 }
 
 TEST(YeniMotor, BarkodBandininYeri)
@@ -95,7 +97,8 @@ TEST(YeniMotor, BarkodBandininYeri)
     EXPECT_TRUE(ogeler<SahneBarkodu>(hazir("y-ust-bant", {.barkodGoster = false})).empty());
 
     // A tree whose bands all vanish gets no barcode band either.
-    const EtiketYerlesimi yalnizTarih = agac({bant(10, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::tarih}, 4}}}})});
+    const EtiketYerlesimi yalnizTarih =
+        agac({bant(10, {YerlesimHucresi{.ogeler = {AlanOgesi{{Rol::tarih}, 4}}}})});
     const EtiketTasarimi t = varsayilanEtiketTasarimi.kopyala({.tarihGoster = false, .barkodGoster = true});
     EXPECT_TRUE(kur(yalnizTarih, t).ogeler().empty());
 }
@@ -105,27 +108,32 @@ TEST(YeniMotor, TasarimGorunurlukleri)
     // Fixed texts go with seritGoster, the company text with baslikGoster.
     EXPECT_FALSE(rolluYazilar(hazir("y-ust-bant"), QStringLiteral("baslik")).empty());
     EXPECT_TRUE(rolluYazilar(hazir("y-ust-bant", {.seritGoster = false}), QStringLiteral("baslik")).empty());
-    EXPECT_EQ(rolluYazilar(hazir("y-ust-bant", {.markaYazisi = QStringLiteral("derava")}), QStringLiteral("firma"))
-                  .at(0)
-                  .metin,
-              QStringLiteral("derava"));
+    EXPECT_EQ(
+        rolluYazilar(hazir("y-ust-bant", {.markaYazisi = QStringLiteral("derava")}), QStringLiteral("firma"))
+            .at(0)
+            .metin,
+        QStringLiteral("derava"));
     EXPECT_EQ(rolluYazilar(hazir("y-ust-bant", {.buyukHarf = true, .markaYazisi = QStringLiteral("derava")}),
                            QStringLiteral("firma"))
                   .at(0)
                   .metin,
               QStringLiteral("DERAVA"));
-    EXPECT_TRUE(rolluYazilar(hazir("y-ust-bant", {.baslikGoster = false, .markaYazisi = QStringLiteral("derava")}),
-                             QStringLiteral("firma"))
-                    .empty());
+    EXPECT_TRUE(
+        rolluYazilar(hazir("y-ust-bant", {.baslikGoster = false, .markaYazisi = QStringLiteral("derava")}),
+                     QStringLiteral("firma"))
+            .empty());
     // Phones and the issuer's phone have their own switches.
-    EXPECT_TRUE(rolluYazilar(hazir("y-ust-bant", {.telefonGoster = false}), QStringLiteral("aliciTel")).empty());
-    EXPECT_TRUE(rolluYazilar(hazir("y-ust-bant", {.duzenleyenGoster = false}), QStringLiteral("cikisTel")).empty());
+    EXPECT_TRUE(
+        rolluYazilar(hazir("y-ust-bant", {.telefonGoster = false}), QStringLiteral("aliciTel")).empty());
+    EXPECT_TRUE(
+        rolluYazilar(hazir("y-ust-bant", {.duzenleyenGoster = false}), QStringLiteral("cikisTel")).empty());
     EXPECT_TRUE(rolluYazilar(hazir("y-ust-bant", {.tarihGoster = false}), QStringLiteral("tarih")).empty());
 
     // A destination left empty still shows its dash; a date cell without the date disappears.
     Gonderi g = kayitliOrnek();
     g.alici.adres.clear();
-    EXPECT_EQ(rolluYazilar(hazir("y-ust-bant", {}, g), QStringLiteral("varis")).at(0).metin, QStringLiteral("—"));
+    EXPECT_EQ(rolluYazilar(hazir("y-ust-bant", {}, g), QStringLiteral("varis")).at(0).metin,
+              QStringLiteral("—"));
 }
 
 TEST(YeniMotor, BaslikZeminiVeBosHucreler)
@@ -143,13 +151,15 @@ TEST(YeniMotor, BaslikZeminiVeBosHucreler)
     };
 
     // baslikZemini fills the title cell black with white text; the empty cell stays and is filled.
-    const EtiketSahnesi dolu = kur(y, varsayilanEtiketTasarimi.kopyala({.barkodGoster = false, .baslikZemini = true}));
+    const EtiketSahnesi dolu =
+        kur(y, varsayilanEtiketTasarimi.kopyala({.barkodGoster = false, .baslikZemini = true}));
     EXPECT_EQ(kutular(dolu).size(), 3u);
     EXPECT_TRUE(rolluYazilar(dolu, QStringLiteral("cikisSube")).at(0).ters);
 
     // baslikGoster false drops the title cell; a hidden date empties and so drops its cell.
-    const EtiketSahnesi az = kur(y, varsayilanEtiketTasarimi.kopyala(
-                                        {.baslikGoster = false, .tarihGoster = false, .barkodGoster = false}));
+    const EtiketSahnesi az =
+        kur(y, varsayilanEtiketTasarimi.kopyala(
+                   {.baslikGoster = false, .tarihGoster = false, .barkodGoster = false}));
     const auto kalan = kutular(az);
     ASSERT_EQ(kalan.size(), 1u);
     // The one band left takes the whole content height (101.6 − 8).
@@ -162,8 +172,8 @@ TEST(YeniMotor, VarisZemini)
         const SahneYazisi v = rolluYazilar(s, QStringLiteral("varis")).at(0);
         for (const SahneKutusu& k : ogeler<SahneKutusu>(s))
             // Skips the outer frame's black box, which starts at the 4 mm margin.
-            if (k.x > 4 + 1e-9 && k.x <= v.x && k.y <= v.y && k.x + k.genislik >= v.x + v.genislik
-                && k.renk != SahneRengi::beyaz)
+            if (k.x > 4 + 1e-9 && k.x <= v.x && k.y <= v.y && k.x + k.genislik >= v.x + v.genislik &&
+                k.renk != SahneRengi::beyaz)
                 return std::optional<SahneKutusu>(k);
         return std::optional<SahneKutusu>();
     };
@@ -181,7 +191,8 @@ TEST(YeniMotor, VarisZemini)
     const EtiketSahnesi cerceve = hazir("y-ust-bant", {.varisStili = VarisStili::cerceve});
     EXPECT_FALSE(varisKutusu(cerceve).has_value());
     const auto cizgiler = ogeler<SahneCizgisi>(cerceve);
-    EXPECT_EQ(std::count_if(cizgiler.begin(), cizgiler.end(), [](const SahneCizgisi& c) { return c.kalinlik == 1.4; }),
+    EXPECT_EQ(std::count_if(cizgiler.begin(), cizgiler.end(),
+                            [](const SahneCizgisi& c) { return c.kalinlik == 1.4; }),
               4);
 }
 
@@ -197,13 +208,15 @@ TEST(YeniMotor, SabitYaziBasliklari)
             sonuc << s.metin;
         return sonuc;
     };
-    EXPECT_EQ(metinler(varsayilanEtiketTasarimi.kopyala({.gondericiAdi = QStringLiteral("gönderici"),
-                                                         .aliciAdi = QStringLiteral("alıcı"),
-                                                         .varisAdi = QStringLiteral("iniş")})),
-              (QStringList{QStringLiteral("GÖNDERİCİ TEL"), QStringLiteral("ALICI"), QStringLiteral("İNİŞ")}));
-    EXPECT_EQ(metinler(varsayilanEtiketTasarimi.kopyala(
-                  {.gondericiAdi = QString(), .aliciAdi = QString(), .varisAdi = QString()})),
-              (QStringList{QStringLiteral("GÖNDERİCİ TEL"), QStringLiteral("ALICI"), QStringLiteral("VARIŞ")}));
+    EXPECT_EQ(
+        metinler(varsayilanEtiketTasarimi.kopyala({.gondericiAdi = QStringLiteral("gönderici"),
+                                                   .aliciAdi = QStringLiteral("alıcı"),
+                                                   .varisAdi = QStringLiteral("iniş")})),
+        (QStringList{QStringLiteral("GÖNDERİCİ TEL"), QStringLiteral("ALICI"), QStringLiteral("İNİŞ")}));
+    EXPECT_EQ(
+        metinler(varsayilanEtiketTasarimi.kopyala(
+            {.gondericiAdi = QString(), .aliciAdi = QString(), .varisAdi = QString()})),
+        (QStringList{QStringLiteral("GÖNDERİCİ TEL"), QStringLiteral("ALICI"), QStringLiteral("VARIŞ")}));
 
     // Own heights stack from the top of the content box.
     const EtiketSahnesi s = kur(y, varsayilanEtiketTasarimi.kopyala({.barkodGoster = false}));
@@ -241,7 +254,8 @@ TEST(YeniMotor, SabitGenisliklerOranOlur)
     // No flexible cell: widths 20 and 30 on a 100 mm area become 40 and 60 mm.
     const EtiketYerlesimi y = agac({bant(10, {YerlesimHucresi{.genislik = 20, .solCizgi = 0.5},
                                               YerlesimHucresi{.genislik = 30, .solCizgi = 0.5}})});
-    const auto cizgiler = ogeler<SahneCizgisi>(kur(y, varsayilanEtiketTasarimi.kopyala({.barkodGoster = false}), 108));
+    const auto cizgiler =
+        ogeler<SahneCizgisi>(kur(y, varsayilanEtiketTasarimi.kopyala({.barkodGoster = false}), 108));
     ASSERT_EQ(cizgiler.size(), 2u);
     EXPECT_NEAR(cizgiler[0].x, 4, 1e-9);
     EXPECT_NEAR(cizgiler[1].x, 44, 1e-9);
@@ -280,8 +294,10 @@ TEST(YeniMotor, Logo)
     ASSERT_EQ(resim.size(), 1u);
     EXPECT_EQ(resim[0].pikselGenislik, 40);
     EXPECT_NEAR(resim[0].genislik, resim[0].yukseklik, 1e-9); // aspect kept
-    EXPECT_TRUE(ogeler<SahneResmi>(hazir("y-klasik", {.logoGoster = false}, kayitliOrnek(), false, logo)).empty());
-    EXPECT_TRUE(ogeler<SahneResmi>(hazir("y-klasik", {}, kayitliOrnek(), false, QByteArray("bozuk"))).empty());
+    EXPECT_TRUE(
+        ogeler<SahneResmi>(hazir("y-klasik", {.logoGoster = false}, kayitliOrnek(), false, logo)).empty());
+    EXPECT_TRUE(
+        ogeler<SahneResmi>(hazir("y-klasik", {}, kayitliOrnek(), false, QByteArray("bozuk"))).empty());
     EXPECT_TRUE(ogeler<SahneResmi>(hazir("y-ust-bant", {}, kayitliOrnek(), false, logo)).empty());
 }
 
@@ -289,7 +305,8 @@ TEST(YeniMotor, BantIciAdetKutusuGizlenince)
 {
     const auto beyazKutular = [](const EtiketSahnesi& s) {
         const auto k = ogeler<SahneKutusu>(s);
-        return std::count_if(k.begin(), k.end(), [](const SahneKutusu& x) { return x.renk == SahneRengi::beyaz; });
+        return std::count_if(k.begin(), k.end(),
+                             [](const SahneKutusu& x) { return x.renk == SahneRengi::beyaz; });
     };
     // The outer frame is a black box with a white one inside; the count box is the second white.
     EXPECT_EQ(beyazKutular(hazir("y-bant-ici-adet")), 2);
@@ -307,8 +324,9 @@ TEST(YeniMotor, BilinmeyenSablonIlkHazirAyarla)
     const Gonderi g = kayitliOrnek();
     EtiketTasarimi yabanci = tasarimi("y-afis", {.yaziOlcegi = 1.4});
     yabanci.sablon = QStringLiteral("y-yok");
-    EXPECT_EQ(yeniMotorEtiketi(g, katalog(), std::nullopt, yabanci, false, 104, 101.6),
-              yeniMotorEtiketi(g, katalog(), std::nullopt, hazirAyarlar().front().tasarim, false, 104, 101.6));
+    EXPECT_EQ(
+        yeniMotorEtiketi(g, katalog(), std::nullopt, yabanci, false, 104, 101.6),
+        yeniMotorEtiketi(g, katalog(), std::nullopt, hazirAyarlar().front().tasarim, false, 104, 101.6));
     // The shipment's test flag reaches the scene.
     Gonderi gercek = g;
     gercek.deneme = false;
@@ -327,7 +345,8 @@ TEST(YeniMotor, YerOlmayanDurumlar)
     EXPECT_TRUE(kur(agac({bant(0, {dolu}), bant(0, {dolu})}), t).ogeler().empty());
 
     const YerlesimHucresi uzun{.ogeler = {SabitYaziOgesi{QStringLiteral("A"), 3, 60},
-                                          SabitYaziOgesi{QStringLiteral("B"), 3, 60}, AlanOgesi{{Rol::adet}, 5}}};
+                                          SabitYaziOgesi{QStringLiteral("B"), 3, 60},
+                                          AlanOgesi{{Rol::adet}, 5}}};
     const EtiketSahnesi s = kur(agac({bant(1, {uzun})}), t, 104, 80);
     const auto yazi = ogeler<SahneYazisi>(s);
     ASSERT_EQ(yazi.size(), 1u); // "A" fits the 72 mm content height; "B" and the count do not
@@ -341,9 +360,11 @@ TEST(YeniMotor, YerOlmayanDurumlar)
 
     for (const HazirEtiketAyari& a : hazirAyarlar())
         for (auto [w, h] : {std::pair{6.0, 6.0}, {20.0, 12.0}, {40.0, 25.0}, {60.0, 40.0}}) {
-            const EtiketSahnesi sahne = yeniMotorEtiketi(kayitliOrnek(), katalog(), ornekLogo(),
-                                                         a.tasarim.kopyala({.barkodGoster = true}), false, w, h);
+            const EtiketSahnesi sahne =
+                yeniMotorEtiketi(kayitliOrnek(), katalog(), ornekLogo(),
+                                 a.tasarim.kopyala({.barkodGoster = true}), false, w, h);
             for (const SahneOgesi& o : sahne.ogeler())
-                EXPECT_FALSE(ogeBos(o)) << a.id.toStdString() << " " << w << "×" << h << " " << metin(o).toStdString();
+                EXPECT_FALSE(ogeBos(o))
+                    << a.id.toStdString() << " " << w << "×" << h << " " << metin(o).toStdString();
         }
 }
