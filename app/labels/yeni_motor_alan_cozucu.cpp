@@ -4,7 +4,6 @@
 #include "core/bicimlendirici.h"
 #include "labels/klasik_olcum.h"
 
-
 namespace nuvelo {
 
 AlanCozucu::AlanCozucu(const Gonderi& gonderi, const EtiketTasarimi& tasarim)
