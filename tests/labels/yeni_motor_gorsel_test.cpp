@@ -188,3 +188,27 @@ TEST(YeniMotorGorsel, UzunIcerik)
         });
     pngKaydet(sayfa, QStringLiteral("hazir_etiketler_uzun_104x101.png"));
 }
+
+// The three presets that reproduce the older labels, with their own designs (no barcode band): the
+// two old tables fill the label with their rows.
+TEST(YeniMotorGorsel, EskiEtiketlerKendiTasarimiyla)
+{
+    Ortam& o = ortam();
+    for (const char* id : {"y-klasik", "y-tablo-iki", "y-tablo-dort"}) {
+        SCOPED_TRACE(id);
+        const HazirEtiketAyari& a = *hazirAyarBul(QString::fromUtf8(id));
+        const EtiketSahnesi s = yeniMotorEtiketi(o.gonderi, o.katalog, o.logo, a.tasarim, false, 104, 101.6);
+        etiketiDenetle(s, o.katalog);
+        EXPECT_TRUE(ogeler<SahneBarkodu>(s).empty());
+        // The last band (the readable code) ends at the bottom of the content box.
+        const auto kod = ogeler<SahneYazisi>(s);
+        const auto son =
+            std::max_element(kod.begin(), kod.end(), [](const SahneYazisi& x, const SahneYazisi& y) {
+                return x.y + x.yukseklik < y.y + y.yukseklik;
+            });
+        ASSERT_NE(son, kod.end());
+        EXPECT_EQ(son->rol, QStringLiteral("kod"));
+        EXPECT_GT(son->y + son->yukseklik, 101.6 - 4 - a.yerlesim.disCerceve - 0.01);
+        pngKaydet(sahneResmi(s, o.resimler, 8), QStringLiteral("hazir_kendi_%1.png").arg(a.id));
+    }
+}
