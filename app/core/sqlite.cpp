@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <limits>
 
 namespace nuvelo::sqlite {
 
@@ -57,6 +60,16 @@ Baglanti& Baglanti::operator=(Baglanti&& diger) noexcept
     return *this;
 }
 
+void Baglanti::kapatVeDenetle()
+{
+    if (!db_)
+        return;
+    const int kod = sqlite3_close(db_);
+    if (kod != SQLITE_OK)
+        hataFirlat(kod, "sqlite3_close");
+    db_ = nullptr;
+}
+
 void Baglanti::kapat()
 {
     if (db_) {
@@ -106,6 +119,128 @@ void Baglanti::kullaniciSurumuYaz(int surum)
     // PRAGMA takes no bound parameters; the value is an integer we format ourselves.
     const std::string sql = "PRAGMA user_version = " + std::to_string(surum);
     calistir(sql.c_str());
+}
+
+void Baglanti::kilitBeklemesiAyarla(int milisaniye) { sqlite3_busy_timeout(db_, milisaniye); }
+
+bool Baglanti::islemdeMi() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+QList<Satir> Baglanti::sorgula(const QString& sql, const QVariantList& argumanlar)
+{
+    Deyim d = hazirla(sql);
+    d.baglaHepsi(argumanlar);
+    return d.tumSatirlar();
+}
+
+QList<Satir> Baglanti::sorgula(const QString& tablo, const QStringList& sutunlar, const QString& kosul,
+                               const QVariantList& argumanlar, const QString& siralama,
+                               std::optional<qint64> sinir, std::optional<qint64> atla)
+{
+    QString sql = QStringLiteral("SELECT ");
+    if (sutunlar.isEmpty()) {
+        sql += QLatin1Char('*');
+    } else {
+        QStringList adlar;
+        for (const QString& s : sutunlar)
+            adlar << tanimlayici(s);
+        sql += adlar.join(QStringLiteral(", "));
+    }
+    sql += QStringLiteral(" FROM ") + tanimlayici(tablo);
+    if (!kosul.isEmpty())
+        sql += QStringLiteral(" WHERE ") + kosul;
+    if (!siralama.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + siralama;
+    QVariantList hepsi = argumanlar;
+    if (sinir || atla) {
+        sql += QStringLiteral(" LIMIT ?");
+        hepsi << QVariant::fromValue<qint64>(sinir.value_or(-1));
+    }
+    if (atla) {
+        sql += QStringLiteral(" OFFSET ?");
+        hepsi << QVariant::fromValue<qint64>(*atla);
+    }
+    return sorgula(sql, hepsi);
+}
+
+int Baglanti::calistir(const QString& sql, const QVariantList& argumanlar)
+{
+    Deyim d = hazirla(sql);
+    d.baglaHepsi(argumanlar);
+    d.calistir();
+    return degisenSatirSayisi();
+}
+
+qint64 Baglanti::ekle(const QString& tablo, const Satir& satir, bool degistir)
+{
+    QStringList adlar;
+    QStringList yerler;
+    for (const QString& s : satir.sutunlar()) {
+        adlar << tanimlayici(s);
+        yerler << QStringLiteral("?");
+    }
+    QString sql = degistir ? QStringLiteral("INSERT OR REPLACE INTO ") : QStringLiteral("INSERT INTO ");
+    sql += tanimlayici(tablo);
+    if (adlar.isEmpty())
+        sql += QStringLiteral(" DEFAULT VALUES");
+    else
+        sql += QStringLiteral(" (") + adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+            + yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
+    calistir(sql, satir.degerler());
+    return sonEklenenId();
+}
+
+int Baglanti::guncelle(const QString& tablo, const Satir& degerler, const QString& kosul, const QVariantList& argumanlar)
+{
+    if (degerler.boyut() == 0)
+        throw SqliteHatasi(SQLITE_MISUSE, "UPDATE: değiştirilecek sütun yok");
+    QStringList atamalar;
+    for (const QString& s : degerler.sutunlar())
+        atamalar << tanimlayici(s) + QStringLiteral(" = ?");
+    QString sql = QStringLiteral("UPDATE ") + tanimlayici(tablo) + QStringLiteral(" SET ") + atamalar.join(QStringLiteral(", "));
+    if (!kosul.isEmpty())
+        sql += QStringLiteral(" WHERE ") + kosul;
+    return calistir(sql, degerler.degerler() + argumanlar);
+}
+
+int Baglanti::sil(const QString& tablo, const QString& kosul, const QVariantList& argumanlar)
+{
+    QString sql = QStringLiteral("DELETE FROM ") + tanimlayici(tablo);
+    if (!kosul.isEmpty())
+        sql += QStringLiteral(" WHERE ") + kosul;
+    return calistir(sql, argumanlar);
+}
+
+QString tanimlayici(const QString& ad)
+{
+    static const QRegularExpression duz(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!duz.match(ad).hasMatch())
+        throw SqliteHatasi(SQLITE_MISUSE, "geçersiz tablo ya da sütun adı: " + ad.toStdString());
+    return QLatin1Char('"') + ad + QLatin1Char('"');
+}
+
+Satir::Satir(std::initializer_list<std::pair<QString, QVariant>> degerler)
+{
+    for (const auto& [sutun, deger] : degerler)
+        ekle(sutun, deger);
+}
+
+qsizetype Satir::sira(const QString& sutun) const { return sutunlar_.indexOf(sutun); }
+
+void Satir::ekle(const QString& sutun, const QVariant& deger)
+{
+    const qsizetype i = sira(sutun);
+    if (i >= 0) {
+        degerler_[i] = deger;
+    } else {
+        sutunlar_ << sutun;
+        degerler_ << deger;
+    }
+}
+
+QVariant Satir::deger(const QString& sutun) const
+{
+    const qsizetype i = sira(sutun);
+    return i >= 0 ? degerler_.at(i) : QVariant();
 }
 
 Deyim::Deyim(Deyim&& diger) noexcept : baglanti_(diger.baglanti_), deyim_(diger.deyim_)
@@ -183,6 +318,45 @@ Deyim& Deyim::bagla(const char* ad, const QString& deger)
     return bagla(sira, deger);
 }
 
+Deyim& Deyim::bagla(int sira, const QVariant& deger)
+{
+    if (deger.isNull())
+        return baglaNull(sira);
+    switch (deger.typeId()) {
+    case QMetaType::QString: {
+        // A null QString inside a QVariant is still text: NULL is spelled as an empty QVariant.
+        const QString metin = deger.toString();
+        return bagla(sira, metin.isNull() ? QString(QLatin1String("")) : metin);
+    }
+    case QMetaType::Bool: return bagla(sira, static_cast<qint64>(deger.toBool() ? 1 : 0));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return bagla(sira, deger.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong u = deger.toULongLong();
+        if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max()))
+            throw SqliteHatasi(SQLITE_RANGE, "tamsayı SQLite aralığının dışında");
+        return bagla(sira, static_cast<qint64>(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return bagla(sira, deger.toDouble());
+    case QMetaType::QByteArray: return bagla(sira, deger.toByteArray());
+    default:
+        throw SqliteHatasi(SQLITE_MISMATCH, std::string("bağlanamayan değer türü: ") + deger.typeName());
+    }
+}
+
+Deyim& Deyim::baglaHepsi(const QVariantList& degerler)
+{
+    for (int i = 0; i < degerler.size(); ++i)
+        bagla(i + 1, degerler.at(i));
+    return *this;
+}
+
 bool Deyim::adim()
 {
     const int kod = sqlite3_step(deyim_);
@@ -244,6 +418,34 @@ QByteArray Deyim::blob(int sutun) const
 }
 
 QString Deyim::sutunAdi(int sutun) const { return QString::fromUtf8(sqlite3_column_name(deyim_, sutun)); }
+
+QVariant Deyim::deger(int sutun) const
+{
+    switch (sqlite3_column_type(deyim_, sutun)) {
+    case SQLITE_INTEGER: return QVariant::fromValue<qint64>(tamsayi(sutun));
+    case SQLITE_FLOAT: return QVariant(gercek(sutun));
+    case SQLITE_TEXT: return QVariant(metin(sutun));
+    case SQLITE_BLOB: return QVariant(blob(sutun));
+    default: return QVariant();
+    }
+}
+
+Satir Deyim::satir() const
+{
+    Satir s;
+    const int n = sutunSayisi();
+    for (int i = 0; i < n; ++i)
+        s.ekle(sutunAdi(i), deger(i));
+    return s;
+}
+
+QList<Satir> Deyim::tumSatirlar()
+{
+    QList<Satir> satirlar;
+    while (adim())
+        satirlar << satir();
+    return satirlar;
+}
 
 Islem::Islem(Baglanti& baglanti, Kilit kilit) : baglanti_(baglanti)
 {

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +29,30 @@ public:
 
 private:
     int kod_;
+};
+
+// One row as named values in column order: rows read from a query and the column maps written by
+// inserts and updates. Lookups are linear, which is what a row of a few dozen columns wants.
+class Satir
+{
+public:
+    Satir() = default;
+    Satir(std::initializer_list<std::pair<QString, QVariant>> degerler);
+
+    // Sets the value of a column; a new column goes to the end, an existing one keeps its place.
+    void ekle(const QString& sutun, const QVariant& deger);
+    bool iceriyor(const QString& sutun) const { return sira(sutun) >= 0; }
+    // The value of a column; an invalid QVariant when the column is missing.
+    QVariant deger(const QString& sutun) const;
+    const QStringList& sutunlar() const { return sutunlar_; }
+    const QVariantList& degerler() const { return degerler_; }
+    qsizetype boyut() const { return sutunlar_.size(); }
+    bool operator==(const Satir&) const = default;
+
+private:
+    qsizetype sira(const QString& sutun) const;
+    QStringList sutunlar_;
+    QVariantList degerler_;
 };
 
 class Deyim;
@@ -55,6 +84,27 @@ public:
     int degisenSatirSayisi() const; // sqlite3_changes
     int kullaniciSurumu();          // PRAGMA user_version
     void kullaniciSurumuYaz(int surum);
+    // How long a statement waits for another connection's lock before SQLITE_BUSY (sqlite3_busy_timeout).
+    void kilitBeklemesiAyarla(int milisaniye);
+    bool islemdeMi() const; // !sqlite3_get_autocommit
+
+    // Convenience calls over prepared statements. SQL text and table/column names come from the
+    // program; every value travels in `argumanlar` as a bound parameter.
+    QList<Satir> sorgula(const QString& sql, const QVariantList& argumanlar = {});
+    QList<Satir> sorgula(const QString& tablo, const QStringList& sutunlar, const QString& kosul,
+                         const QVariantList& argumanlar, const QString& siralama = {},
+                         std::optional<qint64> sinir = std::nullopt, std::optional<qint64> atla = std::nullopt);
+    // Runs one statement with parameters; answers the number of rows it changed.
+    int calistir(const QString& sql, const QVariantList& argumanlar);
+    // INSERT (or INSERT OR REPLACE) of a column map; answers the new row id.
+    qint64 ekle(const QString& tablo, const Satir& satir, bool degistir = false);
+    int guncelle(const QString& tablo, const Satir& degerler, const QString& kosul, const QVariantList& argumanlar);
+    int sil(const QString& tablo, const QString& kosul, const QVariantList& argumanlar);
+
+    // Closes the connection and reports a failure (sqlite3_close): statements still open keep the
+    // file in use, which a restore that replaces the file must know about.
+    void kapatVeDenetle();
+    // Closes without reporting (sqlite3_close_v2); for destructors.
     void kapat();
 
 private:
@@ -84,6 +134,10 @@ public:
     Deyim& bagla(int sira, std::optional<qint64> deger);
     Deyim& baglaNull(int sira);
     Deyim& bagla(const char* ad, const QString& deger); // named parameter (":ad")
+    // A QVariant by its type: null/invalid → NULL, integers and bool → INTEGER, reals → REAL,
+    // QByteArray → BLOB, QString → TEXT (a null QString too: ""). Any other type is refused rather than guessed.
+    Deyim& bagla(int sira, const QVariant& deger);
+    Deyim& baglaHepsi(const QVariantList& degerler); // parameters 1..n in order
 
     // Steps once; true while a row is available (SQLITE_ROW), false when done (SQLITE_DONE).
     bool adim();
@@ -99,6 +153,10 @@ public:
     std::optional<double> gercekVeyaYok(int sutun) const; // NULL or non-numeric text gives none
     QByteArray blob(int sutun) const;
     QString sutunAdi(int sutun) const;
+    // The current row's value of a column by its storage class (NULL → a null QVariant).
+    QVariant deger(int sutun) const;
+    Satir satir() const;
+    QList<Satir> tumSatirlar(); // steps to the end collecting every row
 
 private:
     friend class Baglanti;
@@ -110,6 +168,7 @@ private:
 };
 
 // A transaction that rolls back unless committed. `Kilit::Ozel` takes BEGIN EXCLUSIVE.
+// `onayla` throws when COMMIT fails (disk full, I/O error); the transaction is then rolled back.
 class Islem
 {
 public:
@@ -125,5 +184,25 @@ private:
     Baglanti& baglanti_;
     bool bitti_ = false;
 };
+
+// Runs `govde` inside one transaction: committed when it returns, rolled back when it throws (the
+// error then reaches the caller unchanged).
+template <typename Govde>
+auto islemde(Baglanti& baglanti, Govde&& govde, Islem::Kilit kilit = Islem::Kilit::Hemen)
+{
+    Islem islem(baglanti, kilit);
+    if constexpr (std::is_void_v<decltype(govde())>) {
+        govde();
+        islem.onayla();
+    } else {
+        auto sonuc = govde();
+        islem.onayla();
+        return sonuc;
+    }
+}
+
+// Table and column names are spliced into SQL text, so they must be plain identifiers; anything
+// else is refused with SqliteHatasi.
+QString tanimlayici(const QString& ad);
 
 } // namespace nuvelo::sqlite

@@ -1,0 +1,54 @@
+#include "core/iso_tarih.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace nuvelo {
+
+QString isoTarihYaz(const QDateTime& an)
+{
+    if (!an.isValid())
+        return QString();
+    return an.toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
+}
+
+std::optional<QDateTime> isoTarihCoz(const QString& metin)
+{
+    static const QRegularExpression bicim(QStringLiteral(
+        "^(\\d{4})-(\\d{2})-(\\d{2})"
+        "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?"
+        "(Z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
+    const QRegularExpressionMatch m = bicim.match(metin.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+
+    const QDate gun(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!gun.isValid())
+        return std::nullopt;
+    int milisaniye = 0;
+    if (m.hasCaptured(7)) {
+        // Truncated, not rounded: rounding 59.9996 up would move the time into the next minute.
+        const QString kesir = (m.captured(7) + QStringLiteral("00")).left(3);
+        milisaniye = kesir.toInt();
+    }
+    const QTime saat(m.hasCaptured(4) ? m.captured(4).toInt() : 0, m.hasCaptured(5) ? m.captured(5).toInt() : 0,
+                     m.hasCaptured(6) ? m.captured(6).toInt() : 0, milisaniye);
+    if (!saat.isValid())
+        return std::nullopt;
+
+    if (!m.hasCaptured(8))
+        return QDateTime(gun, saat, Qt::LocalTime);
+    const QString bolge = m.captured(8);
+    int saniyeFarki = 0;
+    if (bolge != QLatin1String("Z")) {
+        const QString rakamlar = bolge.mid(1).remove(QLatin1Char(':'));
+        const int saatFarki = rakamlar.left(2).toInt();
+        const int dakikaFarki = rakamlar.size() > 2 ? rakamlar.mid(2, 2).toInt() : 0;
+        if (saatFarki > 23 || dakikaFarki > 59)
+            return std::nullopt;
+        saniyeFarki = (saatFarki * 3600 + dakikaFarki * 60) * (bolge.startsWith(QLatin1Char('-')) ? -1 : 1);
+    }
+    return QDateTime(gun, saat, Qt::OffsetFromUTC, saniyeFarki).toLocalTime();
+}
+
+} // namespace nuvelo

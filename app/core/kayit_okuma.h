@@ -1,0 +1,41 @@
+// Reading record fields from database rows: tolerant defaults for missing, NULL or wrong-typed
+// values, and one typed error for the values a record cannot do without.
+#pragma once
+
+#include "core/sqlite.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace nuvelo {
+
+// A stored record that cannot be read (a required date that is not a date, malformed frozen list
+// lines). The message is Turkish and names the column and the bad value.
+class KayitBicimHatasi : public std::runtime_error
+{
+public:
+    explicit KayitBicimHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()) {}
+};
+
+// Text of a column; "" when missing, NULL or a blob. Numbers read as their decimal text.
+QString metinOku(const sqlite::Satir& satir, const QString& sutun);
+// Whole number of a column; none when missing, NULL, non-numeric text or a real with a fraction.
+std::optional<qint64> tamsayiOku(const sqlite::Satir& satir, const QString& sutun);
+// Whole number that fits an int; `varsayilan` otherwise.
+int tamsayiOku(const sqlite::Satir& satir, const QString& sutun, int varsayilan);
+// Finite real of a column (integers widened, numeric text read); none otherwise.
+std::optional<double> gercekOku(const sqlite::Satir& satir, const QString& sutun);
+// Required id column; KayitBicimHatasi when it is not a whole number.
+qint64 kimlikOku(const sqlite::Satir& satir, const QString& sutun);
+// Required date column; KayitBicimHatasi when it is not an ISO date-time.
+QDateTime tarihOku(const sqlite::Satir& satir, const QString& sutun);
+// Optional date column: none when NULL, empty or (when `hataVer` is false) not a date.
+std::optional<QDateTime> secimliTarihOku(const sqlite::Satir& satir, const QString& sutun, bool hataVer);
+
+// The Turkish message of a required date that does not read.
+QString gecersizTarihMesaji(const QString& sutun, const QString& deger);
+
+} // namespace nuvelo

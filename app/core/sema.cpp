@@ -1,0 +1,114 @@
+#include "core/sema.h"
+
+namespace nuvelo {
+
+namespace {
+
+// Column order is part of the stored format: a new file gets exactly this order.
+constexpr const char* kisilerTablosu =
+    "CREATE TABLE kisiler ("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "unvan TEXT NOT NULL, "
+    "unvan_anahtar TEXT NOT NULL, "
+    "adres TEXT NOT NULL DEFAULT '', "
+    "telefon TEXT NOT NULL DEFAULT '', "
+    "telefon_rakam TEXT NOT NULL DEFAULT '', "
+    "vergi_no TEXT NOT NULL DEFAULT '', "
+    "arama TEXT NOT NULL DEFAULT '', "
+    "gonderen_sayisi INTEGER NOT NULL DEFAULT 0, "
+    "alici_sayisi INTEGER NOT NULL DEFAULT 0, "
+    "son_kullanim TEXT NOT NULL DEFAULT '')";
+
+constexpr const char* gonderilerTablosu =
+    "CREATE TABLE gonderiler ("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "tarih TEXT NOT NULL, "
+    "sube TEXT NOT NULL DEFAULT '', "
+    "duzenleyen TEXT NOT NULL DEFAULT '', "
+    "duzenleyen_telefon TEXT NOT NULL DEFAULT '', "
+    "gonderen_id INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, "
+    "gonderen_unvan TEXT NOT NULL DEFAULT '', "
+    "gonderen_adres TEXT NOT NULL DEFAULT '', "
+    "gonderen_telefon TEXT NOT NULL DEFAULT '', "
+    "gonderen_vergi_no TEXT NOT NULL DEFAULT '', "
+    "alici_id INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, "
+    "alici_unvan TEXT NOT NULL DEFAULT '', "
+    "alici_adres TEXT NOT NULL DEFAULT '', "
+    "alici_telefon TEXT NOT NULL DEFAULT '', "
+    "adet INTEGER NOT NULL DEFAULT 1, "
+    "kargo_cinsi TEXT NOT NULL DEFAULT '', "
+    "en TEXT NOT NULL DEFAULT '', "
+    "boy TEXT NOT NULL DEFAULT '', "
+    "yuks TEXT NOT NULL DEFAULT '', "
+    "kg TEXT NOT NULL DEFAULT '', "
+    "arac_bilgisi TEXT NOT NULL DEFAULT '', "
+    "ucret REAL, "
+    "masraf REAL, "
+    "liste_id INTEGER, "
+    "arama TEXT NOT NULL DEFAULT '', "
+    "iptal INTEGER NOT NULL DEFAULT 0, "
+    "iptal_tarih TEXT, "
+    "iptal_neden TEXT, "
+    "duzeltme TEXT NOT NULL DEFAULT '')";
+
+// Shared by creation and by the upgrade to version 7 (which adds IF NOT EXISTS in front).
+constexpr const char* teslimListeleriSutunlari =
+    "teslim_listeleri ("
+    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "ad TEXT NOT NULL, "
+    "acilis TEXT NOT NULL, "
+    "kesilis TEXT, "
+    "aciklama TEXT NOT NULL DEFAULT '', "
+    "masraf REAL, "
+    "donuk TEXT NOT NULL DEFAULT '')";
+
+} // namespace
+
+void semaOlustur(sqlite::Baglanti& baglanti)
+{
+    baglanti.calistir(kisilerTablosu);
+    baglanti.calistir("CREATE INDEX kisiler_unvan ON kisiler(unvan_anahtar)");
+    baglanti.calistir("CREATE INDEX kisiler_telefon ON kisiler(telefon_rakam)");
+    baglanti.calistir(gonderilerTablosu);
+    baglanti.calistir("CREATE INDEX gonderiler_tarih ON gonderiler(tarih)");
+    baglanti.calistir((std::string("CREATE TABLE ") + teslimListeleriSutunlari).c_str());
+    baglanti.calistir("CREATE INDEX gonderiler_liste ON gonderiler(liste_id)");
+    baglanti.calistir("CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL)");
+}
+
+void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum)
+{
+    if (eskiSurum < 2) {
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN odeme_tipi TEXT NOT NULL DEFAULT 'Peşin ödendi'");
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN duzenleyen_telefon TEXT NOT NULL DEFAULT ''");
+    }
+    if (eskiSurum < 3) {
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN iptal INTEGER NOT NULL DEFAULT 0");
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN iptal_tarih TEXT");
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN iptal_neden TEXT");
+    }
+    if (eskiSurum < 5)
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN duzeltme TEXT NOT NULL DEFAULT ''");
+    if (eskiSurum < 6)
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN masraf REAL");
+    if (eskiSurum < 7) {
+        baglanti.calistir((std::string("CREATE TABLE IF NOT EXISTS ") + teslimListeleriSutunlari).c_str());
+        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN liste_id INTEGER");
+        baglanti.calistir("CREATE INDEX IF NOT EXISTS gonderiler_liste ON gonderiler(liste_id)");
+    }
+    // Version 4 only dropped the payment type. It goes last, after every addition, so a version-1
+    // file gains the column and loses it again. A library that cannot drop it leaves it in place
+    // with its default; nothing reads it.
+    if (eskiSurum < 4) {
+        try {
+            baglanti.calistir("ALTER TABLE gonderiler DROP COLUMN odeme_tipi");
+        } catch (const sqlite::SqliteHatasi&) {
+            // Disk full or an I/O error can end the whole transaction; then the additions above
+            // are gone too and the upgrade must fail rather than stamp the new version.
+            if (!baglanti.islemdeMi())
+                throw;
+        }
+    }
+}
+
+} // namespace nuvelo

@@ -1,0 +1,19 @@
+// The database schema (version 7): creation of a new file and the step-by-step upgrade of files
+// written by older releases.
+#pragma once
+
+#include "core/sqlite.h"
+
+namespace nuvelo {
+
+inline constexpr int semaSurumu = 7;
+
+// Creates the four tables and four indexes of the current version on an empty database.
+void semaOlustur(sqlite::Baglanti& baglanti);
+
+// Upgrades a database of version `eskiSurum` (1 to 6) to the current version, statement by
+// statement, inside the caller's transaction. Only the removal of the old payment-type column may
+// fail without failing the upgrade.
+void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum);
+
+} // namespace nuvelo

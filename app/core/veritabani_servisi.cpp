@@ -1,0 +1,105 @@
+#include "core/veritabani_servisi.h"
+
+#include "core/sema.h"
+
+#include <sqlite3.h>
+
+namespace nuvelo {
+
+namespace {
+
+enum class Asama { Acma, Olusturma, Yukseltme };
+
+QString acmaMesaji(const sqlite::SqliteHatasi& hata, const QString& yol, Asama asama, int eskiSurum)
+{
+    const QString ayrinti = QStringLiteral(" Ayrıntı: ") + QString::fromUtf8(hata.what());
+    switch (hata.kod() & 0xff) {
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Veritabanı dosyası açılamadı ya da oluşturulamadı: %1. Veri klasörünün var olduğunu "
+                              "ve yazılabildiğini denetleyin.").arg(yol) + ayrinti;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Veritabanı dosyasına yazılamıyor: %1. Dosyanın ve veri klasörünün yazma iznini "
+                              "denetleyin.").arg(yol) + ayrinti;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Veritabanı dosyası başka bir program tarafından kullanılıyor: %1. Nuvelo'nun başka "
+                              "bir penceresi açıksa kapatıp yeniden deneyin.").arg(yol) + ayrinti;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Veritabanı dosyası bozuk ya da bir Nuvelo veritabanı değil: %1. Dosyaya dokunulmadı; "
+                              "bir yedekten geri yükleyebilirsiniz.").arg(yol) + ayrinti;
+    case SQLITE_FULL:
+        return QStringLiteral("Diskte yer kalmadığı için veritabanı hazırlanamadı: %1. Dosya değiştirilmedi.").arg(yol)
+            + ayrinti;
+    case SQLITE_IOERR:
+        return QStringLiteral("Veritabanı dosyası okunurken ya da yazılırken hata oluştu: %1. Dosya "
+                              "değiştirilmedi.").arg(yol) + ayrinti;
+    default:
+        break;
+    }
+    switch (asama) {
+    case Asama::Olusturma:
+        return QStringLiteral("Yeni veritabanı oluşturulamadı: %1.").arg(yol) + ayrinti;
+    case Asama::Yukseltme:
+        return QStringLiteral("Veritabanı %1. sürümden %2. sürüme yükseltilemedi: %3. Dosya değiştirilmedi.")
+                   .arg(eskiSurum).arg(semaSurumu).arg(yol) + ayrinti;
+    case Asama::Acma:
+        break;
+    }
+    return QStringLiteral("Veritabanı açılamadı: %1.").arg(yol) + ayrinti;
+}
+
+} // namespace
+
+VeritabaniServisi::VeritabaniServisi(sqlite::Baglanti baglanti, QString yol)
+    : veritabani_(std::move(baglanti)), yol_(std::move(yol))
+{
+}
+
+void VeritabaniServisi::kapat() { veritabani_.kapatVeDenetle(); }
+
+std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitBeklemesiMs)
+{
+    Asama asama = Asama::Acma;
+    int eskiSurum = 0;
+    try {
+        // The connection switches foreign keys on before anything else runs on it.
+        sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYazOlustur);
+        baglanti.kilitBeklemesiAyarla(kilitBeklemesiMs);
+        // SQLite quietly falls back to read-only for a file it may not write; every save would
+        // then fail later, so refuse at start-up where the message can say why.
+        if (sqlite3_db_readonly(baglanti.ham(), "main") == 1)
+            throw sqlite::SqliteHatasi(SQLITE_READONLY, "salt okunur açıldı");
+        {
+            // One exclusive transaction for reading the version and every schema statement: a
+            // failure rolls all of it back and the file stays byte for byte as it was.
+            sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
+            eskiSurum = baglanti.kullaniciSurumu();
+            if (eskiSurum < 0)
+                throw VeritabaniAcmaHatasi(
+                    QStringLiteral("Veritabanı dosyasının sürümü tanınmıyor (%1): %2. Dosyaya dokunulmadı.")
+                        .arg(eskiSurum)
+                        .arg(yol),
+                    0);
+            if (eskiSurum == 0) {
+                asama = Asama::Olusturma;
+                semaOlustur(baglanti);
+            } else if (eskiSurum < semaSurumu) {
+                asama = Asama::Yukseltme;
+                semaYukselt(baglanti, eskiSurum);
+            }
+            // A file from a newer release keeps its version: stamping it down would make that
+            // release skip its own upgrades the next time it opens the file.
+            if (eskiSurum < semaSurumu)
+                baglanti.kullaniciSurumuYaz(semaSurumu);
+            islem.onayla();
+        }
+        return std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
+    } catch (const sqlite::SqliteHatasi& hata) {
+        throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());
+    }
+}
+
+} // namespace nuvelo

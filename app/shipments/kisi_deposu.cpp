@@ -1,0 +1,116 @@
+#include "shipments/kisi_deposu.h"
+
+#include "core/bicimlendirici.h"
+#include "core/iso_tarih.h"
+#include "core/veritabani_servisi.h"
+
+#include <QStringList>
+
+namespace nuvelo {
+
+namespace {
+
+QStringList kelimeler(const QString& metin)
+{
+    return aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool rakamlardanMi(const QString& kelime)
+{
+    for (const QChar c : kelime) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return !kelime.isEmpty();
+}
+
+QList<KisiKaydi> kisilereCevir(const QList<sqlite::Satir>& satirlar)
+{
+    QList<KisiKaydi> kisiler;
+    kisiler.reserve(satirlar.size());
+    for (const sqlite::Satir& s : satirlar)
+        kisiler << KisiKaydi::satirdanOlustur(s);
+    return kisiler;
+}
+
+const QString kisilerTablosu = QStringLiteral("kisiler");
+const QString telefonSutunu = QStringLiteral("telefon_rakam");
+
+} // namespace
+
+AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu, bool idEslesmesi)
+{
+    AramaKosulu sonuc;
+    QStringList gruplar;
+    for (const QString& kelime : kelimeler(metin)) {
+        const QString desen = QLatin1Char('%') + kelime + QLatin1Char('%');
+        QStringList secenekler{QStringLiteral("arama LIKE ?")};
+        sonuc.argumanlar << desen;
+        if (rakamlardanMi(kelime)) {
+            if (telefonSutunu) {
+                secenekler << sqlite::tanimlayici(*telefonSutunu) + QStringLiteral(" LIKE ?");
+                sonuc.argumanlar << desen;
+            }
+            bool tamam = false;
+            const qint64 id = kelime.toLongLong(&tamam);
+            if (idEslesmesi && tamam) {
+                secenekler << QStringLiteral("id = ?");
+                sonuc.argumanlar << QVariant::fromValue(id);
+            }
+        }
+        gruplar << QLatin1Char('(') + secenekler.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    sonuc.kosul = gruplar.join(QStringLiteral(" AND "));
+    return sonuc;
+}
+
+QList<KisiKaydi> VeritabaniServisi::kisileriListele(const QString& metin)
+{
+    const AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    return kisilereCevir(
+        veritabani_.sorgula(kisilerTablosu, {}, k.kosul, k.argumanlar, QStringLiteral("unvan_anahtar ASC"), 1000));
+}
+
+QList<KisiKaydi> VeritabaniServisi::kisiAra(const QString& metin, int sinir, std::optional<KisiRolu> rol)
+{
+    const AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    const QStringList kelimeListesi = kelimeler(metin);
+    const QString ilkKelime = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
+    const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+    QString sql = QStringLiteral("SELECT * FROM kisiler ");
+    if (!k.kosul.isEmpty())
+        sql += QStringLiteral("WHERE ") + k.kosul;
+    sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim
+        + QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
+    QVariantList argumanlar = k.argumanlar;
+    argumanlar << ilkKelime + QLatin1Char('%') << sinir;
+    return kisilereCevir(veritabani_.sorgula(sql, argumanlar));
+}
+
+qint64 VeritabaniServisi::kisiEkle(const Kisi& kisi, KisiRolu rol)
+{
+    if (kisi.bosMu())
+        throw KisiAdiBosHatasi();
+    sqlite::Satir satir = kisi.satiraCevir();
+    satir.ekle(QStringLiteral("gonderen_sayisi"), rol == KisiRolu::gonderen ? 1 : 0);
+    satir.ekle(QStringLiteral("alici_sayisi"), rol == KisiRolu::alici ? 1 : 0);
+    satir.ekle(QStringLiteral("son_kullanim"), isoTarihYaz(QDateTime::currentDateTime()));
+    return veritabani_.ekle(kisilerTablosu, satir);
+}
+
+int VeritabaniServisi::kisiGuncelle(qint64 id, const Kisi& kisi)
+{
+    if (kisi.bosMu())
+        throw KisiAdiBosHatasi();
+    return veritabani_.guncelle(kisilerTablosu, kisi.satiraCevir(), QStringLiteral("id = ?"), {id});
+}
+
+std::optional<KisiKaydi> VeritabaniServisi::kisiGetir(qint64 id)
+{
+    const QList<sqlite::Satir> satirlar = veritabani_.sorgula(kisilerTablosu, {}, QStringLiteral("id = ?"), {id}, {}, 1);
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return KisiKaydi::satirdanOlustur(satirlar.first());
+}
+
+} // namespace nuvelo

@@ -1,0 +1,131 @@
+#include "shipments/teslim_listesi_deposu.h"
+
+#include "core/iso_tarih.h"
+#include "core/veritabani_servisi.h"
+
+namespace nuvelo {
+
+namespace {
+
+// Counts and piece totals over the live (not cancelled) shipments of each list.
+const QString listeSorgusu = QStringLiteral(
+    "SELECT l.id, l.ad, l.acilis, l.kesilis, l.aciklama, l.masraf, l.donuk, COUNT(g.id) AS gonderi_sayisi, "
+    "COALESCE(SUM(g.adet), 0) AS toplam_adet FROM teslim_listeleri l LEFT JOIN gonderiler g "
+    "ON g.liste_id = l.id AND g.iptal = 0 ");
+
+QList<TeslimListesi> listelereCevir(const QList<sqlite::Satir>& satirlar)
+{
+    QList<TeslimListesi> listeler;
+    listeler.reserve(satirlar.size());
+    for (const sqlite::Satir& s : satirlar)
+        listeler << TeslimListesi::satirdanOlustur(s);
+    return listeler;
+}
+
+QString geceYarisi(const QDate& gun) { return isoTarihYaz(QDateTime(gun, QTime(0, 0), Qt::LocalTime)); }
+
+// The list's cut time, or none when the row is missing; `varMi` tells the two apart.
+std::optional<QVariant> kesilisOku(sqlite::Baglanti& vt, qint64 listeId)
+{
+    const QList<sqlite::Satir> s = vt.sorgula(QStringLiteral("teslim_listeleri"), {QStringLiteral("kesilis")},
+                                              QStringLiteral("id = ?"), {listeId}, {}, 1);
+    if (s.isEmpty())
+        return std::nullopt;
+    return s.first().deger(QStringLiteral("kesilis"));
+}
+
+} // namespace
+
+QList<TeslimListesi> VeritabaniServisi::acikListeleriGetir()
+{
+    return listelereCevir(veritabani_.sorgula(
+        listeSorgusu + QStringLiteral(" WHERE l.kesilis IS NULL GROUP BY l.id ORDER BY l.acilis, l.id")));
+}
+
+QList<TeslimListesi> VeritabaniServisi::kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis)
+{
+    return listelereCevir(veritabani_.sorgula(
+        listeSorgusu
+            + QStringLiteral("WHERE l.kesilis IS NOT NULL AND l.kesilis >= ? AND l.kesilis < ? GROUP BY l.id "
+                             "ORDER BY l.kesilis DESC, l.id DESC"),
+        {geceYarisi(baslangic), geceYarisi(bitis.addDays(1))}));
+}
+
+std::optional<TeslimListesi> VeritabaniServisi::listeGetir(qint64 listeId)
+{
+    const QList<sqlite::Satir> satirlar =
+        veritabani_.sorgula(listeSorgusu + QStringLiteral("WHERE l.id = ? GROUP BY l.id"), {listeId});
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return TeslimListesi::satirdanOlustur(satirlar.first());
+}
+
+QList<ListeKalemi> VeritabaniServisi::listeGonderileriGetir(qint64 listeId)
+{
+    const QList<sqlite::Satir> satirlar = veritabani_.sorgula(
+        QStringLiteral("SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
+                       "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
+                       "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
+        {listeId});
+    QList<ListeKalemi> kalemler;
+    kalemler.reserve(satirlar.size());
+    for (const sqlite::Satir& s : satirlar)
+        kalemler << ListeKalemi::haritadanOlustur(s);
+    return kalemler;
+}
+
+TeslimListesi VeritabaniServisi::listeOlustur(const QString& ad)
+{
+    const QString temiz = ad.trimmed();
+    if (temiz.isEmpty())
+        throw ListeAdiBosHatasi();
+    const QDateTime acilis = QDateTime::currentDateTime();
+    TeslimListesi liste;
+    liste.id = veritabani_.ekle(QStringLiteral("teslim_listeleri"),
+                                sqlite::Satir{{QStringLiteral("ad"), temiz}, {QStringLiteral("acilis"), isoTarihYaz(acilis)}});
+    liste.ad = temiz;
+    // The stored text has millisecond precision; the record carries exactly what reads back.
+    liste.acilis = *isoTarihCoz(isoTarihYaz(acilis));
+    return liste;
+}
+
+bool VeritabaniServisi::listeSil(qint64 listeId)
+{
+    return sqlite::islemde(veritabani_, [&] {
+        if (veritabani_.sil(QStringLiteral("teslim_listeleri"), QStringLiteral("id = ? AND kesilis IS NULL"), {listeId}) == 0)
+            return false;
+        veritabani_.calistir(QStringLiteral("UPDATE gonderiler SET liste_id = NULL WHERE liste_id = ?"), {listeId});
+        return true;
+    });
+}
+
+bool VeritabaniServisi::gonderiListesiDegistir(qint64 gonderiId, std::optional<qint64> hedefListeId)
+{
+    return sqlite::islemde(veritabani_, [&] {
+        const QList<sqlite::Satir> gonderi =
+            veritabani_.sorgula(QStringLiteral("gonderiler"), {QStringLiteral("liste_id"), QStringLiteral("iptal")},
+                                QStringLiteral("id = ?"), {gonderiId}, {}, 1);
+        if (gonderi.isEmpty())
+            return false;
+        const sqlite::Satir& g = gonderi.first();
+        if (g.deger(QStringLiteral("iptal")).toLongLong() != 0)
+            return false;
+        const QVariant mevcut = g.deger(QStringLiteral("liste_id"));
+        if (!mevcut.isNull()) {
+            // A current list that no longer exists does not hold the shipment back.
+            const std::optional<QVariant> kesilis = kesilisOku(veritabani_, mevcut.toLongLong());
+            if (kesilis && !kesilis->isNull())
+                return false;
+        }
+        if (hedefListeId) {
+            const std::optional<QVariant> kesilis = kesilisOku(veritabani_, *hedefListeId);
+            if (!kesilis || !kesilis->isNull())
+                return false;
+        }
+        veritabani_.calistir(QStringLiteral("UPDATE gonderiler SET liste_id = ? WHERE id = ?"),
+                             {hedefListeId ? QVariant::fromValue(*hedefListeId) : QVariant(), gonderiId});
+        return true;
+    });
+}
+
+} // namespace nuvelo
