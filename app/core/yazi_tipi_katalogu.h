@@ -1,0 +1,161 @@
+// The 12 font families that labels and documents are set in, and the loaded catalogue of them:
+// a measuring font (QRawFont of the file's bytes) and a drawing font (QFont of the family
+// registered from the same bytes) for every family and weight.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QRawFont>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace nuvelo {
+
+// Text weight of a label or document text.
+enum class YaziTipi { normal, kalin, siyah, kalinItalik };
+
+inline constexpr std::array<YaziTipi, 4> tumYaziTipleri{YaziTipi::normal, YaziTipi::kalin, YaziTipi::siyah,
+                                                       YaziTipi::kalinItalik};
+
+// The value's name alone ("kalin") and its text form ("YaziTipi.kalin").
+QString yaziTipiAdi(YaziTipi tip);
+QString yaziTipiMetni(YaziTipi tip);
+
+// Constant description of one family. File paths are relative to the data folder ("fonts/...").
+struct YaziTipiTanimi {
+    QString kimlik;
+    QString ad;
+    QString aciklama;
+    QString aile;
+    QString normalDosya;
+    QString kalinDosya;
+    QString siyahDosya;
+    std::array<int, 3> agirliklar; // normal, kalin, siyah cuts (100..900)
+    bool italik = false;
+    std::optional<QString> kalinItalikDosya;
+
+    // The cut a weight is set in: kalinItalik is the bold-italic cut when there is one, else siyah.
+    QString dosya(YaziTipi tip) const;
+    // The weight class and slant that select that cut among the faces of `aile`.
+    int agirlik(YaziTipi tip) const;
+    bool italikMi(YaziTipi tip) const;
+
+    bool operator==(const YaziTipiTanimi&) const = default;
+};
+
+inline const QString varsayilanYaziTipiKimligi = QStringLiteral("barlow-kosul-italik");
+
+// The 12 descriptions in catalogue order.
+const std::vector<YaziTipiTanimi>& yaziTipiTanimlari();
+// The description with that id; the first one ("barlow-kosul-italik") for an unknown id.
+const YaziTipiTanimi& yaziTipiBul(const QString& kimlik);
+
+// A drawing font for a weight of a family, in the face the font database registered as
+// `kayitliAile`: unhinted, unshaped, no kerning and no fallback fonts, so its advances are those of
+// the measuring font of the same file.
+QFont cizimYaziTipiKur(const QString& kayitliAile, const YaziTipiTanimi& tanim, YaziTipi tip);
+
+// A font file that is missing, unreadable or not a font. The message is shown to the user as is.
+class YaziTipiYuklemeHatasi : public std::runtime_error {
+public:
+    explicit YaziTipiYuklemeHatasi(const QString& mesaj);
+};
+
+// Measuring font of one cut: unhinted design advances, so a width scales linearly with the size.
+class OlcumYaziTipi {
+public:
+    OlcumYaziTipi() = default;
+    explicit OlcumYaziTipi(const QRawFont& hamYaziTipi);
+
+    // Sum of the advances of the text's characters at size 1 (multiply by the size in any unit).
+    // Line breaks and other control characters have no advance, as when the text is drawn.
+    double birimGenislik(const QString& metin) const;
+    const QRawFont& hamYaziTipi() const { return ham_; }
+
+private:
+    QRawFont ham_;     // loaded at a pixel size of one em in font units: advances are exact
+    double birim_ = 1; // that pixel size
+};
+
+// One loaded family: per weight the drawing font (QFont of the registered face; named after the
+// PDF writer, which writes texts in it) and the measuring font of the same bytes.
+struct YaziTipiAilesi {
+    const YaziTipiTanimi* tanim = nullptr;
+    std::map<YaziTipi, QFont> pdfYaziTipleri;
+    std::map<YaziTipi, OlcumYaziTipi> olcumYaziTipleri;
+
+    // The drawing font of a weight at a size in points (for a device of `dpi` dots per inch the
+    // size in pixels is punto × dpi / 72). Unhinted, unshaped, no kerning and no fallback fonts,
+    // so its advances are those of the measuring font.
+    QFont cizimYaziTipi(YaziTipi tip, double punto) const;
+    const OlcumYaziTipi& olcum(YaziTipi tip) const;
+};
+
+// The loaded families and the one that counts as default. A cheap value: copies share the families.
+class YaziTipiKatalogu {
+public:
+    using Aileler = std::map<QString, YaziTipiAilesi>;
+
+    YaziTipiKatalogu(std::shared_ptr<const Aileler> aileler, QString varsayilanKimlik);
+
+    const Aileler& aileler() const { return *aileler_; }
+    const QString& varsayilanKimlik() const { return varsayilanKimlik_; }
+    const YaziTipiAilesi& varsayilanAile() const;
+    // The family of an id, or null when the catalogue has not loaded it.
+    const YaziTipiAilesi* aile(const QString& kimlik) const;
+
+    // Drawing font of the default family for a weight (the catalogue's index operator).
+    QFont pdfYaziTipi(YaziTipi tip) const;
+    QFont operator[](YaziTipi tip) const { return pdfYaziTipi(tip); }
+
+    // Width in points of a text in the default family at a size in points, letter spacing excluded.
+    double metinGenisligiPt(YaziTipi tip, const QString& metin, double punto) const;
+
+    // A catalogue over the same families whose default is `kimlik`, or "barlow-kosul-italik" when
+    // the families lack it. Answers a copy of this catalogue when the default does not change.
+    YaziTipiKatalogu aileSec(const QString& kimlik) const;
+    // Both share the same loaded families (and so the same font objects).
+    bool ayniAileler(const YaziTipiKatalogu& diger) const { return aileler_ == diger.aileler_; }
+
+private:
+    std::shared_ptr<const Aileler> aileler_;
+    QString varsayilanKimlik_;
+};
+
+// Builds a catalogue from one fonts folder. Every file is read and registered once per loader,
+// even across failed builds; a failed build keeps no catalogue, and the next call tries again.
+// Must run on the UI thread: it registers the faces with the font database.
+class YaziTipiYukleyici {
+public:
+    explicit YaziTipiYukleyici(QString dizin);
+    ~YaziTipiYukleyici();
+    YaziTipiYukleyici(const YaziTipiYukleyici&) = delete;
+    YaziTipiYukleyici& operator=(const YaziTipiYukleyici&) = delete;
+
+    // Throws YaziTipiYuklemeHatasi for a missing, unreadable or broken file.
+    YaziTipiKatalogu yukle();
+    // How many distinct files have been read so far.
+    int okunanDosyaSayisi() const;
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> ic_;
+};
+
+// Folder the process's catalogue reads its fonts from. By default "data/fonts" beside the running
+// program (the runner keeps the application library and its data there); tests and tools set it
+// before the first load. Changing it after a successful load has no effect.
+void yaziTipiDiziniAyarla(const QString& dizin);
+QString yaziTipiDizini();
+
+// The process's catalogue: built on the first call, the same one answered on every later call.
+// Throws YaziTipiYuklemeHatasi; a later call tries again.
+YaziTipiKatalogu yaziTipleriniYukle();
+
+} // namespace nuvelo

@@ -1,0 +1,100 @@
+// PDF page rasterising through poppler, with the page size read from the MediaBox.
+#include "labels/rasterlestirici.h"
+
+#include <poppler-qt6.h>
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace nuvelo {
+
+namespace {
+
+constexpr qsizetype aramaBoyu = 65'536;
+constexpr double varsayilanGenislikMm = 104.0;
+constexpr double varsayilanYukseklikMm = 101.6;
+
+double sayiOku(const QString& metin)
+{
+    bool tamam = false;
+    const double deger = metin.toDouble(&tamam);
+    if (!tamam)
+        throw PdfSayiHatasi(QStringLiteral("Geçersiz sayı: %1").arg(metin).toStdString());
+    return deger;
+}
+
+std::optional<QRegularExpressionMatch> mediaBoxBul(QByteArrayView parca)
+{
+    static const QRegularExpression desen(QStringLiteral(
+        R"(/MediaBox\s*\[\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s*\])"));
+    // Latin-1 keeps one character per byte, whatever binary streams lie around the box.
+    QRegularExpressionMatch eslesme = desen.match(QString::fromLatin1(parca));
+    if (!eslesme.hasMatch())
+        return std::nullopt;
+    return eslesme;
+}
+
+// The supersampled canvas must stay affordable also when the MediaBox was missed and the real
+// page is far larger than the default label.
+int guvenliCarpan(int dpi, const PdfSayfaBoyutu& boyut, QSizeF sayfaPt)
+{
+    int n = ornekCarpaniSec(dpi, boyut.genislikMm, boyut.yukseklikMm, 3);
+    if (sayfaPt.isValid() && !sayfaPt.isEmpty())
+        n = std::min(n, ornekCarpaniSec(dpi, sayfaPt.width() * 25.4 / 72, sayfaPt.height() * 25.4 / 72, 3));
+    const double pikselW = std::ceil(sayfaPt.width() / 72 * dpi * n);
+    const double pikselH = std::ceil(sayfaPt.height() / 72 * dpi * n);
+    if (!(pikselW * pikselH * 4 <= 4.0 * EtiketResmi::enFazlaNokta))
+        throw PdfRasterHatasi("PDF sayfası bu çözünürlükte çizilemeyecek kadar büyük.");
+    return n;
+}
+
+} // namespace
+
+std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
+{
+    std::optional<QRegularExpressionMatch> eslesme = mediaBoxBul(QByteArrayView(pdf).first(std::min(pdf.size(), aramaBoyu)));
+    if (!eslesme && pdf.size() > aramaBoyu)
+        eslesme = mediaBoxBul(QByteArrayView(pdf).last(aramaBoyu));
+    if (!eslesme)
+        return std::nullopt;
+    const double x1 = sayiOku(eslesme->captured(1)), y1 = sayiOku(eslesme->captured(2));
+    const double x2 = sayiOku(eslesme->captured(3)), y2 = sayiOku(eslesme->captured(4));
+    const double genislik = std::abs(x2 - x1) * 25.4 / 72;
+    const double yukseklik = std::abs(y2 - y1) * 25.4 / 72;
+    if (!(genislik > 0 && yukseklik > 0) || !std::isfinite(genislik) || !std::isfinite(yukseklik))
+        return std::nullopt;
+    return PdfSayfaBoyutu{genislik, yukseklik};
+}
+
+EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
+{
+    if (dpi < 1)
+        throw PdfRasterHatasi(QStringLiteral("Geçersiz çözünürlük: %1 dpi.").arg(dpi).toStdString());
+    const PdfSayfaBoyutu boyut =
+        pdfSayfaBoyutuOku(pdf).value_or(PdfSayfaBoyutu{varsayilanGenislikMm, varsayilanYukseklikMm});
+
+    std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
+    if (!belge || belge->isLocked())
+        throw PdfRasterHatasi("PDF açılamadı.");
+    std::unique_ptr<Poppler::Page> sayfa = belge->page(0);
+    if (!sayfa)
+        throw PdfRasterHatasi("PDF'te sayfa yok.");
+    belge->setRenderHint(Poppler::Document::Antialiasing);
+    belge->setRenderHint(Poppler::Document::TextAntialiasing);
+
+    const int n = guvenliCarpan(dpi, boyut, sayfa->pageSizeF());
+    const double cozunurluk = double(dpi) * n;
+    const QImage resim = sayfa->renderToImage(cozunurluk, cozunurluk);
+    if (resim.isNull())
+        throw PdfRasterHatasi("PDF sayfası resme çevrilemedi.");
+    return EtiketResmi::resimden(resim).kucult(n);
+}
+
+QByteArray pdfNetResmeCevir(const QByteArray& pdf, const QPageLayout& sayfa, int dpi)
+{
+    return pdfSayfasiRasterle(pdf, dpi).pdfeCevir(sayfa);
+}
+
+} // namespace nuvelo

@@ -1,0 +1,154 @@
+// Paragraph building and drawing of a scene text, in pixels of the painter's device.
+#include "labels/sahne_yazisi_cizimi.h"
+
+#include <QDebug>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <atomic>
+#include <cmath>
+
+namespace nuvelo {
+
+namespace {
+
+constexpr double satirYuksekligiCarpani = 1.2;
+// Width a text that must not wrap is laid out at; line breaks in the text still start lines.
+constexpr double sarmasizGenislik = 1'000'000;
+
+bool pozitif(double d) { return std::isfinite(d) && d > 0; }
+
+QFont katalogYaziTipi(const YaziTipiTanimi& d, YaziTipi tip)
+{
+    try {
+        const YaziTipiKatalogu katalog = yaziTipleriniYukle();
+        if (const YaziTipiAilesi* aile = katalog.aile(d.kimlik))
+            return aile->pdfYaziTipleri.at(tip);
+    } catch (const std::exception& e) {
+        // Painting never fails: the text is drawn in whatever the font database has for the name.
+        static std::atomic_bool bildirildi = false;
+        if (!bildirildi.exchange(true))
+            qDebug() << "[nuvelo] etiket yazısı katalogsuz çiziliyor:" << e.what();
+    }
+    return cizimYaziTipiKur(d.aile, d, tip);
+}
+
+} // namespace
+
+QFont sahneYaziTipi(const SahneYazisi& oge, double pikselBoyut, const QPaintDevice* aygit)
+{
+    QFont yazi = katalogYaziTipi(yaziTipiBul(oge.yaziAilesi), oge.yaziTipi);
+    // QFont sizes in pixels are whole numbers; a point size at the device's resolution is not.
+    const double dpi = aygit && aygit->logicalDpiY() > 0 ? aygit->logicalDpiY() : 72.0;
+    if (pozitif(pikselBoyut))
+        yazi.setPointSizeF(pikselBoyut * 72.0 / dpi);
+    return yazi;
+}
+
+YaziParagrafi::YaziParagrafi(const QString& metin, const QFont& yazi, QPaintDevice* aygit,
+                             std::optional<int> satirSiniri, Qt::Alignment hiza, double genislik,
+                             double pikselBoyut)
+{
+    QString duz = metin;
+    duz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    duz.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    yerlesim_ = std::make_unique<QTextLayout>(duz, yazi, aygit);
+    QTextOption secenek(hiza);
+    secenek.setWrapMode(genislik >= sarmasizGenislik ? QTextOption::NoWrap
+                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    yerlesim_->setTextOption(secenek);
+    yerlesim_->setCacheEnabled(true);
+
+    const double satirYuksekligi = satirYuksekligiCarpani * pikselBoyut;
+
+    yerlesim_->beginLayout();
+    while (!satirSiniri || satirSayisi_ < *satirSiniri) {
+        QTextLine satir = yerlesim_->createLine();
+        if (!satir.isValid())
+            break;
+        satir.setLineWidth(genislik);
+        const double bosluk = (satirYuksekligi - (satir.ascent() + satir.descent())) / 2;
+        satir.setPosition(QPointF(0, satirSayisi_ * satirYuksekligi + bosluk));
+        enUzunSatir_ = std::max(enUzunSatir_, satir.naturalTextWidth());
+        ++satirSayisi_;
+    }
+    yerlesim_->endLayout();
+    yukseklik_ = satirSayisi_ * satirYuksekligi;
+}
+
+void YaziParagrafi::ciz(QPainter& boyaci, const QPointF& konum) const { yerlesim_->draw(&boyaci, konum); }
+
+std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::optional<int> satirSiniri,
+                                                Qt::Alignment hiza, double p, double genislik, QPaintDevice* aygit)
+{
+    QFont yazi = sahneYaziTipi(oge, oge.punto * p, aygit);
+    if (oge.harfAraligi != 0 && std::isfinite(oge.harfAraligi))
+        yazi.setLetterSpacing(QFont::AbsoluteSpacing, oge.harfAraligi * p);
+    return std::make_unique<YaziParagrafi>(oge.metin, yazi, aygit, satirSiniri, hiza, genislik, oge.punto * p);
+}
+
+void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H, double s, double p)
+{
+    if (oge.metin.isEmpty() || !pozitif(W) || !pozitif(H) || !pozitif(s) || !pozitif(p) ||
+        !pozitif(oge.punto) || !boyaci.device())
+        return;
+
+    const double icX = std::isfinite(oge.icBoslukX) ? oge.icBoslukX * s : 0;
+    const double icY = std::isfinite(oge.icBoslukY) ? oge.icBoslukY * s : 0;
+    const double aw = std::max(W - 2 * icX, 1.0);
+    const double ah = std::max(H - 2 * icY, 1.0);
+
+    const bool dondurulmus = oge.dondurme == YaziDondurme::yukari90;
+    const bool tekSatirli = oge.kirp || oge.tekSatir;
+    const bool sarar = !dondurulmus && !tekSatirli;
+
+    std::optional<int> satirSiniri;
+    if (tekSatirli && !dondurulmus)
+        satirSiniri = 1;
+    else if (sarar && oge.enFazlaSatir)
+        satirSiniri = std::max(*oge.enFazlaSatir, 0);
+    if (satirSiniri == 0)
+        return;
+
+    Qt::Alignment hiza = Qt::AlignLeft;
+    if (sarar)
+        hiza = oge.yatayHiza == YatayHiza::orta ? Qt::AlignHCenter
+               : oge.yatayHiza == YatayHiza::sag ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+
+    const auto paragraf =
+        yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik, boyaci.device());
+    const double tw = sarar ? aw : paragraf->enUzunSatir();
+    const double th = paragraf->yukseklik();
+    const double ex = dondurulmus ? th : tw;
+    const double ey = dondurulmus ? tw : th;
+
+    double ox = aw - ex;
+    if (oge.yatayHiza == YatayHiza::orta)
+        ox /= 2;
+    else if (oge.yatayHiza == YatayHiza::sol)
+        ox = 0;
+    double oy = ah - ey;
+    if (oge.dikeyHiza == DikeyHiza::orta)
+        oy /= 2;
+    else
+        oy = 0;
+    const double X = icX + ox;
+    const double Y = icY + oy;
+
+    boyaci.save();
+    boyaci.setPen(oge.ters ? Qt::white : Qt::black);
+    if (!dondurulmus) {
+        paragraf->ciz(boyaci, QPointF(X, Y));
+    } else {
+        boyaci.translate(X + ex / 2, Y + ey / 2);
+        boyaci.rotate(-90);
+        paragraf->ciz(boyaci, QPointF(-tw / 2, -th / 2));
+    }
+    boyaci.restore();
+}
+
+} // namespace nuvelo
