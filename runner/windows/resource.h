@@ -1,0 +1,3 @@
+// Resource identifiers of the Windows runner.
+#pragma once
+#define IDI_APP_ICON 101
