@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace nuvelo {
 
@@ -37,7 +38,14 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
     satir->addWidget(kaydirma, 1);
 
     connect(durum_, &AnaEkranDurumu::degisti, this, &AnaEkran::guncelle);
-    connect(durum_, &AnaEkranDurumu::mesaj, this, [this](const QString& metin) { mesajGoster(this, metin); });
+    connect(durum_, &AnaEkranDurumu::mesaj, this, [this](const QString& metin) {
+        // The settings are read while the shell is still being put up: keep the message until
+        // the clerk can see it.
+        if (isVisible())
+            mesajGoster(this, metin);
+        else
+            bekleyenMesaj_ = metin;
+    });
     connect(menu_, &YanMenu::secildi, this, [this](const QString& baslik) { durum_->sayfaSec(baslik); });
     durum_->ayarlariYukle();
 }
@@ -70,9 +78,22 @@ void AnaEkran::guncelle()
         sayfaBasligi_ = durum_->seciliSayfa();
         sayfa_ = sayfaOlustur(sayfaBasligi_);
         sayfa_->setMaximumWidth(sayfaEnGenis);
-        sayfaDuzeni_->addWidget(sayfa_, 1, Qt::AlignTop | Qt::AlignHCenter);
+        // The page takes the width up to its maximum; the two stretches centre what is left.
+        sayfaDuzeni_->addStretch(1);
+        sayfaDuzeni_->addWidget(sayfa_, 10000);
+        sayfaDuzeni_->addStretch(1);
         sayfa_->show();
     }
+}
+
+void AnaEkran::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (!bekleyenMesaj_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            mesajGoster(this, bekleyenMesaj_);
+            bekleyenMesaj_.clear();
+        });
 }
 
 void AnaEkran::resizeEvent(QResizeEvent* olay)

@@ -33,6 +33,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
 
 private:
     void guncelle();
@@ -46,6 +47,7 @@ private:
     QPointer<QWidget> sayfa_;
     QString sayfaBasligi_;
     bool olcumYazildi_ = false;
+    QString bekleyenMesaj_;
 };
 
 } // namespace nuvelo

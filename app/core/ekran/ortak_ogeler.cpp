@@ -111,6 +111,9 @@ void DuyarliSatir::duzenle(bool tekSatir)
     }
     for (QWidget* e : eylemler_)
         e->show();
+    // Place the children now: a switch made during a resize must not wait for the next layout
+    // pass, or the old arrangement shows for a frame.
+    layout()->activate();
 }
 
 SayfaBasligi::SayfaBasligi(const QString& baslik, const std::optional<QString>& altBaslik, QList<QWidget*> eylemler,
