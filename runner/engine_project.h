@@ -12,9 +12,10 @@
 
 namespace nuvelo {
 
-struct EngineProject {
-    QString assetsPath;             // the data folder: fonts/ and assets/ live there
-    QString applicationLibraryPath; // the application library inside it
+struct EngineProject
+{
+    QString assetsPath;                      // the data folder: fonts/ and assets/ live there
+    QString applicationLibraryPath;          // the application library inside it
     std::vector<std::string> entryArguments; // UTF-8
     GpuPreference gpuPreference = GpuPreference::NoPreference;
 

@@ -33,24 +33,28 @@ bool HostWindow::Create(const QString& title, const WindowGeometry& geometry)
 bool HostWindow::AfterCreate()
 {
     if (!QDir(project_.assetsPath).exists()) {
-        lastError_ = QStringLiteral("veri klasörü bulunamadı: %1").arg(QDir::toNativeSeparators(project_.assetsPath));
+        lastError_ =
+            QStringLiteral("veri klasörü bulunamadı: %1").arg(QDir::toNativeSeparators(project_.assetsPath));
         return false;
     }
     if (!QFileInfo::exists(project_.applicationLibraryPath)) {
-        lastError_ = QStringLiteral("uygulama kütüphanesi bulunamadı: %1").arg(QDir::toNativeSeparators(project_.applicationLibraryPath));
+        lastError_ = QStringLiteral("uygulama kütüphanesi bulunamadı: %1")
+                         .arg(QDir::toNativeSeparators(project_.applicationLibraryPath));
         return false;
     }
     library_.setFileName(project_.applicationLibraryPath);
     library_.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library_.load()) {
-        lastError_ = QStringLiteral("uygulama kütüphanesi yüklenemedi: %1 (%2)")
-                         .arg(QDir::toNativeSeparators(project_.applicationLibraryPath), library_.errorString());
+        lastError_ =
+            QStringLiteral("uygulama kütüphanesi yüklenemedi: %1 (%2)")
+                .arg(QDir::toNativeSeparators(project_.applicationLibraryPath), library_.errorString());
         return false;
     }
     auto giris = reinterpret_cast<UygulamaGirisi>(library_.resolve(kUygulamaGirisiAdi));
     if (!giris) {
         lastError_ = QStringLiteral("uygulama girişi bulunamadı: %1 (%2)")
-                         .arg(QLatin1String(kUygulamaGirisiAdi), QDir::toNativeSeparators(project_.applicationLibraryPath));
+                         .arg(QLatin1String(kUygulamaGirisiAdi),
+                              QDir::toNativeSeparators(project_.applicationLibraryPath));
         return false;
     }
     const QStringList argumanlar = project_.entryArgumentList();

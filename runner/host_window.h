@@ -13,7 +13,8 @@ namespace nuvelo {
 using UygulamaGirisi = int (*)(QMainWindow* pencere, const QStringList* argumanlar);
 inline constexpr char kUygulamaGirisiAdi[] = "nuveloUygulamaGirisi";
 
-class HostWindow : public QMainWindow {
+class HostWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit HostWindow(EngineProject project, QWidget* parent = nullptr);

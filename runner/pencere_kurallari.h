@@ -44,7 +44,8 @@ inline constexpr char kWindowTitleUtf8[] = "Nuvelo \xE2\x80\x94 Derava";
 inline constexpr wchar_t kWindowTitleWide[] = L"Nuvelo \u2014 Derava";
 
 // A monitor's work area in physical pixels, as the system reports it (right and bottom exclusive).
-struct WorkArea {
+struct WorkArea
+{
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;
@@ -52,7 +53,8 @@ struct WorkArea {
 };
 
 // Origin and size in logical pixels (1 logical pixel = 1 physical pixel at 96 dpi).
-struct WindowGeometry {
+struct WindowGeometry
+{
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t width = 0;
@@ -63,7 +65,10 @@ struct WindowGeometry {
 
 // A dpi query that fails answers 0; dividing by it would give an unusable window, so such a
 // monitor is treated as unscaled.
-constexpr double DpiScale(int dpi) { return (dpi > 0 ? dpi : kVarsayilanDpi) / 96.0; }
+constexpr double DpiScale(int dpi)
+{
+    return (dpi > 0 ? dpi : kVarsayilanDpi) / 96.0;
+}
 
 // First window geometry from the primary monitor's work area; no monitor information gives a
 // fixed 1280 × 720 window at (10, 10).
@@ -90,7 +95,8 @@ constexpr WindowGeometry InitialWindowGeometry(std::optional<WorkArea> workArea,
     return g;
 }
 
-struct TrackSize {
+struct TrackSize
+{
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool operator==(const TrackSize&) const = default;
@@ -98,7 +104,8 @@ struct TrackSize {
 
 // Smallest size the user may drag the window to, in physical pixels: the minimum scaled to the
 // monitor, but never larger than the monitor's work area (also physical pixels).
-constexpr TrackSize MinimumTrackSize(TrackSize minimumLogical, int dpi, std::int32_t workWidth, std::int32_t workHeight)
+constexpr TrackSize MinimumTrackSize(TrackSize minimumLogical, int dpi, std::int32_t workWidth,
+                                     std::int32_t workHeight)
 {
     const double scale = DpiScale(dpi);
     return {std::min(static_cast<std::int32_t>(minimumLogical.width * scale), workWidth),

@@ -51,8 +51,8 @@ int RunnerMain(int argc, char** argv)
     QApplication uygulama(argc, argv);
     qInstallMessageHandler(oncekiIsleyici);
 
-    EngineProject proje = EngineProjectForProgram(QCoreApplication::applicationDirPath(),
-                                                  CommandLineArgumentsUtf8(QCoreApplication::arguments()), gpu);
+    EngineProject proje = EngineProjectForProgram(
+        QCoreApplication::applicationDirPath(), CommandLineArgumentsUtf8(QCoreApplication::arguments()), gpu);
     auto pencere = std::make_unique<HostWindow>(std::move(proje));
     // Qt's screens report logical pixels already.
     const WindowGeometry geometri = InitialWindowGeometry(birincilCalismaAlani(), kVarsayilanDpi);

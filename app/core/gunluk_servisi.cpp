@@ -48,6 +48,7 @@ struct Desenler {
     QRegularExpression yiginSatiri{QStringLiteral(R"(\r?\n)")};
     QRegularExpression gunDosyasi{QStringLiteral(R"(^nuvelo-(\d{4})-(\d{2})-(\d{2})\.log$)")};
 };
+#undef NUVELO_BOSLUK
 
 const Desenler& desenler()
 {

@@ -1,7 +1,7 @@
 #include "core/iso_tarih.h"
 
+#include <QLocale>
 #include <QRegularExpression>
-#include <QTimeZone>
 
 namespace nuvelo {
 
@@ -9,15 +9,15 @@ QString isoTarihYaz(const QDateTime& an)
 {
     if (!an.isValid())
         return QString();
-    return an.toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
+    return QLocale::c().toString(an.toLocalTime(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
 }
 
 std::optional<QDateTime> isoTarihCoz(const QString& metin)
 {
     static const QRegularExpression bicim(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})"
-        "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?"
-        "(Z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
+        "^([0-9]{4})-([0-9]{2})-([0-9]{2})"
+        "(?:[T ]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:[.,]([0-9]{1,9}))?)?"
+        "(Z|[+-][0-9]{2}(?::?[0-9]{2})?)?)?$"));
     const QRegularExpressionMatch m = bicim.match(metin.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -36,8 +36,11 @@ std::optional<QDateTime> isoTarihCoz(const QString& metin)
     if (!saat.isValid())
         return std::nullopt;
 
-    if (!m.hasCaptured(8))
-        return QDateTime(gun, saat, Qt::LocalTime);
+    if (!m.hasCaptured(8)) {
+        // A local time that a clock change skipped has no instant; it cannot be one we wrote.
+        const QDateTime yerel(gun, saat, Qt::LocalTime);
+        return yerel.isValid() ? std::optional<QDateTime>(yerel) : std::nullopt;
+    }
     const QString bolge = m.captured(8);
     int saniyeFarki = 0;
     if (bolge != QLatin1String("Z")) {

@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace nuvelo {
 
@@ -34,6 +36,17 @@ qint64 kimlikOku(const sqlite::Satir& satir, const QString& sutun);
 QDateTime tarihOku(const sqlite::Satir& satir, const QString& sutun);
 // Optional date column: none when NULL, empty or (when `hataVer` is false) not a date.
 std::optional<QDateTime> secimliTarihOku(const sqlite::Satir& satir, const QString& sutun, bool hataVer);
+
+// Every row read into a record by `okuyucu` (a row reader such as KisiKaydi::satirdanOlustur).
+template <typename Okuyucu>
+auto kayitlaraCevir(const QList<sqlite::Satir>& satirlar, Okuyucu okuyucu)
+{
+    QList<std::decay_t<decltype(okuyucu(std::declval<const sqlite::Satir&>()))>> kayitlar;
+    kayitlar.reserve(satirlar.size());
+    for (const sqlite::Satir& s : satirlar)
+        kayitlar << okuyucu(s);
+    return kayitlar;
+}
 
 // The Turkish message of a required date that does not read.
 QString gecersizTarihMesaji(const QString& sutun, const QString& deger);

@@ -1,5 +1,7 @@
 #include "core/sema.h"
 
+#include "core/gunluk_servisi.h"
+
 namespace nuvelo {
 
 namespace {
@@ -102,11 +104,13 @@ void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum)
     if (eskiSurum < 4) {
         try {
             baglanti.calistir("ALTER TABLE gonderiler DROP COLUMN odeme_tipi");
-        } catch (const sqlite::SqliteHatasi&) {
+        } catch (const sqlite::SqliteHatasi& hata) {
             // Disk full or an I/O error can end the whole transaction; then the additions above
             // are gone too and the upgrade must fail rather than stamp the new version.
             if (!baglanti.islemdeMi())
                 throw;
+            gunlukUyari(QStringLiteral("genel"), QStringLiteral("Eski ödeme tipi sütunu kaldırılamadı; tabloda kalıyor"),
+                        {.hata = QString::fromUtf8(hata.what())});
         }
     }
 }

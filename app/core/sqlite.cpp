@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 
@@ -39,7 +37,12 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
     sqlite3_extended_result_codes(db_, 1);
     // A locked file waits a little instead of failing at once (another process of ours, a backup copy).
     sqlite3_busy_timeout(db_, 5000);
-    calistir("PRAGMA foreign_keys = ON");
+    try {
+        calistir("PRAGMA foreign_keys = ON");
+    } catch (...) {
+        kapat(); // a throwing constructor runs no destructor
+        throw;
+    }
 }
 
 Baglanti::~Baglanti() { kapat(); }
@@ -83,8 +86,15 @@ void Baglanti::hataFirlat(int kod, const char* baglam) const
     throw SqliteHatasi(kod, hataMetni(db_, kod, baglam));
 }
 
+void Baglanti::acikOlmali() const
+{
+    if (!db_)
+        throw SqliteHatasi(SQLITE_MISUSE, "veritabanı bağlantısı kapalı");
+}
+
 void Baglanti::calistir(const char* sql)
 {
+    acikOlmali();
     char* hata = nullptr;
     const int kod = sqlite3_exec(db_, sql, nullptr, nullptr, &hata);
     if (kod != SQLITE_OK) {
@@ -96,6 +106,7 @@ void Baglanti::calistir(const char* sql)
 
 Deyim Baglanti::hazirla(const char* sql)
 {
+    acikOlmali();
     sqlite3_stmt* deyim = nullptr;
     const int kod = sqlite3_prepare_v3(db_, sql, -1, 0, &deyim, nullptr);
     if (kod != SQLITE_OK)
@@ -212,8 +223,13 @@ int Baglanti::sil(const QString& tablo, const QString& kosul, const QVariantList
 
 QString tanimlayici(const QString& ad)
 {
-    static const QRegularExpression duz(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!duz.match(ad).hasMatch())
+    // A plain loop, not a regular expression: this runs for every column of every insert.
+    bool duz = !ad.isEmpty() && !ad.front().isDigit();
+    for (const QChar c : ad) {
+        const char16_t u = c.unicode();
+        duz = duz && ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_');
+    }
+    if (!duz)
         throw SqliteHatasi(SQLITE_MISUSE, "geçersiz tablo ya da sütun adı: " + ad.toStdString());
     return QLatin1Char('"') + ad + QLatin1Char('"');
 }
@@ -272,8 +288,16 @@ Deyim& Deyim::bagla(int sira, const QString& deger)
     if (deger.isNull())
         return baglaNull(sira);
     const QByteArray u = deger.toUtf8();
+    boyutDenetle(u.size());
     baglamaDenetle(sqlite3_bind_text(deyim_, sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
     return *this;
+}
+
+void Deyim::boyutDenetle(qsizetype bayt)
+{
+    // sqlite3_bind_* take an int length; a longer value would be cut short without a word.
+    if (bayt > std::numeric_limits<int>::max())
+        throw SqliteHatasi(SQLITE_TOOBIG, "değer SQLite için çok büyük");
 }
 
 Deyim& Deyim::bagla(int sira, qint64 deger)
@@ -290,6 +314,7 @@ Deyim& Deyim::bagla(int sira, double deger)
 
 Deyim& Deyim::bagla(int sira, const QByteArray& deger)
 {
+    boyutDenetle(deger.size());
     baglamaDenetle(sqlite3_bind_blob(deyim_, sira, deger.constData(), static_cast<int>(deger.size()), SQLITE_TRANSIENT));
     return *this;
 }

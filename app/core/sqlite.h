@@ -94,7 +94,8 @@ public:
     QList<Satir> sorgula(const QString& tablo, const QStringList& sutunlar, const QString& kosul,
                          const QVariantList& argumanlar, const QString& siralama = {},
                          std::optional<qint64> sinir = std::nullopt, std::optional<qint64> atla = std::nullopt);
-    // Runs one statement with parameters; answers the number of rows it changed.
+    // Runs one statement with parameters; answers the number of rows an INSERT, UPDATE or DELETE
+    // changed (sqlite3_changes).
     int calistir(const QString& sql, const QVariantList& argumanlar);
     // INSERT (or INSERT OR REPLACE) of a column map; answers the new row id.
     qint64 ekle(const QString& tablo, const Satir& satir, bool degistir = false);
@@ -109,6 +110,7 @@ public:
 
 private:
     [[noreturn]] void hataFirlat(int kod, const char* baglam) const;
+    void acikOlmali() const;
 
     sqlite3* db_ = nullptr;
     QString yol_;
@@ -162,6 +164,7 @@ private:
     friend class Baglanti;
     Deyim(const Baglanti* baglanti, sqlite3_stmt* deyim) : baglanti_(baglanti), deyim_(deyim) {}
     void baglamaDenetle(int kod);
+    static void boyutDenetle(qsizetype bayt);
 
     const Baglanti* baglanti_ = nullptr;
     sqlite3_stmt* deyim_ = nullptr;

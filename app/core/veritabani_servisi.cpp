@@ -1,5 +1,6 @@
 #include "core/veritabani_servisi.h"
 
+#include "core/gunluk_servisi.h"
 #include "core/sema.h"
 
 #include <sqlite3.h>
@@ -96,6 +97,15 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
                 baglanti.kullaniciSurumuYaz(semaSurumu);
             islem.onayla();
         }
+        if (eskiSurum == 0)
+            gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Yeni veritabanı oluşturuldu (sürüm %1)").arg(semaSurumu));
+        else if (eskiSurum < semaSurumu)
+            gunlukBilgi(QStringLiteral("genel"),
+                        QStringLiteral("Veritabanı %1. sürümden %2. sürüme yükseltildi").arg(eskiSurum).arg(semaSurumu));
+        else if (eskiSurum > semaSurumu)
+            gunlukUyari(QStringLiteral("genel"),
+                        QStringLiteral("Veritabanı daha yeni bir sürümle yazılmış (sürüm %1); değiştirilmeden açıldı")
+                            .arg(eskiSurum));
         return std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());

@@ -1,7 +1,8 @@
 // The one open database of the process (`VeritabaniServisi`): opening with schema creation or
 // upgrade, and the store operations that the pages share. Store calls are synchronous on the
 // calling thread; long work (VACUUM INTO, integrity checks) is for callers to move off the UI
-// thread.
+// thread, on a connection of its own opened on `yol()`: a transaction on `veritabani()` belongs
+// to the thread that began it, and statements from another thread would land inside it.
 #pragma once
 
 #include "core/gonderi.h"

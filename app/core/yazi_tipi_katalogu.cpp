@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cmath>
+
 namespace nuvelo {
 
 namespace {
@@ -161,12 +163,16 @@ double OlcumYaziTipi::birimGenislik(const QString& metin) const
     return toplam / birim_;
 }
 
-QFont YaziTipiAilesi::cizimYaziTipi(YaziTipi tip, double punto) const
+OlcekliYaziTipi olcekliYaziTipiKur(QFont yazi, double pikselBoyut)
 {
-    QFont yazi = pdfYaziTipleri.at(tip);
-    if (punto > 0)
-        yazi.setPointSizeF(punto);
-    return yazi;
+    yazi.setPixelSize(referansPikselBoyutu);
+    const double olcek = std::isfinite(pikselBoyut) && pikselBoyut > 0 ? pikselBoyut / referansPikselBoyutu : 0;
+    return OlcekliYaziTipi{yazi, olcek};
+}
+
+OlcekliYaziTipi YaziTipiAilesi::olcekliYaziTipi(YaziTipi tip, double pikselBoyut) const
+{
+    return olcekliYaziTipiKur(pdfYaziTipleri.at(tip), pikselBoyut);
 }
 
 const OlcumYaziTipi& YaziTipiAilesi::olcum(YaziTipi tip) const { return olcumYaziTipleri.at(tip); }

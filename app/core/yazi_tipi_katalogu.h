@@ -58,7 +58,7 @@ const YaziTipiTanimi& yaziTipiBul(const QString& kimlik);
 
 // A drawing font for a weight of a family, in the face the font database registered as
 // `kayitliAile`: unhinted, unshaped, no kerning and no fallback fonts, so its advances are those of
-// the measuring font of the same file.
+// the measuring font of the same file. Its size is left to the caller (see OlcekliYaziTipi).
 QFont cizimYaziTipiKur(const QString& kayitliAile, const YaziTipiTanimi& tanim, YaziTipi tip);
 
 // A font file that is missing, unreadable or not a font. The message is shown to the user as is.
@@ -83,6 +83,15 @@ private:
     double birim_ = 1; // that pixel size
 };
 
+// A drawing font at the reference pixel size and the painter scale that brings it to the size wanted.
+struct OlcekliYaziTipi {
+    QFont yazi;
+    double olcek = 1;
+};
+inline constexpr int referansPikselBoyutu = 128;
+// `yazi` at the reference size with the scale for `pikselBoyut` (for fonts not from the catalogue).
+OlcekliYaziTipi olcekliYaziTipiKur(QFont yazi, double pikselBoyut);
+
 // One loaded family: per weight the drawing font (QFont of the registered face; named after the
 // PDF writer, which writes texts in it) and the measuring font of the same bytes.
 struct YaziTipiAilesi {
@@ -90,10 +99,10 @@ struct YaziTipiAilesi {
     std::map<YaziTipi, QFont> pdfYaziTipleri;
     std::map<YaziTipi, OlcumYaziTipi> olcumYaziTipleri;
 
-    // The drawing font of a weight at a size in points (for a device of `dpi` dots per inch the
-    // size in pixels is punto × dpi / 72). Unhinted, unshaped, no kerning and no fallback fonts,
-    // so its advances are those of the measuring font.
-    QFont cizimYaziTipi(YaziTipi tip, double punto) const;
+    // How to draw a weight at `pikselBoyut` pixels of any device so that the drawn width is the
+    // measured width. Qt rounds every font size to whole pixels, so the font is kept at a fixed
+    // reference size and the painter is scaled by `olcek` (= pikselBoyut / the reference size).
+    OlcekliYaziTipi olcekliYaziTipi(YaziTipi tip, double pikselBoyut) const;
     const OlcumYaziTipi& olcum(YaziTipi tip) const;
 };
 

@@ -97,19 +97,19 @@ size_t qHash(const NoktaDikdortgen& d, size_t tohum) noexcept
 }
 
 BitmapParcasi::BitmapParcasi(NoktaDikdortgen konum, QByteArray bitler)
-    : konum_(konum), bitler_(std::move(bitler)), ters_(std::make_shared<QByteArray>())
+    : konum_(konum), bitler_(std::move(bitler)), ters_(std::make_shared<TersBitler>())
 {
 }
 
 const QByteArray& BitmapParcasi::tersBitler() const
 {
-    if (ters_->size() != bitler_.size()) {
+    std::call_once(ters_->yapildi, [this] {
         QByteArray ters(bitler_.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < bitler_.size(); ++i)
             ters[i] = char(uchar(bitler_[i]) ^ 0xFF);
-        *ters_ = std::move(ters);
-    }
-    return *ters_;
+        ters_->bitler = std::move(ters);
+    });
+    return ters_->bitler;
 }
 
 bool BitmapParcasi::bosMu() const
@@ -156,20 +156,37 @@ EtiketResmi EtiketResmi::rgbadanOlustur(int genislik, int yukseklik, QByteArrayV
 EtiketResmi EtiketResmi::resimden(const QImage& resim)
 {
     boyutDenetle(resim.width(), resim.height());
-    // Straight (not premultiplied) channels, as the alpha rule expects.
-    const QImage rgba = resim.format() == QImage::Format_RGBA8888
-                            ? resim
-                            : resim.convertToFormat(QImage::Format_RGBA8888);
-    if (rgba.isNull() && !resim.isNull())
-        throw GecersizArgumanHatasi("Resim gri noktalara çevrilemedi.");
-    const int w = rgba.width(), hgt = rgba.height();
+    const int w = resim.width(), hgt = resim.height();
     QByteArray noktalar(qsizetype(w) * hgt, Qt::Uninitialized);
     auto* h = reinterpret_cast<uchar*>(noktalar.data());
-    for (int y = 0; y < hgt; ++y) {
-        const uchar* k = rgba.constScanLine(y);
-        uchar* satir = h + qsizetype(y) * w;
-        for (int x = 0; x < w; ++x, k += 4)
-            satir[x] = griDegeri(k[0], k[1], k[2], k[3]);
+    const auto satirSatir = [&](const QImage& kaynak, auto piksel) {
+        for (int y = 0; y < hgt; ++y) {
+            const uchar* k = kaynak.constScanLine(y);
+            uchar* satir = h + qsizetype(y) * w;
+            for (int x = 0; x < w; ++x)
+                satir[x] = piksel(k, x);
+        }
+    };
+    // Poppler and off-screen canvases deliver 32-bit pixels; those are read in place.
+    if (resim.format() == QImage::Format_RGB32) {
+        satirSatir(resim, [](const uchar* k, int x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(k)[x];
+            return griDegeri(uint(qRed(p)), uint(qGreen(p)), uint(qBlue(p)), 255);
+        });
+    } else if (resim.format() == QImage::Format_ARGB32) {
+        satirSatir(resim, [](const uchar* k, int x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(k)[x];
+            return griDegeri(uint(qRed(p)), uint(qGreen(p)), uint(qBlue(p)), uint(qAlpha(p)));
+        });
+    } else {
+        // Straight (not premultiplied) channels, as the alpha rule expects.
+        const QImage rgba = resim.convertToFormat(QImage::Format_RGBA8888);
+        if (rgba.isNull() && !resim.isNull())
+            throw GecersizArgumanHatasi("Resim gri noktalara çevrilemedi.");
+        satirSatir(rgba, [](const uchar* k, int x) {
+            k += 4 * x;
+            return griDegeri(k[0], k[1], k[2], k[3]);
+        });
     }
     return {w, hgt, std::move(noktalar)};
 }
@@ -192,8 +209,13 @@ EtiketResmi EtiketResmi::kucult(int kat) const
         const int y0 = j * kat, y1 = std::min(y0 + kat, yukseklik_);
         for (int y = y0; y < y1; ++y) {
             const uchar* satir = k + qsizetype(y) * genislik_;
-            for (int x = 0; x < genislik_; ++x)
-                toplam[size_t(x / kat)] += satir[x];
+            for (int i = 0, x = 0; i < yeniW; ++i) {
+                const int son = std::min(x + kat, genislik_);
+                qint64 hucre = 0;
+                for (; x < son; ++x)
+                    hucre += satir[x];
+                toplam[size_t(i)] += hucre;
+            }
         }
         const int satirSayisi = y1 - y0;
         for (int i = 0; i < yeniW; ++i) {
@@ -244,6 +266,8 @@ QByteArray EtiketResmi::bitlereCevir(int esik) const
 
 QByteArray EtiketResmi::pdfeCevir(const QPageLayout& sayfa) const
 {
+    if (!sayfa.isValid() || sayfa.fullRectPoints().isEmpty())
+        throw GecersizArgumanHatasi("Sayfa biçimi geçersiz.");
     // Format_Mono is the packed layout itself (MSB = leftmost dot). The PDF writer keeps a 1-bit
     // image as a 1-bit image only with the colour table black, white, so the bits are stored
     // inverted (1 = white); any other image it would re-encode, by default as lossy JPEG.

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 class QImage;
@@ -60,8 +61,12 @@ public:
 private:
     NoktaDikdortgen konum_;
     QByteArray bitler_;
-    // Shared by copies so that whichever copy asks first fills it for all.
-    std::shared_ptr<QByteArray> ters_;
+    struct TersBitler {
+        std::once_flag yapildi;
+        QByteArray bitler;
+    };
+    // Shared by copies so that whichever copy asks first fills it for all, also across threads.
+    std::shared_ptr<TersBitler> ters_;
 };
 
 // A grey raster of one label or one scene item: 0 black, 255 white, row by row from the top left.

@@ -3,10 +3,12 @@
 
 #include <poppler-qt6.h>
 
+#include <QDebug>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <mutex>
 
 namespace nuvelo {
 
@@ -50,6 +52,18 @@ int guvenliCarpan(int dpi, const PdfSayfaBoyutu& boyut, QSizeF sayfaPt)
     return n;
 }
 
+// Poppler's parser complaints are development traces, not the clerk's business: the failure
+// itself reaches the caller as PdfRasterHatasi.
+void popplerIletileriniYonlendir()
+{
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        Poppler::setDebugErrorFunction(
+            [](const QString& ileti, const QVariant&) { qDebug().noquote() << "[nuvelo] poppler:" << ileti; },
+            QVariant());
+    });
+}
+
 } // namespace
 
 std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
@@ -75,6 +89,7 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
     const PdfSayfaBoyutu boyut =
         pdfSayfaBoyutuOku(pdf).value_or(PdfSayfaBoyutu{varsayilanGenislikMm, varsayilanYukseklikMm});
 
+    popplerIletileriniYonlendir();
     std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
     if (!belge || belge->isLocked())
         throw PdfRasterHatasi("PDF açılamadı.");

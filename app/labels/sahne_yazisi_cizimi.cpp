@@ -2,7 +2,6 @@
 #include "labels/sahne_yazisi_cizimi.h"
 
 #include <QDebug>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -37,63 +36,67 @@ QFont katalogYaziTipi(const YaziTipiTanimi& d, YaziTipi tip)
 
 } // namespace
 
-QFont sahneYaziTipi(const SahneYazisi& oge, double pikselBoyut, const QPaintDevice* aygit)
+OlcekliYaziTipi sahneYaziTipi(const SahneYazisi& oge, double pikselBoyut)
 {
-    QFont yazi = katalogYaziTipi(yaziTipiBul(oge.yaziAilesi), oge.yaziTipi);
-    // QFont sizes in pixels are whole numbers; a point size at the device's resolution is not.
-    const double dpi = aygit && aygit->logicalDpiY() > 0 ? aygit->logicalDpiY() : 72.0;
-    if (pozitif(pikselBoyut))
-        yazi.setPointSizeF(pikselBoyut * 72.0 / dpi);
-    return yazi;
+    return olcekliYaziTipiKur(katalogYaziTipi(yaziTipiBul(oge.yaziAilesi), oge.yaziTipi), pikselBoyut);
 }
 
-YaziParagrafi::YaziParagrafi(const QString& metin, const QFont& yazi, QPaintDevice* aygit,
-                             std::optional<int> satirSiniri, Qt::Alignment hiza, double genislik,
-                             double pikselBoyut)
+YaziParagrafi::YaziParagrafi(const QString& metin, const OlcekliYaziTipi& yazi, double harfAraligiPiksel,
+                             std::optional<int> satirSiniri, Qt::Alignment hiza, double genislik)
+    : olcek_(yazi.olcek)
 {
     QString duz = metin;
     duz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     duz.replace(QLatin1Char('\n'), QChar::LineSeparator);
 
-    yerlesim_ = std::make_unique<QTextLayout>(duz, yazi, aygit);
+    QFont font = yazi.yazi;
+    if (harfAraligiPiksel != 0 && std::isfinite(harfAraligiPiksel))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, harfAraligiPiksel / olcek_);
+    yerlesim_ = std::make_unique<QTextLayout>(duz, font);
     QTextOption secenek(hiza);
     secenek.setWrapMode(genislik >= sarmasizGenislik ? QTextOption::NoWrap
                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     yerlesim_->setTextOption(secenek);
-    yerlesim_->setCacheEnabled(true);
 
-    const double satirYuksekligi = satirYuksekligiCarpani * pikselBoyut;
-
+    const double satirGenisligi = genislik / olcek_;
+    const double satirYuksekligi = satirYuksekligiCarpani * font.pixelSize();
+    double enUzun = 0;
     yerlesim_->beginLayout();
     while (!satirSiniri || satirSayisi_ < *satirSiniri) {
         QTextLine satir = yerlesim_->createLine();
         if (!satir.isValid())
             break;
-        satir.setLineWidth(genislik);
+        satir.setLineWidth(satirGenisligi);
         const double bosluk = (satirYuksekligi - (satir.ascent() + satir.descent())) / 2;
         satir.setPosition(QPointF(0, satirSayisi_ * satirYuksekligi + bosluk));
-        enUzunSatir_ = std::max(enUzunSatir_, satir.naturalTextWidth());
+        enUzun = std::max(enUzun, satir.horizontalAdvance());
         ++satirSayisi_;
     }
     yerlesim_->endLayout();
-    yukseklik_ = satirSayisi_ * satirYuksekligi;
+    enUzunSatir_ = enUzun * olcek_;
+    yukseklik_ = satirSayisi_ * satirYuksekligi * olcek_;
 }
 
-void YaziParagrafi::ciz(QPainter& boyaci, const QPointF& konum) const { yerlesim_->draw(&boyaci, konum); }
+void YaziParagrafi::ciz(QPainter& boyaci, const QPointF& konum) const
+{
+    boyaci.save();
+    boyaci.translate(konum);
+    boyaci.scale(olcek_, olcek_);
+    yerlesim_->draw(&boyaci, QPointF(0, 0));
+    boyaci.restore();
+}
 
 std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::optional<int> satirSiniri,
-                                                Qt::Alignment hiza, double p, double genislik, QPaintDevice* aygit)
+                                                Qt::Alignment hiza, double p, double genislik)
 {
-    QFont yazi = sahneYaziTipi(oge, oge.punto * p, aygit);
-    if (oge.harfAraligi != 0 && std::isfinite(oge.harfAraligi))
-        yazi.setLetterSpacing(QFont::AbsoluteSpacing, oge.harfAraligi * p);
-    return std::make_unique<YaziParagrafi>(oge.metin, yazi, aygit, satirSiniri, hiza, genislik, oge.punto * p);
+    return std::make_unique<YaziParagrafi>(oge.metin, sahneYaziTipi(oge, oge.punto * p), oge.harfAraligi * p,
+                                           satirSiniri, hiza, genislik);
 }
 
 void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H, double s, double p)
 {
     if (oge.metin.isEmpty() || !pozitif(W) || !pozitif(H) || !pozitif(s) || !pozitif(p) ||
-        !pozitif(oge.punto) || !boyaci.device())
+        !pozitif(oge.punto))
         return;
 
     const double icX = std::isfinite(oge.icBoslukX) ? oge.icBoslukX * s : 0;
@@ -120,7 +123,7 @@ void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H
                                                   : Qt::AlignLeft;
 
     const auto paragraf =
-        yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik, boyaci.device());
+        yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik);
     const double tw = sarar ? aw : paragraf->enUzunSatir();
     const double th = paragraf->yukseklik();
     const double ex = dondurulmus ? th : tw;

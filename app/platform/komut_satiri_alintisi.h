@@ -13,7 +13,9 @@ namespace nuvelo {
 template <typename CharT>
 std::basic_string<CharT> komutArgumaniAlintila(std::basic_string_view<CharT> arguman)
 {
-    const auto ozel = [](CharT c) { return c == CharT(' ') || c == CharT('\t') || c == CharT('\n') || c == CharT('\v') || c == CharT('"'); };
+    const auto ozel = [](CharT c) {
+        return c == CharT(' ') || c == CharT('\t') || c == CharT('\n') || c == CharT('\v') || c == CharT('"');
+    };
     bool gerekli = arguman.empty();
     for (CharT c : arguman)
         gerekli = gerekli || ozel(c);

@@ -9,7 +9,8 @@
 
 namespace nuvelo {
 
-struct ProgramSonucu {
+struct ProgramSonucu
+{
     int cikisKodu = 0;
     bool coktu = false; // ended by a signal or crash; cikisKodu is then meaningless
     QByteArray cikti;
@@ -18,7 +19,8 @@ struct ProgramSonucu {
 
 // A program that could not be started; what() reads well after a caller's prefix such as
 // "Klasör açılamadı: ".
-class ProgramCalistirmaHatasi : public std::runtime_error {
+class ProgramCalistirmaHatasi : public std::runtime_error
+{
 public:
     ProgramCalistirmaHatasi(const QString& program, const QString& neden);
     const QString& program() const { return program_; }

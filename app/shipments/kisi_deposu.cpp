@@ -2,6 +2,7 @@
 
 #include "core/bicimlendirici.h"
 #include "core/iso_tarih.h"
+#include "core/kayit_okuma.h"
 #include "core/veritabani_servisi.h"
 
 #include <QStringList>
@@ -26,11 +27,7 @@ bool rakamlardanMi(const QString& kelime)
 
 QList<KisiKaydi> kisilereCevir(const QList<sqlite::Satir>& satirlar)
 {
-    QList<KisiKaydi> kisiler;
-    kisiler.reserve(satirlar.size());
-    for (const sqlite::Satir& s : satirlar)
-        kisiler << KisiKaydi::satirdanOlustur(s);
-    return kisiler;
+    return kayitlaraCevir(satirlar, KisiKaydi::satirdanOlustur);
 }
 
 const QString kisilerTablosu = QStringLiteral("kisiler");

@@ -1,6 +1,7 @@
 #include "shipments/teslim_listesi_deposu.h"
 
 #include "core/iso_tarih.h"
+#include "core/kayit_okuma.h"
 #include "core/veritabani_servisi.h"
 
 namespace nuvelo {
@@ -15,16 +16,12 @@ const QString listeSorgusu = QStringLiteral(
 
 QList<TeslimListesi> listelereCevir(const QList<sqlite::Satir>& satirlar)
 {
-    QList<TeslimListesi> listeler;
-    listeler.reserve(satirlar.size());
-    for (const sqlite::Satir& s : satirlar)
-        listeler << TeslimListesi::satirdanOlustur(s);
-    return listeler;
+    return kayitlaraCevir(satirlar, TeslimListesi::satirdanOlustur);
 }
 
 QString geceYarisi(const QDate& gun) { return isoTarihYaz(QDateTime(gun, QTime(0, 0), Qt::LocalTime)); }
 
-// The list's cut time, or none when the row is missing; `varMi` tells the two apart.
+// The list's `kesilis` value (NULL while open), or none when the list row is missing.
 std::optional<QVariant> kesilisOku(sqlite::Baglanti& vt, qint64 listeId)
 {
     const QList<sqlite::Satir> s = vt.sorgula(QStringLiteral("teslim_listeleri"), {QStringLiteral("kesilis")},
@@ -67,11 +64,7 @@ QList<ListeKalemi> VeritabaniServisi::listeGonderileriGetir(qint64 listeId)
                        "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
                        "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
         {listeId});
-    QList<ListeKalemi> kalemler;
-    kalemler.reserve(satirlar.size());
-    for (const sqlite::Satir& s : satirlar)
-        kalemler << ListeKalemi::haritadanOlustur(s);
-    return kalemler;
+    return kayitlaraCevir(satirlar, [](const sqlite::Satir& s) { return ListeKalemi::haritadanOlustur(s); });
 }
 
 TeslimListesi VeritabaniServisi::listeOlustur(const QString& ad)

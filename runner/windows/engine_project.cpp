@@ -8,7 +8,8 @@ GpuPreference GpuPreferenceFromEnvironment()
 {
     wchar_t deger[kGpuPreferenceBuffer];
     // Answers the length without the NUL when the value fits, else the size it would need.
-    const DWORD uzunluk = ::GetEnvironmentVariableW(L"NUVELO_GPU", deger, static_cast<DWORD>(kGpuPreferenceBuffer));
+    const DWORD uzunluk =
+        ::GetEnvironmentVariableW(L"NUVELO_GPU", deger, static_cast<DWORD>(kGpuPreferenceBuffer));
     if (uzunluk == 0 || uzunluk >= kGpuPreferenceBuffer)
         return GpuPreference::NoPreference;
     return GpuPreferenceFromValue<wchar_t>(std::wstring_view(deger, uzunluk));

@@ -8,7 +8,8 @@
 
 namespace nuvelo {
 
-struct EngineProject {
+struct EngineProject
+{
     std::wstring assetsPath = L"data";
     std::wstring applicationLibraryPath = L"data\\app.dll";
     std::vector<std::string> entryArguments; // UTF-8

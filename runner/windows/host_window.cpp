@@ -4,7 +4,10 @@ namespace nuvelo {
 
 HostWindow::HostWindow(EngineProject project) : project_(std::move(project)) {}
 
-HostWindow::~HostWindow() { viewController_.reset(); }
+HostWindow::~HostWindow()
+{
+    viewController_.reset();
+}
 
 bool HostWindow::AfterCreate()
 {

@@ -9,7 +9,8 @@
 
 namespace nuvelo {
 
-class HostWindow : public Win32Window {
+class HostWindow : public Win32Window
+{
 public:
     explicit HostWindow(EngineProject project);
     ~HostWindow() override;

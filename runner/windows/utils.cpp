@@ -39,12 +39,14 @@ std::string ToUtf8(const wchar_t* text)
 {
     if (!text)
         return {};
-    const int uzunluk = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
+    const int uzunluk =
+        ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
     // The length counts the terminating NUL, so 1 is an empty text.
     if (uzunluk <= 1)
         return {};
     std::string sonuc(static_cast<std::size_t>(uzunluk), '\0');
-    if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, sonuc.data(), uzunluk, nullptr, nullptr) == 0)
+    if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, sonuc.data(), uzunluk, nullptr,
+                              nullptr) == 0)
         return {};
     sonuc.resize(static_cast<std::size_t>(uzunluk) - 1);
     return sonuc;

@@ -9,7 +9,8 @@
 extern "C" {
 
 // What the view is created from. The strings stay valid for the call only.
-struct NuveloMotorProjesi {
+struct NuveloMotorProjesi
+{
     std::uint32_t yapiBoyutu; // sizeof(NuveloMotorProjesi): lets the library refuse another layout
     const wchar_t* assetsPath;
     const wchar_t* applicationLibraryPath;
@@ -24,8 +25,8 @@ using NuveloGorunumOlusturFn = NuveloGorunum* (*)(const NuveloMotorProjesi* proj
                                                   std::int32_t yukseklik);
 using NuveloGorunumPenceresiFn = HWND (*)(NuveloGorunum* gorunum);
 // Answers non-zero when the library handled the top-level message; *sonuc is then its result.
-using NuveloMesajIsleFn = int (*)(NuveloGorunum* gorunum, HWND pencere, UINT mesaj, WPARAM wparam, LPARAM lparam,
-                                  LRESULT* sonuc);
+using NuveloMesajIsleFn = int (*)(NuveloGorunum* gorunum, HWND pencere, UINT mesaj, WPARAM wparam,
+                                  LPARAM lparam, LRESULT* sonuc);
 using NuveloYaziTipleriniYenileFn = void (*)(NuveloGorunum* gorunum);
 // Calls `geriCagri(veri)` once, on the UI thread, after the next frame has been drawn.
 using NuveloSonrakiKaredeFn = void (*)(NuveloGorunum* gorunum, void (*geriCagri)(void* veri), void* veri);

@@ -5,8 +5,7 @@
 namespace nuvelo {
 namespace {
 
-template <typename Fn>
-bool bul(HMODULE kutuphane, const char* ad, Fn& hedef)
+template <typename Fn> bool bul(HMODULE kutuphane, const char* ad, Fn& hedef)
 {
     hedef = reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(kutuphane, ad)));
     return hedef != nullptr;
@@ -26,11 +25,13 @@ std::unique_ptr<ViewController> ViewController::Create(const EngineProject& proj
     std::unique_ptr<ViewController> denetci(new ViewController);
     denetci->library_ = kutuphane;
     NuveloGorunumOlusturFn olustur = nullptr;
-    if (!bul(kutuphane, kGorunumOlusturAdi, olustur) || !bul(kutuphane, kGorunumPenceresiAdi, denetci->pencere_)
-        || !bul(kutuphane, kMesajIsleAdi, denetci->mesajIsle_)
-        || !bul(kutuphane, kYaziTipleriniYenileAdi, denetci->yaziTipleriniYenile_)
-        || !bul(kutuphane, kSonrakiKaredeAdi, denetci->sonrakiKarede_)
-        || !bul(kutuphane, kYenidenCizAdi, denetci->yenidenCiz_) || !bul(kutuphane, kGorunumYokEtAdi, denetci->yokEt_))
+    if (!bul(kutuphane, kGorunumOlusturAdi, olustur) ||
+        !bul(kutuphane, kGorunumPenceresiAdi, denetci->pencere_) ||
+        !bul(kutuphane, kMesajIsleAdi, denetci->mesajIsle_) ||
+        !bul(kutuphane, kYaziTipleriniYenileAdi, denetci->yaziTipleriniYenile_) ||
+        !bul(kutuphane, kSonrakiKaredeAdi, denetci->sonrakiKarede_) ||
+        !bul(kutuphane, kYenidenCizAdi, denetci->yenidenCiz_) ||
+        !bul(kutuphane, kGorunumYokEtAdi, denetci->yokEt_))
         return nullptr;
 
     std::vector<const char*> argumanlar;
@@ -60,7 +61,8 @@ ViewController::~ViewController()
         ::FreeLibrary(library_);
 }
 
-std::optional<LRESULT> ViewController::HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+std::optional<LRESULT> ViewController::HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam,
+                                                                LPARAM lparam)
 {
     LRESULT sonuc = 0;
     if (mesajIsle_(gorunum_, window, message, wparam, lparam, &sonuc))
@@ -68,7 +70,10 @@ std::optional<LRESULT> ViewController::HandleTopLevelWindowProc(HWND window, UIN
     return std::nullopt;
 }
 
-void ViewController::ReloadSystemFonts() { yaziTipleriniYenile_(gorunum_); }
+void ViewController::ReloadSystemFonts()
+{
+    yaziTipleriniYenile_(gorunum_);
+}
 
 void ViewController::SetNextFrameCallback(std::function<void()> callback)
 {
@@ -83,6 +88,9 @@ void ViewController::NextFrame(void* self)
         geriCagri();
 }
 
-void ViewController::ForceRedraw() { yenidenCiz_(gorunum_); }
+void ViewController::ForceRedraw()
+{
+    yenidenCiz_(gorunum_);
+}
 
 } // namespace nuvelo

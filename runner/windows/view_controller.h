@@ -12,7 +12,8 @@
 
 namespace nuvelo {
 
-class ViewController {
+class ViewController
+{
 public:
     // None when the library cannot be loaded, lacks an entry or makes no view.
     static std::unique_ptr<ViewController> Create(const EngineProject& project, int width, int height);

@@ -17,7 +17,10 @@ constexpr wchar_t kThemeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\
 int liveWindows = 0;
 bool classRegistered = false;
 
-double scaleAt(HMONITOR monitor) { return DpiScale(static_cast<int>(MonitorDpi(monitor))); }
+double scaleAt(HMONITOR monitor)
+{
+    return DpiScale(static_cast<int>(MonitorDpi(monitor)));
+}
 
 void enableNonClientDpiScaling(HWND window)
 {
@@ -25,7 +28,8 @@ void enableNonClientDpiScaling(HWND window)
     if (!user32)
         return;
     using Fn = BOOL(WINAPI*)(HWND);
-    if (auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(user32, "EnableNonClientDpiScaling"))))
+    if (auto fn = reinterpret_cast<Fn>(
+            reinterpret_cast<void*>(::GetProcAddress(user32, "EnableNonClientDpiScaling"))))
         fn(window);
     ::FreeLibrary(user32);
 }
@@ -45,7 +49,8 @@ UINT MonitorDpi(HMONITOR monitor)
     }();
     UINT x = 0;
     UINT y = 0;
-    if (monitor && getDpiForMonitor && SUCCEEDED(getDpiForMonitor(monitor, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)) && x > 0)
+    if (monitor && getDpiForMonitor &&
+        SUCCEEDED(getDpiForMonitor(monitor, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)) && x > 0)
         return x;
     HDC ekran = ::GetDC(nullptr);
     const int dpi = ekran ? ::GetDeviceCaps(ekran, LOGPIXELSX) : 0;
@@ -59,8 +64,8 @@ void ApplyTitleBarTheme(HWND window)
     DWORD deger = 0;
     DWORD boyut = sizeof(deger);
     std::optional<std::uint32_t> acikTema;
-    if (::RegGetValueW(HKEY_CURRENT_USER, kThemeKey, L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &deger, &boyut)
-        == ERROR_SUCCESS)
+    if (::RegGetValueW(HKEY_CURRENT_USER, kThemeKey, L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &deger,
+                       &boyut) == ERROR_SUCCESS)
         acikTema = deger;
     const std::optional<bool> koyu = DarkTitleBarFromTheme(acikTema);
     if (!koyu)
@@ -69,7 +74,10 @@ void ApplyTitleBarTheme(HWND window)
     ::DwmSetWindowAttribute(window, kImmersiveDarkMode, &etkin, sizeof(etkin));
 }
 
-Win32Window::Win32Window() { ++liveWindows; }
+Win32Window::Win32Window()
+{
+    ++liveWindows;
+}
 
 Win32Window::~Win32Window()
 {
@@ -97,17 +105,20 @@ bool Win32Window::Create(const std::wstring& title, const Point& origin, const S
         classRegistered = true;
     }
     const double scale = scaleAt(::MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST));
-    HWND window = ::CreateWindowExW(0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
-                                    static_cast<int>(origin.x * scale), static_cast<int>(origin.y * scale),
-                                    static_cast<int>(size.width * scale), static_cast<int>(size.height * scale),
-                                    nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+    HWND window = ::CreateWindowExW(
+        0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW, static_cast<int>(origin.x * scale),
+        static_cast<int>(origin.y * scale), static_cast<int>(size.width * scale),
+        static_cast<int>(size.height * scale), nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
     if (!window)
         return false;
     ApplyTitleBarTheme(window);
     return AfterCreate();
 }
 
-bool Win32Window::Show() { return ::ShowWindow(window_, startMaximized_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL) != 0; }
+bool Win32Window::Show()
+{
+    return ::ShowWindow(window_, startMaximized_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL) != 0;
+}
 
 void Win32Window::Destroy()
 {
@@ -165,8 +176,8 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
         return 0;
     case WM_DPICHANGED: {
         const auto* oneri = reinterpret_cast<const RECT*>(lparam);
-        ::SetWindowPos(window, nullptr, oneri->left, oneri->top, oneri->right - oneri->left, oneri->bottom - oneri->top,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(window, nullptr, oneri->left, oneri->top, oneri->right - oneri->left,
+                       oneri->bottom - oneri->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_SIZE:
@@ -187,10 +198,9 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
         bilgi.cbSize = sizeof(bilgi);
         if (!::GetMonitorInfoW(monitor, &bilgi))
             break;
-        const TrackSize enKucuk = MinimumTrackSize({minimumSize_.width, minimumSize_.height},
-                                                   static_cast<int>(MonitorDpi(monitor)),
-                                                   bilgi.rcWork.right - bilgi.rcWork.left,
-                                                   bilgi.rcWork.bottom - bilgi.rcWork.top);
+        const TrackSize enKucuk =
+            MinimumTrackSize({minimumSize_.width, minimumSize_.height}, static_cast<int>(MonitorDpi(monitor)),
+                             bilgi.rcWork.right - bilgi.rcWork.left, bilgi.rcWork.bottom - bilgi.rcWork.top);
         auto* minmax = reinterpret_cast<MINMAXINFO*>(lparam);
         minmax->ptMinTrackSize.x = enKucuk.width;
         minmax->ptMinTrackSize.y = enKucuk.height;

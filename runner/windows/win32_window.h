@@ -16,13 +16,16 @@ UINT MonitorDpi(HMONITOR monitor);
 // Dark title bar when the user's apps use the dark theme; left alone when it cannot be read.
 void ApplyTitleBarTheme(HWND window);
 
-class Win32Window {
+class Win32Window
+{
 public:
-    struct Point {
+    struct Point
+    {
         std::int32_t x;
         std::int32_t y;
     };
-    struct Size {
+    struct Size
+    {
         std::int32_t width;
         std::int32_t height;
     };

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace nuvelo;
 
@@ -207,6 +210,42 @@ TEST(GunlukServisiTest, GeceYarisiIkiDosyayaBolunur)
               QStringList{QStringLiteral("2025-03-20T23:59:59.000 [BILGI] [genel] önce")});
     EXPECT_EQ(dosyaSatirlari(log.filePath(QStringLiteral("nuvelo-2025-03-21.log"))),
               QStringList{QStringLiteral("2025-03-21T00:00:01.000 [BILGI] [genel] sonra")});
+}
+
+TEST(GunlukServisiTest, YaziciKendiliginindenYazar)
+{
+    QTemporaryDir gecici;
+    GunlukServisi servis([&] { return gecici.path(); }, [] { return sabitAn; });
+    servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"), QStringLiteral("arka planda"));
+    const QString dosya = QDir(gecici.path()).filePath(QStringLiteral("log/nuvelo-2025-03-20.log"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dosyaSatirlari(dosya).size() == 1; }, 5000));
+}
+
+TEST(GunlukServisiTest, AyniAndaYazanIsParcaciklariSatirKaybetmez)
+{
+    QTemporaryDir gecici;
+    GunlukServisi servis([&] { return gecici.path(); }, [] { return sabitAn; });
+    constexpr int isSayisi = 4;
+    constexpr int satirSayisi = 400;
+    std::vector<std::thread> isler;
+    for (int i = 0; i < isSayisi; ++i)
+        isler.emplace_back([&servis, i] {
+            for (int s = 0; s < satirSayisi; ++s)
+                servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"), QStringLiteral("iş %1 satır %2").arg(i).arg(s));
+        });
+    for (auto& is : isler)
+        is.join();
+    servis.hemenBosalt();
+    const QStringList satirlar =
+        dosyaSatirlari(QDir(gecici.path()).filePath(QStringLiteral("log/nuvelo-2025-03-20.log")));
+    ASSERT_EQ(satirlar.size(), isSayisi * satirSayisi);
+    for (int i = 0; i < isSayisi; ++i) {
+        // Each thread's lines keep their order.
+        const QStringList kendi = satirlar.filter(QStringLiteral("iş %1 ").arg(i));
+        ASSERT_EQ(kendi.size(), satirSayisi);
+        for (int s = 0; s < satirSayisi; ++s)
+            ASSERT_TRUE(kendi.at(s).endsWith(QStringLiteral(" satır %1").arg(s)));
+    }
 }
 
 TEST(GunlukServisiTest, OndortGundenEskiGunDosyalariSilinir)

@@ -367,4 +367,6 @@ TEST(VeritabaniSema, KapatAcikDeyimVarkenHataVerir)
     }
     EXPECT_NO_THROW(servis.kapat());
     EXPECT_FALSE(servis.veritabani().acikMi());
+    EXPECT_THROW(servis.kisiAra(QStringLiteral("ali"), 8), sqlite::SqliteHatasi);
+    EXPECT_THROW(servis.gonderiKaydet(ornekGonderi(), std::nullopt), sqlite::SqliteHatasi);
 }

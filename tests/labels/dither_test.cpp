@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -126,6 +128,25 @@ TEST(EtiketResmiTest, RgbaBeyazUzerineSerilir)
         const EtiketResmi resim = EtiketResmi::rgbadanOlustur(1, 1, QByteArrayView(rgba, 6));
         EXPECT_EQ(resim.deger(0, 0), s.gri) << int(s.r) << "," << int(s.g) << "," << int(s.b) << "," << int(s.a);
     }
+}
+
+TEST(EtiketResmiTest, ResimBicimindenBagimsizAyniGri)
+{
+    // Straight RGBA pixels, some translucent; every image format must give the byte rule's grey.
+    const int w = 7, h = 3;
+    QByteArray rgba;
+    for (int i = 0; i < w * h; ++i)
+        for (int kanal : {i * 37, 255 - i * 11, i * 5, i % 3 == 0 ? 255 : i * 12})
+            rgba += char(kanal);
+    const EtiketResmi beklenen = EtiketResmi::rgbadanOlustur(w, h, rgba);
+    const QImage kaynak(reinterpret_cast<const uchar*>(rgba.constData()), w, h, w * 4, QImage::Format_RGBA8888);
+    for (QImage::Format bicim : {QImage::Format_RGBA8888, QImage::Format_ARGB32, QImage::Format_RGBA64}) {
+        EXPECT_EQ(EtiketResmi::resimden(kaynak.convertToFormat(bicim)), beklenen) << bicim;
+    }
+    // Premultiplied storage loses precision in translucent pixels; opaque ones stay exact.
+    const QImage opak = kaynak.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(EtiketResmi::resimden(opak), EtiketResmi::resimden(opak.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    EXPECT_EQ(EtiketResmi::resimden(opak), EtiketResmi::resimden(opak.convertToFormat(QImage::Format_RGBA8888)));
 }
 
 TEST(EtiketResmiTest, HataMetinleri)

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 using namespace nuvelo;
 
@@ -256,4 +257,30 @@ TEST(NetResim, SayfayaTamOturanResimAyniNoktalaraDoner)
             farkli += siyah != (geri.constScanLine(y)[x] < 128);
         }
     EXPECT_EQ(farkli, 0);
+}
+
+TEST(PdfRasterleme, IsciIsParcacigindaAyniNoktalar)
+{
+    const QByteArray pdf = ornekEtiketPdf();
+    const EtiketResmi burada = pdfSayfasiRasterle(pdf, 203);
+    auto a = QtConcurrent::run([&] { return pdfSayfasiRasterle(pdf, 203); });
+    auto b = QtConcurrent::run([&] { return pdfSayfasiRasterle(pdf, 203); });
+    EXPECT_EQ(a.result(), burada);
+    EXPECT_EQ(b.result(), burada);
+}
+
+TEST(NetResim, YataySayfaVeGecersizSayfa)
+{
+    const EtiketResmi resim = EtiketResmi::bos(40, 20);
+    const QPageLayout yatay(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const auto boyut = pdfSayfaBoyutuOku(resim.pdfeCevir(yatay));
+    ASSERT_TRUE(boyut);
+    EXPECT_NEAR(boyut->genislikMm, 210, 0.2);
+    EXPECT_NEAR(boyut->yukseklikMm, 148, 0.2);
+    try {
+        resim.pdfeCevir(QPageLayout());
+        FAIL();
+    } catch (const GecersizArgumanHatasi& h) {
+        EXPECT_STREQ(h.what(), "Sayfa biçimi geçersiz.");
+    }
 }

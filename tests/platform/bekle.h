@@ -7,8 +7,7 @@
 
 namespace nuvelo::test {
 
-template <typename T>
-T bekle(QCoro::Task<T> gorev)
+template <typename T> T bekle(QCoro::Task<T> gorev)
 {
     std::optional<T> sonuc;
     std::exception_ptr hata;

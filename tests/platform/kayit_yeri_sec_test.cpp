@@ -1,8 +1,8 @@
 // The save-location dialog: only the given type groups, the suggested name, the initial folder;
 // the chosen path comes back without an added extension, cancelling answers none.
 #include "bekle.h"
-#include "platform/ekran/kayit_yeri_sec.h"
 #include "ortak/test_yardimci.h"
+#include "platform/ekran/kayit_yeri_sec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +35,8 @@ TEST(KayitYeriSec, SecilenYolUzantiEklenmedenDoner)
     ASSERT_TRUE(pencere);
     EXPECT_EQ(pencere->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(pencere->isModal());
-    EXPECT_EQ(pencere->nameFilters(),
-              (QStringList{QStringLiteral("Nuvelo tasarımı (*.nuvelo-tasarim)"), QStringLiteral("Resim (*.png *.jpg)")}));
+    EXPECT_EQ(pencere->nameFilters(), (QStringList{QStringLiteral("Nuvelo tasarımı (*.nuvelo-tasarim)"),
+                                                   QStringLiteral("Resim (*.png *.jpg)")}));
     EXPECT_EQ(QDir(pencere->directory()).canonicalPath(), QDir(klasor.path()).canonicalPath());
     auto* ad = pencere->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(ad);
@@ -61,8 +61,8 @@ TEST(KayitYeriSec, SecilenYolUzantiEklenmedenDoner)
 
 TEST(KayitYeriSec, VazgecilinceYok)
 {
-    auto gorev = kayitYeriSec({{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}}, QStringLiteral("gonderiler.xlsx"),
-                              std::nullopt);
+    auto gorev = kayitYeriSec({{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}},
+                              QStringLiteral("gonderiler.xlsx"), std::nullopt);
     QFileDialog* pencere = acikPencere();
     ASSERT_TRUE(pencere);
     EXPECT_EQ(pencere->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});

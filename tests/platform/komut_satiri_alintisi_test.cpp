@@ -48,7 +48,8 @@ std::vector<std::string> argumanlariAyir(std::string_view satir)
 
 TEST(KomutSatiriAlintisi, BilinenBicimler)
 {
-    struct Durum {
+    struct Durum
+    {
         std::string arguman;
         std::string beklenen;
     };
@@ -69,8 +70,20 @@ TEST(KomutSatiriAlintisi, BilinenBicimler)
 TEST(KomutSatiriAlintisi, ProgramAyrilincaArgumanlarGeriGelir)
 {
     const std::vector<std::string> argumanlar{
-        "/select,C:\\Kargo Fişleri\\F-2026-7.pdf", "", " ", "\"", "\\", "\\\\", "sonu\\", "sonu boş\\", "a\"\"b",
-        "\"tamamen tırnak\"", "tab\there", "satır\nsonu", "\\\\sunucu\\paylaşım klasörü\\", "--x=\"y z\"",
+        "/select,C:\\Kargo Fişleri\\F-2026-7.pdf",
+        "",
+        " ",
+        "\"",
+        "\\",
+        "\\\\",
+        "sonu\\",
+        "sonu boş\\",
+        "a\"\"b",
+        "\"tamamen tırnak\"",
+        "tab\there",
+        "satır\nsonu",
+        "\\\\sunucu\\paylaşım klasörü\\",
+        "--x=\"y z\"",
     };
     const std::string satir = komutSatiriOlustur<char>("C:\\Windows\\explorer.exe", argumanlar);
     const std::string program = "\"C:\\Windows\\explorer.exe\"";

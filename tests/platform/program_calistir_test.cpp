@@ -2,13 +2,13 @@
 // program is an error; a restart leaves exactly the new instance.
 #include "platform/platform_islevleri.h"
 
+#include "bekle.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include "bekle.h"
 
 using namespace nuvelo;
 
@@ -43,7 +43,8 @@ TEST(ProgramCalistir, ArgumanlarKabuktanGecmedenAynenUlasir)
         QString(),
         QStringLiteral("satır\nsonu"),
     };
-    const ProgramSonucu sonuc = test::bekle(programCalistir(QStringLiteral(NUVELO_ARGUMAN_YANKISI), argumanlar));
+    const ProgramSonucu sonuc =
+        test::bekle(programCalistir(QStringLiteral(NUVELO_ARGUMAN_YANKISI), argumanlar));
     EXPECT_EQ(sonuc.cikisKodu, 0);
     EXPECT_FALSE(sonuc.coktu);
     EXPECT_EQ(yankiAyristir(sonuc.cikti), argumanlar);
@@ -53,28 +54,36 @@ TEST(ProgramCalistir, ArgumanlarKabuktanGecmedenAynenUlasir)
 TEST(ProgramCalistir, SifirOlmayanCikisKoduHataDegil)
 {
     qputenv("ARGUMAN_YANKISI_KODU", "7");
-    const ProgramSonucu sonuc = test::bekle(programCalistir(QStringLiteral(NUVELO_ARGUMAN_YANKISI), {QStringLiteral("x")}));
+    const ProgramSonucu sonuc =
+        test::bekle(programCalistir(QStringLiteral(NUVELO_ARGUMAN_YANKISI), {QStringLiteral("x")}));
     qunsetenv("ARGUMAN_YANKISI_KODU");
     EXPECT_EQ(sonuc.cikisKodu, 7);
     EXPECT_EQ(yankiAyristir(sonuc.cikti), QStringList{QStringLiteral("x")});
+
+    const ProgramSonucu coken = test::bekle(
+        programCalistir(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -KILL $$")}));
+    EXPECT_TRUE(coken.coktu);
 }
 
 TEST(ProgramCalistir, AramaYolundakiProgramBulunur)
 {
-    const ProgramSonucu sonuc = test::bekle(programCalistir(QStringLiteral("printf"), {QStringLiteral("%s|"), QStringLiteral("a b"), QStringLiteral("ç")}));
+    const ProgramSonucu sonuc = test::bekle(programCalistir(
+        QStringLiteral("printf"), {QStringLiteral("%s|"), QStringLiteral("a b"), QStringLiteral("ç")}));
     EXPECT_EQ(sonuc.cikisKodu, 0);
     EXPECT_EQ(QString::fromUtf8(sonuc.cikti), QStringLiteral("a b|ç|"));
 }
 
 TEST(ProgramCalistir, BaslatilamayanProgramHataVerir)
 {
-    for (const QString& program : {QStringLiteral("nuvelo-olmayan-program-41"), QStringLiteral("/yok/klasor/program"), QString()}) {
+    for (const QString& program :
+         {QStringLiteral("nuvelo-olmayan-program-41"), QStringLiteral("/yok/klasor/program"), QString()}) {
         try {
             test::bekle(programCalistir(program, {QStringLiteral("x")}));
             ADD_FAILURE() << "hata bekleniyordu: " << program.toStdString();
         } catch (const ProgramCalistirmaHatasi& e) {
             EXPECT_EQ(e.program(), program);
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(program + QStringLiteral(" başlatılamadı (")))
+            const QString ad = program.isEmpty() ? QStringLiteral("program") : program;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(ad + QStringLiteral(" başlatılamadı (")))
                 << e.what();
         }
     }
@@ -96,11 +105,13 @@ TEST(ProgramCalistir, YenidenBaslatmaYalnizYeniOrnegiBirakir)
 
     auto satirlar = [&] {
         QFile dosya(kayit);
-        return dosya.open(QIODevice::ReadOnly) ? QString::fromUtf8(dosya.readAll()).split('\n', Qt::SkipEmptyParts)
-                                               : QStringList{};
+        return dosya.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(dosya.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList{};
     };
     // The new instance is a process of its own; only its line in the file shows that it ran.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return satirlar().size() >= 3; }, 20000)) << satirlar().join('|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirlar().size() >= 3; }, 20000))
+        << satirlar().join('|').toStdString();
     const QStringList s = satirlar();
     ASSERT_EQ(s.size(), 3) << s.join('|').toStdString();
     EXPECT_TRUE(s[0].startsWith(QStringLiteral("ilk ")));

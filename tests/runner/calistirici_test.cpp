@@ -3,13 +3,13 @@
 #include "pencere_kurallari.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,13 +17,15 @@ namespace {
 
 enum class Kutuphane { klasorYok, yok, girissiz, deneme };
 
-struct Calisma {
+struct Calisma
+{
     int cikisKodu = -1;
     QString hataCiktisi;
     QJsonObject rapor;
 };
 
-class CalistiriciTest : public ::testing::Test {
+class CalistiriciTest : public ::testing::Test
+{
 protected:
     Calisma calistir(Kutuphane kutuphane, const QStringList& argumanlar = {},
                      const QList<QPair<QString, QString>>& ortam = {})
@@ -69,7 +71,8 @@ protected:
 
 TEST_F(CalistiriciTest, BaslatilamayincaBirIleVeAciklamaylaBiter)
 {
-    struct Durum {
+    struct Durum
+    {
         Kutuphane kutuphane;
         QList<QPair<QString, QString>> ortam;
         QString mesaj;
@@ -78,9 +81,11 @@ TEST_F(CalistiriciTest, BaslatilamayincaBirIleVeAciklamaylaBiter)
         {Kutuphane::klasorYok, {}, QStringLiteral("nuvelo: veri klasörü bulunamadı: ")},
         {Kutuphane::yok, {}, QStringLiteral("nuvelo: uygulama kütüphanesi bulunamadı: ")},
         {Kutuphane::girissiz, {}, QStringLiteral("nuvelo: uygulama girişi bulunamadı: nuveloUygulamaGirisi")},
-        {Kutuphane::deneme, {{QStringLiteral("NUVELO_DENEME_GIRIS_KODU"), QStringLiteral("3")}},
+        {Kutuphane::deneme,
+         {{QStringLiteral("NUVELO_DENEME_GIRIS_KODU"), QStringLiteral("3")}},
          QStringLiteral("nuvelo: uygulama başlatılamadı: giriş 3 ile döndü")},
-        {Kutuphane::deneme, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("olmayan-platform")}},
+        {Kutuphane::deneme,
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("olmayan-platform")}},
          QStringLiteral("nuvelo: ana pencere oluşturulamadı: ")},
     };
     for (const auto& d : durumlar) {
@@ -93,8 +98,8 @@ TEST_F(CalistiriciTest, BaslatilamayincaBirIleVeAciklamaylaBiter)
 
 TEST_F(CalistiriciTest, PencereKapanincaSifirlaBiterArgumanlarUlasir)
 {
-    const QStringList argumanlar{QStringLiteral("--şube=Kadıköy"), QStringLiteral("iki kelime"), QStringLiteral("🚚"),
-                                 QString()};
+    const QStringList argumanlar{QStringLiteral("--şube=Kadıköy"), QStringLiteral("iki kelime"),
+                                 QStringLiteral("🚚"), QString()};
     const Calisma c = calistir(Kutuphane::deneme, argumanlar);
     EXPECT_EQ(c.cikisKodu, 0) << c.hataCiktisi.toStdString();
     EXPECT_EQ(c.rapor.value("baslik").toString(), QStringLiteral("Nuvelo — Derava"));
@@ -115,7 +120,8 @@ TEST_F(CalistiriciTest, PencereKapanincaSifirlaBiterArgumanlarUlasir)
 
 TEST_F(CalistiriciTest, GpuTercihiOrtamdanOkunur)
 {
-    struct Durum {
+    struct Durum
+    {
         QString deger;
         QString driPrime;
     };

@@ -10,19 +10,22 @@ namespace {
 
 QString birimlerden(std::initializer_list<char16_t> birimler)
 {
-    return QString(reinterpret_cast<const QChar*>(std::data(birimler)), static_cast<qsizetype>(birimler.size()));
+    return QString(reinterpret_cast<const QChar*>(std::data(birimler)),
+                   static_cast<qsizetype>(birimler.size()));
 }
 
 TEST(KomutSatiri, ToUtf8)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         QString metin;
         std::string beklenen;
     };
     const Durum durumlar[] = {
         {"ascii", QStringLiteral("--kurulum"), "--kurulum"},
-        {"turkce", QStringLiteral("İığüşöçĞŞÇÖÜ"), "\xC4\xB0\xC4\xB1\xC4\x9F\xC3\xBC\xC5\x9F\xC3\xB6\xC3\xA7\xC4\x9E\xC5\x9E\xC3\x87\xC3\x96\xC3\x9C"},
+        {"turkce", QStringLiteral("İığüşöçĞŞÇÖÜ"),
+         "\xC4\xB0\xC4\xB1\xC4\x9F\xC3\xBC\xC5\x9F\xC3\xB6\xC3\xA7\xC4\x9E\xC5\x9E\xC3\x87\xC3\x96\xC3\x9C"},
         {"emoji", QStringLiteral("kargo 🚚"), "kargo \xF0\x9F\x9A\x9A"},
         {"son duzlem", birimlerden({0xDBFF, 0xDFFF}), "\xF4\x8F\xBF\xBF"},
         {"bos", QString(), ""},
@@ -38,16 +41,19 @@ TEST(KomutSatiri, ToUtf8)
 
 TEST(KomutSatiri, ProgramAdiAtilirSiraKorunur)
 {
-    const QStringList argumanlar{QStringLiteral("/opt/nuvelo/nuvelo"), QStringLiteral("a b"), birimlerden({0xD83D}),
-                                 QStringLiteral("şube")};
-    EXPECT_EQ(CommandLineArgumentsUtf8(argumanlar), (std::vector<std::string>{"a b", "", "\xC5\x9F" "ube"}));
+    const QStringList argumanlar{QStringLiteral("/opt/nuvelo/nuvelo"), QStringLiteral("a b"),
+                                 birimlerden({0xD83D}), QStringLiteral("şube")};
+    EXPECT_EQ(CommandLineArgumentsUtf8(argumanlar), (std::vector<std::string>{"a b", "",
+                                                                              "\xC5\x9F"
+                                                                              "ube"}));
     EXPECT_TRUE(CommandLineArgumentsUtf8({QStringLiteral("nuvelo")}).empty());
     EXPECT_TRUE(CommandLineArgumentsUtf8({}).empty());
 }
 
 TEST(KomutSatiri, ProjeVeriKlasorundenKurulur)
 {
-    const EngineProject proje = EngineProjectForProgram(QStringLiteral("/opt/nuvelo"), {"ğ", "🚚"}, GpuPreference::LowPower);
+    const EngineProject proje =
+        EngineProjectForProgram(QStringLiteral("/opt/nuvelo"), {"ğ", "🚚"}, GpuPreference::LowPower);
     EXPECT_EQ(proje.assetsPath, QStringLiteral("/opt/nuvelo/data"));
     EXPECT_EQ(proje.applicationLibraryPath, QStringLiteral("/opt/nuvelo/data/libapp.so"));
     EXPECT_EQ(proje.entryArgumentList(), (QStringList{QStringLiteral("ğ"), QStringLiteral("🚚")}));

@@ -8,7 +8,8 @@ using namespace nuvelo;
 
 namespace {
 
-struct GeometriDurumu {
+struct GeometriDurumu
+{
     const char* ad;
     std::optional<WorkArea> alan;
     int dpi;
@@ -38,29 +39,28 @@ TEST(PencereKurallari, IlkGeometri)
 
 TEST(PencereKurallari, EnKucukBoyutCalismaAlaniylaSinirli)
 {
-    struct Durum {
+    struct Durum
+    {
         int dpi;
         std::int32_t alanGenislik, alanYukseklik;
         TrackSize beklenen;
     };
     const Durum durumlar[] = {
-        {96, 1920, 1040, {760, 480}},
-        {192, 3840, 2080, {1520, 960}},
-        {192, 1280, 800, {1280, 800}},
-        {144, 1000, 2000, {1000, 720}},
-        {0, 1920, 1040, {760, 480}},
+        {96, 1920, 1040, {760, 480}},   {192, 3840, 2080, {1520, 960}}, {192, 1280, 800, {1280, 800}},
+        {144, 1000, 2000, {1000, 720}}, {0, 1920, 1040, {760, 480}},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(MinimumTrackSize({kMinimumWidth, kMinimumHeight}, d.dpi, d.alanGenislik, d.alanYukseklik), d.beklenen)
+        EXPECT_EQ(MinimumTrackSize({kMinimumWidth, kMinimumHeight}, d.dpi, d.alanGenislik, d.alanYukseklik),
+                  d.beklenen)
             << d.dpi << " dpi, " << d.alanGenislik << "x" << d.alanYukseklik;
 }
 
-template <typename CharT>
-void gpuTablosunuDene()
+template <typename CharT> void gpuTablosunuDene()
 {
     using Metin = std::basic_string<CharT>;
     auto metin = [](const char* s) { return Metin(s, s + std::char_traits<char>::length(s)); };
-    struct Durum {
+    struct Durum
+    {
         std::optional<Metin> deger;
         GpuPreference beklenen;
     };

@@ -9,7 +9,8 @@
 namespace nuvelo {
 
 // A label shown in the dialog's list of file types and its extensions without the dot.
-struct TurGrubu {
+struct TurGrubu
+{
     QString etiket;
     QStringList uzantilar;
 };

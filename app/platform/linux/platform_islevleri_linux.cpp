@@ -13,7 +13,9 @@
 namespace nuvelo {
 
 ProgramCalistirmaHatasi::ProgramCalistirmaHatasi(const QString& program, const QString& neden)
-    : std::runtime_error(QStringLiteral("%1 başlatılamadı (%2)").arg(program, neden).toStdString()),
+    : std::runtime_error(QStringLiteral("%1 başlatılamadı (%2)")
+                             .arg(program.isEmpty() ? QStringLiteral("program") : program, neden)
+                             .toStdString()),
       program_(program), neden_(neden)
 {
 }
@@ -61,6 +63,9 @@ void yenidenBaslat()
     std::_Exit(0);
 }
 
-QString dosyaYoneticisi() { return QStringLiteral("xdg-open"); }
+QString dosyaYoneticisi()
+{
+    return QStringLiteral("xdg-open");
+}
 
 } // namespace nuvelo

@@ -10,7 +10,10 @@
 namespace nuvelo::windows {
 namespace {
 
-[[noreturn]] void windowsHatasi(DWORD kod, const char* ne) { throw std::system_error(static_cast<int>(kod), std::system_category(), ne); }
+[[noreturn]] void windowsHatasi(DWORD kod, const char* ne)
+{
+    throw std::system_error(static_cast<int>(kod), std::system_category(), ne);
+}
 
 std::wstring programYolu(const std::wstring& program)
 {
@@ -20,7 +23,8 @@ std::wstring programYolu(const std::wstring& program)
     ::SetSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);
     std::wstring yol(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n = ::SearchPathW(nullptr, program.c_str(), L".exe", static_cast<DWORD>(yol.size()), yol.data(), nullptr);
+        const DWORD n = ::SearchPathW(nullptr, program.c_str(), L".exe", static_cast<DWORD>(yol.size()),
+                                      yol.data(), nullptr);
         if (n == 0)
             windowsHatasi(::GetLastError(), "program bulunamadı");
         if (n < yol.size()) {
@@ -31,7 +35,8 @@ std::wstring programYolu(const std::wstring& program)
     }
 }
 
-PROCESS_INFORMATION baslat(const std::wstring& program, const std::vector<std::wstring>& argumanlar, DWORD bayraklar)
+PROCESS_INFORMATION baslat(const std::wstring& program, const std::vector<std::wstring>& argumanlar,
+                           DWORD bayraklar)
 {
     const std::wstring yol = programYolu(program);
     // CreateProcessW may write into the command line, so it gets its own buffer.
@@ -39,8 +44,8 @@ PROCESS_INFORMATION baslat(const std::wstring& program, const std::vector<std::w
     STARTUPINFOW baslangic{};
     baslangic.cb = sizeof(baslangic);
     PROCESS_INFORMATION surec{};
-    if (!::CreateProcessW(yol.c_str(), satir.data(), nullptr, nullptr, FALSE, bayraklar | CREATE_UNICODE_ENVIRONMENT,
-                          nullptr, nullptr, &baslangic, &surec))
+    if (!::CreateProcessW(yol.c_str(), satir.data(), nullptr, nullptr, FALSE,
+                          bayraklar | CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &baslangic, &surec))
         windowsHatasi(::GetLastError(), "program başlatılamadı");
     return surec;
 }
@@ -60,8 +65,8 @@ std::wstring buProgram()
     }
 }
 
-template <typename T>
-struct ComPtr {
+template <typename T> struct ComPtr
+{
     T* p = nullptr;
     ~ComPtr()
     {
@@ -93,7 +98,8 @@ ProgramSonucuW programCalistirW(const std::wstring& program, const std::vector<s
 
 DWORD ayrikBaslatW(const std::wstring& program, const std::vector<std::wstring>& argumanlar)
 {
-    const PROCESS_INFORMATION surec = baslat(program, argumanlar, DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP);
+    const PROCESS_INFORMATION surec =
+        baslat(program, argumanlar, DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP);
     ::CloseHandle(surec.hThread);
     ::CloseHandle(surec.hProcess);
     return surec.dwProcessId;
@@ -126,7 +132,8 @@ std::optional<std::wstring> kayitYeriSecW(HWND sahip, const std::vector<TurGrubu
     for (std::size_t i = 0; i < turGruplari.size(); ++i)
         suzgecler.push_back({turGruplari[i].etiket.c_str(), desenler[i].c_str()});
     if (!suzgecler.empty())
-        denetle(pencere->SetFileTypes(static_cast<UINT>(suzgecler.size()), suzgecler.data()), "dosya türleri");
+        denetle(pencere->SetFileTypes(static_cast<UINT>(suzgecler.size()), suzgecler.data()),
+                "dosya türleri");
     denetle(pencere->SetFileName(onerilenAd.c_str()), "önerilen ad");
     if (baslangicKlasoru && !baslangicKlasoru->empty()) {
         ComPtr<IShellItem> klasor;

@@ -10,7 +10,8 @@
 
 namespace nuvelo::windows {
 
-struct ProgramSonucuW {
+struct ProgramSonucuW
+{
     DWORD cikisKodu = 0;
 };
 
@@ -25,7 +26,8 @@ DWORD ayrikBaslatW(const std::wstring& program, const std::vector<std::wstring>&
 // process with exit code 0. Throws std::system_error (and this process goes on) when the start fails.
 [[noreturn]] void yenidenBaslatW();
 
-struct TurGrubuW {
+struct TurGrubuW
+{
     std::wstring etiket;
     std::vector<std::wstring> uzantilar; // without the dot
 };

@@ -1,0 +1,263 @@
+// Font catalogue: the family table, loading once per process, failure and retry, and measured
+// widths that equal drawn widths on screen images and in PDFs.
+#include "core/yazi_tipi_katalogu.h"
+#include "ortak/test_yardimci.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTextLine>
+
+#include <gtest/gtest.h>
+
+using namespace nuvelo;
+
+namespace {
+
+QString fontDizini() { return test::veriDizini() + QStringLiteral("/fonts"); }
+
+YaziTipiKatalogu katalog()
+{
+    yaziTipiDiziniAyarla(fontDizini());
+    return yaziTipleriniYukle();
+}
+
+// Width in pixels of `aygit` that Qt lays the text out at with the catalogue's drawing font.
+double cizilenGenislik(const OlcekliYaziTipi& yazi, QPaintDevice* aygit, const QString& metin)
+{
+    QTextLayout yerlesim(metin, yazi.yazi, aygit);
+    yerlesim.beginLayout();
+    QTextLine satir = yerlesim.createLine();
+    satir.setLineWidth(1e6);
+    yerlesim.endLayout();
+    return satir.horizontalAdvance() * yazi.olcek;
+}
+
+} // namespace
+
+TEST(YaziTipiTablosu, OnIkiAileKatalogSirasiyla)
+{
+    const auto& tablo = yaziTipiTanimlari();
+    QStringList kimlikler;
+    for (const auto& t : tablo)
+        kimlikler << t.kimlik;
+    EXPECT_EQ(kimlikler, (QStringList{"barlow-kosul-italik", "barlow-kosul", "barlow-yari", "fira-kosul", "arimo",
+                                      "carlito", "lato", "plex-mono", "pt-serif", "pt-dar", "anton", "bebas"}));
+    EXPECT_EQ(tablo.front().ad, QStringLiteral("Barlow Condensed İtalik"));
+    EXPECT_EQ(tablo.front().aciklama, QStringLiteral("Dar ve eğik; Nuvelo'ın klasik görünümü"));
+    EXPECT_EQ(varsayilanYaziTipiKimligi, QStringLiteral("barlow-kosul-italik"));
+}
+
+TEST(YaziTipiTablosu, StilKesimAgirlikVeEgim)
+{
+    struct Satir {
+        const char* kimlik;
+        YaziTipi tip;
+        const char* dosya;
+        int agirlik;
+        bool italik;
+    };
+    const Satir satirlar[] = {
+        {"barlow-kosul-italik", YaziTipi::normal, "fonts/BarlowCondensed-Italic.ttf", 400, true},
+        {"barlow-kosul-italik", YaziTipi::kalin, "fonts/BarlowCondensed-SemiBoldItalic.ttf", 600, true},
+        {"barlow-kosul-italik", YaziTipi::kalinItalik, "fonts/BarlowCondensed-ExtraBoldItalic.ttf", 800, true},
+        {"barlow-kosul", YaziTipi::kalinItalik, "fonts/BarlowCondensed-ExtraBold.ttf", 800, false},
+        {"carlito", YaziTipi::kalinItalik, "fonts/Carlito-BoldItalic.ttf", 700, true},
+        {"carlito", YaziTipi::siyah, "fonts/Carlito-Bold.ttf", 700, false},
+        {"lato", YaziTipi::siyah, "fonts/Lato-Black.ttf", 900, false},
+        {"plex-mono", YaziTipi::kalinItalik, "fonts/IBMPlexMono-Bold.ttf", 700, false},
+        {"pt-serif", YaziTipi::normal, "fonts/PT_Serif-Web-Regular.ttf", 400, false},
+        {"anton", YaziTipi::normal, "fonts/Anton-Regular.ttf", 400, false},
+        {"anton", YaziTipi::kalinItalik, "fonts/Anton-Regular.ttf", 400, false},
+        {"bebas", YaziTipi::siyah, "fonts/BebasNeue-Regular.ttf", 400, false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(std::string(s.kimlik) + " " + yaziTipiAdi(s.tip).toStdString());
+        const YaziTipiTanimi& t = yaziTipiBul(QString::fromLatin1(s.kimlik));
+        EXPECT_EQ(t.kimlik, QString::fromLatin1(s.kimlik));
+        EXPECT_EQ(t.dosya(s.tip), QString::fromLatin1(s.dosya));
+        EXPECT_EQ(t.agirlik(s.tip), s.agirlik);
+        EXPECT_EQ(t.italikMi(s.tip), s.italik);
+    }
+}
+
+TEST(YaziTipiTablosu, BilinmeyenKimlikIlkAileyeDuser)
+{
+    EXPECT_EQ(yaziTipiBul(QStringLiteral("yok-boyle")).kimlik, QStringLiteral("barlow-kosul-italik"));
+    EXPECT_EQ(yaziTipiBul(QString()).kimlik, QStringLiteral("barlow-kosul-italik"));
+    EXPECT_EQ(yaziTipiBul(QStringLiteral("carlito")).aile, QStringLiteral("Carlito"));
+}
+
+TEST(YaziTipiKatalogu, YirmiDokuzDosyaBirKezOkunur)
+{
+    YaziTipiYukleyici yukleyici(fontDizini());
+    const YaziTipiKatalogu ilk = yukleyici.yukle();
+    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 29);
+    ASSERT_EQ(ilk.aileler().size(), 12u);
+    for (const auto& [kimlik, aile] : ilk.aileler()) {
+        EXPECT_EQ(aile.tanim->kimlik, kimlik);
+        EXPECT_EQ(aile.pdfYaziTipleri.size(), 4u);
+        EXPECT_EQ(aile.olcumYaziTipleri.size(), 4u);
+    }
+    EXPECT_EQ(ilk.varsayilanKimlik(), QStringLiteral("barlow-kosul-italik"));
+
+    const YaziTipiKatalogu ikinci = yukleyici.yukle();
+    EXPECT_TRUE(ikinci.ayniAileler(ilk));
+    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 29);
+}
+
+TEST(YaziTipiKatalogu, SurecKataloguHerCagridaAyni)
+{
+    const YaziTipiKatalogu a = katalog();
+    const YaziTipiKatalogu b = katalog();
+    EXPECT_TRUE(a.ayniAileler(b));
+    EXPECT_EQ(yaziTipiDizini(), fontDizini());
+}
+
+TEST(YaziTipiKatalogu, AileSecimi)
+{
+    const YaziTipiKatalogu k = katalog();
+    const YaziTipiKatalogu lato = k.aileSec(QStringLiteral("lato"));
+    EXPECT_EQ(lato.varsayilanKimlik(), QStringLiteral("lato"));
+    EXPECT_TRUE(lato.ayniAileler(k));
+    EXPECT_EQ(lato.varsayilanAile().tanim->aile, QStringLiteral("Lato"));
+    EXPECT_EQ(k.aileSec(QStringLiteral("olmayan")).varsayilanKimlik(), QStringLiteral("barlow-kosul-italik"));
+    EXPECT_EQ(lato.aileSec(QStringLiteral("olmayan")).varsayilanKimlik(), QStringLiteral("barlow-kosul-italik"));
+    EXPECT_EQ(k.aile(QStringLiteral("olmayan")), nullptr);
+    // The condensed default is narrower than Lato for the same text.
+    const QString metin = QStringLiteral("ALICI: Şükrü Güçlü");
+    EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10), lato.metinGenisligiPt(YaziTipi::normal, metin, 10));
+}
+
+TEST(YaziTipiKatalogu, OlcumBoyutlaDogrusalVeBosMetinSifir)
+{
+    const YaziTipiKatalogu k = katalog();
+    const QString metin = QStringLiteral("İstanbul Otogarı 0123");
+    const double on = k.metinGenisligiPt(YaziTipi::kalin, metin, 10);
+    EXPECT_GT(on, 20);
+    EXPECT_NEAR(k.metinGenisligiPt(YaziTipi::kalin, metin, 25), on * 2.5, 1e-9);
+    EXPECT_EQ(k.metinGenisligiPt(YaziTipi::kalin, QString(), 10), 0);
+    // A line break adds no width, as when the text is drawn.
+    EXPECT_NEAR(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("AB\nCD"), 10),
+                k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("ABCD"), 10), 1e-9);
+    // Weights are different cuts.
+    EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10), k.metinGenisligiPt(YaziTipi::siyah, metin, 10));
+}
+
+TEST(YaziTipiKatalogu, CizimYazisiDogruYuzuSecer)
+{
+    const YaziTipiKatalogu k = katalog();
+    struct Satir {
+        const char* kimlik;
+        YaziTipi tip;
+        const char* aile;
+        int agirlik;
+        bool italik;
+    };
+    const Satir satirlar[] = {
+        {"carlito", YaziTipi::kalinItalik, "Carlito", 700, true},
+        {"barlow-kosul", YaziTipi::kalinItalik, "Barlow Condensed", 800, false},
+        {"barlow-kosul-italik", YaziTipi::normal, "Barlow Condensed", 400, true},
+        {"lato", YaziTipi::siyah, "Lato", 900, false},
+        {"fira-kosul", YaziTipi::kalin, "Fira Sans Condensed", 600, false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.kimlik);
+        const QFont yazi = k.aile(QString::fromLatin1(s.kimlik))->pdfYaziTipleri.at(s.tip);
+        const QFontInfo bilgi(yazi);
+        EXPECT_EQ(bilgi.family(), QString::fromLatin1(s.aile));
+        EXPECT_EQ(bilgi.weight(), s.agirlik);
+        EXPECT_EQ(bilgi.italic(), s.italik);
+    }
+}
+
+// Measured width (the catalogue's measuring font) equals the width Qt draws with the catalogue's
+// drawing font, on a raster image and on a PDF page, for every family and weight.
+TEST(YaziTipiKatalogu, OlculenGenislikCizilenGenislige)
+{
+    const YaziTipiKatalogu k = katalog();
+    QImage resim(10, 10, QImage::Format_ARGB32);
+    QTemporaryDir gecici;
+    QPdfWriter pdf(gecici.filePath(QStringLiteral("olcu.pdf")));
+    pdf.setResolution(600);
+    QPainter pdfBoyaci(&pdf); // a PDF device is only complete once painting began
+    const QString metinler[] = {QStringLiteral("Gönderen: ŞEVKİYAT Çağrı Iğdır"),
+                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"), QStringLiteral("TR 0000 0000 0123")};
+    for (const auto& [kimlik, aile] : k.aileler()) {
+        for (const YaziTipi tip : tumYaziTipleri) {
+            for (const QString& metin : metinler) {
+                for (QPaintDevice* aygit : {static_cast<QPaintDevice*>(&resim), static_cast<QPaintDevice*>(&pdf)}) {
+                    const double piksel = aygit == &pdf ? 173.7 : 23.37;
+                    SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\" %4 dpi")
+                                     .arg(kimlik, yaziTipiAdi(tip), metin)
+                                     .arg(aygit->logicalDpiY())
+                                     .toStdString());
+                    const double olculen = aile.olcum(tip).birimGenislik(metin) * piksel;
+                    const double cizilen = cizilenGenislik(aile.olcekliYaziTipi(tip, piksel), aygit, metin);
+                    // Qt keeps each advance to 1/64 pixel of the reference size.
+                    EXPECT_NEAR(cizilen, olculen, metin.size() / 64.0 * piksel / referansPikselBoyutu + 1e-6);
+                }
+            }
+        }
+    }
+}
+
+TEST(YaziTipiYukleyici, EksikDosyaHatasiVeYenidenDeneme)
+{
+    QTemporaryDir gecici;
+    ASSERT_TRUE(gecici.isValid());
+    const QDir kaynak(fontDizini());
+    for (const QString& ad : kaynak.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        if (ad != QStringLiteral("Lato-Black.ttf"))
+            ASSERT_TRUE(QFile::copy(kaynak.filePath(ad), gecici.filePath(ad)));
+
+    YaziTipiYukleyici yukleyici(gecici.path());
+    try {
+        yukleyici.yukle();
+        FAIL() << "eksik dosya hata vermedi";
+    } catch (const YaziTipiYuklemeHatasi& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(
+            QStringLiteral("Yazı tipi dosyası okunamadı: fonts/Lato-Black.ttf")))
+            << e.what();
+    }
+    // Lato's other cuts and the families before it were read; nothing after the failure.
+    const int okunan = yukleyici.okunanDosyaSayisi();
+    EXPECT_GT(okunan, 10);
+    EXPECT_LT(okunan, 29);
+
+    // Still failing: the files read before are not read again.
+    EXPECT_THROW(yukleyici.yukle(), YaziTipiYuklemeHatasi);
+    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), okunan);
+
+    ASSERT_TRUE(QFile::copy(kaynak.filePath(QStringLiteral("Lato-Black.ttf")),
+                            gecici.filePath(QStringLiteral("Lato-Black.ttf"))));
+    const YaziTipiKatalogu k = yukleyici.yukle();
+    EXPECT_EQ(k.aileler().size(), 12u);
+    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 29);
+    EXPECT_GT(k.aileSec(QStringLiteral("lato")).metinGenisligiPt(YaziTipi::siyah, QStringLiteral("Lato"), 10), 0);
+}
+
+TEST(YaziTipiYukleyici, YaziTipiOlmayanDosyaBozukSayilir)
+{
+    QTemporaryDir gecici;
+    ASSERT_TRUE(gecici.isValid());
+    QFile bozuk(gecici.filePath(QStringLiteral("BarlowCondensed-Italic.ttf")));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("bu bir yazı tipi değil");
+    bozuk.close();
+
+    YaziTipiYukleyici yukleyici(gecici.path());
+    try {
+        yukleyici.yukle();
+        FAIL() << "bozuk dosya hata vermedi";
+    } catch (const YaziTipiYuklemeHatasi& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Yazı tipi dosyası bozuk: fonts/BarlowCondensed-Italic.ttf"));
+    }
+    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 0);
+}
