@@ -137,6 +137,19 @@ TEST_F(Acilis, BozukVeritabaniDosyasinaDokunulmaz)
     EXPECT_EQ(f.readAll(), bozuk);
 }
 
+TEST_F(Acilis, DahaYeniSurumunVeritabaniAnaEkranaGecerVeSurumuKorunur)
+{
+    {
+        auto vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+        vt->veritabani().kullaniciSurumuYaz(99);
+    }
+    auto kok = baslat();
+    BEKLE_DOGRU(anaEkran(*kok) || hataEkrani(*kok));
+    ASSERT_TRUE(anaEkran(*kok));
+    sqlite::Baglanti b(dizin.filePath(QStringLiteral("nuvelo.db")), sqlite::Baglanti::Kip::SaltOku);
+    EXPECT_EQ(b.kullaniciSurumu(), 99);
+}
+
 TEST_F(Acilis, KopyalaDugmesiYolSatiriylaBirlikteKopyalar)
 {
     dosyaYaz(dizin.filePath(QStringLiteral("nuvelo.db")), QByteArray(4096, '\x01'));

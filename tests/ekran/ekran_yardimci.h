@@ -42,12 +42,12 @@ inline void ekranOrtaminiHazirla()
     (void)hazir;
 }
 
-// Everything logged so far by this process.
-inline QString gunlukMetni()
+// Everything logged so far by this process (into the shared folder, or the one given).
+inline QString gunlukMetni(const QString& veriKlasoru = gunlukKokDizini())
 {
     GunlukServisi::ornek().hemenBosalt();
     QString metin;
-    QDirIterator it(QDir(gunlukKokDizini()).filePath(QStringLiteral("log")), {QStringLiteral("*.log")});
+    QDirIterator it(QDir(veriKlasoru).filePath(QStringLiteral("log")), {QStringLiteral("*.log")});
     while (it.hasNext()) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly))

@@ -48,7 +48,10 @@ TEST(Giris, PencereyeUygulamaKokunuKoyarVeIlkSatiriYazar)
     qunsetenv("NUVELO_VERI_KLASORU");
     auto* kok = qobject_cast<Uygulama*>(pencere.centralWidget());
     ASSERT_TRUE(kok);
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[BILGI] [genel] Uygulama başlatıldı")));
+    // The log goes into the data folder unless this process has logged before (the log service
+    // keeps the folder of its first line).
+    const QString ilkSatir = QStringLiteral("[BILGI] [genel] Uygulama başlatıldı");
+    EXPECT_TRUE(gunlukMetni(veri.path()).contains(ilkSatir) || gunlukMetni().contains(ilkSatir));
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("Plus Jakarta Sans"));
     pencere.show();
     BEKLE_DOGRU(kok->durum().ekran() == UygulamaDurumu::Ekran::anaEkran);
