@@ -186,6 +186,7 @@ TEST_F(AnaEkranTesti, DarPenceredeMenuKompakt)
         EXPECT_EQ(ekran->menu()->width(), d.menuGenisligi);
         if (d.kompakt)
             EXPECT_EQ(ekran->menu()->girdi(QStringLiteral("Analiz"))->toolTip(), QStringLiteral("Analiz"));
+        ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-%1.png").arg(d.genislik));
     }
     // Narrowing a full-width shell makes the menu compact.
     ekran->resize(900, 800);
