@@ -184,8 +184,9 @@ TEST_F(AnaEkranTesti, DarPenceredeMenuKompakt)
         ac(d.genislik);
         BEKLE_DOGRU(ekran->menu()->kompakt() == d.kompakt);
         EXPECT_EQ(ekran->menu()->width(), d.menuGenisligi);
-        if (d.kompakt)
+        if (d.kompakt) {
             EXPECT_EQ(ekran->menu()->girdi(QStringLiteral("Analiz"))->toolTip(), QStringLiteral("Analiz"));
+        }
         ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-%1.png").arg(d.genislik));
     }
     // Narrowing a full-width shell makes the menu compact.
