@@ -217,12 +217,12 @@ QString masrafModuAnahtari(MasrafModu mod)
 
 QString etiketMotoruAnahtari(EtiketMotoru motor)
 {
-    return motor == EtiketMotoru::yeni ? QStringLiteral("yeni") : QStringLiteral("mevcut");
+    return depoAnahtari(motor);
 }
 
 QString etiketMotoruYazisi(EtiketMotoru motor)
 {
-    return motor == EtiketMotoru::yeni ? QStringLiteral("Yeni (deneme)") : QStringLiteral("Mevcut (önerilen)");
+    return degerBasligi(motor);
 }
 
 std::optional<MasrafModu> masrafModuCoz(const QString& metin)
@@ -235,10 +235,9 @@ std::optional<MasrafModu> masrafModuCoz(const QString& metin)
 
 std::optional<EtiketMotoru> etiketMotoruCoz(const QString& metin)
 {
-    for (EtiketMotoru m : {EtiketMotoru::mevcut, EtiketMotoru::yeni})
-        if (!metin.isNull() && metin == etiketMotoruAnahtari(m))
-            return m;
-    return std::nullopt;
+    if (metin.isNull())
+        return std::nullopt;
+    return anahtardanCoz<EtiketMotoru>(metin);
 }
 
 const Ayarlar& varsayilanAyarlar()

@@ -2,6 +2,8 @@
 // Designs and the printer profile are kept as the JSON text that is stored for them.
 #pragma once
 
+#include "labels/etiket_tasarimi_kumeleri.h"
+
 #include <QMap>
 #include <QString>
 
@@ -17,8 +19,7 @@ class Baglanti;
 
 // Who enters expenses: nobody, per shipment, or per delivery list when it is cut.
 enum class MasrafModu { kapali, kargo, liste };
-// Which engine lays labels out: the classic one or the design-based one.
-enum class EtiketMotoru { mevcut, yeni };
+// EtiketMotoru (which engine lays labels out) is one of the label value sets.
 
 QString masrafModuAnahtari(MasrafModu mod);
 QString etiketMotoruAnahtari(EtiketMotoru motor);

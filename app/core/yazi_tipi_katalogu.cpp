@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuvelo {
@@ -139,28 +141,84 @@ QFont cizimYaziTipiKur(const QString& kayitliAile, const YaziTipiTanimi& t, Yazi
 
 // ---- measuring ----
 
-OlcumYaziTipi::OlcumYaziTipi(const QRawFont& hamYaziTipi) : ham_(hamYaziTipi), birim_(hamYaziTipi.pixelSize())
+namespace {
+
+// Latin with its extensions, Greek, Cyrillic, the general punctuation, currency (₺), letter-like,
+// number, arrow and mathematical signs, and the Latin ligature letters.
+struct KarakterAraligi {
+    char32_t bas;
+    char32_t son;
+};
+constexpr KarakterAraligi olculenAraliklar[] = {
+    {0x0000, 0x05FF}, {0x1E00, 0x1EFF}, {0x2000, 0x22FF}, {0xFB00, 0xFB06}};
+
+bool ilerlemesiz(char32_t k)
 {
-    if (birim_ <= 0)
-        birim_ = 1;
+    return QChar::category(k) == QChar::Other_Control || k == QChar::LineSeparator || k == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
+struct OlcumYaziTipi::Tablo {
+    double birim = 1;       // units per em
+    double eksikGlif = 0;   // advance of the missing-glyph box
+    std::vector<std::vector<quint16>> araliklar; // per range of olculenAraliklar, in font units
+};
+
+OlcumYaziTipi::OlcumYaziTipi(const QRawFont& hamYaziTipi)
+{
+    auto tablo = std::make_shared<Tablo>();
+    tablo->birim = hamYaziTipi.pixelSize() > 0 ? hamYaziTipi.pixelSize() : 1;
+    const auto ilerlemeler = [&](const QList<quint32>& glifler) {
+        return hamYaziTipi.advancesForGlyphIndexes(glifler, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+    };
+    tablo->eksikGlif = ilerlemeler({0}).value(0).x();
+    // Advances are looked up once per distinct glyph: most characters of the ranges are missing.
+    QHash<quint32, quint16> glifIlerlemeleri;
+    for (const KarakterAraligi& aralik : olculenAraliklar) {
+        QString karakterler;
+        for (char32_t k = aralik.bas; k <= aralik.son; ++k)
+            karakterler.append(QChar(ushort(k)));
+        const QList<quint32> glifler = hamYaziTipi.glyphIndexesForString(karakterler);
+        QList<quint32> yeniler;
+        for (const quint32 g : glifler)
+            if (!glifIlerlemeleri.contains(g)) {
+                glifIlerlemeleri.insert(g, 0);
+                yeniler.append(g);
+            }
+        const QList<QPointF> degerler = ilerlemeler(yeniler);
+        for (qsizetype i = 0; i < yeniler.size() && i < degerler.size(); ++i)
+            glifIlerlemeleri[yeniler[i]] = quint16(std::clamp<long>(std::lround(degerler[i].x()), 0, 65535));
+        std::vector<quint16> satir(aralik.son - aralik.bas + 1, quint16(tablo->eksikGlif));
+        for (size_t i = 0; i < satir.size() && i < size_t(glifler.size()); ++i)
+            satir[i] = glifIlerlemeleri.value(glifler[qsizetype(i)]);
+        tablo->araliklar.push_back(std::move(satir));
+    }
+    tablo_ = std::move(tablo);
+}
+
+double OlcumYaziTipi::birimIlerleme(char32_t k) const
+{
+    if (!tablo_ || ilerlemesiz(k))
+        return 0;
+    for (size_t i = 0; i < std::size(olculenAraliklar); ++i)
+        if (k >= olculenAraliklar[i].bas && k <= olculenAraliklar[i].son)
+            return tablo_->araliklar[i][k - olculenAraliklar[i].bas] / tablo_->birim;
+    return tablo_->eksikGlif / tablo_->birim;
 }
 
 double OlcumYaziTipi::birimGenislik(const QString& metin) const
 {
-    if (metin.isEmpty() || !ham_.isValid())
-        return 0;
-    QString yazilacak;
-    yazilacak.reserve(metin.size());
-    for (const QChar c : metin)
-        if (c.category() != QChar::Other_Control && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
-            yazilacak.append(c);
-    const QList<quint32> glifler = ham_.glyphIndexesForString(yazilacak);
-    const QList<QPointF> ilerlemeler =
-        ham_.advancesForGlyphIndexes(glifler, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
     double toplam = 0;
-    for (const QPointF& ilerleme : ilerlemeler)
-        toplam += ilerleme.x();
-    return toplam / birim_;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        char32_t k = metin[i].unicode();
+        if (QChar::isHighSurrogate(k) && i + 1 < metin.size() && metin[i + 1].isLowSurrogate()) {
+            k = QChar::surrogateToUcs4(metin[i].unicode(), metin[i + 1].unicode());
+            ++i;
+        }
+        toplam += birimIlerleme(k);
+    }
+    return toplam;
 }
 
 OlcekliYaziTipi olcekliYaziTipiKur(QFont yazi, double pikselBoyut)
@@ -220,7 +278,7 @@ namespace {
 // and its measuring font.
 struct YukluDosya {
     QString kayitliAile;
-    QRawFont hamYaziTipi;
+    OlcumYaziTipi olcum;
 };
 
 QString varsayilanDizin()
@@ -233,13 +291,13 @@ YukluDosya dosyaYukle(const QString& dizin, const QString& varlikYolu)
     // Asset paths start with "fonts/"; the folder already is the fonts folder.
     const QString ad = varlikYolu.section(QLatin1Char('/'), 1);
     QFile dosya(QDir(dizin).filePath(ad));
+    if (!dosya.exists())
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bulunamadı: %1").arg(varlikYolu));
     if (!dosya.open(QIODevice::ReadOnly))
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1 (%2)")
-                                        .arg(varlikYolu, dosya.errorString()));
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
     const QByteArray baytlar = dosya.readAll();
     if (dosya.error() != QFileDevice::NoError)
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1 (%2)")
-                                        .arg(varlikYolu, dosya.errorString()));
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
 
     QRawFont ham(baytlar, 1000, QFont::PreferNoHinting);
     if (!ham.isValid() || ham.unitsPerEm() <= 0)
@@ -251,7 +309,7 @@ YukluDosya dosyaYukle(const QString& dizin, const QString& varlikYolu)
     const QStringList aileler = kimlik < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(kimlik);
     if (aileler.isEmpty())
         throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi kaydedilemedi: %1").arg(varlikYolu));
-    return YukluDosya{aileler.front(), ham};
+    return YukluDosya{aileler.front(), OlcumYaziTipi(ham)};
 }
 
 } // namespace
@@ -279,7 +337,7 @@ struct YaziTipiYukleyici::Ic {
             for (const YaziTipi tip : tumYaziTipleri) {
                 const YukluDosya& yuklu = dosya(t.dosya(tip));
                 aile.pdfYaziTipleri[tip] = cizimYaziTipiKur(yuklu.kayitliAile, t, tip);
-                aile.olcumYaziTipleri[tip] = OlcumYaziTipi(yuklu.hamYaziTipi);
+                aile.olcumYaziTipleri[tip] = yuklu.olcum;
             }
             aileler->emplace(t.kimlik, std::move(aile));
         }

@@ -67,20 +67,25 @@ public:
     explicit YaziTipiYuklemeHatasi(const QString& mesaj);
 };
 
-// Measuring font of one cut: unhinted design advances, so a width scales linearly with the size.
+// Measuring font of one cut: the unhinted advance of every character of the scripts a label can
+// carry, read from the font once, so a width scales linearly with the size. Immutable and without
+// font engine objects, so it measures on any thread.
 class OlcumYaziTipi {
 public:
     OlcumYaziTipi() = default;
+    // `hamYaziTipi` is read here only, on the calling thread.
     explicit OlcumYaziTipi(const QRawFont& hamYaziTipi);
 
     // Sum of the advances of the text's characters at size 1 (multiply by the size in any unit).
-    // Line breaks and other control characters have no advance, as when the text is drawn.
+    // Line breaks and other control characters have no advance, as when the text is drawn; a
+    // character outside the table is drawn as the font's missing-glyph box and measured as one.
     double birimGenislik(const QString& metin) const;
-    const QRawFont& hamYaziTipi() const { return ham_; }
+    // The advance of one character at size 1.
+    double birimIlerleme(char32_t karakter) const;
 
 private:
-    QRawFont ham_;     // loaded at a pixel size of one em in font units: advances are exact
-    double birim_ = 1; // that pixel size
+    struct Tablo;
+    std::shared_ptr<const Tablo> tablo_;
 };
 
 // A drawing font at the reference pixel size and the painter scale that brings it to the size wanted.

@@ -41,14 +41,14 @@ struct SahneYazisi {
     double y = 0;          // mm, top edge
     double genislik = 0;   // mm
     double yukseklik = 0;  // mm
-    QString metin;         // may hold "\n"
+    QString metin{};       // may hold "\n"
     YaziTipi yaziTipi = YaziTipi::normal;
     double punto = 10;        // pt, the size drawn
     double istenenPunto = 10; // pt, the size the layout asked for before fitting
-    std::optional<double> enKucukPunto; // pt, the smallest size fitting could use
+    std::optional<double> enKucukPunto{}; // pt, the smallest size fitting could use
     YatayHiza yatayHiza = YatayHiza::sol;
     DikeyHiza dikeyHiza = DikeyHiza::ust;
-    std::optional<int> enFazlaSatir; // lines of a wrapping text; none: unlimited
+    std::optional<int> enFazlaSatir{}; // lines of a wrapping text; none: unlimited
     bool kirp = false;     // one line, cut at the box
     bool tekSatir = false; // one line
     double harfAraligi = 0; // pt after every character
@@ -58,7 +58,7 @@ struct SahneYazisi {
     bool griZemin = false;  // grey box behind black text (not with ters)
     YaziDondurme dondurme = YaziDondurme::yok;
     QString yaziAilesi = varsayilanYaziTipiKimligi; // font id
-    std::optional<QString> rol; // shipment field shown, "baslik" for a title
+    std::optional<QString> rol{}; // shipment field shown, "baslik" for a title
 
     bool operator==(const SahneYazisi&) const = default;
 };
@@ -94,7 +94,7 @@ struct SahneBarkodu {
     double genislik = 0;  // mm, module count × modulMm
     double yukseklik = 0; // mm, bar height
     BarkodTuru tur = BarkodTuru::code128;
-    QString veri;
+    QString veri{};
     double modulMm = 0;   // mm, one module as laid out
     double solBosluk = 0; // mm, the centring offset the layout left (not drawn)
     bool yaziGoster = false;
@@ -108,7 +108,7 @@ struct SahneResmi {
     double y = 0;         // mm
     double genislik = 0;  // mm
     double yukseklik = 0; // mm
-    QByteArray resim;     // the encoded file, shared with the logo it came from
+    QByteArray resim{};   // the encoded file, shared with the logo it came from
     int pikselGenislik = 0;
     int pikselYukseklik = 0;
 

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QPainter>
 #include <QTextLine>
+#include <QFontMetricsF>
 #include <QTextOption>
 
 #include <atomic>
@@ -58,7 +59,10 @@ YaziParagrafi::YaziParagrafi(const QString& metin, const OlcekliYaziTipi& yazi, 
                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     yerlesim_->setTextOption(secenek);
 
-    const double satirGenisligi = genislik / olcek_;
+    // Layouts decide what fits by advance widths; Qt's line breaking also counts the overhang of a
+    // slanted last glyph, so a word that fits by advance would wrap. Give the line that overhang.
+    const double cikinti = std::max(0.0, -QFontMetricsF(font).minRightBearing());
+    const double satirGenisligi = genislik / olcek_ + cikinti;
     const double satirYuksekligi = satirYuksekligiCarpani * font.pixelSize();
     double enUzun = 0;
     yerlesim_->beginLayout();

@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <QTextLine>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace nuvelo;
@@ -53,8 +55,10 @@ TEST(YaziTipiTablosu, OnIkiAileKatalogSirasiyla)
     EXPECT_EQ(varsayilanYaziTipiKimligi, QStringLiteral("barlow-kosul-italik"));
 }
 
+// The cut, weight and slant of each style, and the face the loaded catalogue draws it with.
 TEST(YaziTipiTablosu, StilKesimAgirlikVeEgim)
 {
+    const YaziTipiKatalogu k = katalog();
     struct Satir {
         const char* kimlik;
         YaziTipi tip;
@@ -75,6 +79,8 @@ TEST(YaziTipiTablosu, StilKesimAgirlikVeEgim)
         {"anton", YaziTipi::normal, "fonts/Anton-Regular.ttf", 400, false},
         {"anton", YaziTipi::kalinItalik, "fonts/Anton-Regular.ttf", 400, false},
         {"bebas", YaziTipi::siyah, "fonts/BebasNeue-Regular.ttf", 400, false},
+        {"lato", YaziTipi::kalin, "fonts/Lato-Bold.ttf", 700, false},
+        {"fira-kosul", YaziTipi::kalin, "fonts/FiraSansCondensed-SemiBold.ttf", 600, false},
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(std::string(s.kimlik) + " " + yaziTipiAdi(s.tip).toStdString());
@@ -83,6 +89,10 @@ TEST(YaziTipiTablosu, StilKesimAgirlikVeEgim)
         EXPECT_EQ(t.dosya(s.tip), QString::fromLatin1(s.dosya));
         EXPECT_EQ(t.agirlik(s.tip), s.agirlik);
         EXPECT_EQ(t.italikMi(s.tip), s.italik);
+        const QFontInfo yuz(k.aile(t.kimlik)->pdfYaziTipleri.at(s.tip));
+        EXPECT_EQ(yuz.family(), t.aile);
+        EXPECT_EQ(yuz.weight(), s.agirlik);
+        EXPECT_EQ(yuz.italic(), s.italik);
     }
 }
 
@@ -145,35 +155,12 @@ TEST(YaziTipiKatalogu, OlcumBoyutlaDogrusalVeBosMetinSifir)
     // A line break adds no width, as when the text is drawn.
     EXPECT_NEAR(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("AB\nCD"), 10),
                 k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("ABCD"), 10), 1e-9);
+    // A character the font lacks is one missing-glyph box, also when it takes two UTF-16 units.
+    EXPECT_GT(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("中"), 10), 0);
+    EXPECT_EQ(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("😀"), 10),
+              k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("中"), 10));
     // Weights are different cuts.
     EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10), k.metinGenisligiPt(YaziTipi::siyah, metin, 10));
-}
-
-TEST(YaziTipiKatalogu, CizimYazisiDogruYuzuSecer)
-{
-    const YaziTipiKatalogu k = katalog();
-    struct Satir {
-        const char* kimlik;
-        YaziTipi tip;
-        const char* aile;
-        int agirlik;
-        bool italik;
-    };
-    const Satir satirlar[] = {
-        {"carlito", YaziTipi::kalinItalik, "Carlito", 700, true},
-        {"barlow-kosul", YaziTipi::kalinItalik, "Barlow Condensed", 800, false},
-        {"barlow-kosul-italik", YaziTipi::normal, "Barlow Condensed", 400, true},
-        {"lato", YaziTipi::siyah, "Lato", 900, false},
-        {"fira-kosul", YaziTipi::kalin, "Fira Sans Condensed", 600, false},
-    };
-    for (const Satir& s : satirlar) {
-        SCOPED_TRACE(s.kimlik);
-        const QFont yazi = k.aile(QString::fromLatin1(s.kimlik))->pdfYaziTipleri.at(s.tip);
-        const QFontInfo bilgi(yazi);
-        EXPECT_EQ(bilgi.family(), QString::fromLatin1(s.aile));
-        EXPECT_EQ(bilgi.weight(), s.agirlik);
-        EXPECT_EQ(bilgi.italic(), s.italik);
-    }
 }
 
 // Measured width (the catalogue's measuring font) equals the width Qt draws with the catalogue's
@@ -187,7 +174,8 @@ TEST(YaziTipiKatalogu, OlculenGenislikCizilenGenislige)
     pdf.setResolution(600);
     QPainter pdfBoyaci(&pdf); // a PDF device is only complete once painting began
     const QString metinler[] = {QStringLiteral("Gönderen: ŞEVKİYAT Çağrı Iğdır"),
-                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"), QStringLiteral("TR 0000 0000 0123")};
+                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"), QStringLiteral("TR 0000 0000 0123"),
+                                QStringLiteral("Ж€₺ – “ok” 😀中")};
     for (const auto& [kimlik, aile] : k.aileler()) {
         for (const YaziTipi tip : tumYaziTipleri) {
             for (const QString& metin : metinler) {
@@ -212,18 +200,18 @@ TEST(YaziTipiYukleyici, EksikDosyaHatasiVeYenidenDeneme)
     QTemporaryDir gecici;
     ASSERT_TRUE(gecici.isValid());
     const QDir kaynak(fontDizini());
-    for (const QString& ad : kaynak.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        if (ad != QStringLiteral("Lato-Black.ttf"))
+    for (const QString& ad : kaynak.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (ad != QStringLiteral("Lato-Black.ttf")) {
             ASSERT_TRUE(QFile::copy(kaynak.filePath(ad), gecici.filePath(ad)));
+        }
+    }
 
     YaziTipiYukleyici yukleyici(gecici.path());
     try {
         yukleyici.yukle();
         FAIL() << "eksik dosya hata vermedi";
     } catch (const YaziTipiYuklemeHatasi& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(
-            QStringLiteral("Yazı tipi dosyası okunamadı: fonts/Lato-Black.ttf")))
-            << e.what();
+        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("Yazı tipi dosyası bulunamadı: fonts/Lato-Black.ttf"));
     }
     // Lato's other cuts and the families before it were read; nothing after the failure.
     const int okunan = yukleyici.okunanDosyaSayisi();
@@ -242,22 +230,38 @@ TEST(YaziTipiYukleyici, EksikDosyaHatasiVeYenidenDeneme)
     EXPECT_GT(k.aileSec(QStringLiteral("lato")).metinGenisligiPt(YaziTipi::siyah, QStringLiteral("Lato"), 10), 0);
 }
 
-TEST(YaziTipiYukleyici, YaziTipiOlmayanDosyaBozukSayilir)
+// The first file of the table stands in for any: what is wrong with it is named in Turkish.
+TEST(YaziTipiYukleyici, OkunamayanVeBozukDosya)
 {
-    QTemporaryDir gecici;
-    ASSERT_TRUE(gecici.isValid());
-    QFile bozuk(gecici.filePath(QStringLiteral("BarlowCondensed-Italic.ttf")));
-    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
-    bozuk.write("bu bir yazı tipi değil");
-    bozuk.close();
-
-    YaziTipiYukleyici yukleyici(gecici.path());
-    try {
-        yukleyici.yukle();
-        FAIL() << "bozuk dosya hata vermedi";
-    } catch (const YaziTipiYuklemeHatasi& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("Yazı tipi dosyası bozuk: fonts/BarlowCondensed-Italic.ttf"));
+    const QString ilkDosya = QStringLiteral("BarlowCondensed-Italic.ttf");
+    struct Satir {
+        std::function<void(const QString& yol)> hazirla;
+        QString mesaj;
+    };
+    const Satir satirlar[] = {
+        {[](const QString& yol) {
+             QFile f(yol);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("bu bir yazı tipi değil");
+         },
+         QStringLiteral("Yazı tipi dosyası bozuk: fonts/BarlowCondensed-Italic.ttf")},
+        {[](const QString& yol) { QFile(yol).open(QIODevice::WriteOnly); },
+         QStringLiteral("Yazı tipi dosyası bozuk: fonts/BarlowCondensed-Italic.ttf")},
+        {[](const QString& yol) { ASSERT_TRUE(QDir().mkpath(yol)); },
+         QStringLiteral("Yazı tipi dosyası okunamadı: fonts/BarlowCondensed-Italic.ttf")},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.mesaj.toStdString());
+        QTemporaryDir gecici;
+        ASSERT_TRUE(gecici.isValid());
+        s.hazirla(gecici.filePath(ilkDosya));
+        YaziTipiYukleyici yukleyici(gecici.path());
+        try {
+            yukleyici.yukle();
+            ADD_FAILURE() << "hata yok";
+        } catch (const YaziTipiYuklemeHatasi& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), s.mesaj);
+        }
+        EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 0);
     }
-    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 0);
 }

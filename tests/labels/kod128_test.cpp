@@ -30,9 +30,10 @@ TEST(Kod128, ModulSayisiVeCubuklar)
         for (size_t i = 0; i < sembol.cubuklar.size(); ++i) {
             EXPECT_GE(sembol.cubuklar[i].genislikModul, 1);
             EXPECT_LE(sembol.cubuklar[i].genislikModul, 4);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(sembol.cubuklar[i].baslangicModul,
                           sembol.cubuklar[i - 1].baslangicModul + sembol.cubuklar[i - 1].genislikModul - 1);
+            }
         }
     }
 }

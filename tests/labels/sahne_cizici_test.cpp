@@ -4,10 +4,16 @@
 #include "labels/kod128.h"
 #include "labels/sahne_cizici.h"
 #include "labels/sahne_yazisi_cizimi.h"
+#include "ortak/test_yardimci.h"
 #include "sahne_ornegi.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -44,10 +50,7 @@ QImage yaziResmi(const SahneYazisi& yazi, const QString& ad = {})
 
 TEST_F(SahneCiziciTest, TumOgeTurleriPngVeBarkodOkunur)
 {
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi resimler;
-    resimler.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, resimler, sahne] = test::hazirSahne();
     const QImage resim = test::sahneResmi(sahne, resimler, pikselMm);
     const QString yol = test::pngKaydet(resim, QStringLiteral("ornek_sahne.png"));
 
@@ -288,10 +291,7 @@ TEST_F(SahneCiziciTest, BosVeGecersizOgelerCizilmez)
 
 TEST_F(SahneCiziciTest, YenidenCizimKarari)
 {
-    const QByteArray logo = test::ornekLogo();
-    ResimHaritasi bir;
-    bir.ekle(logo, QImage::fromData(logo));
-    const EtiketSahnesi sahne = test::ornekSahne(logo);
+    const auto [logo, bir, sahne] = test::hazirSahne();
     const SahneCizici onceki(sahne, bir);
 
     // Same scene (a fresh equal value), a map with other contents but as many entries: no repaint.
@@ -307,4 +307,55 @@ TEST_F(SahneCiziciTest, YenidenCizimKarari)
     const SahneCizici simdiki(sahne, buyuyen);
     buyuyen.ekle(digerLogo, QImage(2, 2, QImage::Format_RGB32));
     EXPECT_FALSE(simdiki.yenidenCizilmeli(onceki));
+}
+
+// The same painter on a PDF page keeps real, extractable text in the catalogue's fonts, and the
+// page rasterised by poppler still carries a readable barcode.
+TEST_F(SahneCiziciTest, PdfSayfasindaGercekYazi)
+{
+    const auto [logo, resimler, sahne] = test::hazirSahne();
+    const QString pdfYolu = QDir(test::ciktiDizini()).filePath(QStringLiteral("ornek_sahne.pdf"));
+    {
+        QPdfWriter pdf(pdfYolu);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter boyaci(&pdf);
+        SahneCizici(sahne, resimler).ciz(boyaci, QSizeF(pdf.width(), pdf.height()));
+    }
+    const auto calistir = [](const QString& program, const QStringList& argumanlar) {
+        QProcess surec;
+        surec.start(program, argumanlar);
+        surec.waitForFinished(30000);
+        return QString::fromUtf8(surec.readAllStandardOutput());
+    };
+    const QString metin = calistir(QStringLiteral("pdftotext"), {pdfYolu, QStringLiteral("-")});
+    for (const char* parca : {"NUVELO KARGO", "ALICI: Şükrü Güçlü Ltd. Şti.", "İzmir", "ADET 3/3", "KOLİ", "DENEME",
+                              "TR 0000 0000 0123"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+    const QString yaziTipleri = calistir(QStringLiteral("pdffonts"), {pdfYolu});
+    for (const char* aile : {"BarlowCondensed", "Lato", "Carlito", "FiraSansCondensed", "IBMPlexMono"})
+        EXPECT_TRUE(yaziTipleri.contains(QString::fromLatin1(aile))) << aile << "\n" << yaziTipleri.toStdString();
+
+    const QString onEk = QDir(test::ciktiDizini()).filePath(QStringLiteral("ornek_sahne_pdf"));
+    calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdfYolu, onEk});
+    EXPECT_EQ(test::barkodlariOku(onEk + QStringLiteral(".png")), QStringList{QStringLiteral("TR000000000123")});
+}
+
+// The rasteriser paints on a worker thread: the result is the same image as on the UI thread, and
+// measuring there gives the same widths.
+TEST_F(SahneCiziciTest, IsciIsparcigindaAyniResim)
+{
+    const auto [logo, resimler, sahne] = test::hazirSahne();
+    const QImage burada = test::sahneResmi(sahne, resimler, pikselMm);
+    const YaziTipiKatalogu katalog = yaziTipleriniYukle();
+    const QString metin = QStringLiteral("Gönderen: Çağrı Işık");
+    auto is = QtConcurrent::run([&] {
+        return std::make_pair(test::sahneResmi(sahne, resimler, pikselMm),
+                              katalog.metinGenisligiPt(YaziTipi::kalin, metin, 10));
+    });
+    const auto [orada, genislik] = is.result();
+    EXPECT_EQ(orada, burada);
+    EXPECT_EQ(genislik, katalog.metinGenisligiPt(YaziTipi::kalin, metin, 10));
 }

@@ -84,6 +84,14 @@ EtiketSahnesi ornekSahne(const QByteArray& logo)
     return EtiketSahnesi(100, 60, std::move(ogeler), true);
 }
 
+HazirSahne hazirSahne()
+{
+    const QByteArray logo = ornekLogo();
+    ResimHaritasi resimler;
+    resimler.ekle(logo, QImage::fromData(logo));
+    return HazirSahne{logo, resimler, ornekSahne(logo)};
+}
+
 QImage sahneResmi(const EtiketSahnesi& sahne, const ResimHaritasi& resimler, double pikselMm)
 {
     const QSize boyut(int(std::lround(sahne.genislikMm() * pikselMm)), int(std::lround(sahne.yukseklikMm() * pikselMm)));

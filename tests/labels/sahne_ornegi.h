@@ -29,6 +29,14 @@ QByteArray ornekLogo();
 // readable line) and a few empty items that must be skipped. `logo` is the logo item's bytes.
 EtiketSahnesi ornekSahne(const QByteArray& logo);
 
+// The sample scene with its logo decoded into an image map, as a screen holds them.
+struct HazirSahne {
+    QByteArray logo;
+    ResimHaritasi resimler;
+    EtiketSahnesi sahne;
+};
+HazirSahne hazirSahne();
+
 // Paints a scene with SahneCizici at `pikselMm` pixels per millimetre.
 QImage sahneResmi(const EtiketSahnesi& sahne, const ResimHaritasi& resimler, double pikselMm);
 

@@ -1,0 +1,40 @@
+// Engine and arrangement choice for label scenes.
+#include "labels/etiket_sahnesi_girisi.h"
+
+#include "labels/etiket_ayarlari.h"
+#include "labels/klasik_serit.h"
+#include "labels/klasik_tablo.h"
+
+namespace nuvelo {
+
+YeniMotorKullanilamazHatasi::YeniMotorKullanilamazHatasi()
+    : std::runtime_error("Yeni etiket motoru bu sürümde kullanılamıyor; ayarlardan mevcut motoru seçin.")
+{
+}
+
+EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                                   const std::optional<QByteArray>& logo, EtiketMotoru motor,
+                                   const EtiketTasarimi& tasarim, bool varisGri, double genislikMm,
+                                   double yukseklikMm, std::optional<int> sira, std::optional<int> toplam)
+{
+    if (motor == EtiketMotoru::yeni)
+        throw YeniMotorKullanilamazHatasi();
+    if (tasarim.duzen != EtiketDuzeni::serit)
+        return tabloSahnesiKur(gonderi, katalog, tasarim, logo, sira, toplam, genislikMm, yukseklikMm,
+                               varisGri);
+    return seritSahnesiKur(gonderi, katalog, logo, tasarim, varisGri, genislikMm, yukseklikMm, sira, toplam);
+}
+
+std::vector<EtiketSahnesi> etiketSahneleriOlustur(const std::optional<QByteArray>& etiketLogosu,
+                                                  const Gonderi& gonderi, const Ayarlar& ayarlar,
+                                                  const YaziTipiKatalogu& katalog)
+{
+    const EtiketMotoru motor = ayarlar.etiketMotoru;
+    const EtiketTasarimi tasarim =
+        motor == EtiketMotoru::yeni ? etiketTasarimiYeniOku(ayarlar) : etiketTasarimiOku(ayarlar);
+    const std::optional<QByteArray> logo = ayarlar.logoVar ? etiketLogosu : std::nullopt;
+    return {etiketSahnesiOlustur(gonderi, katalog, logo, motor, tasarim, yaziciProfiliOku(ayarlar).varisGri,
+                                 ayarlar.etiketGenislikMm, ayarlar.etiketYukseklikMm)};
+}
+
+} // namespace nuvelo

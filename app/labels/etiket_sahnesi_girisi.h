@@ -1,0 +1,42 @@
+// The one entry through which every printed or previewed label gets its scene: picks the engine
+// and, for the classic engine, the arrangement the design names.
+#pragma once
+
+#include "core/ayarlar.h"
+#include "core/gonderi.h"
+#include "core/yazi_tipi_katalogu.h"
+#include "labels/etiket_sahnesi.h"
+#include "labels/etiket_tasarimi.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace nuvelo {
+
+// The design-based engine was asked for, but this build has no design-based layout to hand over to.
+class YeniMotorKullanilamazHatasi : public std::runtime_error
+{
+public:
+    YeniMotorKullanilamazHatasi();
+};
+
+// One scene of the shipment: the design-based engine for `yeni`, else the classic arrangement of
+// the design's `duzen` (strip or one of the tables). Index and total only reach the classic
+// engine's piece counter. Throws YeniMotorKullanilamazHatasi for `yeni`.
+EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                                   const std::optional<QByteArray>& logo, EtiketMotoru motor,
+                                   const EtiketTasarimi& tasarim, bool varisGri, double genislikMm,
+                                   double yukseklikMm, std::optional<int> sira = std::nullopt,
+                                   std::optional<int> toplam = std::nullopt);
+
+// The scenes of one shipment as the settings lay it out: always exactly one, whatever its piece
+// count (the counter shows the pieces). `etiketLogosu` is the print service's label logo; it is
+// used only when the settings switch logos on.
+std::vector<EtiketSahnesi> etiketSahneleriOlustur(const std::optional<QByteArray>& etiketLogosu,
+                                                  const Gonderi& gonderi, const Ayarlar& ayarlar,
+                                                  const YaziTipiKatalogu& katalog);
+
+} // namespace nuvelo

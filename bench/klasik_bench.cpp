@@ -1,0 +1,69 @@
+// The classic strip scene of the sample shipment, every text fitted, per call: the print road and
+// the designer preview lay a label out on every print and every change.
+#include "labels/klasik_serit.h"
+#include "labels/klasik_tablo.h"
+#include "maintenance/deneme_gonderisi.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace nuvelo;
+
+namespace {
+
+YaziTipiKatalogu katalog()
+{
+    yaziTipiDiziniAyarla(QStringLiteral(NUVELO_KAYNAK_DIZINI "/fonts"));
+    return yaziTipleriniYukle();
+}
+
+void SeritSahnesi(benchmark::State& durum)
+{
+    const YaziTipiKatalogu k = katalog();
+    const Gonderi g = denemeGonderisiYap();
+    const EtiketTasarimi t;
+    for (auto _ : durum)
+        benchmark::DoNotOptimize(seritSahnesiKur(g, k, std::nullopt, t, false, 104, 101.6));
+}
+BENCHMARK(SeritSahnesi);
+
+// Long names make the fitting searches step down many sizes.
+void SeritSahnesiUzunAdlar(benchmark::State& durum)
+{
+    const YaziTipiKatalogu k = katalog();
+    Gonderi g = denemeGonderisiYap();
+    g.gonderen.unvan =
+        QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ ANONİM ŞİRKETİ");
+    g.alici.unvan = g.gonderen.unvan;
+    g.alici.adres = QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİRLERARASI OTOBÜS TERMİNALİ");
+    const EtiketTasarimi t;
+    for (auto _ : durum)
+        benchmark::DoNotOptimize(seritSahnesiKur(g, k, std::nullopt, t, false, 104, 101.6));
+}
+BENCHMARK(SeritSahnesiUzunAdlar);
+
+void TabloSahnesi(benchmark::State& durum)
+{
+    const YaziTipiKatalogu k = katalog();
+    const Gonderi g = denemeGonderisiYap();
+    EtiketTasarimi t;
+    t.duzen = durum.range(0) == 0 ? EtiketDuzeni::tabloOrta : EtiketDuzeni::tabloSol;
+    for (auto _ : durum)
+        benchmark::DoNotOptimize(
+            tabloSahnesiKur(g, k, t, std::nullopt, std::nullopt, std::nullopt, 104, 101.6, false));
+}
+BENCHMARK(TabloSahnesi)->Arg(0)->Arg(1);
+
+} // namespace
+
+// The catalogue registers its faces with the font database, which needs a GUI application.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
