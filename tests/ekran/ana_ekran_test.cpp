@@ -224,6 +224,7 @@ TEST_F(AnaEkranTesti, OkunamayanAyarlarUzerineVarsayilanYazilmaz)
     EXPECT_FALSE(d.kurulumGerekli());
     BEKLE_DOGRU(gosterilenMesaj(&e));
     EXPECT_TRUE(gosterilenMesaj(&e)->findChild<QLabel*>()->text().startsWith(QStringLiteral("Kayıtlı ayarlar okunamadı")));
+    e.grab().save(ciktiDizini() + QStringLiteral("/ayarlar-okunamadi.png"));
     EXPECT_TRUE(hataTuruMu<AyarlarOkunamadiHatasi>(hatasiniBekle(d.ayarlariKaydet(d.ayarlar()))));
 
     // Once the table can be read again (next page switch), the stored settings come back.

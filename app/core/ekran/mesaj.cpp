@@ -43,7 +43,8 @@ public:
         const QWidget* pencere = parentWidget();
         const int genislik = qMin(560, pencere->width() - 32);
         setFixedWidth(qMax(120, genislik));
-        adjustSize();
+        // A wrapped text needs the height for this width, which adjustSize does not ask for.
+        setFixedHeight(layout()->totalHeightForWidth(width()));
         move((pencere->width() - width()) / 2, pencere->height() - height() - 16);
         raise();
     }

@@ -58,6 +58,12 @@ void MenuGirdisi::seciliAyarla(bool secili)
     setChecked(secili);
     setCursor(secili ? Qt::ArrowCursor : Qt::PointingHandCursor);
     gecis_->stop();
+    // Only a change the clerk sees is animated; an entry that appears selected starts so.
+    if (!isVisible()) {
+        zemin_ = secili ? tema::acikBirincil : QColor(0xE6, 0xF2, 0xEE, 0);
+        update();
+        return;
+    }
     gecis_->setStartValue(zemin_.alpha() ? zemin_ : QColor(0xE6, 0xF2, 0xEE, 0));
     gecis_->setEndValue(secili ? tema::acikBirincil : QColor(0xE6, 0xF2, 0xEE, 0));
     gecis_->start();
