@@ -51,7 +51,7 @@ UygulamaDurumu::Ekran UygulamaDurumu::ekran() const
 {
     if (hataMetni_)
         return Ekran::hata;
-    if (!veritabani_ || !yaziTipleri_)
+    if (!veritabani_ || !yaziTipleri_ || !baskiServisi_)
         return Ekran::yukleme;
     return Ekran::anaEkran;
 }
@@ -103,6 +103,7 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
     // the home shell.
     std::unique_ptr<VeritabaniServisi> veritabani;
     std::optional<YaziTipiKatalogu> yaziTipleri;
+    std::unique_ptr<BaskiServisi> baskiServisi;
     try {
         co_await adimCalistir(klasorAdimi, [this]() { return veriKlasorunuHazirla(); });
         if (!self)
@@ -122,9 +123,16 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         });
         if (!self)
             co_return;
+        // No step text of its own: a failure here is reported under the font step. Missing or
+        // unreadable logo files give the empty pair, not a failure.
+        baskiServisi = std::make_unique<BaskiServisi>(*veriKlasoru_);
+        co_await baskiServisi->logolariYukle();
         qDebug() << "[nuvelo] yukleme tamamlandi, ana ekran aciliyor";
+        if (!self)
+            co_return;
         veritabani_ = std::move(veritabani);
         yaziTipleri_ = std::move(yaziTipleri);
+        baskiServisi_ = std::move(baskiServisi);
         Q_EMIT degisti();
     } catch (const std::exception& e) {
         if (self)

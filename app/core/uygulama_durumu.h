@@ -6,6 +6,7 @@
 #include "core/kurulum_degerleri.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "labels/baski_servisi.h"
 
 #include <QObject>
 #include <QString>
@@ -59,6 +60,7 @@ public:
 
     VeritabaniServisi* veritabani() const { return veritabani_.get(); }
     const YaziTipiKatalogu* yaziTipleri() const { return yaziTipleri_ ? &*yaziTipleri_ : nullptr; }
+    BaskiServisi* baskiServisi() const { return baskiServisi_.get(); }
     const KurulumDegerleri& kurulum() const { return kurulum_; }
     const QString& sube() const { return kurulum_.subeAdi; }
 
@@ -77,6 +79,7 @@ private:
     KurulumDegerleri kurulum_;
     std::unique_ptr<VeritabaniServisi> veritabani_;
     std::optional<YaziTipiKatalogu> yaziTipleri_;
+    std::unique_ptr<BaskiServisi> baskiServisi_;
 };
 
 } // namespace nuvelo

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,6 +50,24 @@ TEST_F(Acilis, BosVeriKlasorundeAnaEkranVerilmemisDegerlerle)
     EXPECT_FALSE(bulutYedekAcik());
     EXPECT_TRUE(kok->durum().kurulum().destekTelefonu.isEmpty());
     EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[genel] Ayarlar okunamadı")) == false);
+}
+
+TEST_F(Acilis, BaskiServisiVeriKlasorundeLogolarlaKurulur)
+{
+    {
+        auto kok = baslat();
+        BEKLE_DOGRU(anaEkran(*kok));
+        ASSERT_TRUE(kok->durum().baskiServisi());
+        EXPECT_EQ(kok->durum().baskiServisi()->veriKlasoru(), kok->durum().veriKlasoru());
+        EXPECT_TRUE(kok->durum().baskiServisi()->logolar().bosMu());
+    }
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    ASSERT_TRUE(logo.save(dizin.filePath(QStringLiteral("logo.png"))));
+    ASSERT_TRUE(logo.save(dizin.filePath(QStringLiteral("logo_etiket.png"))));
+    auto kok = baslat();
+    BEKLE_DOGRU(anaEkran(*kok));
+    EXPECT_FALSE(kok->durum().baskiServisi()->logolar().bosMu());
 }
 
 TEST_F(Acilis, KurulumDosyasiSubeyiVeBulutYedegiVerir)

@@ -5,6 +5,7 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
+#include "labels/baski_servisi.h"
 #include "ekran_yardimci.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ protected:
 
     AnaEkran& ac(int genislik = 1360)
     {
-        ekran = std::make_unique<AnaEkran>(*vt, *katalog, QStringLiteral("Merkez"));
+        ekran = std::make_unique<AnaEkran>(*vt, *katalog, baski, QStringLiteral("Merkez"));
         ekran->resize(genislik, 800);
         ekran->show();
         [&] { BEKLE_DOGRU(ekran->durum().ayarlarYuklendi() && ekran->menu()->isVisible()); }();
@@ -57,6 +58,7 @@ protected:
     QTemporaryDir dizin;
     std::unique_ptr<VeritabaniServisi> vt;
     std::optional<YaziTipiKatalogu> katalog;
+    BaskiServisi baski{std::nullopt};
     std::unique_ptr<AnaEkran> ekran;
 };
 

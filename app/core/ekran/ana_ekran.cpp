@@ -14,9 +14,12 @@
 
 namespace nuvelo {
 
-AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, const QString& sube,
-                   QWidget* ust)
-    : QWidget(ust), durum_(new AnaEkranDurumu(veritabani, sube, this)), yaziTipleri_(yaziTipleri)
+AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
+                   const QString& sube, QWidget* ust)
+    : QWidget(ust),
+      durum_(new AnaEkranDurumu(veritabani, sube, this)),
+      yaziTipleri_(yaziTipleri),
+      baskiServisi_(baskiServisi)
 {
     setObjectName(QStringLiteral("anaEkran"));
     auto* satir = new QHBoxLayout(this);
@@ -53,7 +56,7 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
 QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
 {
     // Each page's own screen takes the place of the placeholder here, built with the shell's
-    // services: durum_->veritabani(), yaziTipleri_, durum_->ayarlar(), durum_->sube().
+    // services: durum_->veritabani(), yaziTipleri_, baskiServisi_, durum_->ayarlar(), durum_->sube().
     return new HazirDegilSayfasi(baslik);
 }
 

@@ -13,6 +13,7 @@ namespace nuvelo {
 
 class VeritabaniServisi;
 class YaziTipiKatalogu;
+class BaskiServisi;
 class YanMenu;
 
 class AnaEkran : public QWidget
@@ -23,8 +24,8 @@ public:
     static constexpr int kompaktSiniri = 1100;
     static constexpr int sayfaEnGenis = 1240;
 
-    AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, const QString& sube,
-             QWidget* ust = nullptr);
+    AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
+             const QString& sube, QWidget* ust = nullptr);
 
     AnaEkranDurumu& durum() { return *durum_; }
     YanMenu* menu() const { return menu_; }
@@ -41,6 +42,7 @@ private:
 
     AnaEkranDurumu* durum_;
     const YaziTipiKatalogu& yaziTipleri_;
+    BaskiServisi& baskiServisi_;
     YanMenu* menu_;
     QWidget* sayfaAlani_;
     QHBoxLayout* sayfaDuzeni_;

@@ -51,7 +51,7 @@ void Uygulama::guncelle()
         ekranKoy(new AcilisHatasiEkrani(durum_->acilisHatasiMetni(), telefon));
         break;
     case UygulamaDurumu::Ekran::anaEkran:
-        ekranKoy(new AnaEkran(*durum_->veritabani(), *durum_->yaziTipleri(), durum_->sube()));
+        ekranKoy(new AnaEkran(*durum_->veritabani(), *durum_->yaziTipleri(), *durum_->baskiServisi(), durum_->sube()));
         break;
     }
 }
