@@ -1,0 +1,181 @@
+// The receipt in each of its ten templates, checked through poppler's tools.
+#include "documents/fis_belgesi.h"
+#include "documents/fis_sablonlari.h"
+#include "fis_ornek.h"
+#include "ortak/test_yardimci.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <array>
+#include <map>
+
+using namespace nuvelo;
+using namespace nuvelo::test;
+
+namespace {
+
+QString pdfKaydet(const YerlesikBelge& belge, const QString& ad)
+{
+    const QString yol = QDir(ciktiDizini()).filePath(ad + QStringLiteral(".pdf"));
+    QFile dosya(yol);
+    EXPECT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(belge.pdfYaz());
+    return yol;
+}
+
+BelgeTasarimi tasarim(const QString& sablon)
+{
+    return BelgeTasarimi{}.kopyala({.sablon = sablon});
+}
+
+} // namespace
+
+class FisSablonCizimi : public ::testing::TestWithParam<QString>
+{
+};
+
+TEST_P(FisSablonCizimi, OrnekGonderiPngOlarakCizilir)
+{
+    const QString sablon = GetParam();
+    const QString pdf =
+        pdfKaydet(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), tasarim(sablon)),
+                  QStringLiteral("fis_") + sablon);
+    popplerCalistir(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf,
+                     QDir(ciktiDizini()).filePath(QStringLiteral("fis_") + sablon)});
+    EXPECT_TRUE(QFile::exists(
+        QDir(ciktiDizini()).filePath(QStringLiteral("fis_") + sablon + QStringLiteral(".png"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Onda, FisSablonCizimi,
+    ::testing::ValuesIn(std::vector<QString>(fisSablonKimlikleri().begin(), fisSablonKimlikleri().end())),
+    [](const auto& bilgi) { return QString(bilgi.param).replace('-', '_').toStdString(); });
+
+namespace {
+
+struct FisBeklentisi
+{
+    const char* sablon;
+    const char* aile;  // PostScript name start of the embedded family
+    int belgeNoSayisi; // how often F-2025-000123 is printed
+    std::vector<const char*> basliklar;
+};
+
+// Texts compared without blanks: letter-spaced captions come out of pdftotext with blanks
+// between their letters.
+QString bosluksuz(QString metin)
+{
+    return metin.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+const std::vector<FisBeklentisi>& beklentiler()
+{
+    static const std::vector<FisBeklentisi> tablo{
+        {"klasik",
+         "BarlowCondensed",
+         2,
+         {"GÖNDEREN", "ALICI", "VARIŞ", "ARAÇ BİLGİSİ", "DÜZENLEYEN", "ADET", "TAŞIMA ÜCRETİ",
+          "TESLİM EDEN — İMZA", "TESLİM ALAN — AD SOYAD / İMZA", "FİŞ NO", "TARİH / SAAT"}},
+        {"uc-sutun",
+         "Carlito",
+         2,
+         {"GÖNDEREN", "ALICI", "VARIŞ", "ARAÇ BİLGİSİ", "DÜZENLEYEN", "ADET", "TAŞIMA ÜCRETİ", "FİŞ NO"}},
+        {"rota",
+         "Carlito",
+         2,
+         {"ÇIKIŞ", "VARIŞ", "GÖNDEREN", "ALICI", "ADET", "ARAÇ BİLGİSİ", "TAŞIMA ÜCRETİ",
+          "Düzenleyen: DENEME · 0500 000 00 00"}},
+        {"iki-bolmeli",
+         "Carlito",
+         2,
+         {"GÖNDEREN", "ALICI", "VARIŞ", "ADET", "TAŞIMA ÜCRETİ", "ARAÇ BİLGİSİ", "DÜZENLEYEN"}},
+        {"resmi-tablo",
+         "Carlito",
+         2,
+         {"FİŞ NO / TARİH", "GÖNDEREN", "ALICI", "VARIŞ", "ARAÇ BİLGİSİ", "ADET / ÜCRET", "DÜZENLEYEN",
+          "1 PARÇA"}},
+        {"sag-panel",
+         "Carlito",
+         1,
+         {"FİŞ NO", "TARİH / SAAT", "GÖNDEREN", "ALICI", "ARAÇ", "DÜZENLEYEN", "VARIŞ", "ADET",
+          "TAŞIMA ÜCRETİ"}},
+        {"fatura",
+         "Carlito",
+         2,
+         {"AÇIKLAMA", "ADET", "VARIŞ", "Araç: 08:00 varış izmir otogar", "TAŞIMA ÜCRETİ",
+          "Düzenleyen: DENEME"}},
+        {"ortali",
+         "Carlito",
+         1,
+         {"TESLİM FİŞİ", "FİŞ NO", "TARİH / SAAT", "GÖNDEREN", "ALICI", "VARIŞ", "ADET", "TAŞIMA ÜCRETİ",
+          "ARAÇ BİLGİSİ", "0500 000 00 00 · İSTANBUL OTOGARI",
+          "Düzenleyen: DENEME · 0500 000 00 00 — Bu fiş"}},
+        {"kurumsal-form",
+         "Carlito",
+         2,
+         {"TESLİM FİŞİ", "Tel: 0212 555 44 33", "NO", "TARİH", "GÖNDEREN", "ALICI", "VARIŞ", "ADET",
+          "TAŞIMA ÜCRETİ", "ARAÇ BİLGİSİ", "DÜZENLEYEN"}},
+        {"sade",
+         "Carlito",
+         2,
+         {"TESLİM FİŞİ", "Tel: 0212 555 44 33", "GÖNDEREN", "ALICI", "VARIŞ", "ADET", "TAŞIMA ÜCRETİ",
+          "ARAÇ BİLGİSİ", "DÜZENLEYEN"}},
+    };
+    return tablo;
+}
+
+} // namespace
+
+TEST(FisBelgesi, HerSablonA5YatayKopyaSayfaliVeDegerleriYazar)
+{
+    const auto katalog = fisKatalogu();
+    for (const auto& b : beklentiler()) {
+        SCOPED_TRACE(b.sablon);
+        std::map<bool, std::array<qsizetype, 4>> denemeSayisi;
+        for (bool deneme : {false, true}) {
+            const QString pdf = pdfKaydet(fisPdfOlustur(fisOrnekGonderisi(deneme), katalog, fisOrnekKimligi(),
+                                                        tasarim(QString::fromUtf8(b.sablon)), 2),
+                                          QStringLiteral("fis_iki_kopya_") + QString::fromUtf8(b.sablon) +
+                                              (deneme ? QStringLiteral("_deneme") : QString()));
+            const QString bilgi = popplerCalistir(QStringLiteral("pdfinfo"), {pdf});
+            const auto boyut =
+                QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(bilgi);
+            ASSERT_TRUE(boyut.hasMatch()) << bilgi.toStdString();
+            EXPECT_NEAR(boyut.captured(1).toDouble(), 595, 1);
+            EXPECT_NEAR(boyut.captured(2).toDouble(), 420, 1);
+            EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+            EXPECT_TRUE(
+                popplerCalistir(QStringLiteral("pdffonts"), {pdf}).contains(QString::fromUtf8(b.aile)));
+
+            for (int sayfa : {1, 2}) {
+                const QString metin =
+                    popplerCalistir(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-f"), QString::number(sayfa), QStringLiteral("-l"),
+                                     QString::number(sayfa), pdf, QStringLiteral("-")});
+                EXPECT_EQ(metin.count(QStringLiteral("F-2025-000123")), b.belgeNoSayisi);
+                EXPECT_TRUE(metin.contains(QStringLiteral("1.200 TL")));
+                // poppler lists the glyphs of the turned watermark apart and in any order, so the
+                // watermark shows as exactly its letters more: one D, three E, one N, one M.
+                denemeSayisi[deneme] = {metin.count(QLatin1Char('D')), metin.count(QLatin1Char('E')),
+                                        metin.count(QLatin1Char('N')), metin.count(QLatin1Char('M'))};
+                for (const QString& deger :
+                     {QStringLiteral("ÖRNEK TİCARET"), QStringLiteral("ÖRNEK ALICI"),
+                      QStringLiteral("0555 123 45 67"), QStringLiteral("KAHRAMANMARAŞ"),
+                      QStringLiteral("08:00 varış izmir otogar"), QStringLiteral("14.03.2025 09:30"),
+                      QStringLiteral("İSTANBUL OTOGARI"), QStringLiteral("DENEME ŞUBESİ")})
+                    EXPECT_TRUE(bosluksuz(metin).contains(bosluksuz(deger))) << deger.toStdString();
+                for (const char* baslik : b.basliklar)
+                    EXPECT_TRUE(bosluksuz(metin).contains(bosluksuz(QString::fromUtf8(baslik)))) << baslik;
+            }
+        }
+        // The issuer and the office of the sample are called DENEME too: the watermark is the one more.
+        const auto& a = denemeSayisi[false];
+        EXPECT_EQ(denemeSayisi[true], (std::array<qsizetype, 4>{a[0] + 1, a[1] + 3, a[2] + 1, a[3] + 1}));
+    }
+}
