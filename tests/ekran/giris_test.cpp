@@ -4,6 +4,7 @@
 #include "ekran_yardimci.h"
 
 #include <QMainWindow>
+#include <QStyle>
 
 extern "C" int nuveloUygulamaGirisi(QMainWindow* pencere, const QStringList* argumanlar);
 
@@ -53,6 +54,7 @@ TEST(Giris, PencereyeUygulamaKokunuKoyarVeIlkSatiriYazar)
     const QString ilkSatir = QStringLiteral("[BILGI] [genel] Uygulama başlatıldı");
     EXPECT_TRUE(gunlukMetni(veri.path()).contains(ilkSatir) || gunlukMetni().contains(ilkSatir));
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("Plus Jakarta Sans"));
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
     pencere.show();
     BEKLE_DOGRU(kok->durum().ekran() == UygulamaDurumu::Ekran::anaEkran);
     EXPECT_EQ(kok->durum().veriKlasoru(), QDir::toNativeSeparators(veri.path()));

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QSvgRenderer>
 #include <QToolTip>
 #include <QWidget>
@@ -23,6 +24,28 @@ QString& ayarlananVarlikDizini()
 }
 
 } // namespace
+
+namespace {
+
+class UygulamaStili : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint ipucu, const QStyleOption* secenek, const QWidget* oge,
+                  QStyleHintReturn* donus) const override
+    {
+        if (ipucu == SH_ToolTip_WakeUpDelay)
+            return 400;
+        return QProxyStyle::styleHint(ipucu, secenek, oge, donus);
+    }
+};
+
+} // namespace
+
+void uygulamaStiliniKur()
+{
+    // The application takes ownership of the style.
+    QApplication::setStyle(new UygulamaStili);
+}
 
 QString css(const QColor& renk) { return renk.name(QColor::HexRgb).toUpper(); }
 

@@ -43,6 +43,9 @@ QString stilSayfasi();
 // Palette, font and style sheet on a root widget; everything under it inherits them.
 void uygula(QWidget* kok);
 
+// The application style: the platform's own with tooltips shown after 400 ms.
+void uygulamaStiliniKur();
+
 // The program's data folder ("data" beside the program): fonts/ and assets/. Tests and tools set
 // it before the first screen is built.
 void varlikDiziniAyarla(const QString& dizin);

@@ -50,6 +50,7 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
         gunlukVeriKlasoruAyarla(veriKlasoru);
     gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Uygulama başlatıldı"));
 
+    tema::uygulamaStiliniKur();
     tema::ekranYaziTipleriniYukle();
     QApplication::setFont(tema::yazi(13.5));
     UygulamaSecenekleri secenekler;
