@@ -121,3 +121,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CizimDurumu>& i) { return std::string(i.param.ad); });
 
 } // namespace
+
+namespace {
+
+// At the layout's own measure a slanted text fits exactly its advance width, and no further: the
+// room left for the overhang of the last glyph must not take in more text.
+TEST(KlasikCizimUyumu, SatirTamIlerlemeGenisligineSigarFazlasinaDegil)
+{
+    const YaziTipiKatalogu katalog = klasikKatalog();
+    SahneYazisi y;
+    y.metin = QStringLiteral("ÖRNEK TİCARET");
+    y.yaziTipi = YaziTipi::kalinItalik;
+    y.punto = 14;
+    const double genislik = katalog.metinGenisligiPt(y.yaziTipi, y.metin, y.punto) * puntoBasinaPiksel;
+    struct Durum
+    {
+        double genislik;
+        int satir;
+    };
+    for (const Durum& d : {Durum{genislik + 0.05, 1}, Durum{genislik - 0.5, 2}, Durum{genislik - 3, 2}}) {
+        SCOPED_TRACE(d.genislik - genislik);
+        const auto paragraf =
+            yaziParagrafiKur(y, std::nullopt, Qt::AlignRight, puntoBasinaPiksel, d.genislik);
+        EXPECT_EQ(paragraf->satirSayisi(), d.satir);
+        EXPECT_LE(paragraf->enUzunSatir(), d.genislik + 0.01);
+    }
+}
+
+} // namespace
