@@ -1,6 +1,8 @@
 // EPL jobs, LF line ends, beginning with an empty line; bitmap rows inverted (a set bit is white).
 #include "labels/epl_yazici.h"
 
+#include "labels/isci_gorevi.h"
+
 namespace nuvelo {
 namespace {
 
@@ -8,14 +10,15 @@ using S = QByteArray;
 
 void baslikYaz(QByteArray& is, int dpi, int genislik, int yukseklik, int hiz, int koyuluk)
 {
-    is += "\nq" + S::number(genislik) + "\nQ" + S::number(yukseklik) + "," + S::number(nokta(dpi, etiketBoslukMm))
-        + "\nD" + S::number(koyulukKodu(koyuluk, 15)) + "\nS" + S::number(eplHizKodu(hiz)) + "\n";
+    is += "\nq" + S::number(genislik) + "\nQ" + S::number(yukseklik) + "," +
+          S::number(nokta(dpi, etiketBoslukMm)) + "\nD" + S::number(koyulukKodu(koyuluk, 15)) + "\nS" +
+          S::number(eplHizKodu(hiz)) + "\n";
 }
 
 QByteArray grafikKomutu(int x, int y, int satirBayti, int yukseklik, const QByteArray& tersBitler)
 {
-    return "GW" + S::number(x) + "," + S::number(y) + "," + S::number(satirBayti) + "," + S::number(yukseklik) + ","
-         + tersBitler + "\n";
+    return "GW" + S::number(x) + "," + S::number(y) + "," + S::number(satirBayti) + "," +
+           S::number(yukseklik) + "," + tersBitler + "\n";
 }
 
 } // namespace
@@ -44,8 +47,8 @@ QByteArray eplBitmapYaz(const BitmapParcasi& parca)
 QByteArray eplBarkodYaz(const BarkodYerlesimi& yer, const QString& veri)
 {
     const S m = S::number(yer.modul);
-    return "B" + S::number(yer.x) + "," + S::number(yer.y) + ",0,1," + m + "," + m + "," + S::number(yer.yukseklik)
-         + ",N,\"" + veri.toLatin1() + "\"\n";
+    return "B" + S::number(yer.x) + "," + S::number(yer.y) + ",0,1," + m + "," + m + "," +
+           S::number(yer.yukseklik) + ",N,\"" + veri.toLatin1() + "\"\n";
 }
 
 QByteArray eplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dpi, int hiz, int koyuluk,
@@ -65,6 +68,13 @@ QByteArray eplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dp
         is += "P1\n";
     }
     return is;
+}
+
+QCoro::Task<QByteArray> eplProgramiYaz(std::vector<EtiketSahnesi> sahneler, int dpi, int hiz, int koyuluk)
+{
+    return isciyeYaptir([sahneler = std::move(sahneler), dpi, hiz, koyuluk] {
+        return eplProgramiOlustur(sahneler, dpi, hiz, koyuluk);
+    });
 }
 
 } // namespace nuvelo

@@ -8,10 +8,12 @@
 
 namespace nuvelo {
 
-class EtiketBaskiHatasi : public std::runtime_error {
+class EtiketBaskiHatasi : public std::runtime_error
+{
 public:
-    explicit EtiketBaskiHatasi(const QString& mesaj)
-        : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
+    explicit EtiketBaskiHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj)
+    {
+    }
 
     const QString& mesaj() const { return mesaj_; }
 

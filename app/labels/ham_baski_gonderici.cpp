@@ -1,17 +1,15 @@
 // Raw label jobs through the spooler: one RAW document with one page per job.
 #include "labels/ham_baski_gonderici.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
+#include "labels/isci_gorevi.h"
 
 #include <exception>
 
 namespace nuvelo {
 
 Win32YaziciHatasi::Win32YaziciHatasi(QString cagri, std::uint32_t kod)
-    : std::runtime_error(QStringLiteral("%1 başarısız (Win32 hata %2)").arg(cagri).arg(kod).toStdString())
-    , cagri_(std::move(cagri))
-    , kod_(kod)
+    : std::runtime_error(QStringLiteral("%1 başarısız (Win32 hata %2)").arg(cagri).arg(kod).toStdString()),
+      cagri_(std::move(cagri)), kod_(kod)
 {
 }
 
@@ -26,18 +24,21 @@ QString win32HataMetni(const Win32YaziciHatasi& hata, const QString& yazici)
     QString kalip;
     switch (hata.kod()) {
     case k::erisimReddedildi:
-        kalip = QStringLiteral("Yazıcıya erişim reddedildi: \"%1\". Windows'ta bu yazıcıyı kullanma izniniz olmayabilir.");
+        kalip = QStringLiteral(
+            "Yazıcıya erişim reddedildi: \"%1\". Windows'ta bu yazıcıyı kullanma izniniz olmayabilir.");
         break;
     case k::dosyaYok:
     case k::gecersizYaziciAdi:
     case k::yaziciSilinmis:
     case k::yaziciBulunamadi:
-        kalip = QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; Ayarlar'dan yeniden seçin.");
+        kalip = QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; "
+                               "Ayarlar'dan yeniden seçin.");
         break;
     case k::aygitHazirDegil:
     case k::mesgul:
     case k::rpcSunucusuYok:
-        kalip = QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma hizmetinin çalıştığını kontrol edin.");
+        kalip = QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows "
+                               "yazdırma hizmetinin çalıştığını kontrol edin.");
         break;
     case k::surucuYok:
         kalip = QStringLiteral("Yazıcının sürücüsü yüklü değil: \"%1\".");
@@ -54,8 +55,7 @@ QString win32HataMetni(const Win32YaziciHatasi& hata, const QString& yazici)
 namespace {
 
 // Clean-up calls after a failure: attempted once, their own failure ignored.
-template <typename Cagri>
-void sessizce(Cagri&& cagri) noexcept
+template <typename Cagri> void sessizce(Cagri&& cagri) noexcept
 {
     try {
         cagri();
@@ -81,7 +81,8 @@ void HamBaskiGonderici::gonderBekleyerek(const QString& yazici, const QByteArray
     platform::YazdirmaBiriktiricisi& b = *biriktirici_;
     platform::YaziciTutamaci t = nullptr;
     if (!b.yaziciAc(yazici.toStdString(), t))
-        throw EtiketBaskiHatasi(win32HataMetni(Win32YaziciHatasi(QStringLiteral("OpenPrinter"), b.sonHataKodu()), yazici));
+        throw EtiketBaskiHatasi(
+            win32HataMetni(Win32YaziciHatasi(QStringLiteral("OpenPrinter"), b.sonHataKodu()), yazici));
 
     bool belgeAcik = false;
     bool sayfaAcik = false;
@@ -137,20 +138,9 @@ void HamBaskiGonderici::gonderBekleyerek(const QString& yazici, const QByteArray
 QCoro::Task<> HamBaskiGonderici::gonder(QString yazici, QByteArray is, QString belgeAdi) const
 {
     // The worker holds its own share of the spooler, so a job in flight outlives its sender.
-    // The future is a named local, not a temporary of the co_await: g++ 12 destroys temporaries
-    // captured in a co_await expression twice.
-    auto biriktirici = biriktirici_;
-    QFuture<std::exception_ptr> gorev = QtConcurrent::run([biriktirici, yazici, is, belgeAdi] {
-        try {
-            HamBaskiGonderici(biriktirici).gonderBekleyerek(yazici, is, belgeAdi);
-            return std::exception_ptr();
-        } catch (...) {
-            return std::current_exception();
-        }
+    return isciyeYaptir([biriktirici = biriktirici_, yazici, is, belgeAdi] {
+        HamBaskiGonderici(biriktirici).gonderBekleyerek(yazici, is, belgeAdi);
     });
-    const std::exception_ptr hata = co_await gorev;
-    if (hata)
-        std::rethrow_exception(hata);
 }
 
 std::optional<YaziciBilgisi> HamBaskiGonderici::yaziciBilgisiAlBekleyerek(const QString& yazici) const
@@ -177,11 +167,9 @@ std::optional<YaziciBilgisi> HamBaskiGonderici::yaziciBilgisiAlBekleyerek(const 
 
 QCoro::Task<std::optional<YaziciBilgisi>> HamBaskiGonderici::yaziciBilgisiAl(QString yazici) const
 {
-    auto biriktirici = biriktirici_;
-    QFuture<std::optional<YaziciBilgisi>> okuma = QtConcurrent::run([biriktirici, yazici] {
+    return isciyeYaptir([biriktirici = biriktirici_, yazici] {
         return HamBaskiGonderici(biriktirici).yaziciBilgisiAlBekleyerek(yazici);
     });
-    co_return co_await okuma;
 }
 
 } // namespace nuvelo

@@ -18,7 +18,8 @@ namespace nuvelo {
 
 // A failed spooler call with the Windows error code it left. It does not leave the sender: the
 // sender turns it into an EtiketBaskiHatasi with win32HataMetni.
-class Win32YaziciHatasi : public std::runtime_error {
+class Win32YaziciHatasi : public std::runtime_error
+{
 public:
     Win32YaziciHatasi(QString cagri, std::uint32_t kod);
 
@@ -35,7 +36,8 @@ private:
 // The clerk's message for a failed spooler call on printer `yazici`, with the call and code after it.
 QString win32HataMetni(const Win32YaziciHatasi& hata, const QString& yazici);
 
-struct YaziciBilgisi {
+struct YaziciBilgisi
+{
     std::optional<QString> surucuAdi;
     std::optional<QString> port;
     std::optional<int> dpi;
@@ -43,7 +45,8 @@ struct YaziciBilgisi {
     bool operator==(const YaziciBilgisi&) const = default;
 };
 
-class HamBaskiGonderici {
+class HamBaskiGonderici
+{
 public:
     static inline const QString varsayilanBelgeAdi = QStringLiteral("Nuvelo");
 

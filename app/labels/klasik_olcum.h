@@ -4,6 +4,7 @@
 
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "documents/belge_yapi_taslari.h"
 
 #include <QString>
 
@@ -22,10 +23,6 @@ inline constexpr double ptdenMm(double pt)
 {
     return pt / mmBasinaPunto;
 }
-
-// Every "i" to "İ" and "ı" to "I", then the ordinary upper case (defined with the document
-// building blocks, which share it).
-QString turkceBuyukHarf(const QString& metin);
 
 // "TR " and the id (0 without one) padded to 12 digits, in groups of 4 from the left.
 QString takipNumarasi(const Gonderi& gonderi);

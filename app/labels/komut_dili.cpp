@@ -31,9 +31,12 @@ int eplHizKodu(int hiz)
     return kodlar[std::clamp(hiz, 0, 2)];
 }
 
-int koyulukKodu(int koyuluk, int enFazla) { return yuzdeYakin(enFazla, std::clamp(koyuluk, 0, 100)); }
+int koyulukKodu(int koyuluk, int enFazla)
+{
+    return yuzdeYakin(enFazla, std::clamp(koyuluk, 0, 100));
+}
 
-QByteArray mmYaz(double mm)
+QByteArray komut::mmYaz(double mm)
 {
     QByteArray metin = QByteArray::number(mm, 'f', 1);
     if (metin.endsWith(".0"))
@@ -89,7 +92,8 @@ void isDenetle(const std::vector<EtiketSahnesi>& sahneler, int dpi)
 void ayniBoyutDenetle(const std::vector<EtiketSahnesi>& sahneler)
 {
     for (const EtiketSahnesi& sahne : sahneler)
-        if (sahne.genislikMm() != sahneler.front().genislikMm() || sahne.yukseklikMm() != sahneler.front().yukseklikMm())
+        if (sahne.genislikMm() != sahneler.front().genislikMm() ||
+            sahne.yukseklikMm() != sahneler.front().yukseklikMm())
             throw GecersizArgumanHatasi("Aynı işteki etiketlerin boyutu aynı olmalı.");
 }
 
@@ -98,22 +102,31 @@ void barkodVerisiDenetle(const QString& veri)
     if (veri.isEmpty())
         throw GecersizArgumanHatasi("veri: Barkod verisi boş olamaz.");
     // Anchored at both ends of the whole text: a bare "$" would also let a line break through.
-    static const QRegularExpression izinli(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z -]+")));
+    static const QRegularExpression izinli(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z -]+")));
     if (!izinli.match(veri).hasMatch())
         throw GecersizArgumanHatasi(
-            QStringLiteral("veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir (yazıcı komutu "
-                           "güvenliği). (%1)")
+            QStringLiteral(
+                "veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir (yazıcı komutu "
+                "güvenliği). (%1)")
                 .arg(veri)
                 .toStdString());
 }
 
-int modulNokta(int dpi, double modulMm) { return std::clamp(nokta(dpi, modulMm), 2, 10); }
+int modulNokta(int dpi, double modulMm)
+{
+    return std::clamp(nokta(dpi, modulMm), 2, 10);
+}
 
-int barkodModulSayisi(const QString& veri) { return kod128Kodla(veri).modulSayisi; }
+int barkodModulSayisi(const QString& veri)
+{
+    return kod128Kodla(veri).modulSayisi;
+}
 
 BarkodYerlesimi BarkodYerlesimi::hesapla(const SahneBarkodu& barkod, int dpi, int etiketGenisligiNokta)
 {
-    const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, barkod.x, barkod.y, barkod.genislik, barkod.yukseklik);
+    const NoktaDikdortgen r =
+        NoktaDikdortgen::mmden(dpi, barkod.x, barkod.y, barkod.genislik, barkod.yukseklik);
     BarkodYerlesimi y;
     y.modul = modulNokta(dpi, barkod.modulMm);
     const int genislik = y.modul * barkodModulSayisi(barkod.veri);

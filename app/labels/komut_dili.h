@@ -2,6 +2,7 @@
 // checks of a job and the placement of native Code 128 barcodes.
 #pragma once
 
+#include "labels/etiket_bitmapi.h"
 #include "labels/etiket_resmi.h"
 #include "labels/etiket_sahnesi.h"
 #include "labels/yazici_kumeleri.h"
@@ -25,8 +26,11 @@ int hizKodu(int hiz);
 int eplHizKodu(int hiz);
 // Darkness 0..100 (clamped) on a printer scale 0..enFazla: 15 for EPL D and TSPL DENSITY, 30 for ZPL ~SD.
 int koyulukKodu(int koyuluk, int enFazla);
-// Millimetres for TSPL: one decimal digit, a trailing ".0" dropped (100, 101.6, 57.5, 3).
+// Millimetres for TSPL: one decimal digit, a trailing ".0" dropped (100, 101.6, 57.5, 3). Kept apart
+// from the millimetre text of the screens, which uses a decimal comma.
+namespace komut {
 QByteArray mmYaz(double mm);
+}
 // Upper-case hexadecimal, two digits per byte, nothing between them.
 QByteArray onaltiliYaz(QByteArrayView baytlar);
 // Every byte XOR 0xFF: for EPL GW and TSPL BITMAP a set bit is white.
@@ -34,7 +38,8 @@ QByteArray tersCevir(QByteArrayView bitler);
 
 // The label's rows for EPL and TSPL raster jobs: cropped or extended to the label in dots, packed
 // at threshold 128 and inverted.
-struct TersSatirlar {
+struct TersSatirlar
+{
     int genislik = 0;
     int yukseklik = 0;
     int satirBayti = 0;
@@ -57,7 +62,8 @@ int barkodModulSayisi(const QString& veri);
 
 // Where the printer draws a barcode item: centred on its cell at the printer's own module width,
 // moved left to end at the label's right edge when it would pass it, never left of dot 0.
-struct BarkodYerlesimi {
+struct BarkodYerlesimi
+{
     int x = 0;
     int y = 0;
     int yukseklik = 0;

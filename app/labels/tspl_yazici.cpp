@@ -1,6 +1,8 @@
 // TSPL jobs, CR LF line ends; bitmap rows inverted (a set bit is white).
 #include "labels/tspl_yazici.h"
 
+#include "labels/isci_gorevi.h"
+
 namespace nuvelo {
 namespace {
 
@@ -8,16 +10,16 @@ using S = QByteArray;
 
 void baslikYaz(QByteArray& is, double genislikMm, double yukseklikMm, int hiz, int koyuluk)
 {
-    is += "SIZE " + mmYaz(genislikMm) + " mm," + mmYaz(yukseklikMm) + " mm\r\nGAP " + mmYaz(etiketBoslukMm)
-        + " mm,0 mm\r\nDIRECTION 0\r\nDENSITY " + S::number(koyulukKodu(koyuluk, 15)) + "\r\nSPEED "
-        + S::number(hizKodu(hiz)) + "\r\nSET TEAR ON\r\n";
+    is += "SIZE " + komut::mmYaz(genislikMm) + " mm," + komut::mmYaz(yukseklikMm) + " mm\r\nGAP " + komut::mmYaz(etiketBoslukMm) +
+          " mm,0 mm\r\nDIRECTION 0\r\nDENSITY " + S::number(koyulukKodu(koyuluk, 15)) + "\r\nSPEED " +
+          S::number(hizKodu(hiz)) + "\r\nSET TEAR ON\r\n";
 }
 
 // Mode 0 before the data: overwrite.
 QByteArray bitmapKomutu(int x, int y, int satirBayti, int yukseklik, const QByteArray& tersBitler)
 {
-    return "BITMAP " + S::number(x) + "," + S::number(y) + "," + S::number(satirBayti) + "," + S::number(yukseklik)
-         + ",0," + tersBitler + "\r\n";
+    return "BITMAP " + S::number(x) + "," + S::number(y) + "," + S::number(satirBayti) + "," +
+           S::number(yukseklik) + ",0," + tersBitler + "\r\n";
 }
 
 } // namespace
@@ -43,8 +45,8 @@ QByteArray tsplBitmapYaz(const BitmapParcasi& parca)
 QByteArray tsplBarkodYaz(const BarkodYerlesimi& yer, const QString& veri)
 {
     const S m = S::number(yer.modul);
-    return "BARCODE " + S::number(yer.x) + "," + S::number(yer.y) + ",\"128\"," + S::number(yer.yukseklik) + ",0,0,"
-         + m + "," + m + ",\"" + veri.toLatin1() + "\"\r\n";
+    return "BARCODE " + S::number(yer.x) + "," + S::number(yer.y) + ",\"128\"," + S::number(yer.yukseklik) +
+           ",0,0," + m + "," + m + ",\"" + veri.toLatin1() + "\"\r\n";
 }
 
 QByteArray tsplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dpi, int hiz, int koyuluk,
@@ -65,6 +67,13 @@ QByteArray tsplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int d
         is += "PRINT 1,1\r\n";
     }
     return is;
+}
+
+QCoro::Task<QByteArray> tsplProgramiYaz(std::vector<EtiketSahnesi> sahneler, int dpi, int hiz, int koyuluk)
+{
+    return isciyeYaptir([sahneler = std::move(sahneler), dpi, hiz, koyuluk] {
+        return tsplProgramiOlustur(sahneler, dpi, hiz, koyuluk);
+    });
 }
 
 } // namespace nuvelo

@@ -1,6 +1,8 @@
 // ZPL jobs, LF line ends. The darkness command stands before every ^XA, so each label sets it.
 #include "labels/zpl_yazici.h"
 
+#include "labels/isci_gorevi.h"
+
 namespace nuvelo {
 namespace {
 
@@ -8,16 +10,16 @@ using S = QByteArray;
 
 void etiketBasiYaz(QByteArray& is, int genislik, int yukseklik, int hiz, int koyuluk)
 {
-    is += "~SD" + S::number(koyulukKodu(koyuluk, 30)) + "\n^XA\n^PW" + S::number(genislik) + "\n^LL"
-        + S::number(yukseklik) + "\n^LH0,0\n^PR" + S::number(hizKodu(hiz)) + "\n";
+    is += "~SD" + S::number(koyulukKodu(koyuluk, 30)) + "\n^XA\n^PW" + S::number(genislik) + "\n^LL" +
+          S::number(yukseklik) + "\n^LH0,0\n^PR" + S::number(hizKodu(hiz)) + "\n";
 }
 
 // ^GFA with the byte count as both the total and the field size, uncompressed hexadecimal.
 QByteArray grafikAlani(int x, int y, int satirBayti, QByteArrayView bitler)
 {
     const S n = S::number(bitler.size());
-    return "^FO" + S::number(x) + "," + S::number(y) + "^GFA," + n + "," + n + "," + S::number(satirBayti) + ","
-         + onaltiliYaz(bitler) + "^FS\n";
+    return "^FO" + S::number(x) + "," + S::number(y) + "^GFA," + n + "," + n + "," + S::number(satirBayti) +
+           "," + onaltiliYaz(bitler) + "^FS\n";
 }
 
 } // namespace
@@ -45,8 +47,8 @@ QByteArray zplBitmapYaz(const BitmapParcasi& parca)
 QByteArray zplBarkodYaz(const BarkodYerlesimi& yer, const QString& veri)
 {
     const S h = S::number(yer.yukseklik);
-    return "^BY" + S::number(yer.modul) + ",3," + h + "^FO" + S::number(yer.x) + "," + S::number(yer.y) + "^BCN,"
-         + h + ",N,N,N,A^FD" + veri.toLatin1() + "^FS\n";
+    return "^BY" + S::number(yer.modul) + ",3," + h + "^FO" + S::number(yer.x) + "," + S::number(yer.y) +
+           "^BCN," + h + ",N,N,N,A^FD" + veri.toLatin1() + "^FS\n";
 }
 
 QByteArray zplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dpi, int hiz, int koyuluk,
@@ -64,6 +66,13 @@ QByteArray zplProgramiOlustur(const std::vector<EtiketSahnesi>& sahneler, int dp
         is += "^XZ\n";
     }
     return is;
+}
+
+QCoro::Task<QByteArray> zplProgramiYaz(std::vector<EtiketSahnesi> sahneler, int dpi, int hiz, int koyuluk)
+{
+    return isciyeYaptir([sahneler = std::move(sahneler), dpi, hiz, koyuluk] {
+        return zplProgramiOlustur(sahneler, dpi, hiz, koyuluk);
+    });
 }
 
 } // namespace nuvelo

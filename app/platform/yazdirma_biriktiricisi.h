@@ -12,7 +12,8 @@
 namespace nuvelo::platform {
 
 // What the system reports for one installed printer; each field is absent when not known.
-struct HamYaziciBilgisi {
+struct HamYaziciBilgisi
+{
     std::optional<std::string> surucuAdi; // UTF-8
     std::optional<std::string> port;      // UTF-8
     std::optional<int> dpi;               // horizontal resolution, only when above 0
@@ -25,7 +26,8 @@ using YaziciTutamaci = void*;
 // sonHataKodu() then gives the Windows error code of that failure (GetLastError). Implementations
 // other than winspool report their failures in Windows codes too, so that one table of messages
 // serves every platform. Calls of one job run on one thread, one after another.
-class YazdirmaBiriktiricisi {
+class YazdirmaBiriktiricisi
+{
 public:
     virtual ~YazdirmaBiriktiricisi() = default;
 
@@ -58,16 +60,16 @@ std::unique_ptr<YazdirmaBiriktiricisi> yerelBiriktiriciOlustur();
 
 // Windows error codes that the messages for the clerk distinguish.
 namespace win32_kod {
-inline constexpr std::uint32_t dosyaYok = 2;                // ERROR_FILE_NOT_FOUND
-inline constexpr std::uint32_t erisimReddedildi = 5;        // ERROR_ACCESS_DENIED
-inline constexpr std::uint32_t gecersizParametre = 87;      // ERROR_INVALID_PARAMETER
-inline constexpr std::uint32_t aygitHazirDegil = 21;        // ERROR_NOT_READY
-inline constexpr std::uint32_t mesgul = 170;                // ERROR_BUSY
-inline constexpr std::uint32_t rpcSunucusuYok = 1722;       // RPC_S_SERVER_UNAVAILABLE
-inline constexpr std::uint32_t surucuYok = 1797;            // ERROR_UNKNOWN_PRINTER_DRIVER
-inline constexpr std::uint32_t gecersizYaziciAdi = 1801;    // ERROR_INVALID_PRINTER_NAME
-inline constexpr std::uint32_t yaziciSilinmis = 1905;       // ERROR_PRINTER_DELETED
-inline constexpr std::uint32_t yaziciBulunamadi = 3012;     // ERROR_PRINTER_NOT_FOUND
+inline constexpr std::uint32_t dosyaYok = 2;             // ERROR_FILE_NOT_FOUND
+inline constexpr std::uint32_t erisimReddedildi = 5;     // ERROR_ACCESS_DENIED
+inline constexpr std::uint32_t gecersizParametre = 87;   // ERROR_INVALID_PARAMETER
+inline constexpr std::uint32_t aygitHazirDegil = 21;     // ERROR_NOT_READY
+inline constexpr std::uint32_t mesgul = 170;             // ERROR_BUSY
+inline constexpr std::uint32_t rpcSunucusuYok = 1722;    // RPC_S_SERVER_UNAVAILABLE
+inline constexpr std::uint32_t surucuYok = 1797;         // ERROR_UNKNOWN_PRINTER_DRIVER
+inline constexpr std::uint32_t gecersizYaziciAdi = 1801; // ERROR_INVALID_PRINTER_NAME
+inline constexpr std::uint32_t yaziciSilinmis = 1905;    // ERROR_PRINTER_DELETED
+inline constexpr std::uint32_t yaziciBulunamadi = 3012;  // ERROR_PRINTER_NOT_FOUND
 } // namespace win32_kod
 
 } // namespace nuvelo::platform

@@ -28,13 +28,13 @@ bool zamanlayiciCalisiyor()
 
 // Without a scheduler the tests skip on a developer machine; under CI they fail, so that a broken
 // CUPS set-up can never pass as "nothing to test".
-#define ZAMANLAYICI_GEREK()                                                                        \
-    do {                                                                                           \
-        if (!zamanlayiciCalisiyor()) {                                                             \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                \
-                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";   \
-            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";     \
-        }                                                                                          \
+#define ZAMANLAYICI_GEREK()                                                                                  \
+    do {                                                                                                     \
+        if (!zamanlayiciCalisiyor()) {                                                                       \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";             \
+            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";               \
+        }                                                                                                    \
     } while (0)
 
 // Runs a CUPS administration program with an argument list (never through a shell).
@@ -50,7 +50,8 @@ QString calistir(const QString& program, const QStringList& argumanlar)
 }
 
 // A TCP listener that keeps every byte of every connection made to it.
-class SahteEtiketYazicisi {
+class SahteEtiketYazicisi
+{
 public:
     SahteEtiketYazicisi()
     {
@@ -77,15 +78,17 @@ private:
 };
 
 // A queue that exists for one test and is removed after it, whatever the outcome.
-class GeciciKuyruk {
+class GeciciKuyruk
+{
 public:
     explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"))
         : ad_(QStringLiteral("nuvelo_test_%1_%2")
                   .arg(QCoreApplication::applicationPid())
                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
     {
-        hata_ = calistir(QStringLiteral("lpadmin"),
-                         {"-p", ad_, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(port), "-m", model});
+        hata_ =
+            calistir(QStringLiteral("lpadmin"),
+                     {"-p", ad_, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(port), "-m", model});
     }
     ~GeciciKuyruk() { calistir(QStringLiteral("lpadmin"), {"-x", ad_}); }
     const QString& ad() const { return ad_; }
@@ -156,10 +159,11 @@ TEST(CupsKuyrugu, DurdurulmusKuyrukIsiAlmaz)
     const QString durdurma = calistir(QStringLiteral("cupsdisable"), {kuyruk.ad()});
     ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
 
-    EXPECT_EQ(gonderimHatasi(kuyruk.ad(), "^XA^XZ\n"),
-              QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
-                             "hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)")
-                  .arg(kuyruk.ad()));
+    EXPECT_EQ(
+        gonderimHatasi(kuyruk.ad(), "^XA^XZ\n"),
+        QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
+                       "hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)")
+            .arg(kuyruk.ad()));
 
     // Nothing may wait in the stopped queue to come out later.
     QProcess lpstat;
@@ -221,6 +225,24 @@ TEST(CupsKuyrugu, IptalEdilenIsinHicbirBaytiGitmez)
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
     QTest::qWait(500);
     EXPECT_EQ(yazici.alinan(), QByteArray("^XA^XZ\n"));
+}
+
+} // namespace
+
+namespace {
+
+// No scheduler to talk to: the clerk is told the printer service cannot be reached.
+TEST(CupsKuyrugu, ZamanlayiciYoksaUlasilamadiMesaji)
+{
+    // libcups keeps the server per thread; the sender runs here, on this thread.
+    cupsSetServer("/nonexistent/nuvelo-cups.sock");
+    const QString mesaj = gonderimHatasi(QStringLiteral("Zebra"), "^XA^XZ\n");
+    const bool bilgiYok = !HamBaskiGonderici().yaziciBilgisiAlBekleyerek(QStringLiteral("Zebra")).has_value();
+    cupsSetServer(nullptr);
+    EXPECT_EQ(mesaj,
+              QStringLiteral("Yazıcıya ulaşılamadı: \"Zebra\". Yazıcının açık ve bağlı olduğunu, Windows "
+                             "yazdırma hizmetinin çalıştığını kontrol edin. (OpenPrinter, Win32 hata 1722)"));
+    EXPECT_TRUE(bilgiYok);
 }
 
 } // namespace

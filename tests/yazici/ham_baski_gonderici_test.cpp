@@ -23,23 +23,29 @@ QString gonderHatasi(const std::shared_ptr<SahteBiriktirici>& b, const QByteArra
     return {};
 }
 
-struct HataSatiri {
+struct HataSatiri
+{
     const char* ad;
-    QString cagri;                        // the call that fails ("" with kisaYazim)
+    QString cagri; // the call that fails ("" with kisaYazim)
     std::uint32_t kod;
     std::optional<std::size_t> kisaYazim;
     QString mesaj;
     QStringList cagrilar;
 };
 
-void PrintTo(const HataSatiri& s, std::ostream* os) { *os << s.ad; }
+void PrintTo(const HataSatiri& s, std::ostream* os)
+{
+    *os << s.ad;
+}
 
 const QString bulunamadi = QStringLiteral("Yazıcı bulunamadı: \"Zebra ZD220 \". Yazıcının adı değişmiş ya da "
                                           "silinmiş olabilir; Ayarlar'dan yeniden seçin.");
 const QString ulasilamadi = QStringLiteral("Yazıcıya ulaşılamadı: \"Zebra ZD220 \". Yazıcının açık ve bağlı "
                                            "olduğunu, Windows yazdırma hizmetinin çalıştığını kontrol edin.");
 
-class GonderimHatalari : public ::testing::TestWithParam<HataSatiri> {};
+class GonderimHatalari : public ::testing::TestWithParam<HataSatiri>
+{
+};
 
 TEST_P(GonderimHatalari, MesajVeArdindanGelenCagrilar)
 {
@@ -58,28 +64,47 @@ const QStringList basi{"OpenPrinter", "StartDocPrinter", "StartPagePrinter", "Wr
 INSTANTIATE_TEST_SUITE_P(
     Tablo, GonderimHatalari,
     ::testing::Values(
-        HataSatiri{"AcmaBulunamadi", "OpenPrinter", 1801, {},
-                   bulunamadi + " (OpenPrinter, Win32 hata 1801)", {"OpenPrinter"}},
-        HataSatiri{"BelgeErisimYok", "StartDocPrinter", 5, {},
+        HataSatiri{"AcmaBulunamadi",
+                   "OpenPrinter",
+                   1801,
+                   {},
+                   bulunamadi + " (OpenPrinter, Win32 hata 1801)",
+                   {"OpenPrinter"}},
+        HataSatiri{"BelgeErisimYok",
+                   "StartDocPrinter",
+                   5,
+                   {},
                    "Yazıcıya erişim reddedildi: \"Zebra ZD220 \". Windows'ta bu yazıcıyı kullanma izniniz "
                    "olmayabilir. (StartDocPrinter, Win32 hata 5)",
                    {"OpenPrinter", "StartDocPrinter", "ClosePrinter"}},
         // The page never opened: the empty document is ended, no EndPagePrinter.
-        HataSatiri{"SayfaUlasilamadi", "StartPagePrinter", 1722, {},
+        HataSatiri{"SayfaUlasilamadi",
+                   "StartPagePrinter",
+                   1722,
+                   {},
                    ulasilamadi + " (StartPagePrinter, Win32 hata 1722)",
                    {"OpenPrinter", "StartDocPrinter", "StartPagePrinter", "EndDocPrinter", "ClosePrinter"}},
         // From the write on, a failed job is thrown away, never ended half-written.
-        HataSatiri{"YazmaTablodaYok", "WritePrinter", 6, {},
+        HataSatiri{"YazmaTablodaYok",
+                   "WritePrinter",
+                   6,
+                   {},
                    "Yazıcıya gönderilemedi: \"Zebra ZD220 \". (WritePrinter, Win32 hata 6)",
                    basi + QStringList{"AbortPrinter", "ClosePrinter"}},
         HataSatiri{"EksikYazim", "", 0, 512,
                    "Yazıcıya veri eksik gitti (512 / 1024 bayt). Yazıcı bağlantısını kontrol edip yeniden "
                    "deneyin.",
                    basi + QStringList{"AbortPrinter", "ClosePrinter"}},
-        HataSatiri{"SayfaSonuSurucuYok", "EndPagePrinter", 1797, {},
+        HataSatiri{"SayfaSonuSurucuYok",
+                   "EndPagePrinter",
+                   1797,
+                   {},
                    "Yazıcının sürücüsü yüklü değil: \"Zebra ZD220 \". (EndPagePrinter, Win32 hata 1797)",
                    basi + QStringList{"EndPagePrinter", "AbortPrinter", "ClosePrinter"}},
-        HataSatiri{"BelgeSonuMesgul", "EndDocPrinter", 170, {},
+        HataSatiri{"BelgeSonuMesgul",
+                   "EndDocPrinter",
+                   170,
+                   {},
                    ulasilamadi + " (EndDocPrinter, Win32 hata 170)",
                    basi + QStringList{"EndPagePrinter", "EndDocPrinter", "ClosePrinter"}}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
@@ -118,6 +143,15 @@ TEST(HamBaskiGonderici, TemizlikHatalariYutulur)
     c->basarisizlar[QStringLiteral("EndDocPrinter")] = 6;
     EXPECT_EQ(gonderHatasi(c), ulasilamadi + " (StartPagePrinter, Win32 hata 21)");
     EXPECT_EQ(c->cagrilar.last(), "ClosePrinter");
+}
+
+// Not a spooler failure: it reaches the caller as it is, after the same clean-up.
+TEST(HamBaskiGonderici, SpoolerDisiHataAynenGecer)
+{
+    auto b = std::make_shared<SahteBiriktirici>();
+    b->yazarkenBellekBiter = true;
+    EXPECT_THROW(HamBaskiGonderici(b).gonderBekleyerek(yazici, "x"), std::bad_alloc);
+    EXPECT_EQ(b->cagrilar, basi + QStringList({"AbortPrinter", "ClosePrinter"}));
 }
 
 TEST(HamBaskiGonderici, BosAdVeBosIsSpooleraGitmez)
@@ -163,9 +197,11 @@ TEST(Win32YaziciHatasi, MetinVeMesajTablosu)
     EXPECT_STREQ(Win32YaziciHatasi("OpenPrinter", 5).what(), "OpenPrinter başarısız (Win32 hata 5)");
     // Every code of a row gives that row's message; a name with "%2" in it stays as written.
     for (std::uint32_t kod : {2u, 1801u, 1905u, 3012u})
-        EXPECT_TRUE(win32HataMetni(Win32YaziciHatasi("OpenPrinter", kod), "A").startsWith("Yazıcı bulunamadı: \"A\"."));
+        EXPECT_TRUE(win32HataMetni(Win32YaziciHatasi("OpenPrinter", kod), "A")
+                        .startsWith("Yazıcı bulunamadı: \"A\"."));
     for (std::uint32_t kod : {21u, 170u, 1722u})
-        EXPECT_TRUE(win32HataMetni(Win32YaziciHatasi("OpenPrinter", kod), "A").startsWith("Yazıcıya ulaşılamadı: \"A\"."));
+        EXPECT_TRUE(win32HataMetni(Win32YaziciHatasi("OpenPrinter", kod), "A")
+                        .startsWith("Yazıcıya ulaşılamadı: \"A\"."));
     EXPECT_EQ(win32HataMetni(Win32YaziciHatasi("StartDocPrinter", 6), "Etiket %2 %1"),
               "Yazıcıya gönderilemedi: \"Etiket %2 %1\". (StartDocPrinter, Win32 hata 6)");
 }
@@ -177,7 +213,8 @@ TEST(YaziciBilgisi, CozunurlukSifirsaYokBosAdSpooleraGitmez)
     HamBaskiGonderici g(b);
     const auto bilgi = QCoro::waitFor(g.yaziciBilgisiAl(QStringLiteral("Zebra")));
     ASSERT_TRUE(bilgi.has_value());
-    EXPECT_EQ(*bilgi, (YaziciBilgisi{QStringLiteral("ZDesigner ZD220-203dpi ZPL"), QStringLiteral("USB001"), std::nullopt}));
+    EXPECT_EQ(*bilgi, (YaziciBilgisi{QStringLiteral("ZDesigner ZD220-203dpi ZPL"), QStringLiteral("USB001"),
+                                     std::nullopt}));
 
     b->bilgi = platform::HamYaziciBilgisi{std::nullopt, std::nullopt, 203};
     EXPECT_EQ(g.yaziciBilgisiAlBekleyerek("Zebra"), (YaziciBilgisi{std::nullopt, std::nullopt, 203}));

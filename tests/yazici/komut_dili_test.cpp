@@ -1,6 +1,6 @@
 // Value codes, number formats, job checks and barcode placement shared by ZPL, TSPL and EPL.
-#include "labels/komut_dili.h"
 #include "labels/kod128.h"
+#include "labels/komut_dili.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,20 @@ QString hataMetni(const std::function<void()>& f)
 
 TEST(KomutDili, KoyulukKodlariYarimlarYukari)
 {
-    struct Satir {
+    struct Satir
+    {
         int koyuluk, epl, zpl;
     };
     // 65 → 15 × 0.65 = 9.75 → 10 and 30 × 0.65 = 19.5 → 20; out-of-range values are clamped.
-    for (const Satir s : {Satir{0, 0, 0}, {35, 5, 11}, {50, 8, 15}, {65, 10, 20}, {100, 15, 30}, {-20, 0, 0},
-                          {140, 15, 30}, {1, 0, 0}, {4, 1, 1}}) {
+    for (const Satir s : {Satir{0, 0, 0},
+                          {35, 5, 11},
+                          {50, 8, 15},
+                          {65, 10, 20},
+                          {100, 15, 30},
+                          {-20, 0, 0},
+                          {140, 15, 30},
+                          {1, 0, 0},
+                          {4, 1, 1}}) {
         EXPECT_EQ(koyulukKodu(s.koyuluk, 15), s.epl) << s.koyuluk;
         EXPECT_EQ(koyulukKodu(s.koyuluk, 30), s.zpl) << s.koyuluk;
     }
@@ -47,7 +55,7 @@ TEST(KomutDili, MilimetreVeOnaltili)
     const std::pair<double, const char*> satirlar[] = {
         {100, "100"}, {101.6, "101.6"}, {57.5, "57.5"}, {3, "3"}, {0.04, "0"}, {49.96, "50"}, {104.0, "104"}};
     for (const auto& [mm, beklenen] : satirlar)
-        EXPECT_EQ(mmYaz(mm), QByteArray(beklenen)) << mm;
+        EXPECT_EQ(komut::mmYaz(mm), QByteArray(beklenen)) << mm;
 
     EXPECT_EQ(onaltiliYaz(QByteArray("\x00\x0f\xa5\xff", 4)), QByteArray("000FA5FF"));
     EXPECT_EQ(tersCevir(QByteArray("\x00\x0f\xff", 3)), QByteArray("\xff\xf0\x00", 3));
@@ -58,14 +66,17 @@ TEST(KomutDili, BarkodVerisiDenetimi)
     for (const char* iyi : {"AB 1234 5678 9012", "NV-2024-000123", "x", "0"})
         EXPECT_NO_THROW(barkodVerisiDenetle(QString::fromUtf8(iyi))) << iyi;
 
-    const QString reddi = QStringLiteral("veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir "
-                                         "(yazıcı komutu güvenliği). (%1)");
+    const QString reddi =
+        QStringLiteral("veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir "
+                       "(yazıcı komutu güvenliği). (%1)");
     // Every character that could end or open a printer command, and Turkish letters.
-    for (const char* kotu : {"AB^XZ", "AB~JR", "AB\"12", "AB,12", "ŞEKER", "abç", "AB12\n", "AB\r\n12", "AB\t12"}) {
+    for (const char* kotu :
+         {"AB^XZ", "AB~JR", "AB\"12", "AB,12", "ŞEKER", "abç", "AB12\n", "AB\r\n12", "AB\t12"}) {
         const QString veri = QString::fromUtf8(kotu);
         EXPECT_EQ(hataMetni([&] { barkodVerisiDenetle(veri); }), reddi.arg(veri)) << kotu;
     }
-    EXPECT_EQ(hataMetni([] { barkodVerisiDenetle(QString()); }), QStringLiteral("veri: Barkod verisi boş olamaz."));
+    EXPECT_EQ(hataMetni([] { barkodVerisiDenetle(QString()); }),
+              QStringLiteral("veri: Barkod verisi boş olamaz."));
 }
 
 TEST(KomutDili, IsDenetimleriSirasiVeMetinleri)
@@ -74,13 +85,15 @@ TEST(KomutDili, IsDenetimleriSirasiVeMetinleri)
     EXPECT_EQ(hataMetni([] { isDenetle({}, 203); }), QStringLiteral("En az bir etiket sahnesi gerekir."));
     EXPECT_EQ(hataMetni([&] { isDenetle({iyi}, 0); }), QStringLiteral("dpi: Pozitif olmalı. (0)"));
     EXPECT_EQ(hataMetni([&] { isDenetle({iyi}, -203); }), QStringLiteral("dpi: Pozitif olmalı. (-203)"));
-    for (const EtiketSahnesi& bos : {EtiketSahnesi(0, 150, {}), EtiketSahnesi(100, -1, {}),
-                                     EtiketSahnesi(qQNaN(), 150, {})})
+    for (const EtiketSahnesi& bos :
+         {EtiketSahnesi(0, 150, {}), EtiketSahnesi(100, -1, {}), EtiketSahnesi(qQNaN(), 150, {})})
         EXPECT_EQ(hataMetni([&] { isDenetle({iyi, bos}, 203); }), QStringLiteral("Etiket boyutu geçersiz."));
     EXPECT_NO_THROW(isDenetle({iyi}, 203));
 
     EXPECT_NO_THROW(ayniBoyutDenetle({iyi, EtiketSahnesi(100, 150, {}, true)}));
-    EXPECT_EQ(hataMetni([&] { ayniBoyutDenetle({iyi, EtiketSahnesi(100, 150.1, {})}); }),
+    EXPECT_EQ(hataMetni([&] {
+                  ayniBoyutDenetle({iyi, EtiketSahnesi(100, 150.1, {})});
+              }),
               QStringLiteral("Aynı işteki etiketlerin boyutu aynı olmalı."));
 }
 
@@ -116,7 +129,8 @@ TEST(BarkodYerlesimi, OrtalanirSagKenaraDayanirSolaTasmaz)
 {
     // "A" has 46 modules; at 203 dpi 0.25 mm is 2 dots, so the symbol is 92 dots wide.
     const int w = 46 * 2;
-    struct Satir {
+    struct Satir
+    {
         const char* ad;
         SahneBarkodu b;
         int etiket;

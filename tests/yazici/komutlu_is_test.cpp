@@ -34,7 +34,8 @@ SahneYazisi yazi(const char* metin)
 
 // Stands in for the scene rasteriser: a part over the whole label with a recognisable pattern,
 // none for scenes marked as test scenes, and a record of what it was asked for.
-struct SahteBitmap {
+struct SahteBitmap
+{
     std::vector<std::pair<double, int>> istenen; // scene width, dpi
     static QByteArray bitler(int satirBayti, int yukseklik)
     {
@@ -62,7 +63,8 @@ std::string okunur(const QByteArray& is)
     std::string s;
     for (const QByteArray& satir : is.split('\n')) {
         if (satir.size() > 120) {
-            s += satir.left(40).toPercentEncoding("^~,\"\\ ").toStdString() + "…(" + std::to_string(satir.size()) + ")\n";
+            s += satir.left(40).toPercentEncoding("^~,\"\\ ").toStdString() + "…(" +
+                 std::to_string(satir.size()) + ")\n";
             continue;
         }
         s += satir.toPercentEncoding("^~,\"\\ ").toStdString() + "\n";
@@ -82,9 +84,10 @@ QString hataMetni(const std::function<void()>& f)
 
 // 50 × 20 mm at 203 dpi: 400 × 160 dots, 50 bytes per row. "NV-12345678" is 123 modules of 2 dots
 // (start, N, V, -, switch to C, four digit pairs, check: 10 × 11, stop 13).
-const EtiketSahnesi ilkEtiket(50, 20, {yazi("İSTANBUL"), barkod(5, 8, 40, "NV-12345678"), barkod(45, 2, 4, "A")});
+const EtiketSahnesi ilkEtiket(50, 20,
+                              {yazi("İSTANBUL"), barkod(5, 8, 40, "NV-12345678"), barkod(45, 2, 4, "A")});
 const int b1x = 40 + (320 - 246) / 2; // centred on its cell
-const int b2x = 400 - 46 * 2;          // pushed back from the right edge
+const int b2x = 400 - 46 * 2;         // pushed back from the right edge
 
 TEST(KomutluIs, ZplHerEtiketKendiBoyuyla)
 {
@@ -94,15 +97,20 @@ TEST(KomutluIs, ZplHerEtiketKendiBoyuyla)
     const QByteArray is = zplProgramiOlustur({ilkEtiket, ikinci}, 203, 0, 35, bitmap.uretici());
 
     const QByteArray bitler = SahteBitmap::bitler(50, 160);
-    const QByteArray beklenen =
-        "~SD11\n^XA\n^PW400\n^LL160\n^LH0,0\n^PR2\n"
-        "^FO0,0^GFA,8000,8000,50," + bitler.toHex().toUpper() + "^FS\n"
-        "^BY2,3,80^FO" + QByteArray::number(b1x) + ",64^BCN,80,N,N,N,A^FDNV-12345678^FS\n"
-        "^BY2,3,80^FO" + QByteArray::number(b2x) + ",16^BCN,80,N,N,N,A^FDA^FS\n"
-        "^XZ\n"
-        "~SD11\n^XA\n^PW240\n^LL80\n^LH0,0\n^PR2\n"
-        "^BY4,3,80^FO28,0^BCN,80,N,N,N,A^FDA^FS\n"
-        "^XZ\n";
+    const QByteArray beklenen = "~SD11\n^XA\n^PW400\n^LL160\n^LH0,0\n^PR2\n"
+                                "^FO0,0^GFA,8000,8000,50," +
+                                bitler.toHex().toUpper() +
+                                "^FS\n"
+                                "^BY2,3,80^FO" +
+                                QByteArray::number(b1x) +
+                                ",64^BCN,80,N,N,N,A^FDNV-12345678^FS\n"
+                                "^BY2,3,80^FO" +
+                                QByteArray::number(b2x) +
+                                ",16^BCN,80,N,N,N,A^FDA^FS\n"
+                                "^XZ\n"
+                                "~SD11\n^XA\n^PW240\n^LL80\n^LH0,0\n^PR2\n"
+                                "^BY4,3,80^FO28,0^BCN,80,N,N,N,A^FDA^FS\n"
+                                "^XZ\n";
     EXPECT_EQ(okunur(is), okunur(beklenen));
     EXPECT_EQ(is, beklenen);
     // Text never goes into a command: it is only in the bitmap.
@@ -116,13 +124,19 @@ TEST(KomutluIs, EplBaslikBirKezTersBitlerVeBarkodlar)
     SahteBitmap bitmap;
     const QByteArray is = eplProgramiOlustur({ilkEtiket, deneme}, 203, 2, 100, bitmap.uretici());
 
-    const QByteArray beklenen =
-        "\nq400\nQ160,24\nD15\nS4\n"
-        "N\nGW0,0,50,160," + tersCevir(SahteBitmap::bitler(50, 160)) + "\n"
-        "B" + QByteArray::number(b1x) + ",64,0,1,2,2,80,N,\"NV-12345678\"\n"
-        "B" + QByteArray::number(b2x) + ",16,0,1,2,2,80,N,\"A\"\n"
-        "P1\n"
-        "N\nB" + QByteArray::number(b1x) + ",64,0,1,2,2,80,N,\"NV-12345678\"\nP1\n";
+    const QByteArray beklenen = "\nq400\nQ160,24\nD15\nS4\n"
+                                "N\nGW0,0,50,160," +
+                                tersCevir(SahteBitmap::bitler(50, 160)) +
+                                "\n"
+                                "B" +
+                                QByteArray::number(b1x) +
+                                ",64,0,1,2,2,80,N,\"NV-12345678\"\n"
+                                "B" +
+                                QByteArray::number(b2x) +
+                                ",16,0,1,2,2,80,N,\"A\"\n"
+                                "P1\n"
+                                "N\nB" +
+                                QByteArray::number(b1x) + ",64,0,1,2,2,80,N,\"NV-12345678\"\nP1\n";
     EXPECT_EQ(okunur(is), okunur(beklenen));
     EXPECT_EQ(is, beklenen);
 }
@@ -136,11 +150,15 @@ TEST(KomutluIs, TsplBaslikIlkEtiketinBoyuyla)
     const QByteArray parca = "BITMAP 0,0,50,160,0," + tersCevir(SahteBitmap::bitler(50, 160)) + "\r\n";
     const QByteArray beklenen =
         "SIZE 50 mm,20 mm\r\nGAP 3 mm,0 mm\r\nDIRECTION 0\r\nDENSITY 8\r\nSPEED 4\r\nSET TEAR ON\r\n"
-        "CLS\r\n" + parca +
-        "BARCODE " + QByteArray::number(b1x) + ",64,\"128\",80,0,0,2,2,\"NV-12345678\"\r\n"
-        "BARCODE " + QByteArray::number(b2x) + ",16,\"128\",80,0,0,2,2,\"A\"\r\n"
+        "CLS\r\n" +
+        parca + "BARCODE " + QByteArray::number(b1x) +
+        ",64,\"128\",80,0,0,2,2,\"NV-12345678\"\r\n"
+        "BARCODE " +
+        QByteArray::number(b2x) +
+        ",16,\"128\",80,0,0,2,2,\"A\"\r\n"
         "PRINT 1,1\r\n"
-        "CLS\r\n" + parca + "PRINT 1,1\r\n";
+        "CLS\r\n" +
+        parca + "PRINT 1,1\r\n";
     EXPECT_EQ(okunur(is), okunur(beklenen));
     EXPECT_EQ(is, beklenen);
 }
@@ -160,9 +178,11 @@ TEST(KomutluIs, BoyutKarisimiYalnizZpldeOlur)
 TEST(KomutluIs, GecersizBarkodVerisiIsiBitirir)
 {
     // The second label's data would end the format and start another one in ZPL.
-    const std::vector<EtiketSahnesi> sahneler{ilkEtiket, EtiketSahnesi(50, 20, {barkod(5, 8, 40, "A^XZ^XA")})};
-    const QString beklenen = QStringLiteral("veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir "
-                                            "(yazıcı komutu güvenliği). (A^XZ^XA)");
+    const std::vector<EtiketSahnesi> sahneler{ilkEtiket,
+                                              EtiketSahnesi(50, 20, {barkod(5, 8, 40, "A^XZ^XA")})};
+    const QString beklenen =
+        QStringLiteral("veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir "
+                       "(yazıcı komutu güvenliği). (A^XZ^XA)");
     SahteBitmap bitmap;
     EXPECT_EQ(hataMetni([&] { zplProgramiOlustur(sahneler, 203, 1, 50, bitmap.uretici()); }), beklenen);
     EXPECT_EQ(hataMetni([&] { eplProgramiOlustur(sahneler, 203, 1, 50, bitmap.uretici()); }), beklenen);

@@ -55,8 +55,8 @@ TEST(ResimliIs, Zpl100x150mm203dpi)
 
 TEST(ResimliIs, ZplHerEtiketKendiBoyundaVeKoyulugunuTekrarlar)
 {
-    const QByteArray is = resimliHamIsOlustur(YaziciDili::zpl, {etiketResmi(9, 1), etiketResmi(16, 2)}, 203, 2,
-                                              65, 100, 150);
+    const QByteArray is =
+        resimliHamIsOlustur(YaziciDili::zpl, {etiketResmi(9, 1), etiketResmi(16, 2)}, 203, 2, 65, 100, 150);
     EXPECT_EQ(is, QByteArray("~SD20\n^XA\n^PW9\n^LL1\n^LH0,0\n^PR6\n^FO0,0^GFA,2,2,2,FF80^FS\n^XZ\n"
                              "~SD20\n^XA\n^PW16\n^LL2\n^LH0,0\n^PR6\n^FO0,0^GFA,4,4,2,FFFFFFFF^FS\n^XZ\n"));
 }
@@ -80,8 +80,8 @@ TEST(ResimliIs, Epl100x150mm203dpi)
 TEST(ResimliIs, EplBaslikBirKezHerEtiketNileP1Arasinda)
 {
     // 300 dpi: the gap of 3 mm is 35 dots; a raster smaller than the label is extended with white.
-    const QByteArray is = resimliHamIsOlustur(YaziciDili::epl, {etiketResmi(4, 1), etiketResmi(4, 1)}, 300, 2, 100,
-                                              0.5, 0.2); // 6 × 2 dots
+    const QByteArray is = resimliHamIsOlustur(YaziciDili::epl, {etiketResmi(4, 1), etiketResmi(4, 1)}, 300, 2,
+                                              100, 0.5, 0.2); // 6 × 2 dots
     const QByteArray etiket = QByteArray("N\nGW0,0,1,2,") + char(0x0F) + char(0xFF) + "\nP1\n";
     EXPECT_EQ(is, "\nq6\nQ2,35\nD15\nS4\n" + etiket + etiket);
 }
@@ -101,11 +101,13 @@ TEST(ResimliIs, TsplKesirliMilimetreVeIkiEtiket)
 {
     // 104 × 101.6 mm: SIZE keeps the decimal only where there is one; a 9-dot-wide label has
     // its 7 extra bits white after inversion.
-    const QByteArray is = resimliHamIsOlustur(YaziciDili::tspl, {etiketResmi(9, 1), etiketResmi(9, 1)}, 203, 5, -3,
-                                              1.1, 0.1); // 9 × 1 dots
-    const QByteArray etiket = QByteArray("CLS\r\nBITMAP 0,0,2,1,0,") + char(0x00) + char(0x7F) + "\r\nPRINT 1,1\r\n";
-    EXPECT_EQ(is, "SIZE 1.1 mm,0.1 mm\r\nGAP 3 mm,0 mm\r\nDIRECTION 0\r\nDENSITY 0\r\nSPEED 6\r\nSET TEAR ON\r\n"
-                      + etiket + etiket);
+    const QByteArray is = resimliHamIsOlustur(YaziciDili::tspl, {etiketResmi(9, 1), etiketResmi(9, 1)}, 203,
+                                              5, -3, 1.1, 0.1); // 9 × 1 dots
+    const QByteArray etiket =
+        QByteArray("CLS\r\nBITMAP 0,0,2,1,0,") + char(0x00) + char(0x7F) + "\r\nPRINT 1,1\r\n";
+    EXPECT_EQ(
+        is, "SIZE 1.1 mm,0.1 mm\r\nGAP 3 mm,0 mm\r\nDIRECTION 0\r\nDENSITY 0\r\nSPEED 6\r\nSET TEAR ON\r\n" +
+                etiket + etiket);
     EXPECT_TRUE(resimliHamIsOlustur(YaziciDili::tspl, {etiketResmi(9, 1)}, 203, 1, 50, 104, 101.6)
                     .startsWith("SIZE 104 mm,101.6 mm\r\n"));
 }

@@ -7,16 +7,20 @@
 #include <QStringList>
 
 #include <map>
+#include <new>
 
 namespace nuvelo::test {
 
-class SahteBiriktirici final : public platform::YazdirmaBiriktiricisi {
+class SahteBiriktirici final : public platform::YazdirmaBiriktiricisi
+{
 public:
     // call name → Windows error code to fail it with
     std::map<QString, std::uint32_t> basarisizlar;
     // WritePrinter reports this many bytes taken (and succeeds) when set
     std::optional<std::size_t> kisaYazim;
     std::optional<platform::HamYaziciBilgisi> bilgi;
+    // WritePrinter runs out of memory instead of answering
+    bool yazarkenBellekBiter = false;
 
     QStringList cagrilar;
     std::string acilanAd;
@@ -40,6 +44,8 @@ public:
         yazilan = 0;
         if (!sonuc(QStringLiteral("WritePrinter")))
             return false;
+        if (yazarkenBellekBiter)
+            throw std::bad_alloc();
         yazilan = kisaYazim.value_or(n);
         yazilanVeri.append(veri, yazilan);
         return true;

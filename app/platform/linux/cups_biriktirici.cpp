@@ -40,28 +40,46 @@ std::uint32_t ippDurumundanKod(ipp_status_t durum)
     }
 }
 
-bool cupsHatasi() { return basarisiz(ippDurumundanKod(cupsLastError())); }
+bool cupsHatasi()
+{
+    return basarisiz(ippDurumundanKod(cupsLastError()));
+}
+
+// A request body that cannot be sent leaves no IPP status behind, only a broken connection to
+// the scheduler.
+bool aktarimHatasi()
+{
+    const ipp_status_t durum = cupsLastError();
+    return basarisiz(durum > IPP_STATUS_OK_CONFLICTING ? ippDurumundanKod(durum) : win32_kod::rpcSunucusuYok);
+}
 
 // One opened printer: its own connection to the scheduler (libcups' default connection is per
 // thread, and a job's request must not share a connection with anything else) and the job.
-struct CupsYazici {
+struct CupsYazici
+{
     std::string ad;
     http_t* http = nullptr;
     cups_dest_t* hedef = nullptr;
     std::string belgeAdi;
     int isNo = 0;
-    bool belgeAcik = false;   // Send-Document request under way
-    bool isBitti = false;     // finished or cancelled: nothing more to clean up
+    bool belgeAcik = false; // Send-Document request under way
+    bool isBitti = false;   // finished or cancelled: nothing more to clean up
 };
 
-CupsYazici* yazici(YaziciTutamaci t) { return static_cast<CupsYazici*>(t); }
+CupsYazici* yazici(YaziciTutamaci t)
+{
+    return static_cast<CupsYazici*>(t);
+}
 
 http_t* zamanlayiciyaBaglan()
 {
     return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
 }
 
-bool bosMu(const std::string& ad) { return ad.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+bool bosMu(const std::string& ad)
+{
+    return ad.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
 
 // Cancels the created job on a connection of its own: the job's connection may be in the middle
 // of a request body, and everything sent on it so far must be thrown away, not completed.
@@ -111,21 +129,6 @@ std::optional<std::string> metinOku(ipp_t* cevap, const char* ad)
     return std::string(deger);
 }
 
-// A device address may carry a user name and password (smb://kullanici:parola@sunucu/...); the
-// port is shown and logged, so only the address without them leaves here.
-std::string kimliksizAdres(const std::string& uri)
-{
-    const auto sema = uri.find("://");
-    if (sema == std::string::npos)
-        return uri;
-    const auto bas = sema + 3;
-    const auto son = uri.find_first_of("/?#", bas);
-    const auto at = uri.rfind('@', son == std::string::npos ? std::string::npos : son);
-    if (at == std::string::npos || at < bas)
-        return uri;
-    return uri.substr(0, bas) + uri.substr(at + 1);
-}
-
 std::optional<std::string> secenekOku(const cups_dest_t* hedef, const char* ad)
 {
     const char* deger = cupsGetOption(ad, hedef->num_options, hedef->options);
@@ -134,7 +137,8 @@ std::optional<std::string> secenekOku(const cups_dest_t* hedef, const char* ad)
     return std::string(deger);
 }
 
-class CupsBiriktirici final : public YazdirmaBiriktiricisi {
+class CupsBiriktirici final : public YazdirmaBiriktiricisi
+{
 public:
     bool yaziciAc(const std::string& ad, YaziciTutamaci& tutamac) override
     {
@@ -176,9 +180,9 @@ public:
     bool sayfaBaslat(YaziciTutamaci tutamac) override
     {
         CupsYazici& y = *yazici(tutamac);
-        if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1)
-            != HTTP_STATUS_CONTINUE)
-            return cupsHatasi();
+        if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1) !=
+            HTTP_STATUS_CONTINUE)
+            return aktarimHatasi();
         y.belgeAcik = true;
         return true;
     }
@@ -190,7 +194,7 @@ public:
         if (!y.belgeAcik)
             return basarisiz(win32_kod::gecersizParametre);
         if (cupsWriteRequestData(y.http, veri, uzunluk) != HTTP_STATUS_CONTINUE)
-            return cupsHatasi();
+            return aktarimHatasi();
         yazilan = uzunluk;
         return true;
     }
@@ -243,8 +247,8 @@ public:
         if (cups_dest_t* hedef = cupsGetNamedDest(http, ad.c_str(), nullptr)) {
             HamYaziciBilgisi bilgi;
             bilgi.surucuAdi = secenekOku(hedef, "printer-make-and-model");
-            if (const auto aygit = secenekOku(hedef, "device-uri"))
-                bilgi.port = kimliksizAdres(*aygit);
+            // The scheduler hands out device addresses without their user names and passwords.
+            bilgi.port = secenekOku(hedef, "device-uri");
             if (const auto uri = secenekOku(hedef, "printer-uri-supported"))
                 ozellikleriOku(http, *uri, bilgi);
             cupsFreeDests(1, hedef);
@@ -262,8 +266,7 @@ private:
                                               "printer-resolution-default"};
         ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
         ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                      3, nullptr, istenen);
+        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, istenen);
         ipp_t* cevap = cupsDoRequest(http, istek, "/");
         if (cevap == nullptr)
             return;
@@ -271,7 +274,7 @@ private:
             if (auto model = metinOku(cevap, "printer-make-and-model"))
                 bilgi.surucuAdi = model;
             if (auto aygit = metinOku(cevap, "device-uri"))
-                bilgi.port = kimliksizAdres(*aygit);
+                bilgi.port = aygit;
             bilgi.dpi = dpiOku(cevap);
         }
         ippDelete(cevap);

@@ -41,21 +41,40 @@ std::optional<std::string> darMetin(const wchar_t* utf16)
     return sonuc;
 }
 
-HANDLE tutamak(YaziciTutamaci t) { return static_cast<HANDLE>(t); }
+// The error code is taken right after the failing call, before any clean-up of this file
+// (freeing the converted texts) can touch the thread's last error.
+thread_local DWORD sonHata = 0;
 
-class WinspoolBiriktirici final : public YazdirmaBiriktiricisi {
+bool sonuc(BOOL tamam)
+{
+    if (!tamam)
+        sonHata = GetLastError();
+    return tamam != FALSE;
+}
+
+bool basarisiz(DWORD kod)
+{
+    sonHata = kod;
+    return false;
+}
+
+HANDLE tutamak(YaziciTutamaci t)
+{
+    return static_cast<HANDLE>(t);
+}
+
+class WinspoolBiriktirici final : public YazdirmaBiriktiricisi
+{
 public:
     bool yaziciAc(const std::string& ad, YaziciTutamaci& tutamac) override
     {
         tutamac = nullptr;
         bool hata = false;
         std::wstring genisAd = genisMetin(ad, hata);
-        if (hata) {
-            SetLastError(ERROR_INVALID_PRINTER_NAME);
-            return false;
-        }
+        if (hata)
+            return basarisiz(ERROR_INVALID_PRINTER_NAME);
         HANDLE h = nullptr;
-        if (!OpenPrinterW(genisAd.data(), &h, nullptr))
+        if (!sonuc(OpenPrinterW(genisAd.data(), &h, nullptr)))
             return false;
         tutamac = h;
         return true;
@@ -65,41 +84,37 @@ public:
     {
         bool hata = false;
         std::wstring ad = genisMetin(belgeAdi, hata);
-        if (hata) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return false;
-        }
+        if (hata)
+            return basarisiz(ERROR_INVALID_PARAMETER);
         wchar_t veriTuru[] = L"RAW";
         DOC_INFO_1W belge{};
         belge.pDocName = ad.data();
         belge.pOutputFile = nullptr;
         belge.pDatatype = veriTuru;
-        return StartDocPrinterW(tutamak(tutamac), 1, reinterpret_cast<LPBYTE>(&belge)) != 0;
+        return sonuc(StartDocPrinterW(tutamak(tutamac), 1, reinterpret_cast<LPBYTE>(&belge)) != 0);
     }
 
-    bool sayfaBaslat(YaziciTutamaci tutamac) override { return StartPagePrinter(tutamak(tutamac)) != FALSE; }
+    bool sayfaBaslat(YaziciTutamaci tutamac) override { return sonuc(StartPagePrinter(tutamak(tutamac))); }
 
     bool yaz(YaziciTutamaci tutamac, const char* veri, std::size_t uzunluk, std::size_t& yazilan) override
     {
         yazilan = 0;
         // One WritePrinter call takes at most a DWORD of bytes; a job that size is no label.
-        if (uzunluk > MAXDWORD) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return false;
-        }
+        if (uzunluk > MAXDWORD)
+            return basarisiz(ERROR_INVALID_PARAMETER);
         DWORD alinan = 0;
-        const BOOL tamam = WritePrinter(tutamak(tutamac), const_cast<char*>(veri),
-                                        static_cast<DWORD>(uzunluk), &alinan);
+        const BOOL tamam =
+            WritePrinter(tutamak(tutamac), const_cast<char*>(veri), static_cast<DWORD>(uzunluk), &alinan);
         yazilan = alinan;
-        return tamam != FALSE;
+        return sonuc(tamam);
     }
 
-    bool sayfaBitir(YaziciTutamaci tutamac) override { return EndPagePrinter(tutamak(tutamac)) != FALSE; }
-    bool belgeBitir(YaziciTutamaci tutamac) override { return EndDocPrinter(tutamak(tutamac)) != FALSE; }
-    bool belgeIptal(YaziciTutamaci tutamac) override { return AbortPrinter(tutamak(tutamac)) != FALSE; }
-    bool yaziciKapat(YaziciTutamaci tutamac) override { return ClosePrinter(tutamak(tutamac)) != FALSE; }
+    bool sayfaBitir(YaziciTutamaci tutamac) override { return sonuc(EndPagePrinter(tutamak(tutamac))); }
+    bool belgeBitir(YaziciTutamaci tutamac) override { return sonuc(EndDocPrinter(tutamak(tutamac))); }
+    bool belgeIptal(YaziciTutamaci tutamac) override { return sonuc(AbortPrinter(tutamak(tutamac))); }
+    bool yaziciKapat(YaziciTutamaci tutamac) override { return sonuc(ClosePrinter(tutamak(tutamac))); }
 
-    std::uint32_t sonHataKodu() const override { return GetLastError(); }
+    std::uint32_t sonHataKodu() const override { return sonHata; }
 
     std::optional<HamYaziciBilgisi> yaziciBilgisi(const std::string& ad) override
     {
@@ -124,7 +139,8 @@ private:
         if (!OpenPrinterW(genisAd.data(), &h, nullptr))
             return std::nullopt;
         // Closes the printer on every way out, exceptions included.
-        struct Kapatici {
+        struct Kapatici
+        {
             HANDLE h;
             ~Kapatici() { ClosePrinter(h); }
         } kapatici{h};
