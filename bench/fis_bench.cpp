@@ -1,6 +1,7 @@
 // The receipt PDF of the sample shipment per template, beside a bare QPdfWriter page that writes
 // the same texts in the same fonts without any layout: the difference is what the layout costs.
 #include "documents/fis_belgesi.h"
+#include "maintenance/deneme_gonderisi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,23 +16,13 @@ using namespace nuvelo;
 
 namespace {
 
+// The sample shipment with a fixed number and time, so the page carries the same texts as the
+// bare page below.
 Gonderi ornekGonderi()
 {
-    Gonderi g;
+    Gonderi g = denemeGonderisiYap();
     g.id = 123;
     g.tarih = QDateTime(QDate(2025, 3, 14), QTime(9, 30));
-    g.sube = QStringLiteral("DENEME ŞUBESİ");
-    g.duzenleyen = QStringLiteral("DENEME");
-    g.duzenleyenTelefon = QStringLiteral("0500 000 00 00");
-    g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"),
-                      QStringLiteral("İSTANBUL OTOGARI"),
-                      QStringLiteral("0500 000 00 00"),
-                      {}};
-    g.alici = Kisi{
-        QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"), {}};
-    g.aracBilgisi = QStringLiteral("08:00 varış izmir otogar");
-    g.ucret = 1200.0;
-    g.deneme = true;
     return g;
 }
 

@@ -1,6 +1,7 @@
 // Receipt test fixture.
 #include "fis_ornek.h"
 
+#include "maintenance/deneme_gonderisi.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,10 @@ namespace nuvelo::test {
 
 Gonderi fisOrnekGonderisi(bool deneme)
 {
-    Gonderi g;
+    // Fixed number and time so the receipt number and date on the page can be asserted.
+    Gonderi g = denemeGonderisiYap(QStringLiteral("DENEME ŞUBESİ"), deneme);
     g.id = 123;
     g.tarih = QDateTime(QDate(2025, 3, 14), QTime(9, 30));
-    g.sube = QStringLiteral("DENEME ŞUBESİ");
-    g.duzenleyen = QStringLiteral("DENEME");
-    g.duzenleyenTelefon = QStringLiteral("0500 000 00 00");
-    g.gonderen = Kisi{QStringLiteral("ÖRNEK TİCARET"),
-                      QStringLiteral("İSTANBUL OTOGARI"),
-                      QStringLiteral("0500 000 00 00"),
-                      {}};
-    g.alici = Kisi{
-        QStringLiteral("ÖRNEK ALICI"), QStringLiteral("KAHRAMANMARAŞ"), QStringLiteral("0555 123 45 67"), {}};
-    g.adet = 1;
-    g.kargoCinsi = QStringLiteral("PAKET");
-    g.en = g.boy = g.yuks = g.kg = QStringLiteral("1");
-    g.aracBilgisi = QStringLiteral("08:00 varış izmir otogar");
-    g.ucret = 1200.0;
-    g.deneme = deneme;
     return g;
 }
 
