@@ -4,16 +4,12 @@
 #include "core/yazi_tipi_katalogu.h"
 #include "ortak/test_yardimci.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <cups/cups.h>
 
 namespace nuvelo::test {
 
@@ -128,55 +124,6 @@ bool SahteBelgeYazdirma::pdfYazdir(const std::string& yazici, const std::string&
     sonSayfa = sayfa;
     sonYaziciAyarlari = yaziciAyarlari;
     return yazdirmaSonucu;
-}
-
-bool zamanlayiciCalisiyor()
-{
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                                5000, nullptr);
-    if (http == nullptr)
-        return false;
-    httpClose(http);
-    return true;
-}
-
-DinleyiciYazici::DinleyiciYazici()
-{
-    QObject::connect(&sunucu_, &QTcpServer::newConnection, [this] {
-        while (QTcpSocket* s = sunucu_.nextPendingConnection()) {
-            QObject::connect(s, &QTcpSocket::readyRead, [this, s] { alinan_ += s->readAll(); });
-            QObject::connect(s, &QTcpSocket::disconnected, [this, s] {
-                alinan_ += s->readAll();
-                ++kapanan_;
-                s->deleteLater();
-            });
-        }
-    });
-    sunucu_.listen(QHostAddress::LocalHost, 0);
-}
-
-QString yonetimKomutu(const QString& program, const QStringList& argumanlar)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("%1 %2 başarısız: %3").arg(program, argumanlar.join(u' '), QString::fromLocal8Bit(p.readAll()));
-    return {};
-}
-
-GeciciKuyruk::GeciciKuyruk(quint16 port)
-    : ad_(QStringLiteral("nuvelo_baski_%1_%2")
-              .arg(QCoreApplication::applicationPid())
-              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
-{
-    hata_ = yonetimKomutu(QStringLiteral("lpadmin"), {"-p", ad_, "-E", "-v",
-                                                      QStringLiteral("socket://127.0.0.1:%1").arg(port), "-m", "raw"});
-}
-
-GeciciKuyruk::~GeciciKuyruk()
-{
-    yonetimKomutu(QStringLiteral("lpadmin"), {"-x", ad_});
 }
 
 } // namespace nuvelo::test

@@ -1,14 +1,14 @@
 // Fixtures of the print service tests: fonts, the log file of this test process, a recording
-// document print service, PDF inspection with poppler's tools, and CUPS queues fed to a listener.
+// document print service and PDF inspection with poppler's tools (CUPS queues: ortak/cups_kuyrugu.h).
 #pragma once
 
 #include "labels/baski_servisi.h"
+#include "ortak/cups_kuyrugu.h"
 #include "platform/belge_yazdirma.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
 
 #include <exception>
 #include <optional>
@@ -89,48 +89,5 @@ public:
     bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
                    const platform::SayfaOlcusu& sayfa, bool yaziciAyarlari) override;
 };
-
-// ---- CUPS ----
-
-bool zamanlayiciCalisiyor();
-
-// Without a scheduler the tests skip on a developer machine; under CI they fail.
-#define CUPS_GEREK()                                                                               \
-    do {                                                                                           \
-        if (!::nuvelo::test::zamanlayiciCalisiyor()) {                                             \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                \
-                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";   \
-            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";     \
-        }                                                                                          \
-    } while (0)
-
-// A TCP listener standing in for a network printer; keeps every byte sent to it.
-class DinleyiciYazici {
-public:
-    DinleyiciYazici();
-    quint16 port() const { return sunucu_.serverPort(); }
-    const QByteArray& alinan() const { return alinan_; }
-    int kapananBaglanti() const { return kapanan_; }
-
-private:
-    QTcpServer sunucu_;
-    QByteArray alinan_;
-    int kapanan_ = 0;
-};
-
-// A raw queue with a name of its own for one test, removed afterwards.
-class GeciciKuyruk {
-public:
-    explicit GeciciKuyruk(quint16 port);
-    ~GeciciKuyruk();
-    const QString& ad() const { return ad_; }
-    const QString& hata() const { return hata_; }
-
-private:
-    QString ad_;
-    QString hata_;
-};
-
-QString yonetimKomutu(const QString& program, const QStringList& argumanlar);
 
 } // namespace nuvelo::test

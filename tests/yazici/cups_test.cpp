@@ -1,12 +1,11 @@
 // The spooler against a real CUPS scheduler: a raw queue whose socket:// device is a listener on
 // 127.0.0.1 stands in for a network label printer.
 #include "labels/ham_baski_gonderici.h"
+#include "ortak/cups_kuyrugu.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -16,88 +15,9 @@ using namespace nuvelo;
 
 namespace {
 
-bool zamanlayiciCalisiyor()
-{
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                                5000, nullptr);
-    if (http == nullptr)
-        return false;
-    httpClose(http);
-    return true;
-}
-
-// Without a scheduler the tests skip on a developer machine; under CI they fail, so that a broken
-// CUPS set-up can never pass as "nothing to test".
-#define ZAMANLAYICI_GEREK()                                                                                  \
-    do {                                                                                                     \
-        if (!zamanlayiciCalisiyor()) {                                                                       \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
-                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";             \
-            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";               \
-        }                                                                                                    \
-    } while (0)
-
-// Runs a CUPS administration program with an argument list (never through a shell).
-QString calistir(const QString& program, const QStringList& argumanlar)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("%1 %2 başarısız: %3")
-            .arg(program, argumanlar.join(u' '), QString::fromLocal8Bit(p.readAll()));
-    return {};
-}
-
-// A TCP listener that keeps every byte of every connection made to it.
-class SahteEtiketYazicisi
-{
-public:
-    SahteEtiketYazicisi()
-    {
-        QObject::connect(&sunucu_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = sunucu_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, [this, s] { alinan_ += s->readAll(); });
-                QObject::connect(s, &QTcpSocket::disconnected, [this, s] {
-                    alinan_ += s->readAll();
-                    ++kapanan_;
-                    s->deleteLater();
-                });
-            }
-        });
-        sunucu_.listen(QHostAddress::LocalHost, 0);
-    }
-    quint16 port() const { return sunucu_.serverPort(); }
-    const QByteArray& alinan() const { return alinan_; }
-    int kapananBaglanti() const { return kapanan_; }
-
-private:
-    QTcpServer sunucu_;
-    QByteArray alinan_;
-    int kapanan_ = 0;
-};
-
-// A queue that exists for one test and is removed after it, whatever the outcome.
-class GeciciKuyruk
-{
-public:
-    explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"))
-        : ad_(QStringLiteral("nuvelo_test_%1_%2")
-                  .arg(QCoreApplication::applicationPid())
-                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
-    {
-        hata_ =
-            calistir(QStringLiteral("lpadmin"),
-                     {"-p", ad_, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(port), "-m", model});
-    }
-    ~GeciciKuyruk() { calistir(QStringLiteral("lpadmin"), {"-x", ad_}); }
-    const QString& ad() const { return ad_; }
-    const QString& hata() const { return hata_; }
-
-private:
-    QString ad_;
-    QString hata_;
-};
+using test::DinleyiciYazici;
+using test::GeciciKuyruk;
+using test::yonetimKomutu;
 
 QString gonderimHatasi(const QString& yazici, const QByteArray& is)
 {
@@ -111,8 +31,8 @@ QString gonderimHatasi(const QString& yazici, const QByteArray& is)
 
 TEST(CupsKuyrugu, IsBaytlariYaziciyaAynenGider)
 {
-    ZAMANLAYICI_GEREK();
-    SahteEtiketYazicisi yazici;
+    CUPS_GEREK();
+    DinleyiciYazici yazici;
     ASSERT_NE(yazici.port(), 0);
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
@@ -141,7 +61,7 @@ TEST(CupsKuyrugu, IsBaytlariYaziciyaAynenGider)
 
 TEST(CupsKuyrugu, OlmayanKuyrukBulunamadiMesajiVerir)
 {
-    ZAMANLAYICI_GEREK();
+    CUPS_GEREK();
     const QString ad = QStringLiteral("nuvelo_olmayan_%1").arg(QRandomGenerator::global()->generate());
     EXPECT_EQ(gonderimHatasi(ad, "^XA^XZ\n"),
               QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; "
@@ -152,11 +72,11 @@ TEST(CupsKuyrugu, OlmayanKuyrukBulunamadiMesajiVerir)
 
 TEST(CupsKuyrugu, DurdurulmusKuyrukIsiAlmaz)
 {
-    ZAMANLAYICI_GEREK();
-    SahteEtiketYazicisi yazici;
+    CUPS_GEREK();
+    DinleyiciYazici yazici;
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
-    const QString durdurma = calistir(QStringLiteral("cupsdisable"), {kuyruk.ad()});
+    const QString durdurma = yonetimKomutu(QStringLiteral("cupsdisable"), {kuyruk.ad()});
     ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
 
     EXPECT_EQ(
@@ -174,8 +94,8 @@ TEST(CupsKuyrugu, DurdurulmusKuyrukIsiAlmaz)
 
 TEST(CupsKuyrugu, YaziciBilgisiModelAygitVeCozunurluk)
 {
-    ZAMANLAYICI_GEREK();
-    SahteEtiketYazicisi yazici;
+    CUPS_GEREK();
+    DinleyiciYazici yazici;
     {
         GeciciKuyruk ham(yazici.port());
         ASSERT_TRUE(ham.hata().isEmpty()) << ham.hata().toStdString();
@@ -203,8 +123,8 @@ namespace {
 // A job thrown away after part of it was written never reaches the printer, not even in part.
 TEST(CupsKuyrugu, IptalEdilenIsinHicbirBaytiGitmez)
 {
-    ZAMANLAYICI_GEREK();
-    SahteEtiketYazicisi yazici;
+    CUPS_GEREK();
+    DinleyiciYazici yazici;
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
 
