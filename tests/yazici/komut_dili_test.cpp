@@ -2,21 +2,15 @@
 #include "labels/kod128.h"
 #include "labels/komut_dili.h"
 
+#include "hata_metni.h"
+
 #include <gtest/gtest.h>
 
 using namespace nuvelo;
 
 namespace {
 
-QString hataMetni(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(hata yok)");
-}
+using test::hataMetni;
 
 TEST(KomutDili, KoyulukKodlariYarimlarYukari)
 {

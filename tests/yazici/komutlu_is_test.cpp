@@ -3,11 +3,15 @@
 #include "labels/tspl_yazici.h"
 #include "labels/zpl_yazici.h"
 
+#include "hata_metni.h"
+
 #include <gtest/gtest.h>
 
 using namespace nuvelo;
 
 namespace {
+
+using test::hataMetni;
 
 SahneBarkodu barkod(double xMm, double yMm, double genislikMm, const char* veri, double modulMm = 0.25)
 {
@@ -70,16 +74,6 @@ std::string okunur(const QByteArray& is)
         s += satir.toPercentEncoding("^~,\"\\ ").toStdString() + "\n";
     }
     return s;
-}
-
-QString hataMetni(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(hata yok)");
 }
 
 // 50 × 20 mm at 203 dpi: 400 × 160 dots, 50 bytes per row. "NV-12345678" is 123 modules of 2 dots

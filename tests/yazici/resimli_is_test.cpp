@@ -3,11 +3,15 @@
 #include "labels/tspl_yazici.h"
 #include "labels/zpl_yazici.h"
 
+#include "hata_metni.h"
+
 #include <gtest/gtest.h>
 
 using namespace nuvelo;
 
 namespace {
+
+using test::hataMetni;
 
 // A 100 × 150 mm label at 203 dpi with a black bar along its top and a black dot at each end of
 // its last row, so that the first and last bytes of the bitmap are not white.
@@ -20,16 +24,6 @@ EtiketResmi etiketResmi(int w = 799, int h = 1199)
     gri[qsizetype(h - 1) * w] = 0;
     gri[qsizetype(h - 1) * w + w - 1] = 0;
     return EtiketResmi::griden(w, h, gri);
-}
-
-QString hataMetni(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(hata yok)");
 }
 
 TEST(ResimliIs, Zpl100x150mm203dpi)
