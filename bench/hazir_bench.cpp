@@ -6,6 +6,8 @@
 #include "labels/yerlesim_agaci_okuyucu.h"
 #include "maintenance/deneme_gonderisi.h"
 
+#include "bench_ortak.h"
+
 #include <QFile>
 #include <QGuiApplication>
 
@@ -15,15 +17,11 @@ using namespace nuvelo;
 
 namespace {
 
-YaziTipiKatalogu katalog()
-{
-    yaziTipiDiziniAyarla(QStringLiteral(NUVELO_KAYNAK_DIZINI "/fonts"));
-    return yaziTipleriniYukle();
-}
+using bench::kaynakYaziTipleri;
 
 void HazirAyarSahnesi(benchmark::State& durum)
 {
-    const YaziTipiKatalogu k = katalog();
+    const YaziTipiKatalogu k = kaynakYaziTipleri();
     const Gonderi g = denemeGonderisiYap();
     const HazirEtiketAyari& ayar = hazirAyarlar().at(std::size_t(durum.range(0)));
     const EtiketTasarimi t = ayar.tasarim.kopyala({.barkodGoster = true});
@@ -36,7 +34,7 @@ BENCHMARK(HazirAyarSahnesi)->DenseRange(0, 30);
 // All 31 in a row, as the designer's preset cards are drawn.
 void TumHazirAyarlar(benchmark::State& durum)
 {
-    const YaziTipiKatalogu k = katalog();
+    const YaziTipiKatalogu k = kaynakYaziTipleri();
     const Gonderi g = denemeGonderisiYap();
     for (auto _ : durum)
         for (const HazirEtiketAyari& a : hazirAyarlar())

@@ -4,6 +4,8 @@
 #include "labels/klasik_tablo.h"
 #include "maintenance/deneme_gonderisi.h"
 
+#include "bench_ortak.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,15 +14,11 @@ using namespace nuvelo;
 
 namespace {
 
-YaziTipiKatalogu katalog()
-{
-    yaziTipiDiziniAyarla(QStringLiteral(NUVELO_KAYNAK_DIZINI "/fonts"));
-    return yaziTipleriniYukle();
-}
+using bench::kaynakYaziTipleri;
 
 void SeritSahnesi(benchmark::State& durum)
 {
-    const YaziTipiKatalogu k = katalog();
+    const YaziTipiKatalogu k = kaynakYaziTipleri();
     const Gonderi g = denemeGonderisiYap();
     const EtiketTasarimi t;
     for (auto _ : durum)
@@ -31,7 +29,7 @@ BENCHMARK(SeritSahnesi);
 // Long names make the fitting searches step down many sizes.
 void SeritSahnesiUzunAdlar(benchmark::State& durum)
 {
-    const YaziTipiKatalogu k = katalog();
+    const YaziTipiKatalogu k = kaynakYaziTipleri();
     Gonderi g = denemeGonderisiYap();
     g.gonderen.unvan =
         QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM HİZMETLERİ ANONİM ŞİRKETİ");
@@ -45,7 +43,7 @@ BENCHMARK(SeritSahnesiUzunAdlar);
 
 void TabloSahnesi(benchmark::State& durum)
 {
-    const YaziTipiKatalogu k = katalog();
+    const YaziTipiKatalogu k = kaynakYaziTipleri();
     const Gonderi g = denemeGonderisiYap();
     EtiketTasarimi t;
     t.duzen = durum.range(0) == 0 ? EtiketDuzeni::tabloOrta : EtiketDuzeni::tabloSol;

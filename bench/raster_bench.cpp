@@ -2,6 +2,7 @@
 // printer resolutions beside poppler's own pdftoppm on the same file, and a full label scene
 // drawn straight into dots.
 #include "labels/etiket_bitmapi.h"
+#include "labels/klasik_ortak.h"
 #include "labels/rasterlestirici.h"
 #include "labels/sahne_cizici.h"
 
@@ -24,14 +25,7 @@ constexpr double etiketYukseklikMm = 101.6;
 
 SahneYazisi metinKutusu(double x, double y, double w, double h, const QString& metin, double punto, YaziTipi tip)
 {
-    SahneYazisi o;
-    o.x = x;
-    o.y = y;
-    o.genislik = w;
-    o.yukseklik = h;
-    o.metin = metin;
-    o.punto = o.istenenPunto = punto;
-    o.yaziTipi = tip;
+    SahneYazisi o = klasik::yaziOgesi(x, y, w, h, metin, tip, punto);
     o.icBoslukX = 1.0;
     return o;
 }
