@@ -1,6 +1,7 @@
 // Stored value sets: one table per enum with each value's name, stored key and caption, and the
 // look-ups every reader of settings, designs and profiles shares.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -87,6 +88,19 @@ template <typename E, typename Json> std::optional<E> jsondanDegerCoz(const Json
     if (!deger.is_string())
         return std::nullopt;
     return detay::metindenBul<E>(deger.template get_ref<const std::string&>(), true);
+}
+
+// The stored form of a design or profile: a JSON object, or none for empty text, text that is no
+// JSON, or JSON that is not an object (the caller then keeps its defaults).
+inline std::optional<nlohmann::ordered_json> jsonNesnesiCoz(const QString& metin)
+{
+    if (metin.isEmpty())
+        return std::nullopt;
+    const QByteArray utf8 = metin.toUtf8();
+    auto cozulen = nlohmann::ordered_json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    if (cozulen.is_discarded() || !cozulen.is_object())
+        return std::nullopt;
+    return cozulen;
 }
 
 } // namespace nuvelo

@@ -206,13 +206,10 @@ EtiketTasarimi EtiketTasarimi::haritadanOlustur(const Json& harita)
 
 std::optional<EtiketTasarimi> EtiketTasarimi::jsondanCoz(const QString& metin)
 {
-    if (metin.isEmpty())
+    const auto harita = jsonNesnesiCoz(metin);
+    if (!harita)
         return std::nullopt;
-    const QByteArray utf8 = metin.toUtf8();
-    const Json cozulen = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
-    if (cozulen.is_discarded() || !cozulen.is_object())
-        return std::nullopt;
-    return haritadanOlustur(cozulen);
+    return haritadanOlustur(*harita);
 }
 
 Json EtiketTasarimi::haritayaCevir() const

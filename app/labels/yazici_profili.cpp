@@ -88,13 +88,10 @@ YaziciProfili YaziciProfili::haritadanOlustur(const Json& harita)
 
 std::optional<YaziciProfili> YaziciProfili::jsondanCoz(const QString& metin)
 {
-    if (metin.isEmpty())
+    const auto harita = jsonNesnesiCoz(metin);
+    if (!harita)
         return std::nullopt;
-    const QByteArray utf8 = metin.toUtf8();
-    const Json cozulen = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
-    if (cozulen.is_discarded() || !cozulen.is_object())
-        return std::nullopt;
-    return haritadanOlustur(cozulen);
+    return haritadanOlustur(*harita);
 }
 
 YaziciProfili YaziciProfili::eskiAyarlardanOlustur(BaskiYontemi baskiYontemi, int dpi, ZplKoyuluk koyuluk,
