@@ -3,6 +3,7 @@
 #include "documents/fis_belgesi.h"
 #include "documents/fis_sablonlari.h"
 #include "fis_ornek.h"
+#include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,7 @@ QByteArray pngLogo()
 {
     QImage resim(40, 20, QImage::Format_RGB32);
     resim.fill(Qt::darkBlue);
-    QByteArray baytlar;
-    QBuffer tampon(&baytlar);
-    tampon.open(QIODevice::WriteOnly);
-    resim.save(&tampon, "PNG");
-    return baytlar;
+    return pngBaytlari(resim);
 }
 
 int resimSayisi(const YerlesikBelge& belge)

@@ -5,8 +5,8 @@
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/klasik_serit.h"
 #include "labels/klasik_tablo.h"
+#include "ortak/png_baytlari.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -20,11 +20,7 @@ QByteArray pngLogo()
 {
     QImage resim(50, 20, QImage::Format_RGB32);
     resim.fill(Qt::black);
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    resim.save(&tampon, "PNG");
-    return png;
+    return pngBaytlari(resim);
 }
 
 EtiketTasarimi duzenli(EtiketDuzeni d)

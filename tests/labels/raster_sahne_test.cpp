@@ -2,11 +2,11 @@
 // the agreement between printed text and the screen painter.
 #include "labels/etiket_bitmapi.h"
 #include "labels/sahne_cizici.h"
+#include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -70,11 +70,7 @@ QByteArray logoPng()
     QImage resim(40, 20, QImage::Format_RGB32);
     resim.fill(Qt::white);
     QPainter(&resim).fillRect(0, 0, 20, 20, Qt::black);
-    QByteArray baytlar;
-    QBuffer tampon(&baytlar);
-    tampon.open(QIODevice::WriteOnly);
-    resim.save(&tampon, "PNG");
-    return baytlar;
+    return test::pngBaytlari(resim);
 }
 
 // A label in the shape the layouts make: frame, inverse title, texts, a rule, barcode, logo.

@@ -3,9 +3,9 @@
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/kod128.h"
 #include "labels/sahne_cizici.h"
+#include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QProcess>
@@ -25,11 +25,7 @@ QByteArray ornekLogo()
     QImage resim(40, 40, QImage::Format_RGB32);
     resim.fill(Qt::blue);
     QPainter(&resim).fillRect(0, 0, 20, 40, Qt::red);
-    QByteArray baytlar;
-    QBuffer tampon(&baytlar);
-    tampon.open(QIODevice::WriteOnly);
-    resim.save(&tampon, "PNG");
-    return baytlar;
+    return pngBaytlari(resim);
 }
 
 EtiketSahnesi ornekSahne(const QByteArray& logo)
