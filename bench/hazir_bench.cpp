@@ -9,7 +9,6 @@
 #include "bench_ortak.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -54,13 +53,7 @@ BENCHMARK(TabloOkuma);
 
 } // namespace
 
-// The catalogue registers its faces with the font database, which needs a GUI application.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nuvelo::bench::gorselBenchCalistir(argc, argv);
 }
