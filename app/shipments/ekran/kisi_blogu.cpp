@@ -187,7 +187,7 @@ void KisiBlogu::listeyiYerlestir(QListWidget* liste, QWidget* alan, bool sagaYas
     const int genislik = std::max(alan->width(), enAzListeGenisligi);
     const QPoint sol = alan->mapTo(window(), QPoint(0, alan->height() + listeBosluk));
     const int x = sagaYasla ? sol.x() + alan->width() - genislik : sol.x();
-    int icerik = 2 * liste->frameWidth() + 2;
+    int icerik = 2 * liste->frameWidth() + 4;
     for (int i = 0; i < liste->count(); ++i)
         icerik += liste->sizeHintForRow(i);
     liste->setGeometry(std::max(x, 0), sol.y(), genislik, std::min(icerik, enFazlaListeYuksekligi));
@@ -237,6 +237,9 @@ void KisiBlogu::varisListesiniGuncelle()
     for (const QString& yer : durum_->varisOnerileri()) {
         auto* oge = new QListWidgetItem(yer, varisListesi_);
         oge->setSizeHint(QSize(enAzListeGenisligi, varisSatirYuksekligi));
+        QFont kalin = oge->font();
+        kalin.setBold(true);
+        oge->setFont(kalin);
     }
     listeyiYerlestir(varisListesi_, adres_, false);
 }
