@@ -55,7 +55,7 @@ std::optional<EtiketBoyutu> hazirAyarSecimi(const Ayarlar& ayarlar)
     return std::nullopt;
 }
 
-QString mmYaz(double deger)
+QString mmMetni(double deger)
 {
     if (deger == 0)
         deger = 0; // no "-0"

@@ -40,6 +40,6 @@ std::optional<EtiketBoyutu> etiketBoyutuBul(const std::optional<QString>& anahta
 std::optional<EtiketBoyutu> hazirAyarSecimi(const Ayarlar& ayarlar);
 
 // 104 for a whole number, "101,6" (one decimal, comma) otherwise.
-QString mmYaz(double deger);
+QString mmMetni(double deger);
 
 } // namespace nuvelo

@@ -72,7 +72,7 @@ TEST(EtiketBoyutu, MmYaz)
     };
     for (const Satir& s : {Satir{104.0, "104"}, Satir{101.6, "101,6"}, Satir{-2.5, "-2,5"}, Satir{0.0, "0"},
                            Satir{-0.0, "0"}, Satir{-15.0, "-15"}, Satir{7.5, "7,5"}})
-        EXPECT_EQ(mmYaz(s.deger), QString::fromLatin1(s.metin)) << s.deger;
+        EXPECT_EQ(mmMetni(s.deger), QString::fromLatin1(s.metin)) << s.deger;
 }
 
 } // namespace

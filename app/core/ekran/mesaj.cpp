@@ -1,0 +1,90 @@
+#include "core/ekran/mesaj.h"
+
+#include "core/ekran/tema.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace nuvelo {
+
+namespace {
+
+const QString cubukAdi = QStringLiteral("mesajCubugu");
+
+// Floats over the bottom of its window and follows the window's size.
+class MesajCubugu : public QWidget
+{
+public:
+    MesajCubugu(QWidget* pencere, const QString& metin) : QWidget(pencere)
+    {
+        setObjectName(cubukAdi);
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("QWidget#mesajCubugu { background: %1; border-radius: 8px; }")
+                          .arg(tema::css(tema::murekkep)));
+        auto* duzen = new QHBoxLayout(this);
+        duzen->setContentsMargins(16, 14, 16, 14);
+        yazi_ = new QLabel(metin, this);
+        yazi_->setObjectName(QStringLiteral("mesajMetni"));
+        yazi_->setWordWrap(true);
+        yazi_->setFont(tema::yazi(13.5));
+        yazi_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        duzen->addWidget(yazi_);
+        pencere->installEventFilter(this);
+        yerlestir();
+        QTimer::singleShot(mesajSuresiMs, this, [this] { deleteLater(); });
+    }
+
+    void yerlestir()
+    {
+        const QWidget* pencere = parentWidget();
+        const int genislik = qMin(560, pencere->width() - 32);
+        setFixedWidth(qMax(120, genislik));
+        // A wrapped text needs the height for this width, which adjustSize does not ask for.
+        setFixedHeight(layout()->totalHeightForWidth(width()));
+        move((pencere->width() - width()) / 2, pencere->height() - height() - 16);
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (nesne == parentWidget() && olay->type() == QEvent::Resize)
+            yerlestir();
+        return false;
+    }
+
+private:
+    QLabel* yazi_;
+};
+
+} // namespace
+
+QWidget* gosterilenMesaj(QWidget* ekran)
+{
+    if (!ekran)
+        return nullptr;
+    for (QWidget* cubuk : ekran->window()->findChildren<QWidget*>(cubukAdi, Qt::FindDirectChildrenOnly))
+        if (!cubuk->property("kapaniyor").toBool())
+            return cubuk;
+    return nullptr;
+}
+
+void mesajGoster(QWidget* ekran, const QString& metin)
+{
+    if (!ekran || !ekran->isVisible())
+        return;
+    QWidget* pencere = ekran->window();
+    if (QWidget* eski = gosterilenMesaj(ekran)) {
+        eski->setProperty("kapaniyor", true);
+        eski->hide();
+        eski->deleteLater();
+    }
+    auto* cubuk = new MesajCubugu(pencere, metin);
+    cubuk->show();
+}
+
+} // namespace nuvelo

@@ -1,0 +1,19 @@
+// Short messages to the clerk: a snack bar at the bottom of the window, one at a time.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace nuvelo {
+
+inline constexpr int mesajSuresiMs = 5000;
+
+// Shows `metin` for 5 seconds over the window of `ekran`, replacing the bar shown there. Does
+// nothing when the screen is gone or not shown.
+void mesajGoster(QWidget* ekran, const QString& metin);
+
+// The bar currently shown over that window, or null (tests and screens that must close it).
+QWidget* gosterilenMesaj(QWidget* ekran);
+
+} // namespace nuvelo

@@ -1,0 +1,397 @@
+#include "core/ekran/ortak_ogeler.h"
+
+#include "core/ekran/akis_duzeni.h"
+#include "core/ekran/tema.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QVariantAnimation>
+
+namespace nuvelo {
+
+namespace {
+
+QLabel* yaziEtiketi(const QString& metin, double boyut, int agirlik, const QColor& renk, QWidget* ust,
+                    double harfAraligi = 0)
+{
+    auto* e = new QLabel(metin, ust);
+    QFont f = tema::yazi(boyut, agirlik);
+    if (harfAraligi != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, harfAraligi);
+    e->setFont(f);
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(renk)));
+    return e;
+}
+
+// The turning arc of the loading state.
+class Donen : public QWidget
+{
+public:
+    explicit Donen(QWidget* ust) : QWidget(ust)
+    {
+        setFixedSize(28, 28);
+        setObjectName(QStringLiteral("yukleniyorGostergesi"));
+        auto* anim = new QVariantAnimation(this);
+        anim->setStartValue(0);
+        anim->setEndValue(360);
+        anim->setDuration(900);
+        anim->setLoopCount(-1);
+        connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            aci_ = v.toInt();
+            update();
+        });
+        anim->start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(tema::birincil, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(3, 3, 22, 22), -aci_ * 16, 270 * 16);
+    }
+
+private:
+    int aci_ = 0;
+};
+
+} // namespace
+
+DuyarliSatir::DuyarliSatir(QWidget* blok, QList<QWidget*> eylemler, Olculer olculer, QWidget* ust)
+    : QWidget(ust), blok_(blok), eylemler_(std::move(eylemler)), olculer_(olculer)
+{
+    blok_->setParent(this);
+    for (QWidget* e : eylemler_)
+        e->setParent(this);
+    duzenle(false);
+}
+
+void DuyarliSatir::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    const bool tek = olay->size().width() >= olculer_.kirilma;
+    if (tek != tekSatir_)
+        duzenle(tek);
+}
+
+void DuyarliSatir::duzenle(bool tekSatir)
+{
+    if (kuruldu_ && tekSatir == tekSatir_)
+        return;
+    kuruldu_ = true;
+    tekSatir_ = tekSatir;
+    // Deleting a layout keeps its widgets: they stay children of this element.
+    delete layout();
+    if (tekSatir) {
+        auto* satir = new QHBoxLayout(this);
+        satir->setContentsMargins(0, 0, 0, 0);
+        satir->setSpacing(0);
+        satir->addWidget(blok_, 1, Qt::AlignVCenter);
+        for (int i = 0; i < eylemler_.size(); ++i) {
+            satir->addSpacing(i == 0 ? olculer_.satirBoslugu : 10);
+            satir->addWidget(eylemler_[i], 0, Qt::AlignVCenter);
+        }
+    } else {
+        auto* sutun = new QVBoxLayout(this);
+        sutun->setContentsMargins(0, 0, 0, 0);
+        sutun->setSpacing(0);
+        sutun->addWidget(blok_);
+        sutun->addSpacing(olculer_.sutunBoslugu);
+        auto* akis = new AkisDuzeni(10, 10, olculer_.ustHizali);
+        for (QWidget* e : eylemler_)
+            akis->addWidget(e);
+        sutun->addLayout(akis);
+    }
+    for (QWidget* e : eylemler_)
+        e->show();
+    // Place the children now: a switch made during a resize must not wait for the next layout
+    // pass, or the old arrangement shows for a frame.
+    layout()->activate();
+}
+
+SayfaBasligi::SayfaBasligi(const QString& baslik, const std::optional<QString>& altBaslik, QList<QWidget*> eylemler,
+                           QWidget* ust)
+    : QWidget(ust)
+{
+    setObjectName(QStringLiteral("sayfaBasligi"));
+    auto* blok = new QWidget;
+    auto* blokDuzeni = new QVBoxLayout(blok);
+    blokDuzeni->setContentsMargins(0, 0, 0, 0);
+    blokDuzeni->setSpacing(0);
+    auto* baslikEtiketi = yaziEtiketi(baslik, 22, 800, tema::murekkep, blok, -0.2);
+    baslikEtiketi->setObjectName(QStringLiteral("sayfaBasligiMetni"));
+    blokDuzeni->addWidget(baslikEtiketi);
+    if (altBaslik) {
+        blokDuzeni->addSpacing(3);
+        altBaslik_ = yaziEtiketi(*altBaslik, 13, 400, tema::soluk, blok);
+        altBaslik_->setObjectName(QStringLiteral("sayfaAltBasligi"));
+        altBaslik_->setWordWrap(true);
+        blokDuzeni->addWidget(altBaslik_);
+    }
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    if (eylemler.isEmpty()) {
+        duzen->addWidget(blok);
+        return;
+    }
+    satir_ = new DuyarliSatir(blok, std::move(eylemler), {760, 0, 14, false});
+    duzen->addWidget(satir_);
+}
+
+QLabel* bolumBasligi(const QString& metin, QWidget* ust)
+{
+    auto* e = yaziEtiketi(metin, 12.5, 800, tema::govde, ust, 0.7);
+    e->setObjectName(QStringLiteral("bolumBasligi"));
+    e->setContentsMargins(0, 0, 0, 10);
+    return e;
+}
+
+QLabel* kucukNot(const QString& metin, QWidget* ust)
+{
+    auto* e = yaziEtiketi(metin, 12.5, 600, tema::soluk, ust);
+    e->setObjectName(QStringLiteral("kucukNot"));
+    e->setContentsMargins(0, 0, 0, 6);
+    return e;
+}
+
+BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString& simge, int dolgu, QWidget* ust)
+    : QFrame(ust)
+{
+    setObjectName(QStringLiteral("baslikliKart"));
+    setStyleSheet(QStringLiteral("QFrame#baslikliKart { background: white; border: 1px solid %1; border-radius: 12px; }")
+                      .arg(tema::css(tema::cizgi)));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* golge = new QGraphicsDropShadowEffect(this);
+    golge->setColor(QColor(0x17, 0x20, 0x2A, 10));
+    golge->setOffset(0, 1);
+    golge->setBlurRadius(3);
+    setGraphicsEffect(golge);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(dolgu, dolgu, dolgu, dolgu);
+    duzen->setSpacing(0);
+    if (!baslik.isEmpty()) {
+        baslikSatiri_ = new QWidget(this);
+        baslikSatiri_->setObjectName(QStringLiteral("kartBaslikSatiri"));
+        auto* satir = new QHBoxLayout(baslikSatiri_);
+        satir->setContentsMargins(0, 0, 0, 0);
+        satir->setSpacing(0);
+        if (!simge.isEmpty()) {
+            auto* ikon = new QLabel(baslikSatiri_);
+            ikon->setPixmap(tema::simgeResmi(simge, tema::birincil, 17, devicePixelRatioF()));
+            satir->addWidget(ikon);
+            satir->addSpacing(8);
+        }
+        auto* metin = bolumBasligi(baslik, baslikSatiri_);
+        metin->setContentsMargins(0, 0, 0, 0);
+        metin->setMinimumWidth(0);
+        metin->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        satir->addWidget(metin, 1);
+        duzen->addWidget(baslikSatiri_);
+        duzen->addSpacing(16);
+    }
+    duzen->addWidget(icerik, 0, Qt::AlignLeft | Qt::AlignTop);
+    icerik->setSizePolicy(QSizePolicy::Expanding, icerik->sizePolicy().verticalPolicy());
+    duzen->setAlignment(icerik, Qt::Alignment());
+}
+
+SecenekKarti::SecenekKarti(const QString& baslik, const QString& aciklama, bool secili, std::function<void()> dokununca,
+                           QWidget* ust)
+    : QFrame(ust), secili_(secili), dokununca_(std::move(dokununca))
+{
+    setObjectName(QStringLiteral("secenekKarti"));
+    setAccessibleName(baslik);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(10, 10, 10, 10);
+    duzen->setSpacing(0);
+    auto* ustSatir = new QHBoxLayout;
+    ustSatir->setSpacing(6);
+    ustSatir->addWidget(yaziEtiketi(baslik, 13.5, 800, tema::murekkep, this), 1);
+    isaret_ = new QLabel(this);
+    isaret_->setObjectName(QStringLiteral("seciliIsareti"));
+    isaret_->setPixmap(tema::simgeResmi(QStringLiteral("check_circle"), tema::birincil, 16, devicePixelRatioF()));
+    ustSatir->addWidget(isaret_);
+    duzen->addLayout(ustSatir);
+    duzen->addSpacing(3);
+    auto* aciklamaEtiketi = yaziEtiketi(aciklama, 12, 400, tema::soluk, this);
+    aciklamaEtiketi->setWordWrap(true);
+    duzen->addWidget(aciklamaEtiketi);
+    if (dokununca_) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    seciliAyarla(secili);
+}
+
+void SecenekKarti::seciliAyarla(bool secili)
+{
+    secili_ = secili;
+    isaret_->setVisible(secili);
+    setStyleSheet(secili ? QStringLiteral("QFrame#secenekKarti { background: %1; border: 2px solid %2; border-radius: 8px; }")
+                               .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil))
+                         : QStringLiteral("QFrame#secenekKarti { background: white; border: 1px solid %1; border-radius: 8px; }")
+                               .arg(tema::css(tema::cizgi)));
+    QAccessible::State durum;
+    durum.checked = secili;
+    QAccessibleStateChangeEvent olay(this, durum);
+    QAccessible::updateAccessibility(&olay);
+}
+
+void SecenekKarti::mouseReleaseEvent(QMouseEvent* olay)
+{
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && dokununca_)
+        dokununca_();
+    QFrame::mouseReleaseEvent(olay);
+}
+
+void SecenekKarti::keyPressEvent(QKeyEvent* olay)
+{
+    if ((olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return) && dokununca_) {
+        dokununca_();
+        return;
+    }
+    QFrame::keyPressEvent(olay);
+}
+
+SecimDugmesi::SecimDugmesi(const QString& anahtar, const QString& metin, bool secili, std::function<void()> dokununca,
+                           QWidget* ust)
+    : QPushButton(metin, ust)
+{
+    setObjectName(anahtar);
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFont(tema::yazi(13, 700));
+    seciliAyarla(secili);
+    // A tap reports itself and keeps the state the page gives; the page rebuilds with new values.
+    connect(this, &QPushButton::clicked, this, [this, dokununca = std::move(dokununca)] {
+        setChecked(!isChecked());
+        if (dokununca)
+            dokununca();
+    });
+}
+
+void SecimDugmesi::seciliAyarla(bool secili)
+{
+    setChecked(secili);
+    setStyleSheet(secili ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %2; border-radius: 8px;"
+                                          " padding: 7px 16px; font-size: 13px; font-weight: 700; }")
+                               .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil))
+                         : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+                                          " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 700; }")
+                               .arg(tema::css(tema::menuPasif), tema::css(tema::denetimCizgisi)));
+}
+
+AramaKutusu::AramaKutusu(const QString& ipucu, int genislik, QWidget* ust) : QLineEdit(ust)
+{
+    setObjectName(QStringLiteral("aramaKutusu"));
+    setPlaceholderText(ipucu);
+    setFixedWidth(genislik);
+    addAction(tema::simge(QStringLiteral("search"), tema::ipucu, 20), QLineEdit::LeadingPosition);
+    setClearButtonEnabled(false);
+}
+
+BosDurum::BosDurum(const QString& metin, const QString& simge, bool yukleniyor, QWidget* ust)
+    : QWidget(ust), yukleniyor_(yukleniyor)
+{
+    setObjectName(QStringLiteral("bosDurum"));
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(16, 44, 16, 44);
+    duzen->setSpacing(0);
+    if (yukleniyor) {
+        duzen->addWidget(new Donen(this), 0, Qt::AlignHCenter);
+        return;
+    }
+    auto* daire = new QLabel(this);
+    daire->setObjectName(QStringLiteral("bosDurumSimgesi"));
+    daire->setFixedSize(48, 48);
+    daire->setAlignment(Qt::AlignCenter);
+    daire->setStyleSheet(QStringLiteral("background: %1; border-radius: 24px;").arg(tema::css(tema::sayfa)));
+    daire->setPixmap(tema::simgeResmi(simge, tema::ipucu, 24, devicePixelRatioF()));
+    duzen->addWidget(daire, 0, Qt::AlignHCenter);
+    duzen->addSpacing(12);
+    auto* yazi = yaziEtiketi(metin, 13.5, 600, tema::soluk, this);
+    yazi->setObjectName(QStringLiteral("bosDurumMetni"));
+    yazi->setAlignment(Qt::AlignCenter);
+    yazi->setWordWrap(true);
+    duzen->addWidget(yazi);
+}
+
+VurguluKart::VurguluKart(QWidget* icerik, std::function<void()> dokununca, QWidget* ust)
+    : QFrame(ust), dokununca_(std::move(dokununca))
+{
+    setObjectName(QStringLiteral("vurguluKart"));
+    setAttribute(Qt::WA_Hover);
+    // Opaque to the pointer: what lies beneath gets no hover while this row has it.
+    setAttribute(Qt::WA_NoMousePropagation);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(16, 12, 16, 12);
+    duzen->addWidget(icerik);
+    if (dokununca_)
+        setCursor(Qt::PointingHandCursor);
+}
+
+void VurguluKart::enterEvent(QEnterEvent* olay)
+{
+    fareUstunde_ = true;
+    update();
+    QFrame::enterEvent(olay);
+}
+
+void VurguluKart::leaveEvent(QEvent* olay)
+{
+    fareUstunde_ = false;
+    update();
+    QFrame::leaveEvent(olay);
+}
+
+void VurguluKart::mouseReleaseEvent(QMouseEvent* olay)
+{
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && dokununca_)
+        dokununca_();
+    QFrame::mouseReleaseEvent(olay);
+}
+
+void VurguluKart::paintEvent(QPaintEvent* olay)
+{
+    if (fareUstunde_) {
+        QPainter p(this);
+        p.fillRect(rect(), tema::fareUstu);
+    }
+    QFrame::paintEvent(olay);
+}
+
+AciklamaliEylemSatiri::AciklamaliEylemSatiri(const QString& metin, QList<QWidget*> eylemler, QWidget* ust)
+    : DuyarliSatir(
+          [&] {
+              auto* e = new QLabel;
+              e->setObjectName(QStringLiteral("aciklamaMetni"));
+              e->setTextFormat(Qt::RichText);
+              e->setWordWrap(true);
+              e->setFont(tema::yazi(12.5));
+              e->setText(QStringLiteral("<div style=\"line-height:145%; color:%1\">%2</div>")
+                             .arg(tema::css(tema::soluk), metin.toHtmlEscaped()));
+              return e;
+          }(),
+          std::move(eylemler), {620, 16, 12, true}, ust)
+{
+}
+
+QPushButton* dugme(const QString& metin, bool cizgili, const QString& simge, QWidget* ust)
+{
+    auto* d = new QPushButton(metin, ust);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setFont(tema::yazi(13.5, 700));
+    if (cizgili)
+        d->setProperty("dugmeTuru", QStringLiteral("cizgili"));
+    if (!simge.isEmpty())
+        d->setIcon(tema::simge(simge, cizgili ? tema::murekkep : QColor(Qt::white), 18));
+    return d;
+}
+
+} // namespace nuvelo

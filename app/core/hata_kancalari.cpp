@@ -1,0 +1,84 @@
+#include "core/hata_kancalari.h"
+
+#include "core/cikis_kancasi.h"
+#include "core/gunluk_servisi.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace nuvelo {
+
+namespace {
+
+QtMessageHandler oncekiIsleyici = nullptr;
+std::terminate_handler oncekiSonlandirici = nullptr;
+thread_local bool isleniyor = false; // a message logged while logging must not loop
+
+void mesajIsleyici(QtMsgType tur, const QMessageLogContext& baglam, const QString& mesaj)
+{
+    if ((tur == QtCriticalMsg || tur == QtFatalMsg) && !isleniyor) {
+        isleniyor = true;
+        QString yer;
+        if (baglam.file)
+            yer = QStringLiteral("%1:%2 %3").arg(QString::fromUtf8(baglam.file)).arg(baglam.line)
+                      .arg(QString::fromUtf8(baglam.function ? baglam.function : ""));
+        arayuzHatasiYakala(mesaj, yer);
+        if (tur == QtFatalMsg)
+            cikisKancasiniCalistir();
+        isleniyor = false;
+    }
+    if (oncekiIsleyici)
+        oncekiIsleyici(tur, baglam, mesaj);
+}
+
+[[noreturn]] void sonlandirici()
+{
+    QString hata = QStringLiteral("bilinmeyen hata");
+    if (const std::exception_ptr istisna = std::current_exception()) {
+        try {
+            std::rethrow_exception(istisna);
+        } catch (const std::exception& e) {
+            hata = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+    }
+    yakalanmayanHataYakala(hata, {});
+    // C++ cannot resume after terminate: the log is flushed so the line survives the abort.
+    cikisKancasiniCalistir();
+    if (oncekiSonlandirici)
+        oncekiSonlandirici();
+    std::abort();
+}
+
+} // namespace
+
+void arayuzHatasiYakala(const QString& metin, const QString& yiginIzi)
+{
+    GunlukEki ek;
+    if (!yiginIzi.isEmpty())
+        ek.yiginIzi = yiginIzi;
+    gunlukHata(QStringLiteral("genel"), QStringLiteral("Arayüz hatası: ") + metin, ek);
+}
+
+bool yakalanmayanHataYakala(const QString& hata, const QString& yiginIzi)
+{
+    GunlukEki ek{.hata = hata};
+    if (!yiginIzi.isEmpty())
+        ek.yiginIzi = yiginIzi;
+    gunlukHata(QStringLiteral("genel"), QStringLiteral("Yakalanmayan hata"), ek);
+    qDebug().noquote() << QStringLiteral("Yakalanmayan hata: ") + hata + QStringLiteral("\n") + yiginIzi;
+    return true;
+}
+
+void hataKancalariniKur()
+{
+    static bool kuruldu = false;
+    if (kuruldu)
+        return;
+    kuruldu = true;
+    oncekiIsleyici = qInstallMessageHandler(mesajIsleyici);
+    oncekiSonlandirici = std::set_terminate(sonlandirici);
+}
+
+} // namespace nuvelo

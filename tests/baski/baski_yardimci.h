@@ -1,0 +1,100 @@
+// Fixtures of the print service tests: fonts, the log file of this test process, a recording
+// document print service, PDF inspection with poppler's tools, and CUPS queues fed to a listener.
+#pragma once
+
+#include "labels/baski_servisi.h"
+#include "platform/belge_yazdirma.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+#include <optional>
+
+namespace nuvelo::test {
+
+void yaziTipleriHazirla();
+
+// Every "[baski]" line this process has logged so far (the log is flushed first).
+QStringList baskiSatirlari();
+// The lines logged after `once` lines were there.
+QStringList yeniBaskiSatirlari(qsizetype once);
+// All lines of today's log file.
+QStringList gunlukSatirlari();
+
+// Runs a program with an argument list; answers its standard output, or none when it failed.
+std::optional<QByteArray> programCiktisi(const QString& program, const QStringList& argumanlar,
+                                         const QByteArray& girdi = {});
+// pdftotext / pdfinfo of PDF bytes (through a temporary file).
+QString pdfMetni(const QByteArray& pdf);
+QString pdfBilgisi(const QByteArray& pdf);
+// The first page drawn to a PNG under the artefact folder; answers its path.
+QString pdfPngYap(const QByteArray& pdf, const QString& ad, int dpi = 150);
+
+// A document print service that keeps what it was asked.
+class SahteBelgeYazdirma final : public platform::BelgeYazdirmaServisi {
+public:
+    std::vector<platform::KuruluYazici> yazicilar;
+    std::optional<platform::SayfaOlcusu> surucuSayfasi; // the printer's own paper, when it has one
+    bool listeHatasi = false;
+    bool yazdirmaSonucu = true;
+
+    int yazdirmaSayisi = 0;
+    std::string sonYazici;
+    std::string sonIsAdi;
+    std::string sonPdf;
+    std::optional<bool> sonYaziciAyarlari;
+    platform::SayfaOlcusu sonSayfa;
+
+    std::vector<platform::KuruluYazici> yazicilariListele() override;
+    platform::SayfaOlcusu sayfaSec(const std::string& yazici, const platform::SayfaOlcusu& istenen,
+                                   bool yaziciAyarlari) override;
+    bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
+                   const platform::SayfaOlcusu& sayfa, bool yaziciAyarlari) override;
+};
+
+// ---- CUPS ----
+
+bool zamanlayiciCalisiyor();
+
+// Without a scheduler the tests skip on a developer machine; under CI they fail.
+#define CUPS_GEREK()                                                                               \
+    do {                                                                                           \
+        if (!::nuvelo::test::zamanlayiciCalisiyor()) {                                             \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                \
+                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";   \
+            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";     \
+        }                                                                                          \
+    } while (0)
+
+// A TCP listener standing in for a network printer; keeps every byte sent to it.
+class DinleyiciYazici {
+public:
+    DinleyiciYazici();
+    quint16 port() const { return sunucu_.serverPort(); }
+    const QByteArray& alinan() const { return alinan_; }
+    int kapananBaglanti() const { return kapanan_; }
+
+private:
+    QTcpServer sunucu_;
+    QByteArray alinan_;
+    int kapanan_ = 0;
+};
+
+// A raw queue with a name of its own for one test, removed afterwards.
+class GeciciKuyruk {
+public:
+    explicit GeciciKuyruk(quint16 port);
+    ~GeciciKuyruk();
+    const QString& ad() const { return ad_; }
+    const QString& hata() const { return hata_; }
+
+private:
+    QString ad_;
+    QString hata_;
+};
+
+QString yonetimKomutu(const QString& program, const QStringList& argumanlar);
+
+} // namespace nuvelo::test
