@@ -2,14 +2,15 @@
 // platform's print service, or to a file under the Documents folder for the pseudo printer.
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
+#include "documents/belge_tasarimi.h"
+#include "documents/belge_yapi_taslari.h"
+#include "documents/fis_belgesi.h"
 #include "labels/baski_servisi.h"
 #include "labels/rasterlestirici.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 namespace nuvelo {
 
@@ -18,7 +19,7 @@ namespace {
 platform::SayfaOlcusu olcuye(const QPageLayout& sayfa)
 {
     const QSizeF boyut = sayfaBoyutuPt(sayfa);
-    const QMarginsF kenar = sayfa.margins(QPageLayout::Point);
+    const QMarginsF kenar = sayfaKenarlariPt(sayfa);
     return {boyut.width(), boyut.height(), kenar.left(), kenar.top(), kenar.right(), kenar.bottom()};
 }
 
@@ -52,25 +53,51 @@ bool yeniDosyayaYaz(const QString& klasor, const QByteArray& pdf, QString& yol)
     return false;
 }
 
+// The receipt is always A5 landscape, whatever page the print service lays it out on.
+QCoro::Task<QByteArray> fisPdfYap(Gonderi gonderi, YaziTipiKatalogu katalog, SubeKimligi kimlik,
+                                  BelgeTasarimi tasarim, int kopya)
+{
+    co_return fisPdfOlustur(gonderi, katalog, kimlik, tasarim, kopya).pdfYaz();
+}
+
 } // namespace
+
+QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog)
+{
+    if (ayarlar.fisYazici.isEmpty())
+        co_return std::nullopt;
+    const SubeKimligi kimlik = subeKimligiOlustur(logolar_, ayarlar);
+    const BelgeTasarimi tasarim =
+        BelgeTasarimi::jsondanCoz(ayarlar.fisTasarimiJson, fisSablonKimlikleri()).value_or(BelgeTasarimi{});
+    const int kopya = ayarlar.fisKopya;
+    PdfUretici uret = [gonderi, katalog, kimlik, tasarim, kopya](QPageLayout) {
+        return fisPdfYap(gonderi, katalog, kimlik, tasarim, kopya);
+    };
+    auto gorev = pdfBas(ayarlar.fisYazici, belgeSayfasi(), ayarlar, std::move(uret));
+    co_return co_await gorev;
+}
 
 QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
                                        PdfBasSecenekleri secenekler)
 {
     const AktifBaski sayac;
-    co_return co_await pdfYonlendir(std::move(yazici), std::move(sayfa), std::move(ayarlar), std::move(uret),
-                                    std::move(secenekler));
+    auto gorev = pdfYonlendir(std::move(yazici), std::move(sayfa), std::move(ayarlar), std::move(uret),
+                              std::move(secenekler));
+    co_return co_await gorev;
 }
 
 QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
                                              PdfBasSecenekleri secenekler)
 {
     if (yazici == pdfYazicisi) {
-        const QByteArray pdf = co_await uret(sayfa);
-        co_return co_await pdfDosyayaKaydet(pdf);
+        auto yapim = uret(sayfa);
+        const QByteArray pdf = co_await yapim;
+        auto kayit = pdfDosyayaKaydet(pdf);
+        co_return co_await kayit;
     }
 
-    const std::vector<KuruluYazici> yazicilar = co_await yazicilariListele();
+    auto liste = yazicilariListele();
+    const std::vector<KuruluYazici> yazicilar = co_await liste;
     const bool kurulu = std::any_of(yazicilar.begin(), yazicilar.end(),
                                     [&](const KuruluYazici& y) { return y.ad == yazici; });
     if (!kurulu)
@@ -82,22 +109,25 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
     const auto servis = belgeYazdirma_;
     const std::string ad = yazici.toStdString();
     const platform::SayfaOlcusu varsayilan = olcuye(varsayilanYazdirmaSayfasi());
-    const platform::SayfaOlcusu secilen = co_await QtConcurrent::run(
+    auto secim = iscideCalistir(
         [servis, ad, varsayilan, yaziciAyarlari] { return servis->sayfaSec(ad, varsayilan, yaziciAyarlari); });
+    const platform::SayfaOlcusu secilen = co_await secim;
     const QPageLayout surucuSayfasi = sayfaya(secilen);
 
     if (secenekler.formatBildir)
         secenekler.formatBildir(surucuSayfasi);
-    QByteArray pdf = co_await uret(surucuSayfasi);
+    auto yapim = uret(surucuSayfasi);
+    QByteArray pdf = co_await yapim;
     if (secenekler.netResimDpi) {
         const int dpi = *secenekler.netResimDpi;
-        pdf = co_await QtConcurrent::run(
-            [pdf, surucuSayfasi, dpi] { return pdfNetResmeCevir(pdf, surucuSayfasi, dpi); });
+        auto cevirme = iscideCalistir([pdf, surucuSayfasi, dpi] { return pdfNetResmeCevir(pdf, surucuSayfasi, dpi); });
+        pdf = co_await cevirme;
     }
     const std::string baytlar(pdf.constData(), std::size_t(pdf.size()));
-    co_return co_await QtConcurrent::run([servis, ad, baytlar, secilen, yaziciAyarlari] {
+    auto yazdirma = iscideCalistir([servis, ad, baytlar, secilen, yaziciAyarlari] {
         return servis->pdfYazdir(ad, "nuvelo", baytlar, secilen, yaziciAyarlari);
     });
+    co_return co_await yazdirma;
 }
 
 QCoro::Task<bool> BaskiServisi::pdfDosyayaKaydet(QByteArray pdf)
@@ -118,8 +148,10 @@ QCoro::Task<bool> BaskiServisi::pdfDosyayaKaydet(QByteArray pdf)
     }
     // The file is saved: that is the job's success. A missing viewer is the desktop's matter.
     try {
-        if (dosyaAcici_)
-            co_await dosyaAcici_(yol);
+        if (dosyaAcici_) {
+            auto acma = dosyaAcici_(yol);
+            co_await acma;
+        }
     } catch (const std::exception& e) {
         gunlukUyari(QStringLiteral("baski"), QStringLiteral("PDF kaydedildi ama açılamadı: ") + yol,
                     {.hata = QString::fromUtf8(e.what())});

@@ -4,8 +4,6 @@
 #include "platform/platform_islevleri.h"
 
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 #include <cxxabi.h>
 #include <typeinfo>
@@ -17,7 +15,8 @@ namespace {
 QCoro::Task<> masaustuyleAc(QString yol)
 {
     const QStringList argumanlar{yol};
-    co_await programCalistir(dosyaYoneticisi(), argumanlar);
+    auto calisma = programCalistir(dosyaYoneticisi(), argumanlar);
+    co_await calisma;
 }
 
 QString belgelerKlasoru()
@@ -44,14 +43,16 @@ QCoro::Task<> BaskiServisi::logolariYukle()
         logolar_ = {};
         co_return;
     }
-    logolar_ = co_await QtConcurrent::run(static_cast<Logolar (*)(const QString&)>(&nuvelo::logolariYukle), *veriKlasoru_);
+    const QString klasor = *veriKlasoru_;
+    auto gorev = iscideCalistir([klasor] { return nuvelo::logolariYukle(klasor); });
+    logolar_ = co_await gorev;
 }
 
 QCoro::Task<std::vector<KuruluYazici>> BaskiServisi::yazicilariListele() const
 {
     const auto servis = belgeYazdirma_;
-    const std::vector<platform::KuruluYazici> ham =
-        co_await QtConcurrent::run([servis] { return servis->yazicilariListele(); });
+    auto gorev = iscideCalistir([servis] { return servis->yazicilariListele(); });
+    const std::vector<platform::KuruluYazici> ham = co_await gorev;
     std::vector<KuruluYazici> liste;
     liste.reserve(ham.size());
     for (const auto& y : ham)

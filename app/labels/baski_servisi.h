@@ -14,13 +14,19 @@
 #include "platform/belge_yazdirma.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QPageLayout>
 #include <QString>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace nuvelo {
@@ -88,6 +94,8 @@ public:
     // aktifBaskiSayisi in every outcome.
     QCoro::Task<bool> pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
                              PdfBasSecenekleri secenekler = {});
+    // The receipt on the document printer (`fis_yazici`); none when no printer is chosen.
+    QCoro::Task<std::optional<bool>> fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog);
     // The file under Documents/Nuvelo/PDF Çıktıları, then opened; false when it could not be saved.
     QCoro::Task<bool> pdfDosyayaKaydet(QByteArray pdf);
 
@@ -126,6 +134,26 @@ QCoro::Task<QByteArray> surucuEtiketPdfOlustur(const BaskiServisi& servis, Gonde
 // The page formats of the document road: A5 landscape and A4 portrait, both with 20 mm margins.
 QPageLayout belgeSayfasi();
 QPageLayout varsayilanYazdirmaSayfasi();
+
+// Runs `is` on a worker thread and hands back its result, or its exception unchanged (a worker's
+// own exception would otherwise arrive wrapped, its type lost). Callers keep the returned task in
+// a named local before awaiting it: g++ 12 destroys lambdas that are temporaries of a co_await
+// expression twice.
+template <typename F> QCoro::Task<std::invoke_result_t<F>> iscideCalistir(F is)
+{
+    using T = std::invoke_result_t<F>;
+    QFuture<std::pair<std::optional<T>, std::exception_ptr>> gorev = QtConcurrent::run([is = std::move(is)]() mutable {
+        try {
+            return std::pair<std::optional<T>, std::exception_ptr>(is(), nullptr);
+        } catch (...) {
+            return std::pair<std::optional<T>, std::exception_ptr>(std::nullopt, std::current_exception());
+        }
+    });
+    auto sonuc = co_await gorev;
+    if (sonuc.second)
+        std::rethrow_exception(sonuc.second);
+    co_return std::move(*sonuc.first);
+}
 
 // "hata(<error class>)" for the log line.
 QString hataSonucu(const std::exception& hata);

@@ -14,8 +14,6 @@
 #include "labels/zpl_yazici.h"
 
 #include <QElapsedTimer>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 namespace nuvelo {
 
@@ -90,8 +88,9 @@ QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarla
     SahneUretici sahneUretici = [servis, gonderi, ayarlar, katalog] {
         return sahneleriHazirla(servis->logolar().etiketLogosu, gonderi, ayarlar, katalog);
     };
-    co_return co_await etiketIsiBas(ayarlar, std::move(sayfaUretici), QStringLiteral("etiket"),
-                                    {.sahneUretici = std::move(sahneUretici), .resimZorla = gonderi.deneme});
+    auto gorev = etiketIsiBas(ayarlar, std::move(sayfaUretici), QStringLiteral("etiket"),
+                              {.sahneUretici = std::move(sahneUretici), .resimZorla = gonderi.deneme});
+    co_return co_await gorev;
 }
 
 QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, SayfaUretici sayfaUretici, QString isTuru,
@@ -105,7 +104,8 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, SayfaUretici sayfa
     std::optional<YaziciBilgisi> bilgi;
     if (yazici != pdfYazicisi) {
         try {
-            bilgi = co_await hamGonderici_.yaziciBilgisiAl(yazici);
+            auto gorev = hamGonderici_.yaziciBilgisiAl(yazici);
+            bilgi = co_await gorev;
         } catch (...) {
             bilgi = std::nullopt;
         }
@@ -120,19 +120,22 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, SayfaUretici sayfa
         if (dogrudan && (!secenekler.sahneUretici || !profil.komutlaBas || secenekler.resimZorla)) {
             yol = QStringLiteral("resim");
             std::vector<PdfUreticisi> ureticiler{[sayfaUretici]() { return sayfaUretici(1, std::nullopt); }};
-            sonuc = co_await resimModuBas(ayarlar, std::move(ureticiler));
+            auto gorev = resimModuBas(ayarlar, std::move(ureticiler));
+            sonuc = co_await gorev;
         } else if (dogrudan) {
             yol = QStringLiteral("komut");
             // The scene provider's own failure is a preparation failure of the command road.
             std::vector<EtiketSahnesi> sahneler;
             try {
-                sahneler = co_await (*secenekler.sahneUretici)();
+                auto gorev = (*secenekler.sahneUretici)();
+                sahneler = co_await gorev;
             } catch (const EtiketBaskiHatasi&) {
                 throw;
             } catch (const std::exception& e) {
                 throw EtiketBaskiHatasi(hazirlanamadi + QString::fromUtf8(e.what()));
             }
-            sonuc = co_await komutModuBas(ayarlar, std::move(sahneler));
+            auto gorev = komutModuBas(ayarlar, std::move(sahneler));
+            sonuc = co_await gorev;
         } else {
             if (yazici != pdfYazicisi && profil.netResimUygunMu(bilgi ? bilgi->dpi : std::nullopt)) {
                 const std::optional<int> bildirilen = bilgi ? bilgi->dpi : std::nullopt;
@@ -144,8 +147,8 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, SayfaUretici sayfa
                 .ozelKagit = true,
             };
             PdfUretici uret = [sayfaUretici](QPageLayout sayfa) { return sayfaUretici(1, std::move(sayfa)); };
-            sonuc = co_await pdfBas(yazici, etiketSayfaBicimi(ayarlar), ayarlar, std::move(uret),
-                                    std::move(pdfSecenekleri));
+            auto gorev = pdfBas(yazici, etiketSayfaBicimi(ayarlar), ayarlar, std::move(uret), std::move(pdfSecenekleri));
+            sonuc = co_await gorev;
         }
     } catch (const std::exception& e) {
         hata = std::current_exception();
@@ -173,22 +176,25 @@ QCoro::Task<bool> BaskiServisi::resimModuBas(Ayarlar ayarlar, std::vector<PdfUre
         const int H = nokta(dpi, ayarlar.etiketYukseklikMm);
         std::vector<EtiketResmi> resimler;
         for (const PdfUreticisi& uret : ureticiler) {
-            const QByteArray pdf = co_await uret();
-            resimler.push_back(co_await QtConcurrent::run(
-                [pdf, dpi, W, H] { return pdfSayfasiRasterle(pdf, dpi).boyutla(W, H); }));
+            auto yapim = uret();
+            const QByteArray pdf = co_await yapim;
+            auto gorev = iscideCalistir([pdf, dpi, W, H] { return pdfSayfasiRasterle(pdf, dpi).boyutla(W, H); });
+            resimler.push_back(co_await gorev);
         }
         const YaziciDili dil = profil.dil;
         const int hiz = hizSirasi(profil.hiz);
         const int koyuluk = profil.koyuluk;
         const double genislik = ayarlar.etiketGenislikMm;
         const double yukseklik = ayarlar.etiketYukseklikMm;
-        is = co_await QtConcurrent::run([resimler = std::move(resimler), dil, dpi, hiz, koyuluk, genislik, yukseklik] {
+        auto gorev = iscideCalistir([resimler = std::move(resimler), dil, dpi, hiz, koyuluk, genislik, yukseklik] {
             return resimliHamIsOlustur(dil, resimler, dpi, hiz, koyuluk, genislik, yukseklik);
         });
+        is = co_await gorev;
     } catch (const std::exception& e) {
         throw EtiketBaskiHatasi(hazirlanamadi + hataMetni(e));
     }
-    co_return co_await hamIsGonder(ayarlar, is);
+    auto gonderim = hamIsGonder(ayarlar, is);
+    co_return co_await gonderim;
 }
 
 QCoro::Task<bool> BaskiServisi::komutModuBas(Ayarlar ayarlar, std::vector<EtiketSahnesi> sahneler)
@@ -207,19 +213,22 @@ QCoro::Task<bool> BaskiServisi::komutModuBas(Ayarlar ayarlar, std::vector<Etiket
         const int hiz = hizSirasi(profil.hiz);
         const int koyuluk = profil.koyuluk;
         // Bitmaps of the text are drawn off the UI thread; the fonts were loaded at start-up.
-        is = co_await QtConcurrent::run([kaymis = std::move(kaymis), dil, dpi, hiz, koyuluk] {
+        auto gorev = iscideCalistir([kaymis = std::move(kaymis), dil, dpi, hiz, koyuluk] {
             return komutProgrami(dil, kaymis, dpi, hiz, koyuluk);
         });
+        is = co_await gorev;
     } catch (const std::exception& e) {
         throw EtiketBaskiHatasi(hazirlanamadi + hataMetni(e));
     }
-    co_return co_await hamIsGonder(ayarlar, is);
+    auto gonderim = hamIsGonder(ayarlar, is);
+    co_return co_await gonderim;
 }
 
 QCoro::Task<bool> BaskiServisi::hamIsGonder(Ayarlar ayarlar, QByteArray is)
 {
     try {
-        co_await hamGonderici_.gonder(ayarlar.etiketYazici, is, QStringLiteral("Nuvelo etiket"));
+        auto gorev = hamGonderici_.gonder(ayarlar.etiketYazici, is, QStringLiteral("Nuvelo etiket"));
+        co_await gorev;
     } catch (const EtiketBaskiHatasi&) {
         throw;
     } catch (const std::exception& e) {

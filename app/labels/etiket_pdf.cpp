@@ -56,20 +56,32 @@ EtiketSahnesi cizilebilirSahne(const EtiketSahnesi& sahne, ResimHaritasi& resiml
 
 } // namespace
 
+// QPageSize keeps point sizes as whole numbers (294.8 pt would become 295); millimetres keep
+// the real value, so formats are defined and read back in millimetres.
 QPageLayout sayfaBicimi(double genislikPt, double yukseklikPt, const QMarginsF& kenarPt)
 {
-    const QPageSize boyut(QSizeF(genislikPt, yukseklikPt), QPageSize::Point, QString(), QPageSize::ExactMatch);
-    return QPageLayout(boyut, QPageLayout::Portrait, kenarPt, QPageLayout::Point, QMarginsF());
+    const QPageSize boyut(QSizeF(genislikPt / ptMm, yukseklikPt / ptMm), QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch);
+    return QPageLayout(boyut, QPageLayout::Portrait, kenarPt / ptMm, QPageLayout::Millimeter, QMarginsF());
 }
 
 QSizeF sayfaBoyutuPt(const QPageLayout& sayfa)
 {
-    return sayfa.fullRect(QPageLayout::Point).size();
+    return sayfa.fullRect(QPageLayout::Millimeter).size() * ptMm;
+}
+
+QMarginsF sayfaKenarlariPt(const QPageLayout& sayfa)
+{
+    return sayfa.margins(QPageLayout::Millimeter) * ptMm;
 }
 
 bool ayniSayfaBicimi(const QPageLayout& a, const QPageLayout& b)
 {
-    return sayfaBoyutuPt(a) == sayfaBoyutuPt(b) && a.margins(QPageLayout::Point) == b.margins(QPageLayout::Point);
+    const auto yakin = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+    const QSizeF ab = sayfaBoyutuPt(a), bb = sayfaBoyutuPt(b);
+    const QMarginsF ak = sayfaKenarlariPt(a), bk = sayfaKenarlariPt(b);
+    return yakin(ab.width(), bb.width()) && yakin(ab.height(), bb.height()) && yakin(ak.left(), bk.left())
+        && yakin(ak.top(), bk.top()) && yakin(ak.right(), bk.right()) && yakin(ak.bottom(), bk.bottom());
 }
 
 QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar)

@@ -28,6 +28,7 @@ QPageLayout sayfaBicimi(double genislikPt, double yukseklikPt, const QMarginsF& 
 // Width, height and the four margins compared in points.
 bool ayniSayfaBicimi(const QPageLayout& a, const QPageLayout& b);
 QSizeF sayfaBoyutuPt(const QPageLayout& sayfa);
+QMarginsF sayfaKenarlariPt(const QPageLayout& sayfa);
 
 // The label's own page: its size in points, no margins.
 QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar);

@@ -4,13 +4,9 @@
 #include "labels/etiket_ayarlari.h"
 #include "labels/klasik_serit.h"
 #include "labels/klasik_tablo.h"
+#include "labels/yeni_motor.h"
 
 namespace nuvelo {
-
-YeniMotorKullanilamazHatasi::YeniMotorKullanilamazHatasi()
-    : std::runtime_error("Yeni etiket motoru bu sürümde kullanılamıyor; ayarlardan mevcut motoru seçin.")
-{
-}
 
 EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
                                    const std::optional<QByteArray>& logo, EtiketMotoru motor,
@@ -18,7 +14,7 @@ EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalog
                                    double yukseklikMm, std::optional<int> sira, std::optional<int> toplam)
 {
     if (motor == EtiketMotoru::yeni)
-        throw YeniMotorKullanilamazHatasi();
+        return yeniMotorEtiketi(gonderi, katalog, logo, tasarim, varisGri, genislikMm, yukseklikMm);
     if (tasarim.duzen != EtiketDuzeni::serit)
         return tabloSahnesiKur(gonderi, katalog, tasarim, logo, sira, toplam, genislikMm, yukseklikMm,
                                varisGri);

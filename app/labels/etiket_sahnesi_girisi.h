@@ -11,21 +11,13 @@
 #include <QByteArray>
 
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace nuvelo {
 
-// The design-based engine was asked for, but this build has no design-based layout to hand over to.
-class YeniMotorKullanilamazHatasi : public std::runtime_error
-{
-public:
-    YeniMotorKullanilamazHatasi();
-};
-
 // One scene of the shipment: the design-based engine for `yeni`, else the classic arrangement of
 // the design's `duzen` (strip or one of the tables). Index and total only reach the classic
-// engine's piece counter. Throws YeniMotorKullanilamazHatasi for `yeni`.
+// engine's piece counter.
 EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
                                    const std::optional<QByteArray>& logo, EtiketMotoru motor,
                                    const EtiketTasarimi& tasarim, bool varisGri, double genislikMm,

@@ -35,6 +35,25 @@ QFont katalogYaziTipi(const YaziTipiTanimi& d, YaziTipi tip)
     return cizimYaziTipiKur(d.aile, d, tip);
 }
 
+// Lays the line out at the widest break width in [genislik, genislik + cikinti] at which its text
+// still fits `genislik` by advance: the extra only stands in for the overhang of the last glyph.
+void satirGenisliginiAyarla(QTextLine& satir, double genislik, double cikinti)
+{
+    constexpr double pay = 1e-3;
+    satir.setLineWidth(genislik + cikinti);
+    if (cikinti <= 0 || satir.horizontalAdvance() <= genislik + pay)
+        return;
+    // The text a line takes only grows with the break width, so halve the range that fits.
+    double sigan = genislik;
+    double tasan = genislik + cikinti;
+    for (int i = 0; i < 12; ++i) {
+        const double orta = (sigan + tasan) / 2;
+        satir.setLineWidth(orta);
+        (satir.horizontalAdvance() <= genislik + pay ? sigan : tasan) = orta;
+    }
+    satir.setLineWidth(sigan);
+}
+
 } // namespace
 
 OlcekliYaziTipi sahneYaziTipi(const SahneYazisi& oge, double pikselBoyut)
@@ -54,25 +73,33 @@ YaziParagrafi::YaziParagrafi(const QString& metin, const OlcekliYaziTipi& yazi, 
     if (harfAraligiPiksel != 0 && std::isfinite(harfAraligiPiksel))
         font.setLetterSpacing(QFont::AbsoluteSpacing, harfAraligiPiksel / olcek_);
     yerlesim_ = std::make_unique<QTextLayout>(duz, font);
-    QTextOption secenek(hiza);
+    // Lines are aligned below against the paragraph's own width: Qt would align them against the
+    // widened break width and push right-aligned or centred text past the box.
+    QTextOption secenek(Qt::AlignLeft);
     secenek.setWrapMode(genislik >= sarmasizGenislik ? QTextOption::NoWrap
                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     yerlesim_->setTextOption(secenek);
 
     // Layouts decide what fits by advance widths; Qt's line breaking also counts the overhang of a
-    // slanted last glyph, so a word that fits by advance would wrap. Give the line that overhang.
+    // slanted last glyph, so a word that fits by advance would wrap. Lines get up to the font's
+    // largest overhang on top of their width, but never keep more text than fits by advance.
+    const double alanGenisligi = genislik / olcek_;
     const double cikinti = std::max(0.0, -QFontMetricsF(font).minRightBearing());
-    const double satirGenisligi = genislik / olcek_ + cikinti;
     const double satirYuksekligi = satirYuksekligiCarpani * font.pixelSize();
+    const double hizaPayi = (hiza & Qt::AlignRight) ? 1.0 : (hiza & Qt::AlignHCenter) ? 0.5 : 0.0;
     double enUzun = 0;
     yerlesim_->beginLayout();
     while (!satirSiniri || satirSayisi_ < *satirSiniri) {
         QTextLine satir = yerlesim_->createLine();
         if (!satir.isValid())
             break;
-        satir.setLineWidth(satirGenisligi);
+        satirGenisliginiAyarla(satir, alanGenisligi, cikinti);
         const double bosluk = (satirYuksekligi - (satir.ascent() + satir.descent())) / 2;
-        satir.setPosition(QPointF(0, satirSayisi_ * satirYuksekligi + bosluk));
+        // A slanted last glyph is kept inside the box when the line has room for it.
+        const double murekkep = satir.naturalTextWidth() <= alanGenisligi ? satir.naturalTextWidth()
+                                                                          : satir.horizontalAdvance();
+        const double x = genislik >= sarmasizGenislik ? 0 : (alanGenisligi - murekkep) * hizaPayi;
+        satir.setPosition(QPointF(x, satirSayisi_ * satirYuksekligi + bosluk));
         enUzun = std::max(enUzun, satir.horizontalAdvance());
         ++satirSayisi_;
     }

@@ -22,7 +22,9 @@ OlcekliYaziTipi sahneYaziTipi(const SahneYazisi& oge, double pikselBoyut);
 
 // A laid-out paragraph of a scene text, in pixels of the device it is drawn on: lines of height
 // 1.2 × the font size, each with its extra leading spread evenly above and below, at most the line
-// limit of lines. Letter spacing is given in pixels.
+// limit of lines. Letter spacing is given in pixels. A line breaks where its advance width would
+// pass `genislik`, as layouts measure; it is aligned within `genislik` itself, so a right-aligned or
+// centred line never reaches past it for the slant of its last glyph.
 class YaziParagrafi {
 public:
     YaziParagrafi(const QString& metin, const OlcekliYaziTipi& yazi, double harfAraligiPiksel,

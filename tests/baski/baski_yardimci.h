@@ -10,9 +10,45 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <exception>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace nuvelo::test {
+
+// QCoro::waitFor of this QCoro never returns when the task throws; these pass the error on.
+template <typename T> QCoro::Task<> hataYakala(QCoro::Task<T> gorev, std::exception_ptr& hata, std::optional<T>& sonuc)
+{
+    try {
+        sonuc = co_await gorev;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+}
+inline QCoro::Task<> hataYakala(QCoro::Task<> gorev, std::exception_ptr& hata)
+{
+    try {
+        co_await gorev;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+}
+template <typename T> T bekle(QCoro::Task<T> gorev)
+{
+    std::exception_ptr hata;
+    std::optional<T> sonuc;
+    QCoro::waitFor(hataYakala(std::move(gorev), hata, sonuc));
+    if (hata)
+        std::rethrow_exception(hata);
+    return std::move(*sonuc);
+}
+inline void bekle(QCoro::Task<> gorev)
+{
+    std::exception_ptr hata;
+    QCoro::waitFor(hataYakala(std::move(gorev), hata));
+    if (hata)
+        std::rethrow_exception(hata);
+}
 
 void yaziTipleriHazirla();
 

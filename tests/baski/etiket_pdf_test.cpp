@@ -146,7 +146,7 @@ TEST_F(EtiketSayfasi, CozulemeyenResimAtlanirSahneOrtalanir)
     const EtiketSahnesi sahne(50, 30,
                               {SahneResmi{.x = 0, .y = 0, .genislik = 50, .yukseklik = 30, .resim = QByteArray("bozuk")},
                                SahneYazisi{.x = 0, .y = 0, .genislik = 50, .yukseklik = 10, .metin = QStringLiteral("İZMİR")}});
-    const QByteArray pdf = QCoro::waitFor(ortaliSahnePdfOlustur(sahne, yaziTipleriniYukle(), sayfaBicimi(200, 100)));
+    const QByteArray pdf = test::bekle(ortaliSahnePdfOlustur(sahne, yaziTipleriniYukle(), sayfaBicimi(200, 100)));
     EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("İZMİR")));
     const QImage r(test::pdfPngYap(pdf, QStringLiteral("baski_ortali_sahne"), 72));
     ASSERT_EQ(r.size(), QSize(200, 100));

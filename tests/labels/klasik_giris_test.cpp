@@ -51,16 +51,6 @@ TEST(EtiketSahnesiGirisi, DuzeneGoreDuzenleyiciSecilir)
               1u);
 }
 
-TEST(EtiketSahnesiGirisi, YeniMotorKullanilamazHatasiVerir)
-{
-    EXPECT_THROW(etiketSahnesiOlustur(kayitliOrnek(), klasikKatalog(), std::nullopt, EtiketMotoru::yeni, {},
-                                      false, 104, 101.6),
-                 YeniMotorKullanilamazHatasi);
-    const Ayarlar a = varsayilanAyarlar().kopyala({.etiketMotoru = EtiketMotoru::yeni});
-    EXPECT_THROW(etiketSahneleriOlustur(std::nullopt, kayitliOrnek(), a, klasikKatalog()),
-                 YeniMotorKullanilamazHatasi);
-}
-
 TEST(EtiketSahnesiGirisi, AyarlardanTekSahne)
 {
     const YaziTipiKatalogu k = klasikKatalog();

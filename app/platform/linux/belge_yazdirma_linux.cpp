@@ -57,7 +57,8 @@ public:
             throw BelgeYazdirmaHatasi("Yazdırma hizmetine ulaşılamadı.");
         cups_dest_t* hedefler = nullptr;
         const int sayi = cupsGetDests2(http.get(), &hedefler);
-        if (sayi == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        // No queue at all is an empty list ("No destinations added"), not a failure.
+        if (sayi == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
             cupsFreeDests(sayi, hedefler);
             throw BelgeYazdirmaHatasi(std::string("Yazıcı listesi okunamadı: ") + cupsLastErrorString());
         }
