@@ -69,6 +69,7 @@ KisiBlogu::KisiBlogu(VeritabaniServisi& vt, KisiRolu rol, const QString& adresBa
     telefon_->setPlaceholderText(QStringLiteral("Telefon"));
     telefon_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
 
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* izgara = new QGridLayout(this);
     izgara->setContentsMargins(0, 0, 0, 0);
     izgara->addWidget(ad_, 0, 0);
