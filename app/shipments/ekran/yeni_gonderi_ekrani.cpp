@@ -164,6 +164,7 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     arac_->setPlaceholderText(u"Araç bilgisi (plaka, sürücü, güzergah — fişte gösterilir)"_qs);
     dd->addWidget(arac_);
     d->addWidget(new BaslikliKart(u"GÖNDERİ DETAYI"_qs, detay));
+    d->addStretch();
 
     setTabOrder(gonderen_->adAlani(), gonderen_->telefonAlani());
     setTabOrder(gonderen_->telefonAlani(), alici_->adAlani());
