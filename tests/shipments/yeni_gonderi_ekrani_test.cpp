@@ -4,6 +4,7 @@
 #include "core/veritabani_yardimci.h"
 #include "ortak/test_yardimci.h"
 #include "shipments/ekran/kisi_blogu.h"
+#include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 
 #include <QDir>
@@ -119,6 +120,23 @@ TEST_F(YeniGonderiEkraniTest, F9IkiKezTekKayitSonUcretIpucuVeTekrarBas)
     EXPECT_EQ(etiket.cagri, etiketOnce);
     EXPECT_EQ(gonderiSayisi(), 2);
     EXPECT_EQ(aktifBaskiSayisi(), baslangic);
+}
+
+TEST_F(YeniGonderiEkraniTest, KesilenListeTuruncuMesajSecimSilinir)
+{
+    const TeslimListesi liste = vt->listeOlustur(u"ANKARA"_qs);
+    ekran->listeSecici()->yenidenYukle();
+    ekran->durum().seciliListeAyarla(liste.id);
+    ASSERT_TRUE(vt->listeSil(liste.id));
+    doldur();
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(ekran->tekrarMesaji() != nullptr);
+    EXPECT_EQ(gonderiSayisi(), 0);
+    EXPECT_EQ(ekran->durum().seciliListeId(), std::nullopt);
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>();
+    ASSERT_NE(tekrar, nullptr);
+    EXPECT_FALSE(tekrar->isVisible()); // a refusal, nothing to print again
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() == nullptr, 6000);
 }
 
 } // namespace

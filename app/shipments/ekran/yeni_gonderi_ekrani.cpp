@@ -319,10 +319,11 @@ void YeniGonderiEkrani::gondereniVeUcretiGuncelle()
 
 void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
 {
-    if (!mesaj.tekrarBas) {
+    if (!mesaj.tekrarBas && !mesaj.turuncu) {
         mesajGoster(this, mesaj.metin);
         return;
     }
+    // Orange bars are the screen's own: the shared snack bar has one colour and no action.
     tekrarMesajiniKapat();
     auto* cubuk = new QFrame(this);
     cubuk->setObjectName(u"tekrarMesaji"_qs);
@@ -337,6 +338,12 @@ void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
     d->addWidget(yazi, 1);
     d->addWidget(tekrar);
     d->addWidget(kapat);
+    tekrar->setVisible(mesaj.tekrarBas);
+    if (!mesaj.tekrarBas)
+        QTimer::singleShot(4000, cubuk, [this, cubuk] {
+            if (tekrarMesaji_ == cubuk)
+                tekrarMesajiniKapat();
+        });
     connect(tekrar, &QPushButton::clicked, this, [this] {
         tekrarMesajiniKapat();
         durum_->tekrarBas();

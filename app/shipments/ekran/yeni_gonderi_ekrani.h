@@ -39,7 +39,7 @@ public:
     QPushButton* sonUcretDugmesi() const { return sonUcretDugmesi_; }
     QPushButton* anaDugme() const { return anaDugme_; }
     ListeSecici* listeSecici() const { return listeSecici_; }
-    // The message with "TEKRAR BAS" while it is shown, else null.
+    // The orange message (with "TEKRAR BAS" after a failed print) while it is shown, else null.
     QWidget* tekrarMesaji() const { return tekrarMesaji_; }
 
 protected:
