@@ -1,0 +1,168 @@
+#include "shipments/ekran/liste_secici.h"
+
+#include "core/ekran/mesaj.h"
+#include "core/ekran/tema.h"
+#include "documents/belge_yapi_taslari.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nuvelo {
+
+namespace {
+
+const QColor amber{0xB2, 0x6A, 0x00};
+
+} // namespace
+
+ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(vt), secili_(secili), degisti_(std::move(degisti)), konbo_(new QComboBox(this)),
+      yeniSatir_(new QWidget(this)), yeniAd_(new QLineEdit(yeniSatir_)),
+      olustur_(new QPushButton(tema::simge(u"check_circle"_qs, tema::birincil, 18), u"Oluştur"_qs, yeniSatir_)),
+      vazgec_(new QPushButton(u"✕  Vazgeç"_qs, yeniSatir_))
+{
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(6);
+    auto* baslik = new QHBoxLayout;
+    auto* simge = new QLabel(this);
+    simge->setPixmap(tema::simgeResmi(u"list_alt_outlined"_qs, tema::soluk, 16, devicePixelRatioF()));
+    auto* yazi = new QLabel(u"İrsaliye"_qs, this);
+    yazi->setStyleSheet(u"color: %1; font-weight: 600;"_qs.arg(tema::css(tema::soluk)));
+    baslik->addWidget(simge);
+    baslik->addWidget(yazi);
+    baslik->addStretch();
+    duzen->addLayout(baslik);
+
+    konbo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    konbo_->setMinimumContentsLength(12);
+    duzen->addWidget(konbo_);
+
+    yeniAd_->setObjectName(u"liste-yeni-ad"_qs);
+    yeniAd_->setPlaceholderText(u"Yeni liste adı (örn. ANKARA) — Enter: oluştur, Esc: vazgeç"_qs);
+    yeniAd_->addAction(tema::simge(u"add_box_outlined"_qs, tema::ipucu, 18), QLineEdit::LeadingPosition);
+    yeniAd_->installEventFilter(this);
+    olustur_->setObjectName(u"liste-yeni-tamam"_qs);
+    auto* satir = new QHBoxLayout(yeniSatir_);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->addWidget(yeniAd_, 1);
+    satir->addWidget(olustur_);
+    satir->addWidget(vazgec_);
+    duzen->addWidget(yeniSatir_);
+    yeniSatir_->hide();
+
+    connect(yeniAd_, &QLineEdit::textEdited, this, [this](const QString& metin) {
+        const QString buyuk = turkceBuyukHarf(metin);
+        if (buyuk != metin) {
+            const int imlec = yeniAd_->cursorPosition();
+            yeniAd_->setText(buyuk);
+            yeniAd_->setCursorPosition(std::min(imlec, int(buyuk.size())));
+        }
+    });
+    connect(yeniAd_, &QLineEdit::returnPressed, this, &ListeSecici::yeniListeOlustur);
+    connect(olustur_, &QPushButton::clicked, this, &ListeSecici::yeniListeOlustur);
+    connect(vazgec_, &QPushButton::clicked, this, [this] { moduAyarla(false); });
+    connect(konbo_, &QComboBox::activated, this, [this](int sira) {
+        if (kuruluyor_)
+            return;
+        const QVariant deger = konbo_->itemData(sira);
+        if (deger.isValid() && deger.toLongLong() == ListeSeciciDurumu::yeniListeDegeri) {
+            konboyuKur(); // the drop-down keeps showing the real choice
+            moduAyarla(true);
+            return;
+        }
+        secili_ = deger.isValid() ? std::optional<qint64>(deger.toLongLong()) : std::nullopt;
+        if (degisti_)
+            degisti_(secili_);
+        konboyuKur();
+    });
+    konboyuKur();
+    yenidenYukle();
+}
+
+void ListeSecici::seciliAyarla(std::optional<qint64> secili)
+{
+    secili_ = secili;
+    konboyuKur();
+}
+
+void ListeSecici::yenidenYukle()
+{
+    if (durum_.listeleriYukle(secili_) && degisti_)
+        degisti_(secili_);
+    konboyuKur();
+}
+
+void ListeSecici::konboyuKur()
+{
+    kuruluyor_ = true;
+    konbo_->clear();
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const std::optional<qint64> gosterilen = durum_.gosterilenDeger(secili_);
+    int seciliSira = 0;
+    for (const ListeSeciciDurumu::Secenek& s : durum_.secenekler(simdi)) {
+        konbo_->addItem(s.metin, s.deger ? QVariant::fromValue(*s.deger) : QVariant());
+        const int sira = konbo_->count() - 1;
+        if (s.oncedenAcik)
+            konbo_->setItemData(sira, amber, Qt::ForegroundRole);
+        if (s.kalin) {
+            QFont f = konbo_->font();
+            f.setWeight(s.oncedenAcik ? QFont::DemiBold : QFont::Bold);
+            konbo_->setItemData(sira, f, Qt::FontRole);
+        }
+        if (s.deger && gosterilen && *s.deger == *gosterilen)
+            seciliSira = sira;
+    }
+    konbo_->setCurrentIndex(seciliSira);
+    konbo_->setObjectName(durum_.anahtar(secili_));
+    kuruluyor_ = false;
+}
+
+void ListeSecici::moduAyarla(bool yeni)
+{
+    yeniListeModu_ = yeni;
+    konbo_->setVisible(!yeni);
+    yeniSatir_->setVisible(yeni);
+    if (yeni) {
+        QTimer::singleShot(0, yeniAd_, [alan = yeniAd_] { alan->setFocus(); });
+    } else {
+        yeniAd_->clear();
+    }
+}
+
+void ListeSecici::yeniListeOlustur()
+{
+    QString hata;
+    olustur_->setEnabled(false);
+    const std::optional<TeslimListesi> yeni = durum_.yeniListeOlustur(yeniAd_->text(), hata);
+    olustur_->setEnabled(true);
+    if (!hata.isEmpty()) {
+        mesajGoster(this, hata);
+        return;
+    }
+    if (!yeni)
+        return;
+    moduAyarla(false);
+    secili_ = yeni->id;
+    konboyuKur();
+    if (degisti_)
+        degisti_(secili_);
+}
+
+bool ListeSecici::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == yeniAd_ && olay->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+        moduAyarla(false);
+        return true;
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+} // namespace nuvelo

@@ -1,0 +1,59 @@
+// The delivery-list choice of the new-shipment form: a drop-down of the open lists, or a row that
+// creates a new list on the spot and chooses it.
+#pragma once
+
+#include "shipments/liste_secici_durumu.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace nuvelo {
+
+class ListeSecici : public QWidget
+{
+    Q_OBJECT
+public:
+    using Degisti = std::function<void(std::optional<qint64>)>;
+
+    // `degisti` receives every choice the clerk makes, a new list's id, and none when the chosen
+    // list turns out to be cut; never the "new list" entry.
+    ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti, QWidget* ebeveyn = nullptr);
+
+    // The form's choice changed (after a save, or a cut list it forgot).
+    void seciliAyarla(std::optional<qint64> secili);
+    // Loads the open lists again: after a save (the counts change) and after a refused save.
+    void yenidenYukle();
+
+    bool yeniListeModu() const { return yeniListeModu_; }
+    QComboBox* acilirListe() const { return konbo_; }
+    QLineEdit* yeniAdAlani() const { return yeniAd_; }
+    QPushButton* olusturDugmesi() const { return olustur_; }
+    const ListeSeciciDurumu& durum() const { return durum_; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void konboyuKur();
+    void moduAyarla(bool yeni);
+    void yeniListeOlustur();
+
+    ListeSeciciDurumu durum_;
+    std::optional<qint64> secili_;
+    Degisti degisti_;
+    bool yeniListeModu_ = false;
+    bool kuruluyor_ = false;
+    QComboBox* konbo_;
+    QWidget* yeniSatir_;
+    QLineEdit* yeniAd_;
+    QPushButton* olustur_;
+    QPushButton* vazgec_;
+};
+
+} // namespace nuvelo

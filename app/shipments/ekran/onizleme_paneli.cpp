@@ -1,0 +1,173 @@
+#include "shipments/ekran/onizleme_paneli.h"
+
+#include "core/ekran/tema.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nuvelo {
+
+// The sheet: white with a light border and round corners, the page picture scaled into it; its
+// height follows the page's proportions.
+class OnizlemeResmi : public QWidget
+{
+public:
+    explicit OnizlemeResmi(QWidget* ebeveyn) : QWidget(ebeveyn)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        setMaximumWidth(GonderiOnizlemePaneli::enFazlaGenislik);
+        auto* golge = new QGraphicsDropShadowEffect(this);
+        golge->setBlurRadius(10);
+        golge->setOffset(0, 1);
+        golge->setColor(QColor(0, 0, 0, 30));
+        setGraphicsEffect(golge);
+    }
+
+    void ayarla(const std::optional<QByteArray>& png, double oran, bool soluk)
+    {
+        // A picture that does not decode shows nothing; the old one stays until a new one decodes.
+        if (png && *png != sonPng_) {
+            sonPng_ = *png;
+            QImage yeni;
+            resim_ = yeni.loadFromData(*png, "PNG") ? yeni : QImage();
+        }
+        if (oran != oran_) {
+            oran_ = oran;
+            yuksekligiUydur();
+        }
+        soluk_ = soluk;
+        update();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return qRound(w / oran_); }
+    QSize sizeHint() const override { return {GonderiOnizlemePaneli::enFazlaGenislik, heightForWidth(GonderiOnizlemePaneli::enFazlaGenislik)}; }
+
+protected:
+    // Layouts with an alignment do not ask heightForWidth: the height follows the width here.
+    void resizeEvent(QResizeEvent*) override { yuksekligiUydur(); }
+    void yuksekligiUydur()
+    {
+        const int h = heightForWidth(width());
+        if (h != height())
+            setFixedHeight(h);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath yol;
+        yol.addRoundedRect(kutu, 4, 4);
+        p.fillPath(yol, Qt::white);
+        p.setPen(QColor(0xE0, 0xE0, 0xE0));
+        p.drawPath(yol);
+        if (resim_.isNull())
+            return;
+        p.setClipPath(yol);
+        p.setOpacity(soluk_ ? 0.3 : 1.0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), resim_);
+    }
+
+private:
+    QByteArray sonPng_;
+    QImage resim_;
+    double oran_ = 1.0;
+    bool soluk_ = false;
+};
+
+GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebeveyn)
+    : QWidget(ebeveyn),
+      fisSekmesi_(new QPushButton(u"Fiş"_qs, this)),
+      etiketSekmesi_(new QPushButton(u"Etiket"_qs, this)),
+      resim_(new OnizlemeResmi(this)),
+      hataYazisi_(new QLabel(u"Önizleme oluşturulamadı"_qs, resim_)),
+      yenidenDene_(new QPushButton(u"Yeniden dene"_qs, resim_)),
+      donen_(new QProgressBar(resim_)),
+      altYazi_(new QLabel(this))
+{
+    fisSekmesi_->setObjectName(u"onizleme-sekme-fis"_qs);
+    etiketSekmesi_->setObjectName(u"onizleme-sekme-etiket"_qs);
+    for (QPushButton* d : {fisSekmesi_, etiketSekmesi_}) {
+        d->setCheckable(true);
+        d->setAutoExclusive(true);
+        d->setStyleSheet(u"QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px; background: white; }"
+                         "QPushButton:checked { background: %2; color: %3; border-color: %3; font-weight: 600; }"_qs
+                             .arg(tema::css(tema::denetimCizgisi), tema::css(tema::acikBirincil), tema::css(tema::ikincil)));
+    }
+    auto* sekmeler = new QHBoxLayout;
+    sekmeler->addWidget(fisSekmesi_);
+    sekmeler->addWidget(etiketSekmesi_);
+    sekmeler->addStretch();
+
+    hataYazisi_->setStyleSheet(u"color: %1; font-weight: 600;"_qs.arg(tema::css(tema::hata)));
+    hataYazisi_->setAlignment(Qt::AlignCenter);
+    auto* ic = new QVBoxLayout(resim_);
+    ic->addStretch();
+    ic->addWidget(hataYazisi_, 0, Qt::AlignHCenter);
+    ic->addWidget(yenidenDene_, 0, Qt::AlignHCenter);
+    ic->addStretch();
+    donen_->setRange(0, 0);
+    donen_->setTextVisible(false);
+
+    altYazi_->setAlignment(Qt::AlignCenter);
+    altYazi_->setStyleSheet(u"color: %1;"_qs.arg(tema::css(tema::soluk)));
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addLayout(sekmeler);
+    duzen->addWidget(resim_);
+    duzen->addWidget(altYazi_);
+
+    durum_ = new GonderiOnizlemePaneliDurumu(std::move(girdi), this);
+    connect(durum_, &GonderiOnizlemePaneliDurumu::degisti, this, &GonderiOnizlemePaneli::guncelle);
+    connect(fisSekmesi_, &QPushButton::clicked, this, [this] { durum_->sekmeSec(OnizlemeTuru::fis); });
+    connect(etiketSekmesi_, &QPushButton::clicked, this, [this] { durum_->sekmeSec(OnizlemeTuru::etiket); });
+    connect(yenidenDene_, &QPushButton::clicked, this, [this] { durum_->yenidenDene(); });
+    guncelle();
+}
+
+GonderiOnizlemePaneli::~GonderiOnizlemePaneli()
+{
+    durum_->kapat();
+}
+
+QPushButton* GonderiOnizlemePaneli::sekmeDugmesi(OnizlemeTuru tur) const
+{
+    return tur == OnizlemeTuru::fis ? fisSekmesi_ : etiketSekmesi_;
+}
+
+void GonderiOnizlemePaneli::guncelle()
+{
+    const OnizlemeTuru tur = durum_->seciliTur();
+    const auto& sekme = durum_->sekme(tur);
+    const Ayarlar& ayarlar = durum_->girdi().ayarlar;
+    sekmeDugmesi(tur)->setChecked(true);
+    resim_->setObjectName(u"onizleme-resim-"_qs + (tur == OnizlemeTuru::fis ? u"fis"_qs : u"etiket"_qs));
+    resim_->ayarla(sekme.resim, onizlemeOrani(tur, ayarlar), sekme.hata.has_value());
+    hataYazisi_->setVisible(sekme.hata.has_value());
+    yenidenDene_->setVisible(sekme.hata.has_value());
+    // A large spinner in the middle before the first picture, a small one in the corner after.
+    donen_->setVisible(sekme.hazirlaniyor);
+    if (sekme.hazirlaniyor) {
+        const int boyut = sekme.resim ? 16 : 24;
+        const int kenar = 6;
+        donen_->setFixedSize(boyut * 2, boyut / 3);
+        if (sekme.resim)
+            donen_->move(resim_->width() - donen_->width() - kenar, kenar);
+        else
+            donen_->move((resim_->width() - donen_->width()) / 2, (resim_->height() - donen_->height()) / 2);
+        donen_->raise();
+    }
+    altYazi_->setText(onizlemeAltYazisi(tur, ayarlar));
+}
+
+} // namespace nuvelo

@@ -1,0 +1,48 @@
+// The preview card's content on the new-shipment screen: tabs "Fiş" and "Etiket", the page picture
+// on a white sheet, and the page size under it.
+#pragma once
+
+#include "shipments/onizleme_paneli_durumu.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QProgressBar;
+
+namespace nuvelo {
+
+class OnizlemeResmi;
+
+class GonderiOnizlemePaneli : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int enFazlaGenislik = 420;
+
+    explicit GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebeveyn = nullptr);
+    ~GonderiOnizlemePaneli() override;
+
+    // The form's inputs after every change of its fields.
+    void girdiDegisti(OnizlemeGirdisi girdi) { durum_->girdiDegisti(std::move(girdi)); }
+
+    GonderiOnizlemePaneliDurumu& durum() { return *durum_; }
+    QPushButton* sekmeDugmesi(OnizlemeTuru tur) const;
+    QPushButton* yenidenDeneDugmesi() const { return yenidenDene_; }
+    QLabel* hataYazisi() const { return hataYazisi_; }
+    QLabel* altYazi() const { return altYazi_; }
+
+private:
+    void guncelle();
+
+    GonderiOnizlemePaneliDurumu* durum_;
+    QPushButton* fisSekmesi_;
+    QPushButton* etiketSekmesi_;
+    OnizlemeResmi* resim_;
+    QLabel* hataYazisi_;
+    QPushButton* yenidenDene_;
+    QProgressBar* donen_;
+    QLabel* altYazi_;
+};
+
+} // namespace nuvelo

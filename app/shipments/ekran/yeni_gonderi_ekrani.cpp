@@ -1,0 +1,394 @@
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
+
+#include "core/bicimlendirici.h"
+#include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tema.h"
+#include "shipments/ekran/kisi_blogu.h"
+#include "shipments/ekran/liste_secici.h"
+#include "shipments/ekran/onizleme_paneli.h"
+#include "shipments/taraf_oneri.h"
+#include "shipments/telefon_tutar.h"
+
+#include <QBoxLayout>
+#include <QDateTime>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace nuvelo {
+
+namespace {
+
+const QColor yesil{0x2E, 0x7D, 0x32};
+const QColor amber{0xB2, 0x6A, 0x00};
+const QColor turuncu{0xE6, 0x51, 0x00};
+
+QWidget* yaziciSatiri(const QString& baslik, const QString& yazici, QWidget* ebeveyn)
+{
+    auto* satir = new QWidget(ebeveyn);
+    auto* d = new QHBoxLayout(satir);
+    d->setContentsMargins(0, 2, 0, 2);
+    const bool var = !yazici.isEmpty();
+    auto* nokta = new QLabel(u"●"_qs, satir);
+    nokta->setStyleSheet(u"color: %1;"_qs.arg(tema::css(var ? yesil : amber)));
+    auto* ad = new QLabel(satir);
+    ad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ad->setToolTip(var ? yazici : u"Ayarlar ekranından yazıcı seçin"_qs);
+    ad->setStyleSheet(var ? u"font-weight: 700;"_qs : u"color: %1;"_qs.arg(tema::css(amber)));
+    ad->setText(ad->fontMetrics().elidedText(var ? yazici : u"Seçilmedi"_qs, Qt::ElideRight, 180));
+    d->addWidget(nokta);
+    d->addWidget(new QLabel(baslik, satir));
+    d->addStretch();
+    d->addWidget(ad);
+    return satir;
+}
+
+} // namespace
+
+YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, YaziTipiKatalogu katalog, QString subeAdi,
+                                     YeniGonderiYazicilari yazicilar, SubeKimligi kimlik, QWidget* ebeveyn)
+    : QWidget(ebeveyn), vt_(vt), katalog_(std::move(katalog)), kimlik_(std::move(kimlik)),
+      durum_(new YeniGonderiEkraniDurumu(vt, std::move(ayarlar), std::move(subeAdi), std::move(yazicilar), this))
+{
+    setFocusPolicy(Qt::ClickFocus);
+    auto* baslik = new SayfaBasligi(u"Yeni Gönderi"_qs, QString(), {}, this);
+    altBaslik_ = baslik->altBaslikEtiketi();
+
+    tekrarKarti_ = new QFrame(this);
+    tekrarKarti_->setObjectName(u"tekrarKarti"_qs);
+    tekrarKarti_->setStyleSheet(u"#tekrarKarti { background: #E8F5E9; border: 1px solid #A5D6A7; border-radius: 12px; }"_qs);
+    auto* kartDuzeni = new QHBoxLayout(tekrarKarti_);
+    auto* isaret = new QLabel(tekrarKarti_);
+    isaret->setPixmap(tema::simgeResmi(u"check_circle"_qs, yesil, 22, devicePixelRatioF()));
+    tekrarYazisi_ = new QLabel(tekrarKarti_);
+    tekrarEtiket_ = new QPushButton(u"ETİKET BAS"_qs, tekrarKarti_);
+    tekrarFis_ = new QPushButton(u"FİŞ BAS"_qs, tekrarKarti_);
+    auto* yeniFis = new QPushButton(u"YENİ FİŞ (F2)"_qs, tekrarKarti_);
+    kartDuzeni->addWidget(isaret);
+    kartDuzeni->addWidget(tekrarYazisi_, 1);
+    kartDuzeni->addWidget(tekrarEtiket_);
+    kartDuzeni->addWidget(tekrarFis_);
+    kartDuzeni->addWidget(yeniFis);
+    connect(tekrarEtiket_, &QPushButton::clicked, this, [this] {
+        if (durum_->sonKayit())
+            durum_->baskilariYap(*durum_->sonKayit(), true, false);
+    });
+    connect(tekrarFis_, &QPushButton::clicked, this, [this] {
+        if (durum_->sonKayit())
+            durum_->baskilariYap(*durum_->sonKayit(), false, true);
+    });
+    connect(yeniFis, &QPushButton::clicked, this, [this] { durum_->yeniFis(); });
+
+    govde_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    govde_->setSpacing(20);
+    govde_->addWidget(formSutunuKur(), 7);
+    govde_->addWidget(yanSutunKur(), 0, Qt::AlignTop);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setSpacing(16);
+    duzen->addWidget(baslik);
+    duzen->addWidget(tekrarKarti_);
+    duzen->addLayout(govde_);
+    duzen->addStretch();
+
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(f9, &QShortcut::activated, this, [this] {
+        formdanOku();
+        durum_->kaydetVeBas(true, true);
+    });
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(f2, &QShortcut::activated, this, [this] { durum_->yeniFis(); });
+
+    guncellemeZamanlayicisi_.setSingleShot(true);
+    guncellemeZamanlayicisi_.setInterval(300);
+    connect(&guncellemeZamanlayicisi_, &QTimer::timeout, this, &YeniGonderiEkrani::gondereniVeUcretiGuncelle);
+    connect(durum_, &YeniGonderiEkraniDurumu::degisti, this, &YeniGonderiEkrani::guncelle);
+    connect(durum_, &YeniGonderiEkraniDurumu::formTemizlendi, this, &YeniGonderiEkrani::formaYaz);
+    connect(durum_, &YeniGonderiEkraniDurumu::mesaj, this, &YeniGonderiEkrani::mesajiGoster);
+    guncelle();
+    QTimer::singleShot(0, gonderen_->adAlani(), [alan = gonderen_->adAlani()] { alan->setFocus(); });
+}
+
+YeniGonderiEkrani::~YeniGonderiEkrani()
+{
+    guncellemeZamanlayicisi_.stop();
+    durum_->kapat();
+}
+
+QWidget* YeniGonderiEkrani::formSutunuKur()
+{
+    auto* sutun = new QWidget(this);
+    auto* d = new QVBoxLayout(sutun);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(16);
+    gonderen_ = new KisiBlogu(vt_, KisiRolu::gonderen, QString(), false);
+    alici_ = new KisiBlogu(vt_, KisiRolu::alici, u"Varış Yeri / Adres"_qs, true);
+    d->addWidget(new BaslikliKart(u"GÖNDERİCİ"_qs, gonderen_));
+    d->addWidget(new BaslikliKart(u"ALICI"_qs, alici_));
+
+    auto* detay = new QWidget;
+    auto* dd = new QVBoxLayout(detay);
+    dd->setContentsMargins(0, 0, 0, 0);
+    auto* satir = new QHBoxLayout;
+    adet_ = new QLineEdit(u"1"_qs);
+    adet_->setPlaceholderText(u"Adet"_qs);
+    adet_->setFixedWidth(90);
+    adet_->setValidator(new QIntValidator(0, 999999, adet_));
+    ucret_ = new QLineEdit;
+    ucret_->setPlaceholderText(u"Taşıma Ücreti"_qs);
+    ucret_->addAction(new QAction(u"₺"_qs, ucret_), QLineEdit::TrailingPosition);
+    sonUcretDugmesi_ = new QPushButton;
+    sonUcretDugmesi_->setFlat(true);
+    sonUcretDugmesi_->setStyleSheet(u"color: %1; font-weight: 700; text-align: left; border: none;"_qs.arg(tema::css(yesil)));
+    connect(sonUcretDugmesi_, &QPushButton::clicked, this, [this] {
+        if (sonUcret_)
+            ucret_->setText(paraYaz(*sonUcret_));
+    });
+    auto* ucretSutunu = new QVBoxLayout;
+    ucretSutunu->addWidget(ucret_);
+    ucretSutunu->addWidget(sonUcretDugmesi_);
+    satir->addWidget(adet_, 0, Qt::AlignTop);
+    satir->addLayout(ucretSutunu, 1);
+    dd->addLayout(satir);
+    if (durum_->ayarlar().teslimListesi) {
+        listeSecici_ = new ListeSecici(vt_, durum_->seciliListeId(),
+                                       [this](std::optional<qint64> id) { durum_->seciliListeAyarla(id); });
+        dd->addWidget(listeSecici_);
+    }
+    arac_ = new QLineEdit;
+    arac_->setPlaceholderText(u"Araç bilgisi (plaka, sürücü, güzergah — fişte gösterilir)"_qs);
+    dd->addWidget(arac_);
+    d->addWidget(new BaslikliKart(u"GÖNDERİ DETAYI"_qs, detay));
+    d->addStretch();
+
+    setTabOrder(gonderen_->adAlani(), gonderen_->telefonAlani());
+    setTabOrder(gonderen_->telefonAlani(), alici_->adAlani());
+    setTabOrder(alici_->adAlani(), alici_->telefonAlani());
+    setTabOrder(alici_->telefonAlani(), alici_->adresAlani());
+    setTabOrder(alici_->adresAlani(), adet_);
+    setTabOrder(adet_, ucret_);
+    setTabOrder(ucret_, arac_);
+
+    const auto degisti = [this](bool zamanlayici) {
+        if (yaziliyor_)
+            return;
+        if (zamanlayici)
+            guncellemeZamanlayicisi_.start();
+        guncelle();
+    };
+    connect(gonderen_->adAlani(), &QLineEdit::textChanged, this, [degisti] { degisti(true); });
+    connect(gonderen_->telefonAlani(), &QLineEdit::textChanged, this, [degisti] { degisti(true); });
+    connect(alici_->adresAlani(), &QPlainTextEdit::textChanged, this, [degisti] { degisti(true); });
+    for (QLineEdit* alan : {alici_->adAlani(), alici_->telefonAlani(), adet_, ucret_, arac_})
+        connect(alan, &QLineEdit::textChanged, this, [degisti] { degisti(false); });
+    for (QLineEdit* alan : {adet_, ucret_, arac_, alici_->telefonAlani()})
+        connect(alan, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    return sutun;
+}
+
+QWidget* YeniGonderiEkrani::yanSutunKur()
+{
+    auto* sutun = new QWidget(this);
+    sutun->setObjectName(u"yanSutun"_qs);
+    auto* d = new QVBoxLayout(sutun);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(16);
+
+    auto* baski = new QWidget;
+    auto* bd = new QVBoxLayout(baski);
+    bd->setContentsMargins(0, 0, 0, 0);
+    bd->addWidget(yaziciSatiri(u"Etiket"_qs, durum_->ayarlar().etiketYazici, baski));
+    bd->addWidget(yaziciSatiri(u"Fiş"_qs, durum_->ayarlar().fisYazici, baski));
+    anaDugme_ = new QPushButton(u"Tek Tıkla Yazdır (F9)"_qs);
+    anaDugme_->setMinimumHeight(50);
+    anaDugme_->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: 700; border-radius: 10px; }"
+                             "QPushButton:disabled { background: %2; }"_qs
+                                 .arg(tema::css(tema::birincil), tema::css(tema::ipucu)));
+    bd->addWidget(anaDugme_);
+    auto* ikili = new QHBoxLayout;
+    sadeceEtiket_ = new QPushButton(u"Sadece Etiket"_qs);
+    sadeceFis_ = new QPushButton(u"Sadece Fiş"_qs);
+    ikili->addWidget(sadeceEtiket_);
+    ikili->addWidget(sadeceFis_);
+    bd->addLayout(ikili);
+    const auto kaydet = [this](bool etiket, bool fis) {
+        formdanOku();
+        durum_->kaydetVeBas(etiket, fis);
+    };
+    connect(anaDugme_, &QPushButton::clicked, this, [kaydet] { kaydet(true, true); });
+    connect(sadeceEtiket_, &QPushButton::clicked, this, [kaydet] { kaydet(true, false); });
+    connect(sadeceFis_, &QPushButton::clicked, this, [kaydet] { kaydet(false, true); });
+    d->addWidget(new BaslikliKart(u"BASKI"_qs, baski));
+
+    onizleme_ = new GonderiOnizlemePaneli(
+        OnizlemeGirdisi{durum_->onizlemeGonderisi(gonderenAdresi_), durum_->ayarlar(), katalog_, kimlik_});
+    d->addWidget(new BaslikliKart(u"ÖNİZLEME"_qs, onizleme_));
+    return sutun;
+}
+
+void YeniGonderiEkrani::formdanOku()
+{
+    YeniGonderiFormu& f = durum_->form();
+    f.gonderenAdi = gonderen_->adAlani()->text();
+    f.gonderenTelefonu = gonderen_->telefonAlani()->text();
+    f.aliciAdi = alici_->adAlani()->text();
+    f.aliciTelefonu = alici_->telefonAlani()->text();
+    f.aliciAdresi = alici_->adresAlani()->toPlainText();
+    f.adet = adet_->text();
+    f.ucret = ucret_->text();
+    f.aracBilgisi = arac_->text();
+}
+
+void YeniGonderiEkrani::formaYaz()
+{
+    const YeniGonderiFormu& f = durum_->form();
+    yaziliyor_ = true;
+    gonderen_->adAlani()->setText(f.gonderenAdi);
+    gonderen_->telefonAlani()->setText(f.gonderenTelefonu);
+    alici_->adAlani()->setText(f.aliciAdi);
+    alici_->telefonAlani()->setText(f.aliciTelefonu);
+    alici_->adresAlani()->setPlainText(f.aliciAdresi);
+    adet_->setText(f.adet);
+    ucret_->setText(f.ucret);
+    arac_->setText(f.aracBilgisi);
+    yaziliyor_ = false;
+    gonderenAdresi_.clear();
+    sonUcret_.reset();
+    guncelle();
+    gonderen_->adAlani()->setFocus();
+}
+
+void YeniGonderiEkrani::guncelle()
+{
+    const auto& son = durum_->sonKayit();
+    if (son) {
+        const QString no = YeniGonderiEkraniDurumu::fisNumarasi(*son);
+        altBaslik_->setText(u"Fiş No "_qs + no + u" · "_qs + tarihSaatYaz(son->tarih));
+        tekrarYazisi_->setText(u"Son basılan: Fiş No <b>"_qs + no.toHtmlEscaped() + u"</b><br>"_qs
+                               + tarihSaatYaz(son->tarih).toHtmlEscaped());
+    } else {
+        altBaslik_->setText(u"Henüz kaydedilmedi · "_qs + tarihSaatYaz(QDateTime::currentDateTime()));
+    }
+    tekrarKarti_->setVisible(son.has_value());
+    const bool serbest = !durum_->yazdiriliyor();
+    for (QPushButton* d : {anaDugme_, sadeceEtiket_, sadeceFis_, tekrarEtiket_, tekrarFis_})
+        d->setEnabled(serbest);
+    if (listeSecici_) {
+        if (durum_->listeYenilemeSayaci() != gorulenSayac_) {
+            gorulenSayac_ = durum_->listeYenilemeSayaci();
+            listeSecici_->yenidenYukle();
+        }
+        listeSecici_->seciliAyarla(durum_->seciliListeId());
+    }
+    const bool ipucu = sonUcret_ && tutarOku(ucret_->text()) != sonUcret_;
+    sonUcretDugmesi_->setVisible(ipucu);
+    if (ipucu)
+        sonUcretDugmesi_->setText(u"Son: "_qs + paraYaz(*sonUcret_) + u" ₺"_qs);
+    if (!yaziliyor_) {
+        formdanOku();
+        onizleme_->girdiDegisti(
+            OnizlemeGirdisi{durum_->onizlemeGonderisi(gonderenAdresi_), durum_->ayarlar(), katalog_, kimlik_});
+    }
+}
+
+void YeniGonderiEkrani::gondereniVeUcretiGuncelle()
+{
+    QString adres;
+    std::optional<double> ucret;
+    try {
+        adres = kisiAdresiBul(vt_, gonderen_->adAlani()->text().trimmed(),
+                              telefonBicimle(gonderen_->telefonAlani()->text()));
+        const QString varis = alici_->adresAlani()->toPlainText().trimmed();
+        if (!varis.isEmpty())
+            ucret = sonUcretBul(vt_, varis);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[nuvelo] gönderen adresi ya da son ücret okunamadı:" << e.what();
+        return;
+    }
+    if (adres == gonderenAdresi_ && ucret == sonUcret_)
+        return;
+    gonderenAdresi_ = adres;
+    sonUcret_ = ucret;
+    guncelle();
+}
+
+void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
+{
+    if (!mesaj.tekrarBas && !mesaj.turuncu) {
+        mesajGoster(this, mesaj.metin);
+        return;
+    }
+    // Orange bars are the screen's own: the shared snack bar has one colour and no action.
+    tekrarMesajiniKapat();
+    auto* cubuk = new QFrame(this);
+    cubuk->setObjectName(u"tekrarMesaji"_qs);
+    cubuk->setStyleSheet(u"#tekrarMesaji { background: %1; border-radius: 8px; } QLabel { color: white; }"
+                         "QPushButton { color: white; font-weight: 700; border: none; background: transparent; }"_qs
+                             .arg(tema::css(turuncu)));
+    auto* d = new QHBoxLayout(cubuk);
+    auto* yazi = new QLabel(mesaj.metin, cubuk);
+    yazi->setWordWrap(true);
+    auto* tekrar = new QPushButton(u"TEKRAR BAS"_qs, cubuk);
+    auto* kapat = new QPushButton(u"✕"_qs, cubuk);
+    d->addWidget(yazi, 1);
+    d->addWidget(tekrar);
+    d->addWidget(kapat);
+    tekrar->setVisible(mesaj.tekrarBas);
+    if (!mesaj.tekrarBas)
+        QTimer::singleShot(4000, cubuk, [this, cubuk] {
+            if (tekrarMesaji_ == cubuk)
+                tekrarMesajiniKapat();
+        });
+    connect(tekrar, &QPushButton::clicked, this, [this] {
+        tekrarMesajiniKapat();
+        durum_->tekrarBas();
+    });
+    connect(kapat, &QPushButton::clicked, this, &YeniGonderiEkrani::tekrarMesajiniKapat);
+    tekrarMesaji_ = cubuk;
+    resizeEvent(nullptr);
+    cubuk->show();
+    cubuk->raise();
+}
+
+void YeniGonderiEkrani::tekrarMesajiniKapat()
+{
+    delete tekrarMesaji_;
+}
+
+// A tap on an empty spot takes the focus out of the field in use; the shortcuts keep working.
+void YeniGonderiEkrani::mousePressEvent(QMouseEvent* olay)
+{
+    setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(olay);
+}
+
+void YeniGonderiEkrani::resizeEvent(QResizeEvent* olay)
+{
+    if (olay)
+        QWidget::resizeEvent(olay);
+    // Side by side from 700 wide, the side column under the form below that.
+    const bool yanYana = width() >= 700;
+    govde_->setDirection(yanYana ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int yanGenislik = width() >= 1080 ? 340 : width() >= 900 ? 300 : 264;
+    if (auto* yan = findChild<QWidget*>(u"yanSutun"_qs)) {
+        yan->setMaximumWidth(yanYana ? yanGenislik : QWIDGETSIZE_MAX);
+        yan->setMinimumWidth(yanYana ? yanGenislik : 0);
+    }
+    // The card's padding leaves the row 40 narrower than the column.
+    const bool kisa = yanYana && yanGenislik - 40 < 260;
+    sadeceEtiket_->setText(kisa ? u"Etiket"_qs : u"Sadece Etiket"_qs);
+    sadeceFis_->setText(kisa ? u"Fiş"_qs : u"Sadece Fiş"_qs);
+    if (tekrarMesaji_) {
+        const int genislik = std::min(width() - 40, 640);
+        tekrarMesaji_->setFixedWidth(genislik);
+        tekrarMesaji_->adjustSize();
+        tekrarMesaji_->move((width() - genislik) / 2, height() - tekrarMesaji_->height() - 20);
+    }
+}
+
+} // namespace nuvelo

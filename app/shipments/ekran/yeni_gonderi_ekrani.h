@@ -1,0 +1,89 @@
+// The new-shipment page: sender and recipient blocks, shipment details, the print card with the
+// one-press save-and-print, the live preview, and the reprint of the last saved shipment.
+#pragma once
+
+#include "core/yazi_tipi_katalogu.h"
+#include "documents/belge_yapi_taslari.h"
+#include "shipments/yeni_gonderi_durumu.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace nuvelo {
+
+class GonderiOnizlemePaneli;
+class KisiBlogu;
+class ListeSecici;
+
+class YeniGonderiEkrani : public QWidget
+{
+    Q_OBJECT
+public:
+    YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, YaziTipiKatalogu katalog, QString subeAdi,
+                      YeniGonderiYazicilari yazicilar, SubeKimligi kimlik, QWidget* ebeveyn = nullptr);
+    ~YeniGonderiEkrani() override;
+
+    YeniGonderiEkraniDurumu& durum() { return *durum_; }
+    KisiBlogu* gonderenBlogu() const { return gonderen_; }
+    KisiBlogu* aliciBlogu() const { return alici_; }
+    QLineEdit* adetAlani() const { return adet_; }
+    QLineEdit* ucretAlani() const { return ucret_; }
+    QLineEdit* aracAlani() const { return arac_; }
+    QPushButton* sonUcretDugmesi() const { return sonUcretDugmesi_; }
+    QPushButton* anaDugme() const { return anaDugme_; }
+    ListeSecici* listeSecici() const { return listeSecici_; }
+    // The orange message (with "TEKRAR BAS" after a failed print) while it is shown, else null.
+    QWidget* tekrarMesaji() const { return tekrarMesaji_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    QWidget* formSutunuKur();
+    QWidget* yanSutunKur();
+    void formdanOku();
+    void formaYaz();
+    void guncelle();
+    void gondereniVeUcretiGuncelle();
+    void mesajiGoster(const YeniGonderiMesaji& mesaj);
+    void tekrarMesajiniKapat();
+
+    VeritabaniServisi& vt_;
+    YaziTipiKatalogu katalog_;
+    SubeKimligi kimlik_;
+    YeniGonderiEkraniDurumu* durum_;
+    QString gonderenAdresi_;
+    std::optional<double> sonUcret_;
+    QTimer guncellemeZamanlayicisi_;
+    bool yaziliyor_ = false;
+    int gorulenSayac_ = 0;
+    QBoxLayout* govde_ = nullptr;
+
+    QLabel* altBaslik_ = nullptr;
+    QFrame* tekrarKarti_ = nullptr;
+    QLabel* tekrarYazisi_ = nullptr;
+    QPushButton* tekrarEtiket_ = nullptr;
+    QPushButton* tekrarFis_ = nullptr;
+    KisiBlogu* gonderen_ = nullptr;
+    KisiBlogu* alici_ = nullptr;
+    QLineEdit* adet_ = nullptr;
+    QLineEdit* ucret_ = nullptr;
+    QLineEdit* arac_ = nullptr;
+    QPushButton* sonUcretDugmesi_ = nullptr;
+    ListeSecici* listeSecici_ = nullptr;
+    QPushButton* anaDugme_ = nullptr;
+    QPushButton* sadeceEtiket_ = nullptr;
+    QPushButton* sadeceFis_ = nullptr;
+    GonderiOnizlemePaneli* onizleme_ = nullptr;
+    QPointer<QWidget> tekrarMesaji_;
+};
+
+} // namespace nuvelo

@@ -1,0 +1,83 @@
+#include "shipments/liste_secici_durumu.h"
+
+#include "core/veritabani_servisi.h"
+
+#include <QDebug>
+#include <QStringList>
+
+#include <algorithm>
+#include <exception>
+
+namespace nuvelo {
+
+bool ListeSeciciDurumu::listeleriYukle(std::optional<qint64>& secili)
+{
+    try {
+        acikListeler_ = vt_.acikListeleriGetir();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[nuvelo] açık listeler okunamadı:" << e.what();
+        return false;
+    }
+    if (secili && !gosterilenDeger(secili)) {
+        secili.reset();
+        return true;
+    }
+    return false;
+}
+
+std::optional<qint64> ListeSeciciDurumu::gosterilenDeger(std::optional<qint64> secili) const
+{
+    if (!secili)
+        return std::nullopt;
+    const bool var = std::any_of(acikListeler_.begin(), acikListeler_.end(),
+                                 [&](const TeslimListesi& l) { return l.id == *secili; });
+    return var ? secili : std::nullopt;
+}
+
+QString listeSecenekMetni(const TeslimListesi& liste, const QDateTime& simdi)
+{
+    const bool bugun = liste.acilis.date() == simdi.date();
+    const QString zaman = liste.acilis.toString(bugun ? u"HH:mm"_qs : u"dd.MM HH:mm"_qs);
+    return (liste.oncedenAcikMi(simdi) ? u"⚠ "_qs : QString()) + liste.ad + u" · "_qs
+           + QString::number(liste.gonderiSayisi) + u" gönderi · "_qs + zaman;
+}
+
+QList<ListeSeciciDurumu::Secenek> ListeSeciciDurumu::secenekler(const QDateTime& simdi) const
+{
+    QList<Secenek> sonuc{{u"— Listesiz —"_qs, std::nullopt, false, false}};
+    for (const TeslimListesi& l : acikListeler_)
+        sonuc.append({listeSecenekMetni(l, simdi), l.id, l.oncedenAcikMi(simdi), l.oncedenAcikMi(simdi)});
+    sonuc.append({u"+ Yeni liste…"_qs, yeniListeDegeri, false, true});
+    return sonuc;
+}
+
+QString ListeSeciciDurumu::anahtar(std::optional<qint64> secili) const
+{
+    QStringList ciftler;
+    for (const TeslimListesi& l : acikListeler_)
+        ciftler << QString::number(l.id) + u':' + QString::number(l.gonderiSayisi);
+    const std::optional<qint64> gosterilen = gosterilenDeger(secili);
+    return u"liste-secici-"_qs + (gosterilen ? QString::number(*gosterilen) : u"yok"_qs) + u'-'
+           + ciftler.join(u',');
+}
+
+std::optional<TeslimListesi> ListeSeciciDurumu::yeniListeOlustur(const QString& ad, QString& hata)
+{
+    hata.clear();
+    const QString temiz = ad.trimmed();
+    if (temiz.isEmpty() || olusturuluyor_)
+        return std::nullopt;
+    olusturuluyor_ = true;
+    try {
+        TeslimListesi yeni = vt_.listeOlustur(temiz);
+        olusturuluyor_ = false;
+        acikListeler_.append(yeni);
+        return yeni;
+    } catch (const std::exception& e) {
+        olusturuluyor_ = false;
+        hata = u"Liste oluşturulamadı: "_qs + QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace nuvelo

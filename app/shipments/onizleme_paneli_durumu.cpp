@@ -1,0 +1,197 @@
+#include "shipments/onizleme_paneli_durumu.h"
+
+#include "documents/belge_tasarimi.h"
+#include "documents/fis_belgesi.h"
+#include "documents/yerlesim_sayfa.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/etiket_pdf.h"
+#include "labels/isci_gorevi.h"
+#include "labels/rasterlestirici.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPointer>
+
+#include <exception>
+#include <stdexcept>
+
+namespace nuvelo {
+
+namespace {
+
+const EtiketTasarimi etkinEtiketTasarimi(const Ayarlar& ayarlar)
+{
+    return ayarlar.etiketMotoru == EtiketMotoru::yeni ? etiketTasarimiYeniOku(ayarlar) : etiketTasarimiOku(ayarlar);
+}
+
+QString mmSayisi(double mm)
+{
+    if (mm == std::floor(mm))
+        return QString::number(qint64(mm));
+    return QString::number(mm, 'f', 1).replace(u'.', u',');
+}
+
+} // namespace
+
+QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarlar& ayarlar,
+                           const YaziTipiKatalogu& yaziTipleri, const SubeKimligi& kimlik)
+{
+    if (tur == OnizlemeTuru::fis)
+        return fisPdfOlustur(gonderi, yaziTipleri, kimlik, fisTasarimi(ayarlar), 1).pdfYaz();
+    const YaziciProfili profil = yaziciProfiliOku(ayarlar);
+    return sahnePdfOlustur(gonderi, yaziTipleri, kimlik.etiketLogosu, ayarlar.etiketMotoru,
+                           etkinEtiketTasarimi(ayarlar), ayarlar.etiketGenislikMm, profil.solOfsetMm,
+                           profil.ustOfsetMm, ayarlar.etiketYukseklikMm, profil.varisGri, std::nullopt);
+}
+
+QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi)
+{
+    const EtiketResmi raster = pdfSayfasiRasterle(pdf, dpi);
+    if (raster.genislik() <= 0 || raster.yukseklik() <= 0)
+        throw std::runtime_error("Önizleme sayfası çizilemedi.");
+    const QImage resim(reinterpret_cast<const uchar*>(raster.noktalar().constData()), raster.genislik(),
+                       raster.yukseklik(), raster.genislik(), QImage::Format_Grayscale8);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    if (!resim.save(&tampon, "PNG"))
+        throw std::runtime_error("Önizleme resmi yazılamadı.");
+    return png;
+}
+
+OnizlemeUretici& onizlemeUretici()
+{
+    static OnizlemeUretici uretici = onizlemePdfUret;
+    return uretici;
+}
+
+PdfOnizlemeCizici& pdfOnizlemeCizici()
+{
+    static PdfOnizlemeCizici cizici = pdfOnizlemeResmiCiz;
+    return cizici;
+}
+
+QString onizlemeAltYazisi(OnizlemeTuru tur, const Ayarlar& ayarlar)
+{
+    if (tur == OnizlemeTuru::fis) {
+        if (ayarlar.fisKopya < 2)
+            return u"A5 yatay"_qs;
+        return u"A5 yatay · "_qs + QString::number(ayarlar.fisKopya) + u" kopya basılır"_qs;
+    }
+    return mmSayisi(ayarlar.etiketGenislikMm) + u" × "_qs + mmSayisi(ayarlar.etiketYukseklikMm) + u" mm"_qs;
+}
+
+double onizlemeOrani(OnizlemeTuru tur, const Ayarlar& ayarlar)
+{
+    if (tur == OnizlemeTuru::fis)
+        return a5UzunKenarPt / a5KisaKenarPt;
+    if (ayarlar.etiketGenislikMm > 0 && ayarlar.etiketYukseklikMm > 0)
+        return ayarlar.etiketGenislikMm / ayarlar.etiketYukseklikMm;
+    return 1.0;
+}
+
+QVariantList GonderiOnizlemePaneliDurumu::degisiklikAnahtari(const OnizlemeGirdisi& g)
+{
+    const Gonderi& s = g.gonderi;
+    const Ayarlar& a = g.ayarlar;
+    const YaziciProfili profil = yaziciProfiliOku(a);
+    const auto opt = [](const auto& deger) { return deger ? QVariant::fromValue(*deger) : QVariant(); };
+    QVariantList k{opt(s.id), s.tarih.toSecsSinceEpoch() / 60, s.sube, s.duzenleyen, s.duzenleyenTelefon};
+    for (const Kisi* kisi : {&s.gonderen, &s.alici})
+        k << kisi->unvan << kisi->adres << kisi->telefon << kisi->vergiNo;
+    k << s.adet << s.kargoCinsi << s.en << s.boy << s.yuks << s.kg << s.aracBilgisi << opt(s.ucret) << s.deneme;
+    k << a.etiketGenislikMm << a.etiketYukseklikMm << profil.solOfsetMm << profil.ustOfsetMm << profil.varisGri;
+    k << (a.etiketMotoru == EtiketMotoru::yeni ? a.etiketTasarimiYeniJson : a.etiketTasarimiJson);
+    k << etiketMotoruAnahtari(a.etiketMotoru) << a.fisKopya << a.fisTasarimiJson;
+    k << g.kimlik.subeTelefonu << g.kimlik.altNot << opt(g.kimlik.belgeLogosu) << opt(g.kimlik.etiketLogosu);
+    k << g.yaziTipleri.varsayilanKimlik() << QVariant::fromValue(quintptr(&g.yaziTipleri.aileler()));
+    k << cozunurlukDpi;
+    return k;
+}
+
+GonderiOnizlemePaneliDurumu::GonderiOnizlemePaneliDurumu(OnizlemeGirdisi girdi, QObject* ebeveyn)
+    : QObject(ebeveyn), girdi_(std::move(girdi)), anahtar_(degisiklikAnahtari(girdi_))
+{
+    bekletme_.setSingleShot(true);
+    bekletme_.setInterval(bekletmeMs);
+    connect(&bekletme_, &QTimer::timeout, this, [this] { onizlemeUret(seciliTur_); });
+    onizlemeUret(OnizlemeTuru::fis);
+}
+
+GonderiOnizlemePaneliDurumu::~GonderiOnizlemePaneliDurumu()
+{
+    kapat();
+}
+
+void GonderiOnizlemePaneliDurumu::girdiDegisti(OnizlemeGirdisi girdi)
+{
+    if (kapali_)
+        return;
+    QVariantList yeni = degisiklikAnahtari(girdi);
+    girdi_ = std::move(girdi);
+    if (yeni == anahtar_)
+        return;
+    anahtar_ = std::move(yeni);
+    bekletme_.start();
+}
+
+void GonderiOnizlemePaneliDurumu::sekmeSec(OnizlemeTuru tur)
+{
+    if (kapali_ || tur == seciliTur_)
+        return;
+    seciliTur_ = tur;
+    const Sekme& s = sekme(tur);
+    if (s.anahtar != anahtar_ && !bekletme_.isActive() && !s.hazirlaniyor)
+        onizlemeUret(tur);
+    else
+        emit degisti();
+}
+
+void GonderiOnizlemePaneliDurumu::kapat()
+{
+    bekletme_.stop();
+    for (Sekme& s : sekmeler_)
+        ++s.istekNo;
+    kapali_ = true;
+}
+
+QCoro::Task<void> GonderiOnizlemePaneliDurumu::onizlemeUret(OnizlemeTuru tur)
+{
+    if (kapali_)
+        co_return;
+    bekletme_.stop();
+    Sekme& sekme = sekmeRef(tur);
+    const quint64 no = ++sekme.istekNo;
+    ++sekme.denemeSayisi;
+    const QVariantList anahtar = anahtar_;
+    const OnizlemeGirdisi girdi = girdi_;
+    sekme.hazirlaniyor = true;
+    emit degisti();
+    QPointer<GonderiOnizlemePaneliDurumu> ben(this);
+    const auto guncel = [&] { return ben && !ben->kapali_ && ben->sekmeRef(tur).istekNo == no; };
+    try {
+        const QByteArray pdf = onizlemeUretici()(tur, girdi.gonderi, girdi.ayarlar, girdi.yaziTipleri, girdi.kimlik);
+        PdfOnizlemeCizici cizici = pdfOnizlemeCizici();
+        // Named, not temporaries of the co_await: g++ 12 destroys those twice.
+        auto cizim = [cizici, pdf] { return cizici(pdf, cozunurlukDpi); };
+        QCoro::Task<QByteArray> gorev = isciyeYaptir(std::move(cizim));
+        const QByteArray png = co_await gorev;
+        if (!guncel())
+            co_return;
+        Sekme& s = sekmeRef(tur);
+        s.resim = png;
+        s.anahtar = anahtar;
+        s.hata.reset();
+        s.hazirlaniyor = false;
+    } catch (const std::exception& e) {
+        if (!guncel())
+            co_return;
+        Sekme& s = sekmeRef(tur);
+        s.hata = QString::fromUtf8(e.what());
+        s.anahtar.reset();
+        s.hazirlaniyor = false;
+    }
+    emit degisti();
+}
+
+} // namespace nuvelo

@@ -1,0 +1,104 @@
+// The live preview of the shipment being typed: the receipt or the label page drawn by the same
+// builders that print it, rasterised to a PNG. Work starts only after the form has been still for
+// a moment, only for the tab in view, and only when the inputs changed; a result overtaken by a
+// newer request is thrown away.
+#pragma once
+
+#include "core/ayarlar.h"
+#include "core/gonderi.h"
+#include "core/yazi_tipi_katalogu.h"
+#include "documents/belge_yapi_taslari.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+
+#include <qcoro/qcorotask.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace nuvelo {
+
+enum class OnizlemeTuru { fis, etiket };
+
+// The preview document of one tab as PDF bytes (built on the calling thread: it draws with the
+// loaded fonts).
+QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarlar& ayarlar,
+                           const YaziTipiKatalogu& yaziTipleri, const SubeKimligi& kimlik);
+// PNG bytes of the first page of a PDF at a resolution; throws when the page cannot be drawn.
+QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi);
+
+using OnizlemeUretici = std::function<QByteArray(OnizlemeTuru, const Gonderi&, const Ayarlar&,
+                                                 const YaziTipiKatalogu&, const SubeKimligi&)>;
+using PdfOnizlemeCizici = std::function<QByteArray(const QByteArray&, int)>;
+// Process-wide hooks (tests put slow or failing ones in); start as the two functions above.
+OnizlemeUretici& onizlemeUretici();
+PdfOnizlemeCizici& pdfOnizlemeCizici();
+
+// "A5 yatay" (with the copies when more than one) and "100 × 57,5 mm".
+QString onizlemeAltYazisi(OnizlemeTuru tur, const Ayarlar& ayarlar);
+// Width / height of the tab's page: A5 landscape, or the label (1 without a size).
+double onizlemeOrani(OnizlemeTuru tur, const Ayarlar& ayarlar);
+
+struct OnizlemeGirdisi
+{
+    Gonderi gonderi;
+    Ayarlar ayarlar;
+    YaziTipiKatalogu yaziTipleri;
+    SubeKimligi kimlik;
+};
+
+class GonderiOnizlemePaneliDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int bekletmeMs = 400;
+    static constexpr int cozunurlukDpi = 90;
+
+    struct Sekme
+    {
+        std::optional<QByteArray> resim;
+        std::optional<QVariantList> anahtar;
+        std::optional<QString> hata;
+        bool hazirlaniyor = false;
+        quint64 istekNo = 0;
+        int denemeSayisi = 0; // attempts started, for tests and diagnostics
+    };
+
+    // Starts at once on the receipt tab.
+    explicit GonderiOnizlemePaneliDurumu(OnizlemeGirdisi girdi, QObject* ebeveyn = nullptr);
+    ~GonderiOnizlemePaneliDurumu() override;
+
+    // New inputs from the form: a changed key restarts the waiting time.
+    void girdiDegisti(OnizlemeGirdisi girdi);
+    void sekmeSec(OnizlemeTuru tur);
+    void yenidenDene() { onizlemeUret(seciliTur_); }
+    // The panel is gone: pending and running attempts end without effect.
+    void kapat();
+
+    OnizlemeTuru seciliTur() const { return seciliTur_; }
+    const Sekme& sekme(OnizlemeTuru tur) const { return sekmeler_[size_t(tur)]; }
+    const OnizlemeGirdisi& girdi() const { return girdi_; }
+    bool bekliyor() const { return bekletme_.isActive(); }
+
+    static QVariantList degisiklikAnahtari(const OnizlemeGirdisi& girdi);
+
+signals:
+    void degisti();
+
+private:
+    QCoro::Task<void> onizlemeUret(OnizlemeTuru tur);
+    Sekme& sekmeRef(OnizlemeTuru tur) { return sekmeler_[size_t(tur)]; }
+
+    OnizlemeGirdisi girdi_;
+    QVariantList anahtar_;
+    OnizlemeTuru seciliTur_ = OnizlemeTuru::fis;
+    std::array<Sekme, 2> sekmeler_;
+    QTimer bekletme_;
+    bool kapali_ = false;
+};
+
+} // namespace nuvelo

@@ -1,0 +1,238 @@
+#include "shipments/yeni_gonderi_durumu.h"
+
+#include "core/aktif_baski.h"
+#include "core/bicimlendirici.h"
+#include "core/kisi.h"
+#include "core/veritabani_servisi.h"
+#include "core/yazi_tipi_katalogu.h"
+#include "labels/baski_servisi.h"
+#include "shipments/gonderi_kaydi.h"
+#include "shipments/telefon_tutar.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <algorithm>
+#include <exception>
+
+namespace nuvelo {
+
+QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& telefon)
+{
+    if (ad.trimmed().isEmpty())
+        return {};
+    const QString anahtar = aramaAnahtari(ad);
+    const QString rakamlar = rakamlariAyikla(telefon);
+    const QList<sqlite::Satir> satirlar = rakamlar.isEmpty()
+        ? vt.veritabani().sorgula(u"kisiler"_qs, {u"adres"_qs}, u"unvan_anahtar = ?"_qs, {anahtar},
+                                  u"telefon_rakam = '' ASC"_qs, 1)
+        : vt.veritabani().sorgula(u"kisiler"_qs, {u"adres"_qs},
+                                  u"unvan_anahtar = ? AND (telefon_rakam = ? OR telefon_rakam = '')"_qs,
+                                  {anahtar, rakamlar}, u"telefon_rakam = '' ASC"_qs, 1);
+    return satirlar.isEmpty() ? QString() : satirlar.first().deger(u"adres"_qs).toString();
+}
+
+YeniGonderiYazicilari baskiServisiYazicilari(BaskiServisi& servis, const Ayarlar& ayarlar,
+                                             const YaziTipiKatalogu& katalog)
+{
+    return YeniGonderiYazicilari{
+        [&servis, ayarlar, katalog](Gonderi g) { return servis.fisBas(std::move(g), ayarlar, katalog); },
+        [&servis, ayarlar, katalog](Gonderi g) { return servis.etiketBas(std::move(g), ayarlar, katalog); }};
+}
+
+YeniGonderiEkraniDurumu::YeniGonderiEkraniDurumu(VeritabaniServisi& vt, Ayarlar ayarlar, QString subeAdi,
+                                                 YeniGonderiYazicilari yazicilar, QObject* ebeveyn)
+    : QObject(ebeveyn), vt_(vt), ayarlar_(std::move(ayarlar)), subeAdi_(std::move(subeAdi)),
+      yazicilar_(std::move(yazicilar))
+{
+}
+
+int YeniGonderiEkraniDurumu::adetOku(const QString& metin)
+{
+    bool tamam = false;
+    const qint64 sayi = metin.trimmed().toLongLong(&tamam);
+    if (!tamam)
+        return 1;
+    return int(std::clamp<qint64>(sayi, 1, 999));
+}
+
+bool YeniGonderiEkraniDurumu::unvanlarDoluMu() const
+{
+    return !form_.gonderenAdi.trimmed().isEmpty() && !form_.aliciAdi.trimmed().isEmpty();
+}
+
+bool YeniGonderiEkraniDurumu::yazicilarSeciliMi(bool etiket, bool fis)
+{
+    if (fis && ayarlar_.fisYazici.isEmpty()) {
+        mesajGoster(u"Önce Ayarlar'dan bir fiş yazıcısı seçin"_qs);
+        return false;
+    }
+    if (etiket && ayarlar_.etiketYazici.isEmpty()) {
+        mesajGoster(u"Önce Ayarlar'dan bir etiket yazıcısı seçin"_qs);
+        return false;
+    }
+    return true;
+}
+
+Gonderi YeniGonderiEkraniDurumu::formdanGonderi(const QString& gonderenAdresi) const
+{
+    Gonderi g;
+    g.tarih = QDateTime::currentDateTime();
+    g.sube = subeAdi_;
+    g.duzenleyen = ayarlar_.duzenleyen;
+    g.duzenleyenTelefon = ayarlar_.subeTelefon;
+    g.gonderen = Kisi{form_.gonderenAdi.trimmed(), gonderenAdresi, telefonBicimle(form_.gonderenTelefonu), {}};
+    g.alici = Kisi{form_.aliciAdi.trimmed(), form_.aliciAdresi.trimmed(), telefonBicimle(form_.aliciTelefonu), {}};
+    g.adet = adetOku(form_.adet);
+    g.aracBilgisi = form_.aracBilgisi.trimmed();
+    g.ucret = tutarOku(form_.ucret);
+    return g;
+}
+
+Gonderi YeniGonderiEkraniDurumu::gonderiOlustur()
+{
+    return formdanGonderi(kisiAdresiBul(vt_, form_.gonderenAdi.trimmed(), telefonBicimle(form_.gonderenTelefonu)));
+}
+
+Gonderi YeniGonderiEkraniDurumu::onizlemeGonderisi(const QString& gonderenAdresi) const
+{
+    return formdanGonderi(gonderenAdresi);
+}
+
+QString YeniGonderiEkraniDurumu::fisNumarasi(const Gonderi& gonderi)
+{
+    return belgeNoYaz(gonderi.tarih, gonderi.id ? altiHane(*gonderi.id) : QString());
+}
+
+void YeniGonderiEkraniDurumu::mesajGoster(const QString& metin, bool turuncu, bool tekrarBas)
+{
+    if (!kapali_)
+        emit mesaj(YeniGonderiMesaji{metin, turuncu, tekrarBas});
+}
+
+void YeniGonderiEkraniDurumu::formuTemizle()
+{
+    const YeniGonderiFormu bos;
+    form_ = bos;
+    emit formTemizlendi();
+}
+
+void YeniGonderiEkraniDurumu::yeniFis()
+{
+    formuTemizle();
+    sonKayit_.reset();
+    emit degisti();
+}
+
+QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
+{
+    if (yazdiriliyor_ || kapali_)
+        co_return;
+    if (!unvanlarDoluMu()) {
+        mesajGoster(u"Gönderen ve alıcı ünvanı zorunludur"_qs);
+        co_return;
+    }
+    if (!yazicilarSeciliMi(etiket, fis))
+        co_return;
+    // Busy before anything else: a second F9 (or Enter and F9 together) finds the road taken.
+    aktifBaskiArtir();
+    yazdiriliyor_ = true;
+    emit degisti();
+    Gonderi kayitli;
+    try {
+        const Gonderi gonderi = gonderiOlustur();
+        const std::optional<qint64> listeId = ayarlar_.teslimListesi ? seciliListeId_ : std::nullopt;
+        kayitli = vt_.gonderiKaydet(gonderi, listeId);
+    } catch (const ListeKapaliHatasi&) {
+        aktifBaskiAzalt();
+        yazdiriliyor_ = false;
+        seciliListeId_.reset();
+        ++listeYenilemeSayaci_;
+        emit degisti();
+        mesajGoster(ListeKapaliHatasi::ekranMesaji(), true);
+        co_return;
+    } catch (const std::exception& e) {
+        aktifBaskiAzalt();
+        yazdiriliyor_ = false;
+        emit degisti();
+        mesajGoster(u"Kaydedilemedi: "_qs + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    ++listeYenilemeSayaci_;
+    sonKayit_ = kayitli;
+    emit degisti();
+    co_await baskilariYap(kayitli, etiket, fis, true, true);
+}
+
+QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool sayacArtirildi,
+                                                        bool formuTemizle)
+{
+    if (!sayacArtirildi) {
+        if (yazdiriliyor_ || kapali_ || !yazicilarSeciliMi(etiket, fis))
+            co_return;
+        aktifBaskiArtir();
+        yazdiriliyor_ = true;
+        emit degisti();
+    }
+    // Lowers the count and clears the busy flag on every way out, also when the screen has been
+    // closed in the meantime or showing a message throws.
+    struct Bitis
+    {
+        QPointer<YeniGonderiEkraniDurumu> ekran;
+        ~Bitis()
+        {
+            aktifBaskiAzalt();
+            if (ekran) {
+                ekran->yazdiriliyor_ = false;
+                emit ekran->degisti();
+            }
+        }
+    } bitis{this};
+    QPointer<YeniGonderiEkraniDurumu> ben(this);
+    const YeniGonderiYazicilari yazicilar = yazicilar_; // outlives the screen while awaited
+    bool fisBekliyor = fis;
+    bool etiketBekliyor = etiket;
+    const auto hazir = [&] { return ben && !ben->kapali_; };
+    try {
+        // The receipt first, then the labels, one after the other.
+        if (fis) {
+            QCoro::Task<std::optional<bool>> gorev = yazicilar.fisBas(gonderi);
+            const std::optional<bool> cevap = co_await gorev;
+            if (!cevap || *cevap)
+                fisBekliyor = false;
+        }
+        if (etiket) {
+            QCoro::Task<std::optional<bool>> gorev = yazicilar.etiketBas(gonderi);
+            const std::optional<bool> cevap = co_await gorev;
+            if (!cevap || *cevap)
+                etiketBekliyor = false;
+        }
+        if (!hazir())
+            co_return;
+        if (fisBekliyor || etiketBekliyor) {
+            tekrar_ = Tekrar{gonderi, etiketBekliyor, fisBekliyor, formuTemizle};
+            mesajGoster(u"Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."_qs, true, true);
+            co_return;
+        }
+        tekrar_.reset();
+        if (formuTemizle)
+            this->formuTemizle();
+        mesajGoster(u"Fiş No "_qs + fisNumarasi(gonderi) + u" kaydedildi ve yazdırıldı"_qs);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[nuvelo] baskı hatası:" << e.what();
+        if (!hazir())
+            co_return;
+        tekrar_ = Tekrar{gonderi, etiketBekliyor, fisBekliyor, formuTemizle};
+        mesajGoster(u"Hata: "_qs + QString::fromUtf8(e.what()), true, true);
+    }
+}
+
+QCoro::Task<void> YeniGonderiEkraniDurumu::tekrarBas()
+{
+    if (!tekrar_ || yazdiriliyor_)
+        co_return;
+    const Tekrar t = *tekrar_;
+    co_await baskilariYap(t.gonderi, t.etiket, t.fis, false, t.formuTemizle);
+}
+
+} // namespace nuvelo

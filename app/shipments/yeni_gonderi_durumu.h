@@ -1,0 +1,131 @@
+// The counter work of the new-shipment screen without its window: the form's texts, building the
+// shipment, the checks before a save, and the save-and-print road with its messages.
+#pragma once
+
+#include "core/ayarlar.h"
+#include "core/gonderi.h"
+
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+// The address of the saved contact that best matches a sender: same folded name and same phone
+// digits first, then the same name saved without a phone; empty when none.
+QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& telefon);
+
+// The two print roads of a saved shipment: none (no printer chosen), true (sent) or false
+// (failed); they may also throw.
+struct YeniGonderiYazicilari
+{
+    std::function<QCoro::Task<std::optional<bool>>(Gonderi)> fisBas;
+    std::function<QCoro::Task<std::optional<bool>>(Gonderi)> etiketBas;
+};
+
+class BaskiServisi;
+class YaziTipiKatalogu;
+// The print service's receipt and label roads with the screen's settings and fonts. The service
+// outlives every screen.
+YeniGonderiYazicilari baskiServisiYazicilari(BaskiServisi& servis, const Ayarlar& ayarlar,
+                                             const YaziTipiKatalogu& katalog);
+
+struct YeniGonderiFormu
+{
+    QString gonderenAdi;
+    QString gonderenTelefonu;
+    QString aliciAdi;
+    QString aliciAdresi;
+    QString aliciTelefonu;
+    QString adet = QStringLiteral("1");
+    QString aracBilgisi;
+    QString ucret;
+
+    bool operator==(const YeniGonderiFormu&) const = default;
+};
+
+// A message of the screen: orange ones are warnings; `tekrarBas` ones carry the action
+// "TEKRAR BAS" and stay until the clerk acts on them or dismisses them.
+struct YeniGonderiMesaji
+{
+    QString metin;
+    bool turuncu = false;
+    bool tekrarBas = false;
+};
+
+class YeniGonderiEkraniDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    YeniGonderiEkraniDurumu(VeritabaniServisi& vt, Ayarlar ayarlar, QString subeAdi, YeniGonderiYazicilari yazicilar,
+                            QObject* ebeveyn = nullptr);
+
+    YeniGonderiFormu& form() { return form_; }
+    const Ayarlar& ayarlar() const { return ayarlar_; }
+    bool yazdiriliyor() const { return yazdiriliyor_; }
+    const std::optional<Gonderi>& sonKayit() const { return sonKayit_; }
+    std::optional<qint64> seciliListeId() const { return seciliListeId_; }
+    void seciliListeAyarla(std::optional<qint64> id) { seciliListeId_ = id; }
+    int listeYenilemeSayaci() const { return listeYenilemeSayaci_; }
+
+    // Pieces: trimmed and read as an integer; unreadable or empty 1; clamped to 1..999.
+    static int adetOku(const QString& metin);
+    bool unvanlarDoluMu() const;
+    // Receipt printer first, then the label printer; shows what is missing.
+    bool yazicilarSeciliMi(bool etiket, bool fis);
+    // The form as a shipment; the sender address from the contacts book.
+    Gonderi gonderiOlustur();
+    // The same for the preview, with the sender address already looked up.
+    Gonderi onizlemeGonderisi(const QString& gonderenAdresi) const;
+
+    QCoro::Task<void> kaydetVeBas(bool etiket, bool fis);
+    QCoro::Task<void> baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool sayacArtirildi = false,
+                                   bool formuTemizle = false);
+    // "TEKRAR BAS" of the last failed print: only the failed part again.
+    QCoro::Task<void> tekrarBas();
+
+    void formuTemizle();
+    void yeniFis();
+    // The screen is gone: running roads finish their database and counter work and show nothing.
+    void kapat() { kapali_ = true; }
+
+    // "Fiş No 20250307-000012 kaydedildi ve yazdırıldı" style number of a saved shipment.
+    static QString fisNumarasi(const Gonderi& gonderi);
+
+signals:
+    void mesaj(const YeniGonderiMesaji& mesaj);
+    void formTemizlendi();
+    void degisti(); // busy flag, last record or list reload counter changed
+
+private:
+    Gonderi formdanGonderi(const QString& gonderenAdresi) const;
+    void mesajGoster(const QString& metin, bool turuncu = false, bool tekrarBas = false);
+
+    VeritabaniServisi& vt_;
+    Ayarlar ayarlar_;
+    QString subeAdi_;
+    YeniGonderiYazicilari yazicilar_;
+    YeniGonderiFormu form_;
+    bool yazdiriliyor_ = false;
+    bool kapali_ = false;
+    std::optional<Gonderi> sonKayit_;
+    std::optional<qint64> seciliListeId_;
+    int listeYenilemeSayaci_ = 0;
+
+    struct Tekrar
+    {
+        Gonderi gonderi;
+        bool etiket = false;
+        bool fis = false;
+        bool formuTemizle = false;
+    };
+    std::optional<Tekrar> tekrar_;
+};
+
+} // namespace nuvelo

@@ -1,0 +1,143 @@
+// The new-shipment page as the clerk uses it: F9 twice saves once, the last-price hint, a failed
+// print offered again with "TEKRAR BAS", the page drawn to look at.
+#include "core/aktif_baski.h"
+#include "core/veritabani_yardimci.h"
+#include "ortak/test_yardimci.h"
+#include "shipments/ekran/kisi_blogu.h"
+#include "shipments/ekran/liste_secici.h"
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <qcoro/qcorotimer.h>
+
+namespace nuvelo {
+namespace {
+
+struct Yazici
+{
+    std::optional<bool> cevap = true;
+    int cagri = 0;
+    std::function<QCoro::Task<std::optional<bool>>(Gonderi)> islev()
+    {
+        return [this](Gonderi) -> QCoro::Task<std::optional<bool>> {
+            ++cagri;
+            QTimer t;
+            t.setInterval(5);
+            t.start();
+            co_await t;
+            co_return cevap;
+        };
+    }
+};
+
+class YeniGonderiEkraniTest : public ::testing::Test
+{
+protected:
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi* vt = nullptr;
+    Yazici fis;
+    Yazici etiket;
+    std::unique_ptr<YeniGonderiEkrani> ekran;
+
+    void SetUp() override
+    {
+        vt = &gecici.ac();
+        yaziTipiDiziniAyarla(QDir(test::veriDizini()).filePath(u"fonts"_qs));
+        const Ayarlar ayarlar = Ayarlar{}.kopyala(
+            {.duzenleyen = u"AYŞE"_qs, .fisYazici = u"Ofis Lazer"_qs, .etiketYazici = u"Zebra GK420"_qs,
+             .subeTelefon = u"0212 000 00 00"_qs, .teslimListesi = true});
+        ekran = std::make_unique<YeniGonderiEkrani>(*vt, ayarlar, yaziTipleriniYukle(), u"İSTANBUL OTOGAR"_qs,
+                                                    YeniGonderiYazicilari{fis.islev(), etiket.islev()},
+                                                    SubeKimligi{u"0212 000 00 00"_qs, {}, {}, {}});
+        ekran->resize(1100, 900);
+        ekran->show();
+        ekran->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
+    }
+
+    void doldur()
+    {
+        ekran->gonderenBlogu()->adAlani()->setText(u"ÖZEL KARGO"_qs);
+        ekran->gonderenBlogu()->telefonAlani()->setText(u"5321112233"_qs);
+        ekran->aliciBlogu()->adAlani()->setText(u"ŞAHİN GIDA"_qs);
+        ekran->aliciBlogu()->adresAlani()->setPlainText(u"KONYA"_qs);
+        ekran->adetAlani()->setText(u"2"_qs);
+    }
+
+    qint64 gonderiSayisi()
+    {
+        return test::tekDeger(vt->veritabani(), u"SELECT COUNT(*) FROM gonderiler"_qs).toLongLong();
+    }
+};
+
+TEST_F(YeniGonderiEkraniTest, F9IkiKezTekKayitSonUcretIpucuVeTekrarBas)
+{
+    const int baslangic = aktifBaskiSayisi();
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    doldur();
+    ekran->ucretAlani()->setText(u"150"_qs);
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor());
+    EXPECT_EQ(gonderiSayisi(), 1);
+    EXPECT_EQ(fis.cagri, 1);
+    EXPECT_EQ(aktifBaskiSayisi(), baslangic);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u""_qs); // cleared after a full print
+    EXPECT_EQ(ekran->adetAlani()->text(), u"1"_qs);
+
+    // The same destination again: the last price is offered and taken with a tap.
+    ekran->aliciBlogu()->adresAlani()->setPlainText(u"konya"_qs);
+    QTRY_VERIFY(ekran->sonUcretDugmesi()->isVisible());
+    EXPECT_EQ(ekran->sonUcretDugmesi()->text(), u"Son: 150 ₺"_qs);
+    QTest::mouseClick(ekran->sonUcretDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(ekran->ucretAlani()->text(), u"150"_qs);
+    EXPECT_FALSE(ekran->sonUcretDugmesi()->isVisible());
+
+    // A failed receipt: the shipment stays saved, "TEKRAR BAS" prints the receipt only.
+    doldur();
+    fis.cevap = false;
+    QTest::mouseClick(ekran->anaDugme(), Qt::LeftButton);
+    QTRY_VERIFY(ekran->tekrarMesaji() != nullptr);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor());
+    EXPECT_EQ(gonderiSayisi(), 2);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"ŞAHİN GIDA"_qs);
+    QTRY_VERIFY(ekran->durum().sonKayit().has_value());
+    ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_ekrani.png"_qs);
+    fis.cevap = true;
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>();
+    ASSERT_NE(tekrar, nullptr);
+    EXPECT_EQ(tekrar->text(), u"TEKRAR BAS"_qs);
+    const int etiketOnce = etiket.cagri;
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor() && ekran->aliciBlogu()->adAlani()->text().isEmpty());
+    EXPECT_EQ(etiket.cagri, etiketOnce);
+    EXPECT_EQ(gonderiSayisi(), 2);
+    EXPECT_EQ(aktifBaskiSayisi(), baslangic);
+}
+
+TEST_F(YeniGonderiEkraniTest, KesilenListeTuruncuMesajSecimSilinir)
+{
+    const TeslimListesi liste = vt->listeOlustur(u"ANKARA"_qs);
+    ekran->listeSecici()->yenidenYukle();
+    ekran->durum().seciliListeAyarla(liste.id);
+    ASSERT_TRUE(vt->listeSil(liste.id));
+    doldur();
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(ekran->tekrarMesaji() != nullptr);
+    EXPECT_EQ(gonderiSayisi(), 0);
+    EXPECT_EQ(ekran->durum().seciliListeId(), std::nullopt);
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>();
+    ASSERT_NE(tekrar, nullptr);
+    EXPECT_FALSE(tekrar->isVisible()); // a refusal, nothing to print again
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() == nullptr, 6000);
+}
+
+} // namespace
+} // namespace nuvelo
