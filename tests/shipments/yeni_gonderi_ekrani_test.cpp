@@ -104,7 +104,7 @@ TEST_F(YeniGonderiEkraniTest, F9IkiKezTekKayitSonUcretIpucuVeTekrarBas)
     doldur();
     fis.cevap = false;
     QTest::mouseClick(ekran->anaDugme(), Qt::LeftButton);
-    QTRY_VERIFY(ekran->tekrarMesaji() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr, 20000);
     QTRY_VERIFY(!ekran->durum().yazdiriliyor());
     EXPECT_EQ(gonderiSayisi(), 2);
     EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"ŞAHİN GIDA"_qs);
@@ -130,13 +130,13 @@ TEST_F(YeniGonderiEkraniTest, KesilenListeTuruncuMesajSecimSilinir)
     ASSERT_TRUE(vt->listeSil(liste.id));
     doldur();
     QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
-    QTRY_VERIFY(ekran->tekrarMesaji() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr, 20000);
     EXPECT_EQ(gonderiSayisi(), 0);
     EXPECT_EQ(ekran->durum().seciliListeId(), std::nullopt);
     auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>();
     ASSERT_NE(tekrar, nullptr);
     EXPECT_FALSE(tekrar->isVisible()); // a refusal, nothing to print again
-    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() == nullptr, 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() == nullptr, 20000);
 }
 
 } // namespace

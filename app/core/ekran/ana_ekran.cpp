@@ -1,5 +1,9 @@
 #include "core/ekran/ana_ekran.h"
 
+#include "documents/belge_yapi_taslari.h"
+#include "labels/baski_servisi.h"
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
+
 #include "core/ekran/hazir_degil_sayfasi.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
@@ -55,8 +59,18 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
 
 QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
 {
-    // Each page's own screen takes the place of the placeholder here, built with the shell's
-    // services: durum_->veritabani(), yaziTipleri_, baskiServisi_, durum_->ayarlar(), durum_->sube().
+    // Each page's own screen is built with the shell's services; pages not built yet show the
+    // placeholder.
+    if (baslik == sayfa::yeniGonderi) {
+        const Ayarlar& ayarlar = durum_->ayarlar();
+        auto* ekran = new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
+                                            baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
+                                            subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+        // A list made from the page's list selector changes the menu's badge.
+        connect(&ekran->durum(), &YeniGonderiEkraniDurumu::degisti, this,
+                [this] { durum_->acikListeSayisiniYenile(); });
+        return ekran;
+    }
     return new HazirDegilSayfasi(baslik);
 }
 

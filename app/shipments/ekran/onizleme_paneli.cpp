@@ -99,9 +99,11 @@ GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebe
     for (QPushButton* d : {fisSekmesi_, etiketSekmesi_}) {
         d->setCheckable(true);
         d->setAutoExclusive(true);
-        d->setStyleSheet(u"QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px; background: white; }"
+        // The unchecked tab names its text colour: the application's button style draws white text.
+        d->setStyleSheet(u"QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px; background: white; color: %4; }"
                          "QPushButton:checked { background: %2; color: %3; border-color: %3; font-weight: 600; }"_qs
-                             .arg(tema::css(tema::denetimCizgisi), tema::css(tema::acikBirincil), tema::css(tema::ikincil)));
+                             .arg(tema::css(tema::denetimCizgisi), tema::css(tema::acikBirincil), tema::css(tema::ikincil),
+                                  tema::css(tema::govde)));
     }
     auto* sekmeler = new QHBoxLayout;
     sekmeler->addWidget(fisSekmesi_);
