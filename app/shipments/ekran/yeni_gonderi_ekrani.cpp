@@ -118,6 +118,10 @@ YeniGonderiEkrani::~YeniGonderiEkrani()
 {
     guncellemeZamanlayicisi_.stop();
     durum_->kapat();
+    // The child widgets outlive the members: a field that loses focus while they are torn down
+    // (its phone formatted) must not call back into a screen whose timer is already gone.
+    for (QObject* cocuk : findChildren<QObject*>())
+        disconnect(cocuk, nullptr, this, nullptr);
 }
 
 QWidget* YeniGonderiEkrani::formSutunuKur()
