@@ -13,6 +13,9 @@ struct TelefonDurumu {
     const char* beklenen;
 };
 
+// Test names show the input, not the bytes of the row.
+void PrintTo(const TelefonDurumu& d, std::ostream* os) { *os << '"' << d.girdi << '"'; }
+
 class TelefonBicimleTest : public ::testing::TestWithParam<TelefonDurumu> {};
 
 TEST_P(TelefonBicimleTest, Gruplar)
@@ -38,6 +41,8 @@ struct TutarDurumu {
     const char* girdi;
     std::optional<double> beklenen;
 };
+
+void PrintTo(const TutarDurumu& d, std::ostream* os) { *os << '"' << d.girdi << '"'; }
 
 class TutarOkuTest : public ::testing::TestWithParam<TutarDurumu> {};
 

@@ -63,13 +63,9 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
     // placeholder.
     if (baslik == sayfa::yeniGonderi) {
         const Ayarlar& ayarlar = durum_->ayarlar();
-        auto* ekran = new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
-                                            baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
-                                            subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
-        // A list made from the page's list selector changes the menu's badge.
-        connect(&ekran->durum(), &YeniGonderiEkraniDurumu::degisti, this,
-                [this] { durum_->acikListeSayisiniYenile(); });
-        return ekran;
+        return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
+                                     baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
+                                     subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
     }
     return new HazirDegilSayfasi(baslik);
 }
