@@ -39,7 +39,8 @@ double satirMm(double punto)
     return punto * satirCarpani * 25.4 / 72.0;
 }
 
-SahneYazisi yazi(double x, double y, double genislik, double punto, YaziTipi tip, QString metin, bool kirp = false)
+SahneYazisi yazi(double x, double y, double genislik, double punto, YaziTipi tip, QString metin,
+                 bool kirp = false)
 {
     SahneYazisi s;
     s.x = x;
@@ -61,7 +62,8 @@ SahneYazisi yazi(double x, double y, double genislik, double punto, YaziTipi tip
 int ornekModulSayisi()
 {
     static const int n = [] {
-        const std::vector<QRectF> cubuklar = kod128Kodla(ornekBarkod).cubukDikdortgenleri(QRectF(0, 0, 1000, 10));
+        const std::vector<QRectF> cubuklar =
+            kod128Kodla(ornekBarkod).cubukDikdortgenleri(QRectF(0, 0, 1000, 10));
         double sag = 0;
         double enDar = std::numeric_limits<double>::max();
         for (const QRectF& c : cubuklar) {
@@ -92,7 +94,8 @@ QRectF ogeAlani(const SahneOgesi& oge)
         [](const auto& o) -> QRectF {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, SahneCizgisi>)
-                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik) : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
+                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik)
+                               : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
             else
                 return QRectF(o.x, o.y, o.genislik, o.yukseklik);
         },
@@ -108,7 +111,8 @@ std::vector<SahneOgesi> sigmayanlariAt(std::vector<SahneOgesi> ogeler, double ge
         if (ogeBos(oge))
             return true;
         const QRectF a = ogeAlani(oge);
-        return a.left() < -pay || a.top() < -pay || a.right() > genislikMm + pay || a.bottom() > yukseklikMm + pay;
+        return a.left() < -pay || a.top() < -pay || a.right() > genislikMm + pay ||
+               a.bottom() > yukseklikMm + pay;
     });
     return ogeler;
 }
@@ -143,11 +147,16 @@ std::vector<SahneOgesi> taniOgeleri(const QString& dilYazisi, int dpi, int hizSi
         const int t = std::max(2, static_cast<int>(std::lround(m / d)));
         const double mm = t * d;
         ogeler.push_back(yazi(kenarMm, y, B, 5, YaziTipi::normal,
-                              virgulluKisa(m) + QStringLiteral(" mm · ") + QString::number(t)
-                                  + QStringLiteral(" nokta · ") + ornekBarkod));
+                              virgulluKisa(m) + QStringLiteral(" mm · ") + QString::number(t) +
+                                  QStringLiteral(" nokta · ") + ornekBarkod));
         y += altlik;
-        ogeler.push_back(SahneBarkodu{.x = 10 * mm, .y = y, .genislik = n * mm, .yukseklik = hb, .veri = ornekBarkod,
-                                      .modulMm = mm, .solBosluk = 10 * mm});
+        ogeler.push_back(SahneBarkodu{.x = 10 * mm,
+                                      .y = y,
+                                      .genislik = n * mm,
+                                      .yukseklik = hb,
+                                      .veri = ornekBarkod,
+                                      .modulMm = mm,
+                                      .solBosluk = 10 * mm});
         y += hb + 1.5;
     }
 
@@ -157,18 +166,19 @@ std::vector<SahneOgesi> taniOgeleri(const QString& dilYazisi, int dpi, int hizSi
     const double S = L + 2;
     ogeler.push_back(yazi(kenarMm, y + 1.2, 20, 6, YaziTipi::normal, QStringLiteral("ÇİZGİ 1 · 2 NOKTA")));
     for (int i = 0; i < 2; ++i)
-        ogeler.push_back(SahneCizgisi{.x = 25.5 + i * S, .y = y + 1.5 + 2 * i, .uzunluk = L, .kalinlik = (i + 1) * d,
-                                      .yatay = true});
+        ogeler.push_back(SahneCizgisi{
+            .x = 25.5 + i * S, .y = y + 1.5 + 2 * i, .uzunluk = L, .kalinlik = (i + 1) * d, .yatay = true});
     for (int i = 0; i < 2; ++i)
-        ogeler.push_back(SahneCizgisi{.x = 2 * S + 27.5 + 4 * i, .y = y, .uzunluk = 5, .kalinlik = (i + 1) * d,
-                                      .yatay = false});
+        ogeler.push_back(SahneCizgisi{
+            .x = 2 * S + 27.5 + 4 * i, .y = y, .uzunluk = 5, .kalinlik = (i + 1) * d, .yatay = false});
 
-    ogeler.push_back(yazi(kenarMm, y + 7, B, 6, YaziTipi::normal, QStringLiteral("Yazıcı: ") + bosIseTire(yaziciAdi),
-                          true));
+    ogeler.push_back(yazi(kenarMm, y + 7, B, 6, YaziTipi::normal,
+                          QStringLiteral("Yazıcı: ") + bosIseTire(yaziciAdi), true));
     ogeler.push_back(yazi(kenarMm, y + 9.54, B, 6, YaziTipi::normal,
-                          QStringLiteral("Dil: ") + bosIseTire(dilYazisi) + QStringLiteral(" · ")
-                              + QString::number(dpi) + QStringLiteral(" dpi · Koyuluk: ") + QString::number(koyuluk)
-                              + QStringLiteral(" · Hız: ") + QString::number(hizSirasi),
+                          QStringLiteral("Dil: ") + bosIseTire(dilYazisi) + QStringLiteral(" · ") +
+                              QString::number(dpi) + QStringLiteral(" dpi · Koyuluk: ") +
+                              QString::number(koyuluk) + QStringLiteral(" · Hız: ") +
+                              QString::number(hizSirasi),
                           true));
     return ogeler;
 }
@@ -191,27 +201,30 @@ QCoro::Task<std::vector<EtiketSahnesi>> gonderiSahneleri(std::optional<QByteArra
 }
 
 // A scene printed as it is: centred on the driver's page, or the label's own page for raster jobs.
-QCoro::Task<bool> sahneBas(BaskiServisi& servis, Ayarlar ayarlar, EtiketSahnesi sahne, YaziTipiKatalogu katalog,
-                           QString isTuru)
+QCoro::Task<bool> sahneBas(BaskiServisi& servis, Ayarlar ayarlar, EtiketSahnesi sahne,
+                           YaziTipiKatalogu katalog, QString isTuru)
 {
-    auto gorev = servis.etiketIsiBas(ayarlar, sahneSayfaUretici(sahne, katalog, ayarlar), isTuru,
-                                     {.sahneUretici = SahneUretici([sahne] { return hazirSahneler({sahne}); })});
+    auto gorev =
+        servis.etiketIsiBas(ayarlar, sahneSayfaUretici(sahne, katalog, ayarlar), isTuru,
+                            {.sahneUretici = SahneUretici([sahne] { return hazirSahneler({sahne}); })});
     co_return co_await gorev;
 }
 
 // The shipment's label: the driver road and raster jobs draw `sayfaGonderisi` (which may carry
 // the test watermark), command jobs lay out `komutGonderisi`.
-QCoro::Task<bool> gonderiBas(BaskiServisi& servis, Ayarlar ayarlar, Gonderi sayfaGonderisi, Gonderi komutGonderisi,
-                             YaziTipiKatalogu katalog, QString isTuru)
+QCoro::Task<bool> gonderiBas(BaskiServisi& servis, Ayarlar ayarlar, Gonderi sayfaGonderisi,
+                             Gonderi komutGonderisi, YaziTipiKatalogu katalog, QString isTuru)
 {
     const BaskiServisi* s = &servis;
-    SayfaUretici sayfaUretici = [s, sayfaGonderisi, ayarlar, katalog](int kopya, std::optional<QPageLayout> sayfa) {
+    SayfaUretici sayfaUretici = [s, sayfaGonderisi, ayarlar, katalog](int kopya,
+                                                                      std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*s, sayfaGonderisi, ayarlar, katalog, kopya, std::move(sayfa));
     };
     SahneUretici sahneUretici = [s, komutGonderisi, ayarlar, katalog] {
         return gonderiSahneleri(s->logolar().etiketLogosu, komutGonderisi, ayarlar, katalog);
     };
-    auto gorev = servis.etiketIsiBas(ayarlar, std::move(sayfaUretici), isTuru, {.sahneUretici = std::move(sahneUretici)});
+    auto gorev = servis.etiketIsiBas(ayarlar, std::move(sayfaUretici), isTuru,
+                                     {.sahneUretici = std::move(sahneUretici)});
     co_return co_await gorev;
 }
 
@@ -256,7 +269,8 @@ void cetvelleriCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw,
         boyaci.fillRect(QRectF(x, Ph - boy, 0.5, boy), siyah);
         if (j % 10 == 0 && j > 0) {
             yaziCiz(boyaci, katalog, YaziTipi::kalin, 6, QPointF(x + 1, 6 * ptMm), QString::number(j));
-            yaziCiz(boyaci, katalog, YaziTipi::kalin, 6, QPointF(x + 1, Ph - 6 * ptMm - 8), QString::number(j));
+            yaziCiz(boyaci, katalog, YaziTipi::kalin, 6, QPointF(x + 1, Ph - 6 * ptMm - 8),
+                    QString::number(j));
         }
     }
     for (int k = 0; k <= tamMm(Ph); k += 5) {
@@ -271,7 +285,8 @@ void cetvelleriCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw,
 void bilgiKutusuCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw, const QMarginsF& kenar,
                     double etiketGenislikMm, double etiketYukseklikMm, double Ph)
 {
-    struct Satir {
+    struct Satir
+    {
         QString metin;
         YaziTipi tip;
         double punto;
@@ -279,13 +294,15 @@ void bilgiKutusuCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw
     };
     const std::vector<Satir> satirlar{
         {QStringLiteral("HİZALAMA TESTİ"), YaziTipi::siyah, 12, 0},
-        {QStringLiteral("Sürücü sayfası: ") + mmYazisi(Pw) + QStringLiteral(" × ") + mmYazisi(Ph) + QStringLiteral(" mm"),
+        {QStringLiteral("Sürücü sayfası: ") + mmYazisi(Pw) + QStringLiteral(" × ") + mmYazisi(Ph) +
+             QStringLiteral(" mm"),
          YaziTipi::kalin, 8, 4},
-        {QStringLiteral("Ayardaki etiket: ") + mmYazisi(etiketGenislikMm * ptMm) + QStringLiteral(" × ")
-             + mmYazisi(etiketYukseklikMm * ptMm) + QStringLiteral(" mm"),
+        {QStringLiteral("Ayardaki etiket: ") + mmYazisi(etiketGenislikMm * ptMm) + QStringLiteral(" × ") +
+             mmYazisi(etiketYukseklikMm * ptMm) + QStringLiteral(" mm"),
          YaziTipi::kalin, 8, 0},
-        {QStringLiteral("Basılamayan kenar: sol ") + mmYazisi(kenar.left()) + QStringLiteral(" · sağ ")
-             + mmYazisi(kenar.right()) + QStringLiteral(" · üst ") + mmYazisi(kenar.top()) + QStringLiteral(" mm"),
+        {QStringLiteral("Basılamayan kenar: sol ") + mmYazisi(kenar.left()) + QStringLiteral(" · sağ ") +
+             mmYazisi(kenar.right()) + QStringLiteral(" · üst ") + mmYazisi(kenar.top()) +
+             QStringLiteral(" mm"),
          YaziTipi::kalin, 8, 0},
         {QStringLiteral("Cetvelde kâğıdın SOL ve SAĞ kenarına denk gelen"), YaziTipi::kalin, 8, 4},
         {QStringLiteral("değerleri okuyup Ayarlar'a girin."), YaziTipi::kalin, 8, 0},
@@ -314,7 +331,8 @@ void bilgiKutusuCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw
 QCoro::Task<QByteArray> hizalamaSayfasiUret(QPageLayout sayfa, YaziTipiKatalogu katalog, double genislikMm,
                                             double yukseklikMm);
 
-class HizalamaSayfasiHatasi : public std::runtime_error {
+class HizalamaSayfasiHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -343,10 +361,10 @@ char koyulukHarfi(int koyuluk, int mevcutKoyuluk)
 EtiketSahnesi taniEtiketiSahnesi(const QString& dilYazisi, int dpi, int hizSirasi, int koyuluk,
                                  const QString& yaziciAdi, double genislikMm, double yukseklikMm)
 {
-    return EtiketSahnesi(genislikMm, yukseklikMm,
-                         sigmayanlariAt(taniOgeleri(dilYazisi, dpi, hizSirasi, koyuluk, yaziciAdi, genislikMm,
-                                                    yukseklikMm),
-                                        genislikMm, yukseklikMm));
+    return EtiketSahnesi(
+        genislikMm, yukseklikMm,
+        sigmayanlariAt(taniOgeleri(dilYazisi, dpi, hizSirasi, koyuluk, yaziciAdi, genislikMm, yukseklikMm),
+                       genislikMm, yukseklikMm));
 }
 
 EtiketSahnesi ayarEtiketiSahnesi(const QString& dilYazisi, int dpi, int hizSirasi, int buKoyuluk,
@@ -386,12 +404,12 @@ EtiketSahnesi ayarEtiketiSahnesi(const QString& dilYazisi, int dpi, int hizSiras
 
 Gonderi karsilastirmaGonderisiYap(EtiketMotoru motor)
 {
-    return denemeGonderisiYap(motor == EtiketMotoru::yeni ? QStringLiteral("YENİ MOTOR") : QStringLiteral("MEVCUT MOTOR"),
-                              false);
+    return denemeGonderisiYap(
+        motor == EtiketMotoru::yeni ? QStringLiteral("YENİ MOTOR") : QStringLiteral("MEVCUT MOTOR"), false);
 }
 
-QByteArray hizalamaSayfasiPdf(const QPageLayout& sayfa, const YaziTipiKatalogu& katalog, double etiketGenislikMm,
-                              double etiketYukseklikMm)
+QByteArray hizalamaSayfasiPdf(const QPageLayout& sayfa, const YaziTipiKatalogu& katalog,
+                              double etiketGenislikMm, double etiketYukseklikMm)
 {
     const QSizeF boyut = sayfaBoyutuPt(sayfa);
     const double Pw = boyut.width();
@@ -434,9 +452,9 @@ QCoro::Task<bool> taniEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipi
     if (ayarlar.etiketYazici.isEmpty())
         co_return false;
     const YaziciProfili p = yaziciProfiliOku(ayarlar);
-    const EtiketSahnesi sahne = taniEtiketiSahnesi(degerBasligi(p.dil), p.dpi, degerSirasi(p.hiz), p.koyuluk,
-                                                   ayarlar.etiketYazici, ayarlar.etiketGenislikMm,
-                                                   ayarlar.etiketYukseklikMm);
+    const EtiketSahnesi sahne =
+        taniEtiketiSahnesi(degerBasligi(p.dil), p.dpi, degerSirasi(p.hiz), p.koyuluk, ayarlar.etiketYazici,
+                           ayarlar.etiketGenislikMm, ayarlar.etiketYukseklikMm);
     auto gorev = sahneBas(servis, ayarlar, sahne, katalog, QStringLiteral("tani"));
     co_return co_await gorev;
 }
@@ -449,9 +467,9 @@ QCoro::Task<bool> ayarEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipi
     if (p.dil == YaziciDili::surucu)
         throw EtiketBaskiHatasi(QStringLiteral("Sürücü yönteminde koyuluk ayar etiketiyle seçilemez."));
     const int e = std::clamp(koyuluk, 0, 100);
-    const EtiketSahnesi sahne = ayarEtiketiSahnesi(degerBasligi(p.dil), p.dpi, degerSirasi(p.hiz), e, p.koyuluk,
-                                                   ayarlar.etiketYazici, ayarlar.etiketGenislikMm,
-                                                   ayarlar.etiketYukseklikMm);
+    const EtiketSahnesi sahne =
+        ayarEtiketiSahnesi(degerBasligi(p.dil), p.dpi, degerSirasi(p.hiz), e, p.koyuluk, ayarlar.etiketYazici,
+                           ayarlar.etiketGenislikMm, ayarlar.etiketYukseklikMm);
     const Ayarlar kopya = profilDegistir(ayarlar, {.koyuluk = e});
     auto gorev = sahneBas(servis, kopya, sahne, katalog, QStringLiteral("ayar-etiketi"));
     co_return co_await gorev;
@@ -462,18 +480,21 @@ QCoro::Task<bool> dilTestiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziciDili 
     if (ayarlar.etiketYazici.isEmpty())
         co_return false;
     const Ayarlar kopya = profilDegistir(ayarlar, {.dil = dil});
-    auto gorev = gonderiBas(servis, kopya, denemeGonderisiYap(), denemeGonderisiYap(QStringLiteral("DENEME ŞUBESİ"), false),
-                            katalog, QStringLiteral("dil-testi"));
+    const Gonderi ornek = denemeGonderisiYap();
+    Gonderi komutOrnegi = ornek;
+    komutOrnegi.deneme = false; // command jobs draw no watermark
+    auto gorev = gonderiBas(servis, kopya, ornek, komutOrnegi, katalog, QStringLiteral("dil-testi"));
     co_return co_await gorev;
 }
 
-QCoro::Task<std::optional<bool>> hizalamaSayfasiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipiKatalogu katalog)
+QCoro::Task<std::optional<bool>> hizalamaSayfasiBas(BaskiServisi& servis, Ayarlar ayarlar,
+                                                    YaziTipiKatalogu katalog)
 {
     if (ayarlar.etiketYazici.isEmpty())
         co_return std::nullopt;
     SayfaUretici uret = [ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
-        return hizalamaSayfasiUret(sayfa.value_or(etiketSayfaBicimi(ayarlar)), katalog, ayarlar.etiketGenislikMm,
-                                   ayarlar.etiketYukseklikMm);
+        return hizalamaSayfasiUret(sayfa.value_or(etiketSayfaBicimi(ayarlar)), katalog,
+                                   ayarlar.etiketGenislikMm, ayarlar.etiketYukseklikMm);
     };
     auto gorev = servis.etiketIsiBas(ayarlar, std::move(uret), QStringLiteral("hizalama"));
     co_return co_await gorev;

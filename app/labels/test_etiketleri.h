@@ -46,17 +46,20 @@ Gonderi karsilastirmaGonderisiYap(EtiketMotoru motor);
 // The alignment page: millimetre rulers on all four edges, a centre line and a box reporting the
 // page size, the label size of the settings and the unprintable edges. One page of the format's
 // size, no margins. On the thread that loaded the fonts.
-QByteArray hizalamaSayfasiPdf(const QPageLayout& sayfa, const YaziTipiKatalogu& katalog, double etiketGenislikMm,
-                              double etiketYukseklikMm);
+QByteArray hizalamaSayfasiPdf(const QPageLayout& sayfa, const YaziTipiKatalogu& katalog,
+                              double etiketGenislikMm, double etiketYukseklikMm);
 
 // Print entry points. false when no label printer is chosen or the driver road fails; errors of
 // the road (EtiketBaskiHatasi on a direct printer) pass to the caller unchanged.
 QCoro::Task<bool> taniEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipiKatalogu katalog);
 // Throws EtiketBaskiHatasi on a driver profile: the driver keeps its own darkness.
-QCoro::Task<bool> ayarEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipiKatalogu katalog, int koyuluk);
-QCoro::Task<bool> dilTestiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziciDili dil, YaziTipiKatalogu katalog);
+QCoro::Task<bool> ayarEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipiKatalogu katalog,
+                                 int koyuluk);
+QCoro::Task<bool> dilTestiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziciDili dil,
+                              YaziTipiKatalogu katalog);
 // None when no label printer is chosen.
-QCoro::Task<std::optional<bool>> hizalamaSayfasiBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipiKatalogu katalog);
+QCoro::Task<std::optional<bool>> hizalamaSayfasiBas(BaskiServisi& servis, Ayarlar ayarlar,
+                                                    YaziTipiKatalogu katalog);
 // The classic engine's label, then the design-based one; true only when both were sent.
 QCoro::Task<bool> motorKarsilastirmaBas(BaskiServisi& servis, Ayarlar ayarlar, YaziTipiKatalogu katalog);
 

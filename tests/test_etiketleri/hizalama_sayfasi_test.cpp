@@ -16,7 +16,8 @@ using namespace nuvelo;
 
 namespace {
 
-class HizalamaSayfasi : public ::testing::Test {
+class HizalamaSayfasi : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { test::yaziTipleriHazirla(); }
     YaziTipiKatalogu katalog = yaziTipleriniYukle();
@@ -46,7 +47,8 @@ void sayfaBoyuDenetle(const QByteArray& pdf, double genislikPt, double yukseklik
 {
     const QString bilgi = test::pdfBilgisi(pdf);
     EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << bilgi.toStdString();
-    const auto boyut = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(bilgi);
+    const auto boyut =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(bilgi);
     ASSERT_TRUE(boyut.hasMatch()) << bilgi.toStdString();
     EXPECT_NEAR(boyut.captured(1).toDouble(), genislikPt, 0.5);
     EXPECT_NEAR(boyut.captured(2).toDouble(), yukseklikPt, 0.5);
@@ -60,11 +62,12 @@ TEST_F(HizalamaSayfasi, SayfaBoyuVeGercekMetin)
     sayfaBoyuDenetle(pdf, 104 * ptMm, 101.6 * ptMm);
 
     const QString metin = test::pdfMetni(pdf);
-    for (const QString& satir : {QStringLiteral("HİZALAMA TESTİ"), QStringLiteral("Sürücü sayfası: 104,0 × 101,6 mm"),
-                                 QStringLiteral("Ayardaki etiket: 100,0 × 150,0 mm"),
-                                 QStringLiteral("Basılamayan kenar: sol 0,0 · sağ 0,0 · üst 0,0 mm"),
-                                 QStringLiteral("Cetvelde kâğıdın SOL ve SAĞ kenarına denk gelen"),
-                                 QStringLiteral("değerleri okuyup Ayarlar'a girin.")})
+    for (const QString& satir :
+         {QStringLiteral("HİZALAMA TESTİ"), QStringLiteral("Sürücü sayfası: 104,0 × 101,6 mm"),
+          QStringLiteral("Ayardaki etiket: 100,0 × 150,0 mm"),
+          QStringLiteral("Basılamayan kenar: sol 0,0 · sağ 0,0 · üst 0,0 mm"),
+          QStringLiteral("Cetvelde kâğıdın SOL ve SAĞ kenarına denk gelen"),
+          QStringLiteral("değerleri okuyup Ayarlar'a girin.")})
         EXPECT_TRUE(metin.contains(satir)) << satir.toStdString() << "\n" << metin.toStdString();
     // Ruler numbers 10..100, each once at the top and once at the bottom.
     for (int j = 10; j <= 100; j += 10) {
@@ -91,7 +94,8 @@ TEST_F(HizalamaSayfasi, CetvelIsaretleriYerinde)
         EXPECT_TRUE(koyu(r, x, H - 1.5)) << "alt " << j;
         const double boy = j % 10 == 0 ? 6 : j % 5 == 0 ? 4 : 2;
         EXPECT_TRUE(koyu(r, x, boy - 0.3)) << "üst boy " << j;
-        EXPECT_FALSE(koyu(r, x, boy + 0.4) && j % 10 != 0) << "üst boy " << j; // numbers sit under the long bars
+        EXPECT_FALSE(koyu(r, x, boy + 0.4) && j % 10 != 0)
+            << "üst boy " << j; // numbers sit under the long bars
         EXPECT_FALSE(koyu(r, x + 0.5, 1.0)) << "çubuklar arası " << j;
     }
     for (int k = 0; k <= 100; k += 5) {
@@ -109,14 +113,16 @@ TEST_F(HizalamaSayfasi, CetvelIsaretleriYerinde)
 
 TEST_F(HizalamaSayfasi, KenarliSurucuSayfasi)
 {
-    const QPageLayout a4 = sayfaBicimi(595.2755905511812, 841.8897637795276,
-                                       QMarginsF(12.755905511811024, 14.173228346456693, 9.921259842519685, 20));
+    const QPageLayout a4 =
+        sayfaBicimi(595.2755905511812, 841.8897637795276,
+                    QMarginsF(12.755905511811024, 14.173228346456693, 9.921259842519685, 20));
     const QByteArray pdf = hizalamaSayfasiPdf(a4, katalog, 58, 40);
     sayfaBoyuDenetle(pdf, 595.2755905511812, 841.8897637795276);
     const QString metin = test::pdfMetni(pdf);
     EXPECT_TRUE(metin.contains(QStringLiteral("Sürücü sayfası: 210,0 × 297,0 mm"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Ayardaki etiket: 58,0 × 40,0 mm"))) << metin.toStdString();
-    EXPECT_TRUE(metin.contains(QStringLiteral("Basılamayan kenar: sol 4,5 · sağ 3,5 · üst 5,0 mm"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Basılamayan kenar: sol 4,5 · sağ 3,5 · üst 5,0 mm")))
+        << metin.toStdString();
     EXPECT_EQ(metin.count(QRegularExpression(QStringLiteral("(?<![\\d,])200(?![\\d,])"))), 2);
     // The 210 mm mark's number would start past the page's right edge: clipped away.
     EXPECT_EQ(metin.count(QRegularExpression(QStringLiteral("(?<![\\d,])210(?![\\d,])"))), 0);

@@ -40,7 +40,8 @@ template <typename T> std::vector<T> ogeler(const EtiketSahnesi& sahne)
 
 const SahneYazisi& yaziBul(const std::vector<SahneYazisi>& liste, const QString& basi)
 {
-    const auto it = std::find_if(liste.begin(), liste.end(), [&](const SahneYazisi& y) { return y.metin.startsWith(basi); });
+    const auto it = std::find_if(liste.begin(), liste.end(),
+                                 [&](const SahneYazisi& y) { return y.metin.startsWith(basi); });
     if (it == liste.end())
         throw std::runtime_error(("yazı yok: " + basi).toStdString());
     return *it;
@@ -55,7 +56,8 @@ EtiketSahnesi standartTani(int dpi = 203, const QString& yazici = QStringLiteral
 void yazilarSigar(const EtiketSahnesi& sahne, const YaziTipiKatalogu& katalog)
 {
     for (const SahneYazisi& y : yazilar(sahne)) {
-        const double genislikPt = katalog.aileSec(y.yaziAilesi).metinGenisligiPt(y.yaziTipi, y.metin, y.punto);
+        const double genislikPt =
+            katalog.aileSec(y.yaziAilesi).metinGenisligiPt(y.yaziTipi, y.metin, y.punto);
         EXPECT_LE(genislikPt, y.genislik * ptMm) << y.metin.toStdString() << " " << y.punto << " pt";
         EXPECT_GE(y.yukseklik + tolerans, y.punto * 1.2 / ptMm) << y.metin.toStdString();
     }
@@ -67,7 +69,8 @@ void etiketIcinde(const EtiketSahnesi& sahne)
         EXPECT_FALSE(ogeBos(oge)) << metin(oge).toStdString();
         QRectF a;
         if (const auto* c = std::get_if<SahneCizgisi>(&oge))
-            a = c->yatay ? QRectF(c->x, c->y, c->uzunluk, c->kalinlik) : QRectF(c->x, c->y, c->kalinlik, c->uzunluk);
+            a = c->yatay ? QRectF(c->x, c->y, c->uzunluk, c->kalinlik)
+                         : QRectF(c->x, c->y, c->kalinlik, c->uzunluk);
         else
             a = std::visit(
                 [](const auto& o) {
@@ -84,7 +87,8 @@ void etiketIcinde(const EtiketSahnesi& sahne)
     }
 }
 
-class TaniEtiketi : public ::testing::Test {
+class TaniEtiketi : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { test::yaziTipleriHazirla(); }
 };
@@ -93,15 +97,16 @@ protected:
 
 TEST(KoyulukBasamaklari, SinirlardaKirpilirAltmisAraligi)
 {
-    struct Satir {
+    struct Satir
+    {
         int koyuluk;
         std::array<int, 5> basamaklar;
     };
     const std::vector<Satir> tablo{
-        {50, {20, 35, 50, 65, 80}},  {35, {5, 20, 35, 50, 65}},     {30, {0, 15, 30, 45, 60}},
-        {20, {0, 15, 30, 45, 60}},   {0, {0, 15, 30, 45, 60}},      {-20, {0, 15, 30, 45, 60}},
-        {70, {40, 55, 70, 85, 100}}, {90, {40, 55, 70, 85, 100}},   {100, {40, 55, 70, 85, 100}},
-        {150, {40, 55, 70, 85, 100}}, {71, {40, 55, 70, 85, 100}},  {69, {39, 54, 69, 84, 99}},
+        {50, {20, 35, 50, 65, 80}},   {35, {5, 20, 35, 50, 65}},   {30, {0, 15, 30, 45, 60}},
+        {20, {0, 15, 30, 45, 60}},    {0, {0, 15, 30, 45, 60}},    {-20, {0, 15, 30, 45, 60}},
+        {70, {40, 55, 70, 85, 100}},  {90, {40, 55, 70, 85, 100}}, {100, {40, 55, 70, 85, 100}},
+        {150, {40, 55, 70, 85, 100}}, {71, {40, 55, 70, 85, 100}}, {69, {39, 54, 69, 84, 99}},
     };
     for (const Satir& s : tablo)
         EXPECT_EQ(koyulukBasamaklari(s.koyuluk), s.basamaklar) << "koyuluk " << s.koyuluk;
@@ -111,14 +116,15 @@ TEST(KoyulukBasamaklari, SinirlardaKirpilirAltmisAraligi)
 
 TEST(KoyulukBasamaklari, EnYakinBasamaginHarfi)
 {
-    struct Satir {
+    struct Satir
+    {
         int koyuluk;
         int mevcut;
         char harf;
     };
     const std::vector<Satir> tablo{
-        {65, 50, 'D'}, {42, 50, 'B'}, {58, 50, 'D'}, {20, 50, 'A'}, {80, 50, 'E'}, {0, 50, 'A'},
-        {100, 50, 'E'}, {50, 50, 'C'}, {0, 0, 'A'}, {60, 0, 'E'}, {100, 100, 'E'}, {40, 100, 'A'},
+        {65, 50, 'D'},  {42, 50, 'B'}, {58, 50, 'D'}, {20, 50, 'A'}, {80, 50, 'E'},   {0, 50, 'A'},
+        {100, 50, 'E'}, {50, 50, 'C'}, {0, 0, 'A'},   {60, 0, 'E'},  {100, 100, 'E'}, {40, 100, 'A'},
     };
     for (const Satir& s : tablo)
         EXPECT_EQ(koyulukHarfi(s.koyuluk, s.mevcut), s.harf) << s.koyuluk << " / " << s.mevcut;
@@ -238,13 +244,15 @@ TEST_F(TaniEtiketi, UcYuzDpiModulNoktalariVeBosAdlar)
 
 TEST_F(TaniEtiketi, BarkodYuksekligiEtiketBoyunaGoreKirpilir)
 {
-    struct Satir {
+    struct Satir
+    {
         double yukseklik;
         double hb;
     };
-    for (const Satir& s : std::vector<Satir>{{101.6, 10.204444444444444}, {150, 14}, {113.5, 14}, {80, 4}, {70, 4}}) {
-        const EtiketSahnesi sahne = taniEtiketiSahnesi(QStringLiteral("EPL"), 203, 0, 50, QStringLiteral("X"), 104,
-                                                       s.yukseklik);
+    for (const Satir& s :
+         std::vector<Satir>{{101.6, 10.204444444444444}, {150, 14}, {113.5, 14}, {80, 4}, {70, 4}}) {
+        const EtiketSahnesi sahne =
+            taniEtiketiSahnesi(QStringLiteral("EPL"), 203, 0, 50, QStringLiteral("X"), 104, s.yukseklik);
         const std::vector<SahneBarkodu> b = ogeler<SahneBarkodu>(sahne);
         ASSERT_FALSE(b.empty()) << s.yukseklik;
         EXPECT_NEAR(b.front().yukseklik, s.hb, 1e-9) << s.yukseklik;
@@ -255,16 +263,18 @@ TEST_F(TaniEtiketi, BarkodYuksekligiEtiketBoyunaGoreKirpilir)
 TEST_F(TaniEtiketi, HerSeyEtiketinIcindeYazilarSigar)
 {
     const YaziTipiKatalogu katalog = yaziTipleriniYukle();
-    struct Satir {
+    struct Satir
+    {
         double genislik;
         double yukseklik;
         int dpi;
     };
-    for (const Satir& s : std::vector<Satir>{{104, 101.6, 203}, {104, 101.6, 300}, {100, 150, 203}, {108, 120, 300}}) {
+    for (const Satir& s :
+         std::vector<Satir>{{104, 101.6, 203}, {104, 101.6, 300}, {100, 150, 203}, {108, 120, 300}}) {
         SCOPED_TRACE(testing::Message() << s.genislik << "x" << s.yukseklik << " @" << s.dpi);
-        const EtiketSahnesi tani = taniEtiketiSahnesi(QStringLiteral("Windows sürücüsü"), s.dpi, 2, 100,
-                                                      QStringLiteral("ZDesigner GK420d (kopya 1)"), s.genislik,
-                                                      s.yukseklik);
+        const EtiketSahnesi tani =
+            taniEtiketiSahnesi(QStringLiteral("Windows sürücüsü"), s.dpi, 2, 100,
+                               QStringLiteral("ZDesigner GK420d (kopya 1)"), s.genislik, s.yukseklik);
         EXPECT_EQ(tani.ogeler().size(), 29u); // nothing left off
         etiketIcinde(tani);
         yazilarSigar(tani, katalog);
@@ -279,18 +289,26 @@ TEST_F(TaniEtiketi, HerSeyEtiketinIcindeYazilarSigar)
 // the rest keeps its place.
 TEST_F(TaniEtiketi, KucukEtiketteTasanlarAtilir)
 {
-    const EtiketSahnesi sahne = taniEtiketiSahnesi(QStringLiteral("ZPL (Zebra)"), 203, 1, 50, QStringLiteral("Z"), 40, 30);
+    const EtiketSahnesi sahne =
+        taniEtiketiSahnesi(QStringLiteral("ZPL (Zebra)"), 203, 1, 50, QStringLiteral("Z"), 40, 30);
     etiketIcinde(sahne);
+    const EtiketSahnesi orta =
+        taniEtiketiSahnesi(QStringLiteral("ZPL (Zebra)"), 203, 1, 50, QStringLiteral("Z"), 58, 60);
+    etiketIcinde(orta);
+    test::pdfPngYap(sahneSayfasiYaz(orta, yaziTipleriniYukle(), QSizeF(58 * ptMm, 60 * ptMm), {}),
+                    QStringLiteral("tani_etiketi_58x60"), 300);
     const std::vector<SahneYazisi> y = yazilar(sahne);
     EXPECT_EQ(y.front().metin, QStringLiteral("TANI ETİKETİ"));
     EXPECT_TRUE(ogeler<SahneBarkodu>(sahne).empty());
     EXPECT_EQ(ogeler<SahneKutusu>(sahne).size(), 5u);
-    const EtiketSahnesi tam = taniEtiketiSahnesi(QStringLiteral("ZPL (Zebra)"), 203, 1, 50, QStringLiteral("Z"), 40, 300);
+    const EtiketSahnesi tam =
+        taniEtiketiSahnesi(QStringLiteral("ZPL (Zebra)"), 203, 1, 50, QStringLiteral("Z"), 40, 300);
     // The horizontal rules have no room below 47 mm of width; the vertical ones stay on the label.
     for (const SahneCizgisi& c : ogeler<SahneCizgisi>(tam))
         EXPECT_FALSE(c.yatay);
     EXPECT_EQ(ogeler<SahneCizgisi>(tam).size(), 2u);
-    EXPECT_EQ(yaziBul(yazilar(tam), "Dil:").metin, QStringLiteral("Dil: ZPL (Zebra) · 203 dpi · Koyuluk: 50 · Hız: 1"));
+    EXPECT_EQ(yaziBul(yazilar(tam), "Dil:").metin,
+              QStringLiteral("Dil: ZPL (Zebra) · 203 dpi · Koyuluk: 50 · Hız: 1"));
 }
 
 TEST_F(TaniEtiketi, AyarEtiketiHarfKutusuVeKoyulugu)
@@ -334,10 +352,12 @@ TEST_F(TaniEtiketi, AyarEtiketiHarfKutusuVeKoyulugu)
     // The shortened title ends before the letter box begins.
     EXPECT_LT(std::get<SahneYazisi>(ayar.ogeler().front()).genislik + 3.5, harf.x);
 
-    for (const auto& [koyuluk, beklenen] : std::vector<std::pair<int, QString>>{{42, "B"}, {58, "D"}, {20, "A"}})
-        EXPECT_EQ(std::get<SahneYazisi>(ayarEtiketiSahnesi(QStringLiteral("EPL"), 203, 1, koyuluk, 50, {}, 104, 101.6)
-                                            .ogeler()
-                                            .back())
+    for (const auto& [koyuluk, beklenen] :
+         std::vector<std::pair<int, QString>>{{42, "B"}, {58, "D"}, {20, "A"}})
+        EXPECT_EQ(std::get<SahneYazisi>(
+                      ayarEtiketiSahnesi(QStringLiteral("EPL"), 203, 1, koyuluk, 50, {}, 104, 101.6)
+                          .ogeler()
+                          .back())
                       .metin,
                   beklenen)
             << koyuluk;
@@ -352,8 +372,10 @@ TEST_F(TaniEtiketi, CizilenEtiketlerVeBarkodlarOkunur)
     const EtiketSahnesi ayar = ayarEtiketiSahnesi(QStringLiteral("ZPL (Zebra)"), 203, 1, 65, 50,
                                                   QStringLiteral("Zebra GK420d"), 104, 101.6);
     const QSizeF sayfa(104 * ptMm, 101.6 * ptMm);
-    const QString taniPng = test::pdfPngYap(sahneSayfasiYaz(tani, katalog, sayfa, {}), QStringLiteral("tani_etiketi"), 300);
-    const QString ayarPng = test::pdfPngYap(sahneSayfasiYaz(ayar, katalog, sayfa, {}), QStringLiteral("ayar_etiketi_D"), 300);
+    const QString taniPng =
+        test::pdfPngYap(sahneSayfasiYaz(tani, katalog, sayfa, {}), QStringLiteral("tani_etiketi"), 300);
+    const QString ayarPng =
+        test::pdfPngYap(sahneSayfasiYaz(ayar, katalog, sayfa, {}), QStringLiteral("ayar_etiketi_D"), 300);
     ASSERT_TRUE(QFile::exists(taniPng));
     ASSERT_TRUE(QFile::exists(ayarPng));
 
@@ -368,9 +390,8 @@ TEST_F(TaniEtiketi, CizilenEtiketlerVeBarkodlarOkunur)
         const SahneBarkodu& b = barkodlar[i];
         const QRectF alan(b.x - b.solBosluk, b.y - 1, b.genislik + 2 * b.solBosluk, b.yukseklik + 2);
         const QString yol = QStringLiteral("%1/tani_barkod_%2.png").arg(test::ciktiDizini()).arg(i + 1);
-        ASSERT_TRUE(resim
-                        .copy(QRectF(alan.topLeft() * pikselMm, alan.size() * pikselMm).toAlignedRect())
-                        .save(yol));
+        ASSERT_TRUE(
+            resim.copy(QRectF(alan.topLeft() * pikselMm, alan.size() * pikselMm).toAlignedRect()).save(yol));
         const auto okunan = test::programCiktisi(QStringLiteral("zbarimg"), {QStringLiteral("-q"), yol});
         ASSERT_TRUE(okunan.has_value()) << "barkod " << i + 1 << " okunmadı";
         EXPECT_EQ(QString::fromUtf8(*okunan).trimmed(), QStringLiteral("CODE-128:TK0123456")) << i + 1;

@@ -22,19 +22,21 @@ using namespace nuvelo;
 namespace {
 
 // Driver printing that keeps every job and answers from a list of results (true once it is empty).
-class KayitliBelgeYazdirma final : public platform::BelgeYazdirmaServisi {
+class KayitliBelgeYazdirma final : public platform::BelgeYazdirmaServisi
+{
 public:
     std::optional<platform::SayfaOlcusu> surucuSayfasi;
     std::deque<bool> sonuclar;
     std::vector<QByteArray> pdfler;
 
     std::vector<platform::KuruluYazici> yazicilariListele() override { return {{"Etiket Sürücü", false}}; }
-    platform::SayfaOlcusu sayfaSec(const std::string&, const platform::SayfaOlcusu& istenen, bool yaziciAyarlari) override
+    platform::SayfaOlcusu sayfaSec(const std::string&, const platform::SayfaOlcusu& istenen,
+                                   bool yaziciAyarlari) override
     {
         return yaziciAyarlari && surucuSayfasi ? *surucuSayfasi : istenen;
     }
-    bool pdfYazdir(const std::string&, const std::string&, const std::string& pdf, const platform::SayfaOlcusu&,
-                   bool) override
+    bool pdfYazdir(const std::string&, const std::string&, const std::string& pdf,
+                   const platform::SayfaOlcusu&, bool) override
     {
         pdfler.push_back(QByteArray::fromStdString(pdf));
         if (sonuclar.empty())
@@ -45,12 +47,14 @@ public:
     }
 };
 
-const YaziciProfili zplProfili = varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl, .komutlaBas = true});
+const YaziciProfili zplProfili =
+    varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl, .komutlaBas = true});
 // Without the sharp image the driver gets the page as drawn, text included.
 const YaziciProfili surucuProfili =
     varsayilanYaziciProfili.kopyala({.dil = YaziciDili::surucu, .surucudeNetResim = false});
 
-class TestBaskilari : public ::testing::Test {
+class TestBaskilari : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -81,8 +85,8 @@ protected:
     QByteArray is() const { return QByteArray::fromStdString(biriktirici->yazilanVeri); }
     bool hicBirSeyGitmedi() const
     {
-        return biriktirici->cagrilar.filter(QStringLiteral("OpenPrinter")).isEmpty() && belgeYazdirma->pdfler.empty()
-            && acilanlar.isEmpty();
+        return biriktirici->cagrilar.filter(QStringLiteral("OpenPrinter")).isEmpty() &&
+               belgeYazdirma->pdfler.empty() && acilanlar.isEmpty();
     }
 
     YaziTipiKatalogu katalog = yaziTipleriniYukle();
@@ -122,7 +126,8 @@ TEST_F(TestBaskilari, EtiketYazicisiYoksaHicBirSeyGonderilmez)
 TEST_F(TestBaskilari, TaniEtiketiKomutIsindeUcBarkodlaGider)
 {
     EXPECT_TRUE(test::bekle(taniEtiketiBas(servis, ayarlar(QStringLiteral("Zebra"), zplProfili), katalog)));
-    EXPECT_TRUE(is().startsWith("~SD" + QByteArray::number(koyulukKodu(50, 30)) + "\n^XA")) << is().left(40).toStdString();
+    EXPECT_TRUE(is().startsWith("~SD" + QByteArray::number(koyulukKodu(50, 30)) + "\n^XA"))
+        << is().left(40).toStdString();
     EXPECT_EQ(sayisi(is(), "^XA"), 1);
     EXPECT_EQ(sayisi(is(), "^FDTK0123456^FS"), 3);
     EXPECT_TRUE(is().contains("^BY2,") && is().contains("^BY3,") && is().contains("^BY4,"));
@@ -134,11 +139,12 @@ TEST_F(TestBaskilari, TaniEtiketiKomutIsindeUcBarkodlaGider)
 
     // With command jobs switched off the same label goes as one picture.
     biriktirici->yazilanVeri.clear();
-    EXPECT_TRUE(test::bekle(
-        taniEtiketiBas(servis, ayarlar(QStringLiteral("Zebra"), zplProfili.kopyala({.komutlaBas = false})), katalog)));
+    EXPECT_TRUE(test::bekle(taniEtiketiBas(
+        servis, ayarlar(QStringLiteral("Zebra"), zplProfili.kopyala({.komutlaBas = false})), katalog)));
     EXPECT_TRUE(is().contains("^GFA"));
     EXPECT_FALSE(is().contains("^BC"));
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=tani")) && sonSatir().contains(QStringLiteral("yol=resim")))
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=tani")) &&
+                sonSatir().contains(QStringLiteral("yol=resim")))
         << sonSatir().toStdString();
 }
 
@@ -156,11 +162,13 @@ TEST_F(TestBaskilari, TaniEtiketiSurucudeSurucununSayfasinda)
     EXPECT_TRUE(metin.contains(QStringLiteral("Dil: Windows sürücüsü · 203 dpi · Koyuluk: 50 · Hız: 1")))
         << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Yazıcı: Etiket Sürücü"))) << metin.toStdString();
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=tani")) && sonSatir().contains(QStringLiteral("sonuc=basari")));
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=tani")) &&
+                sonSatir().contains(QStringLiteral("sonuc=basari")));
 
     belgeYazdirma->sonuclar = {false};
     EXPECT_FALSE(test::bekle(taniEtiketiBas(servis, a, katalog)));
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=tani")) && sonSatir().contains(QStringLiteral("sonuc=hata")))
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=tani")) &&
+                sonSatir().contains(QStringLiteral("sonuc=hata")))
         << sonSatir().toStdString();
 }
 
@@ -169,7 +177,8 @@ TEST_F(TestBaskilari, TaniEtiketiSurucudeSurucununSayfasinda)
 TEST_F(TestBaskilari, AyarEtiketiKendiKoyulugunuGonderir)
 {
     const Ayarlar a = ayarlar(QStringLiteral("Zebra"), zplProfili);
-    struct Satir {
+    struct Satir
+    {
         int istenen;
         int gonderilen;
     };
@@ -179,22 +188,25 @@ TEST_F(TestBaskilari, AyarEtiketiKendiKoyulugunuGonderir)
         EXPECT_TRUE(is().startsWith("~SD" + QByteArray::number(koyulukKodu(s.gonderilen, 30)) + "\n"))
             << s.istenen << ": " << is().left(20).toStdString();
         EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=ayar-etiketi")));
-        EXPECT_TRUE(sonSatir().contains(QStringLiteral(" koyuluk=%1 ").arg(s.gonderilen))) << sonSatir().toStdString();
+        EXPECT_TRUE(sonSatir().contains(QStringLiteral(" koyuluk=%1 ").arg(s.gonderilen)))
+            << sonSatir().toStdString();
     }
     EXPECT_EQ(yaziciProfiliOku(a).koyuluk, 50);
 
     // On TSPL the darkness is DENSITY on a scale of 15.
     biriktirici->yazilanVeri.clear();
-    EXPECT_TRUE(test::bekle(ayarEtiketiBas(servis, ayarlar(QStringLiteral("TSC"), zplProfili.kopyala({.dil = YaziciDili::tspl})),
-                                           katalog, 80)));
-    EXPECT_TRUE(is().contains("DENSITY " + QByteArray::number(koyulukKodu(80, 15)) + "\r\n")) << is().left(120).toStdString();
+    EXPECT_TRUE(test::bekle(ayarEtiketiBas(
+        servis, ayarlar(QStringLiteral("TSC"), zplProfili.kopyala({.dil = YaziciDili::tspl})), katalog, 80)));
+    EXPECT_TRUE(is().contains("DENSITY " + QByteArray::number(koyulukKodu(80, 15)) + "\r\n"))
+        << is().left(120).toStdString();
 }
 
 TEST_F(TestBaskilari, AyarEtiketiSurucudeReddedilirHicBirSeyGitmez)
 {
     QString mesaj;
     try {
-        test::bekle(ayarEtiketiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog, 50));
+        test::bekle(
+            ayarEtiketiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog, 50));
     } catch (const EtiketBaskiHatasi& e) {
         mesaj = e.mesaj();
     }
@@ -208,7 +220,8 @@ TEST_F(TestBaskilari, DilTestiYalnizDiliDegistirir)
 {
     const YaziciProfili profil = zplProfili.kopyala({.dpi = 300, .koyuluk = 70, .hiz = YaziciHizi::hizli});
     const Ayarlar a = ayarlar(QStringLiteral("Depo Yazıcısı"), profil);
-    struct Satir {
+    struct Satir
+    {
         YaziciDili dil;
         QByteArray baslangic;
         QString dilAnahtari;
@@ -221,10 +234,13 @@ TEST_F(TestBaskilari, DilTestiYalnizDiliDegistirir)
     for (const Satir& s : tablo) {
         biriktirici->yazilanVeri.clear();
         EXPECT_TRUE(test::bekle(dilTestiBas(servis, a, s.dil, katalog)));
-        EXPECT_TRUE(is().startsWith(s.baslangic)) << s.dilAnahtari.toStdString() << ": " << is().left(40).toStdString();
+        EXPECT_TRUE(is().startsWith(s.baslangic))
+            << s.dilAnahtari.toStdString() << ": " << is().left(40).toStdString();
         const QString satir = sonSatir();
-        EXPECT_TRUE(satir.contains(QStringLiteral("tur=dil-testi yazici=\"Depo Yazıcısı\""))) << satir.toStdString();
-        EXPECT_TRUE(satir.contains(QStringLiteral(" dil=%1 dpi=300 koyuluk=70 hiz=hizli ").arg(s.dilAnahtari)))
+        EXPECT_TRUE(satir.contains(QStringLiteral("tur=dil-testi yazici=\"Depo Yazıcısı\"")))
+            << satir.toStdString();
+        EXPECT_TRUE(
+            satir.contains(QStringLiteral(" dil=%1 dpi=300 koyuluk=70 hiz=hizli ").arg(s.dilAnahtari)))
             << satir.toStdString();
         EXPECT_TRUE(satir.contains(QStringLiteral("yol=komut"))) << satir.toStdString();
     }
@@ -232,11 +248,12 @@ TEST_F(TestBaskilari, DilTestiYalnizDiliDegistirir)
 
     // Tried as a driver language, the same printer gets a PDF page through its driver.
     const qsizetype cagriSayisi = biriktirici->cagrilar.filter(QStringLiteral("OpenPrinter")).size();
-    EXPECT_TRUE(test::bekle(dilTestiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), profil), YaziciDili::surucu,
-                                        katalog)));
+    EXPECT_TRUE(test::bekle(
+        dilTestiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), profil), YaziciDili::surucu, katalog)));
     EXPECT_EQ(belgeYazdirma->pdfler.size(), 1u);
     EXPECT_EQ(biriktirici->cagrilar.filter(QStringLiteral("OpenPrinter")).size(), cagriSayisi);
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=dil-testi")) && sonSatir().contains(QStringLiteral(" dil=surucu ")))
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=dil-testi")) &&
+                sonSatir().contains(QStringLiteral(" dil=surucu ")))
         << sonSatir().toStdString();
 }
 
@@ -244,25 +261,30 @@ TEST_F(TestBaskilari, DilTestiYalnizDiliDegistirir)
 // reports it, with the unprintable edges.
 TEST_F(TestBaskilari, HizalamaSayfasiResimVeyaSurucuSayfasi)
 {
-    EXPECT_EQ(test::bekle(hizalamaSayfasiBas(servis, ayarlar(QStringLiteral("Zebra"), zplProfili), katalog)), true);
+    EXPECT_EQ(test::bekle(hizalamaSayfasiBas(servis, ayarlar(QStringLiteral("Zebra"), zplProfili), katalog)),
+              true);
     EXPECT_TRUE(is().contains("^GFA"));
     EXPECT_FALSE(is().contains("^BC"));
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=hizalama")) && sonSatir().contains(QStringLiteral("yol=resim")))
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("tur=hizalama")) &&
+                sonSatir().contains(QStringLiteral("yol=resim")))
         << sonSatir().toStdString();
 
-    belgeYazdirma->surucuSayfasi = platform::SayfaOlcusu{288, 432, 8.503937007874016, 4.251968503937008,
-                                                         5.669291338582677, 0};
-    EXPECT_EQ(test::bekle(hizalamaSayfasiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog)),
+    belgeYazdirma->surucuSayfasi =
+        platform::SayfaOlcusu{288, 432, 8.503937007874016, 4.251968503937008, 5.669291338582677, 0};
+    EXPECT_EQ(test::bekle(hizalamaSayfasiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili),
+                                             katalog)),
               true);
     ASSERT_EQ(belgeYazdirma->pdfler.size(), 1u);
     EXPECT_TRUE(test::pdfBilgisi(belgeYazdirma->pdfler[0]).contains(QStringLiteral("288 x 432 pts")));
     const QString metin = test::pdfMetni(belgeYazdirma->pdfler[0]);
     EXPECT_TRUE(metin.contains(QStringLiteral("Sürücü sayfası: 101,6 × 152,4 mm"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Ayardaki etiket: 104,0 × 101,6 mm"))) << metin.toStdString();
-    EXPECT_TRUE(metin.contains(QStringLiteral("Basılamayan kenar: sol 3,0 · sağ 2,0 · üst 1,5 mm"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Basılamayan kenar: sol 3,0 · sağ 2,0 · üst 1,5 mm")))
+        << metin.toStdString();
 
     belgeYazdirma->sonuclar = {false};
-    EXPECT_EQ(test::bekle(hizalamaSayfasiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog)),
+    EXPECT_EQ(test::bekle(hizalamaSayfasiBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili),
+                                             katalog)),
               false);
 }
 
@@ -278,26 +300,31 @@ TEST_F(TestBaskilari, MotorKarsilastirmasiOnceMevcutSonraYeni)
     EXPECT_TRUE(ilkMetin.contains(QStringLiteral("MEVCUT MOTOR"))) << ilkMetin.toStdString();
     EXPECT_FALSE(ilkMetin.contains(QStringLiteral("YENİ MOTOR")));
     EXPECT_TRUE(ikinciMetin.contains(QStringLiteral("YENİ MOTOR"))) << ikinciMetin.toStdString();
-    EXPECT_TRUE(ilkMetin.contains(QStringLiteral("ÖRNEK ALICI")) && ikinciMetin.contains(QStringLiteral("ÖRNEK ALICI")));
+    EXPECT_TRUE(ilkMetin.contains(QStringLiteral("ÖRNEK ALICI")) &&
+                ikinciMetin.contains(QStringLiteral("ÖRNEK ALICI")));
 
     const QStringList satirlar = yeniSatirlar();
     ASSERT_EQ(satirlar.size(), 2);
-    EXPECT_TRUE(satirlar[0].contains(QStringLiteral("tur=karsilastirma-mevcut")) && satirlar[0].contains(QStringLiteral("motor=mevcut")))
+    EXPECT_TRUE(satirlar[0].contains(QStringLiteral("tur=karsilastirma-mevcut")) &&
+                satirlar[0].contains(QStringLiteral("motor=mevcut")))
         << satirlar[0].toStdString();
-    EXPECT_TRUE(satirlar[1].contains(QStringLiteral("tur=karsilastirma-yeni")) && satirlar[1].contains(QStringLiteral("motor=yeni")))
+    EXPECT_TRUE(satirlar[1].contains(QStringLiteral("tur=karsilastirma-yeni")) &&
+                satirlar[1].contains(QStringLiteral("motor=yeni")))
         << satirlar[1].toStdString();
 }
 
 TEST_F(TestBaskilari, KarsilastirmadaIlkIsBasarisizsaIkincisiYineGider)
 {
     belgeYazdirma->sonuclar = {false, true};
-    EXPECT_FALSE(test::bekle(motorKarsilastirmaBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog)));
+    EXPECT_FALSE(test::bekle(
+        motorKarsilastirmaBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog)));
     ASSERT_EQ(belgeYazdirma->pdfler.size(), 2u);
     EXPECT_TRUE(test::pdfMetni(belgeYazdirma->pdfler[0]).contains(QStringLiteral("MEVCUT MOTOR")));
     EXPECT_TRUE(test::pdfMetni(belgeYazdirma->pdfler[1]).contains(QStringLiteral("YENİ MOTOR")));
 
     belgeYazdirma->sonuclar = {true, false};
-    EXPECT_FALSE(test::bekle(motorKarsilastirmaBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog)));
+    EXPECT_FALSE(test::bekle(
+        motorKarsilastirmaBas(servis, ayarlar(QStringLiteral("Etiket Sürücü"), surucuProfili), katalog)));
     EXPECT_EQ(belgeYazdirma->pdfler.size(), 4u);
 }
 
@@ -320,8 +347,9 @@ TEST_F(TestBaskilari, KarsilastirmadaIlkIsHataVerirseIkinciGonderilmez)
 
 TEST(KarsilastirmaGonderisi, OrnekGonderiMotoruAdlandirir)
 {
-    for (const auto& [motor, sube] : std::vector<std::pair<EtiketMotoru, QString>>{
-             {EtiketMotoru::mevcut, QStringLiteral("MEVCUT MOTOR")}, {EtiketMotoru::yeni, QStringLiteral("YENİ MOTOR")}}) {
+    for (const auto& [motor, sube] :
+         std::vector<std::pair<EtiketMotoru, QString>>{{EtiketMotoru::mevcut, QStringLiteral("MEVCUT MOTOR")},
+                                                       {EtiketMotoru::yeni, QStringLiteral("YENİ MOTOR")}}) {
         const Gonderi g = karsilastirmaGonderisiYap(motor);
         EXPECT_EQ(g.sube, sube);
         EXPECT_FALSE(g.deneme);
