@@ -331,12 +331,6 @@ void bilgiKutusuCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw
 QCoro::Task<QByteArray> hizalamaSayfasiUret(QPageLayout sayfa, YaziTipiKatalogu katalog, double genislikMm,
                                             double yukseklikMm);
 
-class HizalamaSayfasiHatasi : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 constexpr int pdfCozunurlugu = 1200;
 
 } // namespace

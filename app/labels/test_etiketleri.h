@@ -19,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 namespace nuvelo {
 
@@ -42,6 +43,13 @@ EtiketSahnesi ayarEtiketiSahnesi(const QString& dilYazisi, int dpi, int hizSiras
 
 // The sample shipment of the engine comparison: the office field names the engine, no test flag.
 Gonderi karsilastirmaGonderisiYap(EtiketMotoru motor);
+
+// A page format the alignment page cannot be drawn on (no area) or a PDF writer failure.
+class HizalamaSayfasiHatasi : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The alignment page: millimetre rulers on all four edges, a centre line and a box reporting the
 // page size, the label size of the settings and the unprintable edges. One page of the format's

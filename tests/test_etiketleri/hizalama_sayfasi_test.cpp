@@ -127,4 +127,6 @@ TEST_F(HizalamaSayfasi, KenarliSurucuSayfasi)
     // The 210 mm mark's number would start past the page's right edge: clipped away.
     EXPECT_EQ(metin.count(QRegularExpression(QStringLiteral("(?<![\\d,])210(?![\\d,])"))), 0);
     test::pdfPngYap(pdf, QStringLiteral("hizalama_sayfasi_a4"), 60);
+
+    EXPECT_THROW(hizalamaSayfasiPdf(QPageLayout(), katalog, 104, 101.6), HizalamaSayfasiHatasi);
 }
