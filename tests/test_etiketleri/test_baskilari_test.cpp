@@ -56,9 +56,10 @@ const YaziciProfili surucuProfili =
 class TestBaskilari : public ::testing::Test
 {
 protected:
+    // Before the fixture is built: its catalogue member loads the fonts.
+    static void SetUpTestSuite() { test::yaziTipleriHazirla(); }
     void SetUp() override
     {
-        test::yaziTipleriHazirla();
         servis.belgelerKlasoruBulucuAyarla([this] { return belgeler.path(); });
         servis.dosyaAciciAyarla([this](QString yol) -> QCoro::Task<> {
             acilanlar << yol;
