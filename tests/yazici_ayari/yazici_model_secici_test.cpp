@@ -362,3 +362,22 @@ TEST(YaziciModelSecici, SurucuDiliSurucununKararlariniGizler)
 
 } // namespace
 } // namespace nuvelo::test
+
+namespace nuvelo::test {
+namespace {
+
+TEST(YaziciModelSecici, KendiTanimasiBiriktiriciyeSorar)
+{
+    // Without a recogniser of its own the control asks the spooler; a queue that is not installed
+    // is recognised from its name alone.
+    KayitDefteri defter;
+    const QString ad = QStringLiteral("TSC TTP-244 Pro Kurulu Degil");
+    auto* s = new YaziciModelSecici(ayarlar(surucuProfili(), ad), defter.kaydetici(), basilmaz);
+    auto p = pencereIcinde(s);
+    BEKLE_DOGRU(s->tahmin().has_value());
+    EXPECT_EQ(*s->tahmin(), yaziciTahminEt(ad, std::nullopt, std::nullopt));
+    EXPECT_EQ(dilKutusu(s)->itemData(0).toString(), QStringLiteral("__oneri__"));
+}
+
+} // namespace
+} // namespace nuvelo::test
