@@ -1,5 +1,6 @@
 #include "labels/ekran/yazici_model_secici.h"
 
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
@@ -94,6 +95,24 @@ QCoro::Task<YaziciTahmini> biriktiriciyleTani(QString yaziciAdi)
     const HamBaskiGonderici gonderici;
     QCoro::Task<YaziciTahmini> tanima = yaziciTahminiAl(std::move(yaziciAdi), gonderici);
     co_return co_await tanima;
+}
+
+// The owner's save runs on its own; a failure of it would otherwise end unseen inside the
+// dropped task, with the clerk believing the change was kept.
+QCoro::Task<> kaydiIzle(QCoro::Task<> kayit, QPointer<QWidget> ekran)
+{
+    QString hata;
+    try {
+        co_await kayit;
+        co_return;
+    } catch (const std::exception& h) {
+        hata = QString::fromUtf8(h.what());
+    } catch (...) {
+        hata = QStringLiteral("bilinmeyen hata");
+    }
+    gunlukUyari(QStringLiteral("genel"), QStringLiteral("Yazıcı ayarı kaydedilemedi"), {.hata = hata});
+    if (ekran)
+        mesajGoster(ekran, QStringLiteral("Kaydedilemedi: ") + hata);
 }
 
 } // namespace
@@ -265,15 +284,21 @@ void YaziciModelSecici::ayarlariGoster(const Ayarlar& ayarlar)
 
 void YaziciModelSecici::profilKaydet(const YaziciProfili& yeni)
 {
+    kaydiBaslat(yaziciProfiliIle(ayarlar_, yeni));
+}
+
+void YaziciModelSecici::kaydiBaslat(Ayarlar yeni)
+{
+    // Not awaited: the owner answers with ayarlariGoster.
     if (kaydet_)
-        kaydet_(yaziciProfiliIle(ayarlar_, yeni)); // not awaited: the owner answers with ayarlariGoster
+        kaydiIzle(kaydet_(std::move(yeni)), this);
 }
 
 void YaziciModelSecici::modelSecildi(int sira)
 {
     const auto model = yaziciModeliBul(modelKutusu_->itemData(sira).toString());
-    if (model && kaydet_)
-        kaydet_(yaziciModeliUygula(*model, ayarlar_));
+    if (model)
+        kaydiBaslat(yaziciModeliUygula(*model, ayarlar_));
 }
 
 void YaziciModelSecici::dilSecildi(int sira)
