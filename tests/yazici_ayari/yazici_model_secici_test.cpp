@@ -361,11 +361,6 @@ TEST(YaziciModelSecici, SurucuDiliSurucununKararlariniGizler)
     }
 }
 
-} // namespace
-} // namespace nuvelo::test
-
-namespace nuvelo::test {
-namespace {
 
 TEST(YaziciModelSecici, KendiTanimasiBiriktiriciyeSorar)
 {
@@ -380,11 +375,6 @@ TEST(YaziciModelSecici, KendiTanimasiBiriktiriciyeSorar)
     EXPECT_EQ(dilKutusu(s)->itemData(0).toString(), QStringLiteral("__oneri__"));
 }
 
-} // namespace
-} // namespace nuvelo::test
-
-namespace nuvelo::test {
-namespace {
 
 QCoro::Task<> kayitHatasi()
 {
