@@ -81,8 +81,7 @@ KisiBlogu::KisiBlogu(VeritabaniServisi& vt, KisiRolu rol, const QString& adresBa
     if (!adresBasligi.isEmpty()) {
         adres_ = new QPlainTextEdit(this);
         adres_->setTabChangesFocus(true);
-        const int satir = adres_->fontMetrics().lineSpacing();
-        adres_->setFixedHeight(2 * satir + 2 * int(adres_->document()->documentMargin()) + 2 * adres_->frameWidth());
+        adresYuksekliginiAyarla();
         izgara->addWidget(basliklaAlan(adresBasligi, adres_, this), 1, 0, 1, 2);
         setTabOrder(telefon_, adres_);
         adres_->installEventFilter(this);
@@ -139,8 +138,20 @@ Kisi KisiBlogu::kisi() const
     return k;
 }
 
+// Two lines, whatever frame and padding the window's style gives the field.
+void KisiBlogu::adresYuksekliginiAyarla()
+{
+    adres_->ensurePolished();
+    const int satir = adres_->fontMetrics().lineSpacing();
+    const QMargins cerceve = adres_->contentsMargins();
+    adres_->setFixedHeight(2 * satir + 2 * int(adres_->document()->documentMargin()) + 2 * adres_->frameWidth()
+                           + cerceve.top() + cerceve.bottom());
+}
+
 bool KisiBlogu::eventFilter(QObject* nesne, QEvent* olay)
 {
+    if (nesne == adres_ && (olay->type() == QEvent::StyleChange || olay->type() == QEvent::FontChange))
+        adresYuksekliginiAyarla();
     if (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut) {
         const bool odakta = olay->type() == QEvent::FocusIn;
         if (nesne == ad_)
