@@ -253,6 +253,10 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     const int satir = altNotAlani_->fontMetrics().lineSpacing();
     altNotAlani_->setFixedHeight(2 * satir + 2 * int(altNotAlani_->document()->documentMargin()) + 2 * 7 + 2);
     varsayilanaDonDugmesi_ = metinDugmesi(QStringLiteral("Varsayılana dön"), QStringLiteral("varsayilana-don"), icerik);
+    // The caption row keeps its height whether the button shows or not, so the field stays put.
+    QSizePolicy dugmePolitikasi = varsayilanaDonDugmesi_->sizePolicy();
+    dugmePolitikasi.setRetainSizeWhenHidden(true);
+    varsayilanaDonDugmesi_->setSizePolicy(dugmePolitikasi);
     if (altNotGoster_) {
         duzen->addSpacing(18);
         auto* baslikSatiri = new QHBoxLayout;
@@ -452,6 +456,7 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     if (logoVar) {
         auto* kaldir = metinDugmesi(QStringLiteral("Kaldır"), QStringLiteral("logo-kaldir"), logoSatiri_);
         kaldir->setEnabled(!logoIsleniyor_);
+        kaldir->setFixedHeight(logoDugmesi_->sizeHint().height());
         connect(kaldir, &QPushButton::clicked, this, [this] { logoKaldir(); });
         duzen->addWidget(kaldir, 0, Qt::AlignTop);
     }
