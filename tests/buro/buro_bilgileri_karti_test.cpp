@@ -303,6 +303,24 @@ TEST_F(BuroBilgileriKartiTest, LogoSecilinceIkiDosyaServisVeAyarDegisir)
     resimKaydet(QStringLiteral("buro_karti_logolu.png"));
 }
 
+TEST_F(BuroBilgileriKartiTest, IslenirkenDugmeKapaliIkinciSecimBaslamaz)
+{
+    kur();
+    secilecekDosya = resimDosyasi(QStringLiteral("buyuk.png"), QImage(3000, 2000, QImage::Format_RGB32));
+    QCoro::Task<> ilk = kart->logoEkle(); // the chooser answers at once; the worker is still busy
+    ASSERT_TRUE(kart->logoIsleniyor());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(oge<QPushButton>(QStringLiteral("logo-sec"))->isEnabled());
+    resimKaydet(QStringLiteral("buro_karti_isleniyor.png"));
+    QCoro::waitFor(kart->logoEkle());
+    EXPECT_EQ(seciciCagrisi, 1) << "a second choice waits for the first";
+    QCoro::waitFor(std::move(ilk));
+    EXPECT_FALSE(kart->logoIsleniyor());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oge<QPushButton>(QStringLiteral("logo-sec"))->isEnabled());
+    EXPECT_EQ(sahip.kayitSayisi, 1);
+}
+
 TEST_F(BuroBilgileriKartiTest, LogoKaldirilincaDosyalarServisVeAyarTemizlenir)
 {
     sahip.ayarlar = sahip.ayarlar.kopyala({.logoVar = true});

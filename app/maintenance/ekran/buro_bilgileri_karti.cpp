@@ -444,6 +444,7 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     logoDugmesi_ = dugme(logoVar ? QStringLiteral("Değiştir") : QStringLiteral("Logo Seç"), true,
                          QStringLiteral("image_outlined"), logoSatiri_);
     logoDugmesi_->setObjectName(QStringLiteral("logo-sec"));
+    logoDugmesi_->setStyleSheet(QStringLiteral("QPushButton:disabled { color: %1; }").arg(tema::css(tema::ipucu)));
     logoDugmesi_->setEnabled(!logoIsleniyor_);
     if (logoIsleniyor_) {
         logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
