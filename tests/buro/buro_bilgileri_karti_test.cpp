@@ -203,6 +203,13 @@ TEST_F(BuroBilgileriKartiTest, KartKapanincaBekleyenKayitHemenGider)
     pencere.reset(); // the settings page closes within the 500 ms
     EXPECT_EQ(sahip.kayitSayisi, 1);
     EXPECT_EQ(sahip.ayarlar.duzenleyen, QStringLiteral("Ayşe Kaya Yılmaz"));
+
+    // A save that fails after the card is gone has nobody to tell: no message, no crash.
+    kur();
+    sahip.hata = QStringLiteral("disk dolu");
+    yaz(oge<QLineEdit>(QStringLiteral("sorumlu")), QStringLiteral("x"));
+    pencere.reset();
+    EXPECT_EQ(sahip.kayitSayisi, 1);
 }
 
 TEST_F(BuroBilgileriKartiTest, TelefonDuzenlemeBitinceBicimlenir)
@@ -341,6 +348,24 @@ TEST_F(BuroBilgileriKartiTest, LogoKaldirilincaDosyalarServisVeAyarTemizlenir)
     EXPECT_FALSE(kart->findChild<QWidget*>(QStringLiteral("logo-onizleme-fis")));
 }
 
+TEST_F(BuroBilgileriKartiTest, SilinemeyenLogoDosyasinaRagmenLogoKapanir)
+{
+    sahip.ayarlar = sahip.ayarlar.kopyala({.logoVar = true});
+    const Logolar eski = logoResimleriniHazirla(test::pngBaytlari(ornekLogo()));
+    const QDir klasor(veri.path());
+    ASSERT_TRUE(test::dosyaYaz(klasor.filePath(QStringLiteral("logo.png")), *eski.belgeLogosu));
+    // A folder where the label logo should be cannot be deleted as a file.
+    ASSERT_TRUE(klasor.mkpath(QStringLiteral("logo_etiket.png/ic")));
+    servis->logolariDegistir(eski);
+    kur();
+
+    QCoro::waitFor(kart->logoKaldir());
+    EXPECT_FALSE(sahip.ayarlar.logoVar);
+    EXPECT_TRUE(servis->logolar().bosMu());
+    EXPECT_FALSE(QFile::exists(klasor.filePath(QStringLiteral("logo.png"))));
+    EXPECT_EQ(gosterilenMesaj(kart), nullptr) << "the clerk sees no message";
+}
+
 TEST_F(BuroBilgileriKartiTest, LogoEklenemeyinceMesajVeHicbirSeyDegismez)
 {
     struct Satir {
@@ -351,7 +376,7 @@ TEST_F(BuroBilgileriKartiTest, LogoEklenemeyinceMesajVeHicbirSeyDegismez)
     } satirlar[] = {
         {"text named .png", QByteArray("merhaba"), std::nullopt,
          QStringLiteral("Resim okunamadı. PNG ya da JPG bir dosya seçin.")},
-        {"file gone", QByteArray(), std::nullopt, QStringLiteral("Logo eklenemedi: ")},
+        {"file gone", QByteArray(), std::nullopt, QStringLiteral("Logo eklenemedi: secilen.png okunamadı (")},
         {"save fails", test::pngBaytlari(ornekLogo()), QStringLiteral("kilitli"),
          QStringLiteral("Logo eklenemedi: kilitli")},
     };

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -132,13 +133,16 @@ QCoro::Task<> ayarDegistirSessiz(AyarDegistirIslevi ayarDegistir, std::function<
 QByteArray logoDosyasiniOku(const QString& yol)
 {
     QFile dosya(yol);
+    const auto hata = [&] {
+        return LogoDosyasiHatasi(QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
+    };
     if (!dosya.open(QIODevice::ReadOnly))
-        throw LogoDosyasiHatasi(dosya.errorString());
+        throw hata();
     // One byte past the limit is enough for the size check to refuse it; a huge file is not
     // pulled into memory.
     QByteArray baytlar = dosya.read(enFazlaLogoBayti + 1);
     if (dosya.error() != QFileDevice::NoError)
-        throw LogoDosyasiHatasi(dosya.errorString());
+        throw hata();
     return baytlar;
 }
 
