@@ -146,6 +146,29 @@ QByteArray logoDosyasiniOku(const QString& yol)
     return baytlar;
 }
 
+// The office name in a grey read-only box with a lock: it is an installation value.
+QFrame* subeKutusu(const QString& sube, QWidget* ust)
+{
+    auto* kutu = new QFrame(ust);
+    kutu->setObjectName(QStringLiteral("sube-kutusu"));
+    kutu->setStyleSheet(QStringLiteral("QFrame#sube-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
+    auto* subeSatiri = new QHBoxLayout(kutu);
+    subeSatiri->setContentsMargins(14, 11, 12, 11);
+    auto* subeYazisi = new QLabel(sube.isEmpty() ? QStringLiteral("—") : sube, kutu);
+    subeYazisi->setObjectName(QStringLiteral("sube"));
+    subeYazisi->setFont(tema::yazi(13.5, 700));
+    subeYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
+    subeSatiri->addWidget(subeYazisi, 1);
+    auto* kilit = new QLabel(kutu);
+    kilit->setObjectName(QStringLiteral("sube-kilidi"));
+    kilit->setPixmap(tema::simgeResmi(QStringLiteral("lock_outlined"), tema::ipucu, 18, ust->devicePixelRatioF()));
+    kilit->setToolTip(QStringLiteral("Büro adı kurulumda belirlenir, buradan değiştirilemez."));
+    kilit->setStyleSheet(QStringLiteral("background: transparent;"));
+    subeSatiri->addWidget(kilit);
+    return kutu;
+}
+
 QCoro::Task<std::optional<QString>> platformLogoSecici()
 {
     QCoro::Task<std::optional<QString>> gorev =
@@ -172,29 +195,40 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
 
-    // 1. The office name, read-only.
     duzen->addWidget(kucukNot(QStringLiteral("Büro adı"), icerik));
-    auto* subeKutusu = new QFrame(icerik);
-    subeKutusu->setObjectName(QStringLiteral("sube-kutusu"));
-    subeKutusu->setStyleSheet(QStringLiteral("QFrame#sube-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                  .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
-    auto* subeSatiri = new QHBoxLayout(subeKutusu);
-    subeSatiri->setContentsMargins(14, 11, 12, 11);
-    auto* subeYazisi = new QLabel(sube_.isEmpty() ? QStringLiteral("—") : sube_, subeKutusu);
-    subeYazisi->setObjectName(QStringLiteral("sube"));
-    subeYazisi->setFont(tema::yazi(13.5, 700));
-    subeYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
-    subeSatiri->addWidget(subeYazisi, 1);
-    auto* kilit = new QLabel(subeKutusu);
-    kilit->setObjectName(QStringLiteral("sube-kilidi"));
-    kilit->setPixmap(tema::simgeResmi(QStringLiteral("lock_outlined"), tema::ipucu, 18, devicePixelRatioF()));
-    kilit->setToolTip(QStringLiteral("Büro adı kurulumda belirlenir, buradan değiştirilemez."));
-    kilit->setStyleSheet(QStringLiteral("background: transparent;"));
-    subeSatiri->addWidget(kilit);
-    duzen->addWidget(subeKutusu);
+    duzen->addWidget(subeKutusu(sube_, icerik));
     duzen->addSpacing(16);
+    alanlariKur(duzen, icerik, ayarlar);
 
-    // 2. Issuer and office telephone.
+    duzen->addWidget(kucukNot(QStringLiteral("Logo (fişte ve etikette basılır)"), icerik));
+    logoSatiri_ = new QWidget(icerik);
+    logoSatiri_->setObjectName(QStringLiteral("logo-satiri"));
+    auto* logoDuzeni = new QHBoxLayout(logoSatiri_);
+    logoDuzeni->setContentsMargins(0, 0, 0, 0);
+    logoDuzeni->setSpacing(12);
+    duzen->addWidget(logoSatiri_);
+    donmeZamanlayicisi_ = new QTimer(this);
+    donmeZamanlayicisi_->setInterval(60);
+    connect(donmeZamanlayicisi_, &QTimer::timeout, this, [this] {
+        donmeAcisi_ = (donmeAcisi_ + 30) % 360;
+        if (logoDugmesi_)
+            logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
+    });
+
+    altNotBolumunuKur(duzen, icerik, ayarlar);
+
+    auto* kart = new BaslikliKart(QStringLiteral("BÜRO BİLGİLERİ"), icerik, QStringLiteral("storefront"), 20, this);
+    auto* kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->addWidget(kart);
+
+    logoSatiriniYenile();
+    altNotDugmesiniYenile();
+}
+
+// Issuer and office telephone side by side, three parts to two.
+void BuroBilgileriKarti::alanlariKur(QVBoxLayout* duzen, QWidget* icerik, const Ayarlar& ayarlar)
+{
     sorumluAlani_ = new QLineEdit(ayarlar.duzenleyen, icerik);
     sorumluAlani_->setObjectName(QStringLiteral("sorumlu"));
     sorumluAlani_->setPlaceholderText(QStringLiteral("Sorumlu kişi (Ad Soyad)"));
@@ -227,23 +261,11 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     connect(telefonAlani_, &QLineEdit::textEdited, this, [this] { kayitZamanla(); });
     connect(telefonAlani_, &QLineEdit::editingFinished, this, [this] { telefonDuzenlemesiBitti(); });
 
-    // 3. The logo row.
-    duzen->addWidget(kucukNot(QStringLiteral("Logo (fişte ve etikette basılır)"), icerik));
-    logoSatiri_ = new QWidget(icerik);
-    logoSatiri_->setObjectName(QStringLiteral("logo-satiri"));
-    auto* logoDuzeni = new QHBoxLayout(logoSatiri_);
-    logoDuzeni->setContentsMargins(0, 0, 0, 0);
-    logoDuzeni->setSpacing(12);
-    duzen->addWidget(logoSatiri_);
-    donmeZamanlayicisi_ = new QTimer(this);
-    donmeZamanlayicisi_->setInterval(60);
-    connect(donmeZamanlayicisi_, &QTimer::timeout, this, [this] {
-        donmeAcisi_ = (donmeAcisi_ + 30) % 360;
-        if (logoDugmesi_)
-            logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
-    });
+}
 
-    // 4. The footnote; the field exists in the wizard too, so its value is saved back unchanged.
+// The footnote exists in the wizard too, hidden, so that its stored value is saved back unchanged.
+void BuroBilgileriKarti::altNotBolumunuKur(QVBoxLayout* duzen, QWidget* icerik, const Ayarlar& ayarlar)
+{
     altNotAlani_ = new QPlainTextEdit(icerik);
     altNotAlani_->setObjectName(QStringLiteral("fis-alt-notu"));
     altNotAlani_->setPlainText(ayarlar.fisAltNotu);
@@ -291,13 +313,6 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
         altNotAlani_->setPlainText(varsayilanFisAltNotu()); // textChanged schedules and redraws
     });
 
-    auto* kart = new BaslikliKart(QStringLiteral("BÜRO BİLGİLERİ"), icerik, QStringLiteral("storefront"), 20, this);
-    auto* kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->addWidget(kart);
-
-    logoSatiriniYenile();
-    altNotDugmesiniYenile();
 }
 
 BuroBilgileriKarti::~BuroBilgileriKarti()
