@@ -9,9 +9,9 @@ namespace nuvelo {
 
 inline constexpr int mesajSuresiMs = 5000;
 
-// Shows `metin` for 5 seconds over the window of `ekran`, replacing the bar shown there. Does
-// nothing when the screen is gone or not shown.
-void mesajGoster(QWidget* ekran, const QString& metin);
+// Shows `metin` for 5 seconds (or `sureMs`) over the window of `ekran`, replacing the bar shown
+// there. Does nothing when the screen is gone or not shown.
+void mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs);
 
 // Takes down the bar shown over the window of `ekran`, if any (a screen's own message replaces it).
 void mesajiKapat(QWidget* ekran);
