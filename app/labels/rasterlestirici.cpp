@@ -82,7 +82,10 @@ std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
     return PdfSayfaBoyutu{genislik, yukseklik};
 }
 
-EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
+namespace {
+
+// The first page drawn at `dpi` times the supersampling factor it returns in `carpan`.
+QImage ilkSayfayiCiz(const QByteArray& pdf, int dpi, int& carpan)
 {
     if (dpi < 1)
         throw PdfRasterHatasi(QStringLiteral("Geçersiz çözünürlük: %1 dpi.").arg(dpi).toStdString());
@@ -99,12 +102,31 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
     belge->setRenderHint(Poppler::Document::Antialiasing);
     belge->setRenderHint(Poppler::Document::TextAntialiasing);
 
-    const int n = guvenliCarpan(dpi, boyut, sayfa->pageSizeF());
-    const double cozunurluk = double(dpi) * n;
-    const QImage resim = sayfa->renderToImage(cozunurluk, cozunurluk);
+    carpan = guvenliCarpan(dpi, boyut, sayfa->pageSizeF());
+    const double cozunurluk = double(dpi) * carpan;
+    QImage resim = sayfa->renderToImage(cozunurluk, cozunurluk);
     if (resim.isNull())
         throw PdfRasterHatasi("PDF sayfası resme çevrilemedi.");
+    return resim;
+}
+
+} // namespace
+
+EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
+{
+    int n = 1;
+    const QImage resim = ilkSayfayiCiz(pdf, dpi, n);
     return EtiketResmi::resimden(resim).kucult(n);
+}
+
+QImage pdfSayfaResmi(const QByteArray& pdf, int dpi)
+{
+    int n = 1;
+    const QImage resim = ilkSayfayiCiz(pdf, dpi, n);
+    if (n == 1)
+        return resim;
+    return resim.scaled(std::max(1, resim.width() / n), std::max(1, resim.height() / n), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 QByteArray pdfNetResmeCevir(const QByteArray& pdf, const QPageLayout& sayfa, int dpi)

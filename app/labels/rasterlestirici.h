@@ -5,6 +5,7 @@
 #include "labels/etiket_resmi.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPageLayout>
 
 #include <optional>
@@ -38,6 +39,8 @@ std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf);
 // own proportions; callers fit it to the label with EtiketResmi::boyutla. Runs synchronously:
 // callers put it on a worker thread.
 EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi);
+// The same page in colour, for pictures on screen (previews), not for printers.
+QImage pdfSayfaResmi(const QByteArray& pdf, int dpi);
 
 // A built PDF replaced by its 1-bit image at dpi on the same page format, for drivers that
 // would otherwise smear grey text.

@@ -46,11 +46,10 @@ QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarl
 
 QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi)
 {
-    const EtiketResmi raster = pdfSayfasiRasterle(pdf, dpi);
-    if (raster.genislik() <= 0 || raster.yukseklik() <= 0)
+    // In colour: a coloured office logo shows as it prints on a colour printer.
+    const QImage resim = pdfSayfaResmi(pdf, dpi);
+    if (resim.width() <= 0 || resim.height() <= 0)
         throw std::runtime_error("Önizleme sayfası çizilemedi.");
-    const QImage resim(reinterpret_cast<const uchar*>(raster.noktalar().constData()), raster.genislik(),
-                       raster.yukseklik(), raster.genislik(), QImage::Format_Grayscale8);
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);

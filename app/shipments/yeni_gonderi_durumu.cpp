@@ -104,10 +104,10 @@ QString YeniGonderiEkraniDurumu::fisNumarasi(const Gonderi& gonderi)
     return belgeNoYaz(gonderi.tarih, gonderi.id ? altiHane(*gonderi.id) : QString());
 }
 
-void YeniGonderiEkraniDurumu::mesajGoster(const QString& metin, bool turuncu, bool tekrarBas)
+void YeniGonderiEkraniDurumu::mesajGoster(const QString& metin, bool turuncu, std::optional<TekrarIstegi> tekrar)
 {
     if (!kapali_)
-        emit mesaj(YeniGonderiMesaji{metin, turuncu, tekrarBas});
+        emit mesaj(YeniGonderiMesaji{metin, turuncu, tekrar.has_value(), std::move(tekrar)});
 }
 
 void YeniGonderiEkraniDurumu::formuTemizle()
@@ -210,11 +210,10 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool et
         if (!hazir())
             co_return;
         if (fisBekliyor || etiketBekliyor) {
-            tekrar_ = Tekrar{gonderi, etiketBekliyor, fisBekliyor, formuTemizle};
-            mesajGoster(u"Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."_qs, true, true);
+            mesajGoster(u"Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."_qs, true,
+                        TekrarIstegi{gonderi, etiketBekliyor, fisBekliyor, formuTemizle});
             co_return;
         }
-        tekrar_.reset();
         if (formuTemizle)
             this->formuTemizle();
         mesajGoster(u"Fiş No "_qs + fisNumarasi(gonderi) + u" kaydedildi ve yazdırıldı"_qs);
@@ -222,17 +221,14 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool et
         qWarning().noquote() << "[nuvelo] baskı hatası:" << e.what();
         if (!hazir())
             co_return;
-        tekrar_ = Tekrar{gonderi, etiketBekliyor, fisBekliyor, formuTemizle};
-        mesajGoster(u"Hata: "_qs + QString::fromUtf8(e.what()), true, true);
+        mesajGoster(u"Hata: "_qs + QString::fromUtf8(e.what()), true,
+                    TekrarIstegi{gonderi, etiketBekliyor, fisBekliyor, formuTemizle});
     }
 }
 
-QCoro::Task<void> YeniGonderiEkraniDurumu::tekrarBas()
+QCoro::Task<void> YeniGonderiEkraniDurumu::tekrarBas(TekrarIstegi istek)
 {
-    if (!tekrar_ || yazdiriliyor_)
-        co_return;
-    const Tekrar t = *tekrar_;
-    co_await baskilariYap(t.gonderi, t.etiket, t.fis, false, t.formuTemizle);
+    co_await baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, false, istek.formuTemizle);
 }
 
 } // namespace nuvelo

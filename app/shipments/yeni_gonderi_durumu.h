@@ -50,13 +50,23 @@ struct YeniGonderiFormu
     bool operator==(const YeniGonderiFormu&) const = default;
 };
 
+// What "TEKRAR BAS" prints again: the parts of one saved shipment that failed.
+struct TekrarIstegi
+{
+    Gonderi gonderi;
+    bool etiket = false;
+    bool fis = false;
+    bool formuTemizle = false;
+};
+
 // A message of the screen: orange ones are warnings; `tekrarBas` ones carry the action
-// "TEKRAR BAS" and stay until the clerk acts on them or dismisses them.
+// "TEKRAR BAS" with what it repeats, and stay until the clerk acts on them or dismisses them.
 struct YeniGonderiMesaji
 {
     QString metin;
     bool turuncu = false;
     bool tekrarBas = false;
+    std::optional<TekrarIstegi> tekrar{};
 };
 
 class YeniGonderiEkraniDurumu : public QObject
@@ -87,8 +97,9 @@ public:
     QCoro::Task<void> kaydetVeBas(bool etiket, bool fis);
     QCoro::Task<void> baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool sayacArtirildi = false,
                                    bool formuTemizle = false);
-    // "TEKRAR BAS" of the last failed print: only the failed part again.
-    QCoro::Task<void> tekrarBas();
+    // "TEKRAR BAS" of a failed print: only the failed parts of that shipment again. Each failure
+    // message carries its own request, so an older one still repeats its own shipment.
+    QCoro::Task<void> tekrarBas(TekrarIstegi istek);
 
     void formuTemizle();
     void yeniFis();
@@ -105,7 +116,7 @@ signals:
 
 private:
     Gonderi formdanGonderi(const QString& gonderenAdresi) const;
-    void mesajGoster(const QString& metin, bool turuncu = false, bool tekrarBas = false);
+    void mesajGoster(const QString& metin, bool turuncu = false, std::optional<TekrarIstegi> tekrar = std::nullopt);
 
     VeritabaniServisi& vt_;
     Ayarlar ayarlar_;
@@ -117,15 +128,6 @@ private:
     std::optional<Gonderi> sonKayit_;
     std::optional<qint64> seciliListeId_;
     int listeYenilemeSayaci_ = 0;
-
-    struct Tekrar
-    {
-        Gonderi gonderi;
-        bool etiket = false;
-        bool fis = false;
-        bool formuTemizle = false;
-    };
-    std::optional<Tekrar> tekrar_;
 };
 
 } // namespace nuvelo

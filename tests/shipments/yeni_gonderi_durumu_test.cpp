@@ -162,7 +162,10 @@ TEST_F(YeniGonderiTest, FisBasarisizEtiketBasariliTekrarBasSadeceFisi)
     EXPECT_EQ(durum->form().aliciAdi, u"ŞAHİN GIDA"_qs); // not cleared
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayisi);
 
-    auto tekrar = durum->tekrarBas();
+    ASSERT_TRUE(mesajlar.last().tekrar.has_value());
+    EXPECT_TRUE(mesajlar.last().tekrar->fis);
+    EXPECT_FALSE(mesajlar.last().tekrar->etiket); // the labels went out
+    auto tekrar = durum->tekrarBas(*mesajlar.last().tekrar);
     QTRY_VERIFY(!durum->yazdiriliyor() && mesajlar.size() == 2);
     EXPECT_EQ(fis.cagri, 2);
     EXPECT_EQ(etiket.cagri, 1);
@@ -232,6 +235,40 @@ TEST_F(YeniGonderiTest, BaskiSirasindaKapananEkranSayaciGeriVerir)
     QTRY_COMPARE(aktifBaskiSayisi(), baslangicSayisi);
     EXPECT_EQ(gonderiSayisi(), 1);
     EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+} // namespace
+} // namespace nuvelo
+
+namespace nuvelo {
+namespace {
+
+// The sender's address comes from the saved contact of that name: the one with the typed phone
+// before one without a phone; a contact with another phone never answers.
+TEST(KisiAdresiBul, AyniTelefonluKayitTelefonsuzdanOnceGelir)
+{
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi& vt = gecici.ac();
+    vt.kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONSUZ ADRES"_qs, QString(), {}}, KisiRolu::gonderen);
+    vt.kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONLU ADRES"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
+    vt.kisiEkle(Kisi{u"AYŞE KARA"_qs, u"BAŞKA TELEFON"_qs, u"0533 000 00 00"_qs, {}}, KisiRolu::gonderen);
+
+    struct Durum
+    {
+        QString ad;
+        QString telefon;
+        QString adres;
+    };
+    const Durum durumlar[] = {
+        {u"ali veli"_qs, u"0532 111 22 33"_qs, u"TELEFONLU ADRES"_qs}, // folded name, same digits
+        {u"ALİ VELİ"_qs, u"0599 999 99 99"_qs, u"TELEFONSUZ ADRES"_qs}, // other phone: the one without
+        {u"ALİ VELİ"_qs, QString(), u"TELEFONLU ADRES"_qs},               // no digits: a phone first
+        {u"AYŞE KARA"_qs, u"0532 111 22 33"_qs, QString()},              // only another phone is saved
+        {u"   "_qs, u"0532 111 22 33"_qs, QString()},
+        {u"YOK BÖYLE"_qs, QString(), QString()},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(kisiAdresiBul(vt, d.ad, d.telefon), d.adres) << d.ad.toStdString() << " / " << d.telefon.toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,10 +28,12 @@ struct Yazici
     std::optional<bool> cevap = true;
     int cagri = 0;
     int gecikmeMs = 5;
+    std::vector<qint64> idler; // the shipments printed, in order
     std::function<QCoro::Task<std::optional<bool>>(Gonderi)> islev()
     {
-        return [this](Gonderi) -> QCoro::Task<std::optional<bool>> {
+        return [this](Gonderi g) -> QCoro::Task<std::optional<bool>> {
             ++cagri;
+            idler.push_back(g.id.value_or(-1));
             QTimer t;
             t.setInterval(gecikmeMs);
             t.start();
@@ -186,6 +189,73 @@ TEST_F(YeniGonderiEkraniTest, DonenceMesajCubuklariVeDarTekrarKarti)
     ASSERT_NE(yan, nullptr);
     QTRY_VERIFY(yan->y() > ekran->aliciBlogu()->mapTo(ekran.get(), QPoint(0, 0)).y());
     ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_dar.png"_qs);
+}
+
+// The keyboard road of the form: Enter in the recipient phone formats it and goes on to the
+// destination (one field, not two); Tab goes price → list → vehicle; the last-price hint is no stop.
+TEST_F(YeniGonderiEkraniTest, KlavyeSirasiVeTelefondaEnter)
+{
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    ekran->aliciBlogu()->telefonAlani()->setFocus();
+    QTRY_VERIFY(ekran->aliciBlogu()->telefonAlani()->hasFocus());
+    QTest::keyClicks(ekran->aliciBlogu()->telefonAlani(), u"5554445566"_qs);
+    QTest::keyClick(ekran->aliciBlogu()->telefonAlani(), Qt::Key_Return);
+    QTRY_VERIFY(ekran->aliciBlogu()->adresAlani()->hasFocus());
+    EXPECT_EQ(ekran->aliciBlogu()->telefonAlani()->text(), u"0555 444 55 66"_qs);
+
+    ekran->ucretAlani()->setFocus();
+    QTRY_VERIFY(ekran->ucretAlani()->hasFocus());
+    QTest::keyClick(ekran->ucretAlani(), Qt::Key_Tab);
+    QTRY_VERIFY(ekran->listeSecici()->acilirListe()->hasFocus());
+    QTest::keyClick(ekran->listeSecici()->acilirListe(), Qt::Key_Tab);
+    QTRY_VERIFY(ekran->aracAlani()->hasFocus());
+    EXPECT_EQ(ekran->sonUcretDugmesi()->focusPolicy(), Qt::NoFocus);
+}
+
+// Every failed print keeps its own "TEKRAR BAS": a later shipment that prints well does not take
+// it away, and a second failure waits behind the first instead of pushing it aside.
+TEST_F(YeniGonderiEkraniTest, HerBasarisizBaskiKendiTekrariniKorur)
+{
+    qint64 beklenen = gonderiSayisi();
+    const auto kaydet = [this, &beklenen](qint64& id) {
+        ++beklenen;
+        doldur();
+        QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+        QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor() && gonderiSayisi() == beklenen, 20000);
+        id = *ekran->durum().sonKayit()->id;
+    };
+    const auto tekrarDugmesi = [this] {
+        return ekran->tekrarMesaji() ? ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs) : nullptr;
+    };
+
+    etiket.cevap = false;
+    qint64 a = 0, b = 0, c = 0;
+    kaydet(a);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(tekrarDugmesi(), nullptr);
+    QWidget* aCubugu = ekran->tekrarMesaji();
+
+    etiket.cevap = true;
+    kaydet(b); // prints well: its success message stands above A's bar
+    EXPECT_EQ(ekran->tekrarMesaji(), aCubugu);
+
+    etiket.cevap = false;
+    kaydet(c); // fails too: waits behind A's bar
+    EXPECT_EQ(ekran->tekrarMesaji(), aCubugu);
+
+    etiket.cevap = true;
+    etiket.idler.clear();
+    QTest::mouseClick(tekrarDugmesi(), Qt::LeftButton);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor() && etiket.idler.size() == 1);
+    EXPECT_EQ(etiket.idler.front(), a);
+    // C's bar comes up now, and repeats C.
+    QTRY_VERIFY(tekrarDugmesi() != nullptr);
+    EXPECT_NE(ekran->tekrarMesaji(), aCubugu);
+    QTest::mouseClick(tekrarDugmesi(), Qt::LeftButton);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor() && etiket.idler.size() == 2);
+    EXPECT_EQ(etiket.idler.back(), c);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(gonderiSayisi(), 3);
 }
 
 } // namespace

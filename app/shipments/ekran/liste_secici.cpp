@@ -47,7 +47,10 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
     yeniAd_->setObjectName(u"liste-yeni-ad"_qs);
     yeniAd_->setPlaceholderText(u"Yeni liste adı (örn. ANKARA) — Enter: oluştur, Esc: vazgeç"_qs);
     yeniAd_->addAction(tema::simge(u"add_box_outlined"_qs, tema::ipucu, 18), QLineEdit::LeadingPosition);
+    // Esc leaves the row wherever the focus is in it: the field or one of its two buttons.
     yeniAd_->installEventFilter(this);
+    olustur_->installEventFilter(this);
+    vazgec_->installEventFilter(this);
     olustur_->setObjectName(u"liste-yeni-tamam"_qs);
     auto* satir = new QHBoxLayout(yeniSatir_);
     satir->setContentsMargins(0, 0, 0, 0);
@@ -143,7 +146,7 @@ void ListeSecici::yeniListeOlustur()
     const std::optional<TeslimListesi> yeni = durum_.yeniListeOlustur(yeniAd_->text(), hata);
     olustur_->setEnabled(true);
     if (!hata.isEmpty()) {
-        mesajGoster(this, hata);
+        mesajGoster(this, hata, 4000);
         return;
     }
     if (!yeni)
@@ -157,7 +160,7 @@ void ListeSecici::yeniListeOlustur()
 
 bool ListeSecici::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == yeniAd_ && olay->type() == QEvent::KeyPress
+    if ((nesne == yeniAd_ || nesne == olustur_ || nesne == vazgec_) && olay->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
         moduAyarla(false);
         return true;

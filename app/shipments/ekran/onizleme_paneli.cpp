@@ -31,8 +31,12 @@ public:
 
     void ayarla(const std::optional<QByteArray>& png, double oran, bool soluk)
     {
-        // A picture that does not decode shows nothing; the old one stays until a new one decodes.
-        if (png && *png != sonPng_) {
+        // Each tab shows its own picture or none (never the other tab's, stretched to this shape);
+        // a picture that does not decode shows nothing.
+        if (!png) {
+            sonPng_.clear();
+            resim_ = QImage();
+        } else if (*png != sonPng_) {
             sonPng_ = *png;
             QImage yeni;
             resim_ = yeni.loadFromData(*png, "PNG") ? yeni : QImage();

@@ -12,6 +12,7 @@
 #include "shipments/telefon_tutar.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDateTime>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ const QColor yesil{0x2E, 0x7D, 0x32};
 const QColor amber{0xB2, 0x6A, 0x00};
 const QColor turuncu{0xE6, 0x51, 0x00};
 constexpr int tekrarKartiDolgusu = 14;
+constexpr int mesajSuresi = 4000; // this page's messages stay 4 s
 
 // The name a clerk knows a printer by: the PDF pseudo printer by what it does.
 QString yaziciGorunenAdi(const QString& yazici)
@@ -166,6 +168,7 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     ucret_->addAction(new QAction(u"₺"_qs, ucret_), QLineEdit::TrailingPosition);
     sonUcretDugmesi_ = new QPushButton;
     sonUcretDugmesi_->setFlat(true);
+    sonUcretDugmesi_->setFocusPolicy(Qt::NoFocus); // a hint to tap, not a stop on the way to the next field
     sonUcretDugmesi_->setStyleSheet(u"color: %1; font-weight: 700; text-align: left; border: none;"_qs.arg(tema::css(yesil)));
     connect(sonUcretDugmesi_, &QPushButton::clicked, this, [this] {
         if (sonUcret_)
@@ -197,7 +200,13 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     setTabOrder(alici_->telefonAlani(), alici_->adresAlani());
     setTabOrder(alici_->adresAlani(), adet_);
     setTabOrder(adet_, ucret_);
-    setTabOrder(ucret_, arac_);
+    // Price, then the list drop-down (when lists are on), then the vehicle field.
+    if (listeSecici_) {
+        setTabOrder(ucret_, listeSecici_->acilirListe());
+        setTabOrder(listeSecici_->acilirListe(), arac_);
+    } else {
+        setTabOrder(ucret_, arac_);
+    }
 
     const auto degisti = [this](bool zamanlayici) {
         if (yaziliyor_)
@@ -211,7 +220,9 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     connect(alici_->adresAlani(), &QPlainTextEdit::textChanged, this, [degisti] { degisti(true); });
     for (QLineEdit* alan : {alici_->adAlani(), alici_->telefonAlani(), adet_, ucret_, arac_})
         connect(alan, &QLineEdit::textChanged, this, [degisti] { degisti(false); });
-    for (QLineEdit* alan : {adet_, ucret_, arac_, alici_->telefonAlani()})
+    // Enter moves on like Tab; the phone fields' own Enter (formatting, then next field) is the
+    // block's.
+    for (QLineEdit* alan : {adet_, ucret_, arac_})
         connect(alan, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     return sutun;
 }
@@ -307,6 +318,9 @@ void YeniGonderiEkrani::guncelle()
     for (QPushButton* d : {anaDugme_, sadeceEtiket_, sadeceFis_, tekrarEtiket_, tekrarFis_})
         d->setEnabled(serbest);
     anaDonencesi_->calis(!serbest);
+    if (tekrarMesaji_)
+        if (auto* tekrar = tekrarMesaji_->findChild<QPushButton*>(u"tekrarBas"_qs))
+            tekrar->setEnabled(serbest);
     if (listeSecici_) {
         if (durum_->listeYenilemeSayaci() != gorulenSayac_) {
             gorulenSayac_ = durum_->listeYenilemeSayaci();
@@ -349,7 +363,7 @@ void YeniGonderiEkrani::gondereniVeUcretiGuncelle()
 void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
 {
     if (!mesaj.tekrarBas && !mesaj.turuncu) {
-        mesajGoster(this, mesaj.metin);
+        mesajGoster(this, mesaj.metin, mesajSuresi);
         // A failed print's bar stays; the newer message stands above it, not over it.
         if (QWidget* cubuk = gosterilenMesaj(this)) {
             connect(cubuk, &QObject::destroyed, this, [this] { turuncuyuYerlestir(); });
@@ -357,33 +371,53 @@ void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
         }
         return;
     }
+    // An orange bar that waits for the clerk is never pushed aside: a newer orange message waits
+    // its turn, so every failed print keeps its own "TEKRAR BAS".
+    if (tekrarMesaji_ && tekrarMesaji_->property("bekletir").toBool()) {
+        turuncuKuyrugu_.push_back(mesaj);
+        return;
+    }
+    turuncuGoster(mesaj);
+}
+
+void YeniGonderiEkrani::turuncuGoster(const YeniGonderiMesaji& mesaj)
+{
     // Orange bars are the screen's own: the shared snack bar has one colour and no action. The
-    // orange bar replaces whatever bar is up, so two never lie one over the other.
+    // orange bar replaces a dark bar that is up, so two never lie one over the other.
     mesajiKapat(this);
-    tekrarMesajiniKapat();
+    delete tekrarMesaji_;
     auto* cubuk = new QFrame(this);
     cubuk->setObjectName(u"tekrarMesaji"_qs);
+    cubuk->setProperty("bekletir", mesaj.tekrar.has_value());
     cubuk->setStyleSheet(u"#tekrarMesaji { background: %1; border-radius: 8px; } QLabel { color: white; }"
-                         "QPushButton { color: white; font-weight: 700; border: none; background: transparent; }"_qs
+                         "QPushButton { color: white; font-weight: 700; border: none; background: transparent; }"
+                         "QPushButton:disabled { color: rgba(255, 255, 255, 0.5); }"_qs
                              .arg(tema::css(turuncu)));
     auto* d = new QHBoxLayout(cubuk);
     auto* yazi = new QLabel(mesaj.metin, cubuk);
     yazi->setWordWrap(true);
     auto* tekrar = new QPushButton(u"TEKRAR BAS"_qs, cubuk);
+    tekrar->setObjectName(u"tekrarBas"_qs);
     auto* kapat = new QPushButton(u"✕"_qs, cubuk);
+    kapat->setToolTip(u"Kapat"_qs);
     d->addWidget(yazi, 1);
     d->addWidget(tekrar);
     d->addWidget(kapat);
-    tekrar->setVisible(mesaj.tekrarBas);
-    if (!mesaj.tekrarBas)
-        QTimer::singleShot(4000, cubuk, [this, cubuk] {
+    tekrar->setVisible(mesaj.tekrar.has_value());
+    // While another print runs the action waits (a second print would be refused and lost).
+    tekrar->setEnabled(!durum_->yazdiriliyor());
+    if (!mesaj.tekrar)
+        QTimer::singleShot(mesajSuresi, cubuk, [this, cubuk] {
             if (tekrarMesaji_ == cubuk)
                 tekrarMesajiniKapat();
         });
-    connect(tekrar, &QPushButton::clicked, this, [this] {
-        tekrarMesajiniKapat();
-        durum_->tekrarBas();
-    });
+    if (mesaj.tekrar)
+        connect(tekrar, &QPushButton::clicked, this, [this, istek = *mesaj.tekrar] {
+            if (durum_->yazdiriliyor())
+                return;
+            tekrarMesajiniKapat();
+            durum_->tekrarBas(istek);
+        });
     connect(kapat, &QPushButton::clicked, this, &YeniGonderiEkrani::tekrarMesajiniKapat);
     tekrarMesaji_ = cubuk;
     turuncuyuYerlestir();
@@ -391,9 +425,15 @@ void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
     cubuk->raise();
 }
 
+// Takes the orange bar down and brings up the next one that waited.
 void YeniGonderiEkrani::tekrarMesajiniKapat()
 {
     delete tekrarMesaji_;
+    if (!turuncuKuyrugu_.empty()) {
+        const YeniGonderiMesaji siradaki = turuncuKuyrugu_.front();
+        turuncuKuyrugu_.pop_front();
+        turuncuGoster(siradaki);
+    }
 }
 
 // A tap on an empty spot takes the focus out of the field in use; the shortcuts keep working.

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
+
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -61,6 +63,7 @@ private:
     void mesajiGoster(const YeniGonderiMesaji& mesaj);
     void tekrarMesajiniKapat();
     void turuncuyuYerlestir();
+    void turuncuGoster(const YeniGonderiMesaji& mesaj);
 
     VeritabaniServisi& vt_;
     YaziTipiKatalogu katalog_;
@@ -92,6 +95,7 @@ private:
     QPushButton* sadeceFis_ = nullptr;
     GonderiOnizlemePaneli* onizleme_ = nullptr;
     QPointer<QWidget> tekrarMesaji_;
+    std::deque<YeniGonderiMesaji> turuncuKuyrugu_;
 };
 
 } // namespace nuvelo
