@@ -17,6 +17,7 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +32,21 @@ const QColor amber{0xB2, 0x6A, 0x00};
 const QColor turuncu{0xE6, 0x51, 0x00};
 constexpr int tekrarKartiDolgusu = 14;
 constexpr int mesajSuresi = 4000; // this page's messages stay 4 s
+
+// The "₺" after the price: a line edit shows its actions as icons, so the sign is drawn as one.
+QIcon liraSimgesi(qreal oran)
+{
+    constexpr int boyut = 20;
+    QPixmap resim(QSize(boyut, boyut) * oran);
+    resim.setDevicePixelRatio(oran);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(tema::soluk);
+    p.setFont(tema::yazi(19, 600));
+    p.drawText(QRect(0, 0, boyut, boyut), Qt::AlignCenter, u"₺"_qs);
+    return QIcon(resim);
+}
 
 // The name a clerk knows a printer by: the PDF pseudo printer by what it does.
 QString yaziciGorunenAdi(const QString& yazici)
@@ -165,7 +181,7 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     adet_->setValidator(new QIntValidator(0, 999999, adet_));
     ucret_ = new QLineEdit;
     ucret_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    ucret_->addAction(new QAction(u"₺"_qs, ucret_), QLineEdit::TrailingPosition);
+    ucret_->addAction(new QAction(liraSimgesi(devicePixelRatioF()), QString(), ucret_), QLineEdit::TrailingPosition);
     sonUcretDugmesi_ = new QPushButton;
     sonUcretDugmesi_->setFlat(true);
     sonUcretDugmesi_->setFocusPolicy(Qt::NoFocus); // a hint to tap, not a stop on the way to the next field
