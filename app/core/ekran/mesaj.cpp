@@ -19,7 +19,7 @@ const QString cubukAdi = QStringLiteral("mesajCubugu");
 class MesajCubugu : public QWidget
 {
 public:
-    MesajCubugu(QWidget* pencere, const QString& metin) : QWidget(pencere)
+    MesajCubugu(QWidget* pencere, const QString& metin, int sureMs) : QWidget(pencere)
     {
         setObjectName(cubukAdi);
         setAttribute(Qt::WA_StyledBackground);
@@ -35,7 +35,7 @@ public:
         duzen->addWidget(yazi_);
         pencere->installEventFilter(this);
         yerlestir();
-        QTimer::singleShot(mesajSuresiMs, this, [this] { deleteLater(); });
+        QTimer::singleShot(sureMs, this, [this] { deleteLater(); });
     }
 
     void yerlestir()
@@ -73,7 +73,7 @@ QWidget* gosterilenMesaj(QWidget* ekran)
     return nullptr;
 }
 
-void mesajGoster(QWidget* ekran, const QString& metin)
+void mesajGoster(QWidget* ekran, const QString& metin, int sureMs)
 {
     if (!ekran || !ekran->isVisible())
         return;
@@ -83,7 +83,7 @@ void mesajGoster(QWidget* ekran, const QString& metin)
         eski->hide();
         eski->deleteLater();
     }
-    auto* cubuk = new MesajCubugu(pencere, metin);
+    auto* cubuk = new MesajCubugu(pencere, metin, sureMs);
     cubuk->show();
 }
 

@@ -9,9 +9,9 @@ namespace nuvelo {
 
 inline constexpr int mesajSuresiMs = 5000;
 
-// Shows `metin` for 5 seconds over the window of `ekran`, replacing the bar shown there. Does
-// nothing when the screen is gone or not shown.
-void mesajGoster(QWidget* ekran, const QString& metin);
+// Shows `metin` for 5 seconds (or `sureMs`) over the window of `ekran`, replacing the bar shown
+// there. Does nothing when the screen is gone or not shown.
+void mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs);
 
 // The bar currently shown over that window, or null (tests and screens that must close it).
 QWidget* gosterilenMesaj(QWidget* ekran);
