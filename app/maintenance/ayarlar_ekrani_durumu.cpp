@@ -7,6 +7,7 @@
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/etiket_pdf.h"
+#include "labels/test_etiketleri.h"
 #include "maintenance/deneme_gonderisi.h"
 #include "maintenance/etiket_boyutu.h"
 
@@ -118,6 +119,11 @@ AyarlarEkraniIslemleri ayarlarEkraniIslemleri(BaskiServisi& baskiServisi, Verita
     islemler.yazicilariListele = [servis] { return servis->yazicilariListele(); };
     islemler.etiketBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->etiketBas(std::move(g), std::move(a), katalog); };
     islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->fisBas(std::move(g), std::move(a), katalog); };
+    islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) { return hizalamaSayfasiBas(*servis, std::move(a), katalog); };
+    islemler.taniEtiketiBas = [servis, katalog](Ayarlar a) { return taniEtiketiBas(*servis, std::move(a), katalog); };
+    islemler.motorKarsilastirmaBas = [servis, katalog](Ayarlar a) {
+        return motorKarsilastirmaBas(*servis, std::move(a), katalog);
+    };
     islemler.sonSurucuSayfasi = [servis]() -> std::optional<SurucuSayfasi> {
         const std::optional<QPageLayout>& sayfa = servis->sonSurucuSayfasi();
         if (!sayfa)
@@ -206,7 +212,7 @@ QCoro::Task<> AyarlarEkraniDurumu::ayarlariKaydet(Ayarlar yeni)
         kabugaBildir(yeni);
 }
 
-QCoro::Task<> AyarlarEkraniDurumu::ayarDegistir(std::function<Ayarlar(const Ayarlar&)> degistir)
+QCoro::Task<> AyarlarEkraniDurumu::ayarDegistir(std::function<Ayarlar(Ayarlar)> degistir)
 {
     auto kayit = ayarlariKaydet(degistir(ayarlar_));
     co_await std::move(kayit);
@@ -228,9 +234,9 @@ QCoro::Task<> kaydiYurut(QPointer<AyarlarEkraniDurumu> durum, QCoro::Task<> kayi
 
 } // namespace
 
-void AyarlarEkraniDurumu::kaydet(Ayarlar yeni)
+QCoro::Task<> AyarlarEkraniDurumu::kaydetVeBildir(Ayarlar yeni)
 {
-    kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), ayarlariKaydet(std::move(yeni)));
+    return kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), ayarlariKaydet(std::move(yeni)));
 }
 
 QCoro::Task<> AyarlarEkraniDurumu::yazicilariYenile()

@@ -143,9 +143,11 @@ public:
     // throws; the page then shows the last written settings again unless a newer change followed.
     QCoro::Task<> ayarlariKaydet(Ayarlar yeni);
     // `degistir` applied to the working copy of this moment, then saved.
-    QCoro::Task<> ayarDegistir(std::function<Ayarlar(const Ayarlar&)> degistir);
-    // A save started by a control: a failed write is reported to the clerk and logged.
-    void kaydet(Ayarlar yeni);
+    QCoro::Task<> ayarDegistir(std::function<Ayarlar(Ayarlar)> degistir);
+    // A save started by a control: a failed write is reported to the clerk and logged, never
+    // thrown. The task may be dropped.
+    QCoro::Task<> kaydetVeBildir(Ayarlar yeni);
+    void kaydet(Ayarlar yeni) { kaydetVeBildir(std::move(yeni)); }
 
     QCoro::Task<> yazicilariYenile();
     QString yaziciAdiGoster(const QString& ad) const { return nuvelo::yaziciAdiGoster(yazicilar_, ad); }

@@ -7,7 +7,8 @@
 #include "core/veritabani_servisi.h"
 #include "ekran/ekran_yardimci.h"
 #include "labels/etiket_ayarlari.h"
-#include "maintenance/ekran/ayar_ogeleri.h"
+#include "labels/ekran/ayar_ogeleri.h"
+#include "maintenance/ekran/adimlayici.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
 #include "maintenance/ekran/destek_bilgileri_karti.h"
 #include "maintenance/ekran/etiket_motoru_karti.h"
@@ -107,7 +108,8 @@ protected:
     // The whole page, also the part scrolled out of view.
     void resimKaydet(const QString& ad)
     {
-        QCoreApplication::processEvents();
+        // Late layout changes (the printer recognition's proposal) settle first.
+        QTest::qWait(150);
         const QString yol = ciktiDizini() + QLatin1Char('/') + ad;
         ASSERT_TRUE(sayfa().grab().save(yol)) << yol.toStdString();
         ASSERT_TRUE(ekran->grab().save(ciktiDizini() + QStringLiteral("/pencere_") + ad));
@@ -151,15 +153,14 @@ TEST_F(AyarlarEkraniTesti, IrsaliyeAnahtariMenuyeVeVeritabaninaUlasir)
 {
     AyarlarEkrani& s = ac();
     EXPECT_FALSE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
-    QTest::mouseClick(s.teslimListesi()->anahtar(), Qt::LeftButton);
+    QTest::mouseClick(s.teslimListesi()->dugme(), Qt::LeftButton);
     BEKLE_DOGRU(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
     EXPECT_TRUE(kayitli().teslimListesi);
     EXPECT_TRUE(s.teslimListesi()->acik());
 
-    QTest::mouseClick(s.masrafModu()->dugme(QStringLiteral("liste")), Qt::LeftButton);
+    QTest::mouseClick(s.masrafModu()->segment(QStringLiteral("liste")), Qt::LeftButton);
     BEKLE_DOGRU(kayitli().masrafModu == MasrafModu::liste);
-    EXPECT_TRUE(s.masrafModu()->dugme(QStringLiteral("liste"))->secili());
-    EXPECT_FALSE(s.masrafModu()->dugme(QStringLiteral("kapali"))->secili());
+    EXPECT_EQ(s.masrafModu()->secili(), QStringLiteral("liste"));
     // The page stays: the shell took the settings without building it again.
     EXPECT_EQ(&sayfa(), &s);
 }
@@ -269,10 +270,10 @@ TEST_F(AyarlarEkraniTesti, MotorKartiYaziciYokkenKarsilastirmaKapaliSecimKaydedi
     EtiketMotoruKarti* motor = s.motorKarti();
     EXPECT_FALSE(motor->karsilastirmaDugmesi()->isEnabled());
     EXPECT_TRUE(motor->aciklama()->text().startsWith(QStringLiteral("Mevcut motor (önerilen)")));
-    QTest::mouseClick(motor->motor()->dugme(QStringLiteral("yeni")), Qt::LeftButton);
+    QTest::mouseClick(motor->motor()->segment(QStringLiteral("yeni")), Qt::LeftButton);
     BEKLE_DOGRU(kayitli().etiketMotoru == EtiketMotoru::yeni);
     EXPECT_TRUE(motor->aciklama()->text().startsWith(QStringLiteral("Yeni motor açık")));
-    EXPECT_TRUE(motor->motor()->dugme(QStringLiteral("yeni"))->secili());
+    EXPECT_EQ(motor->motor()->secili(), QStringLiteral("yeni"));
 }
 
 TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)

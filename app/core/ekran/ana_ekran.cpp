@@ -75,7 +75,8 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                   ayarlarEkraniIslemleri(baskiServisi_, durum_->veritabani(), yaziTipleri_,
                                                          [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
                                   [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
-                                  veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString()});
+                                  veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
+                                  &baskiServisi_});
     }
     return new HazirDegilSayfasi(baslik);
 }

@@ -3,7 +3,9 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "maintenance/ekran/ayar_ogeleri.h"
+#include "labels/ekran/ayar_ogeleri.h"
+#include "labels/ekran/yazici_model_secici.h"
+#include "maintenance/ekran/buro_bilgileri_karti.h"
 #include "maintenance/ekran/destek_bilgileri_karti.h"
 #include "maintenance/ekran/etiket_motoru_karti.h"
 #include "maintenance/ekran/yazici_karti.h"
@@ -115,6 +117,20 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     hataSatiri->addWidget(hataYazisi_, 1);
     duzen->addWidget(hataKutusu_);
 
+    if (girdiler.baskiServisi) {
+        // Saves of the card land on the newest working copy; the card is told nothing else.
+        buro_ = new BuroBilgileriKarti(
+            durum_->ayarlar(), durum_->sube(), *girdiler.baskiServisi,
+            [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
+                if (!d)
+                    co_return;
+                auto kayit = d->ayarDegistir(std::move(degistir));
+                co_await std::move(kayit);
+            },
+            true, this);
+        buro_->setObjectName(QStringLiteral("firma-karti-0"));
+        duzen->addWidget(buro_);
+    }
     duzen->addWidget(masrafKarti());
     duzen->addWidget(irsaliyeKarti());
 
@@ -125,6 +141,18 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     ekDuzen->setSpacing(20);
     boyut_ = new EtiketBoyutuBolumu(*durum_, etiketEk);
     ekDuzen->addWidget(boyut_);
+    if (const auto& tani = durum_->islemler().taniEtiketiBas) {
+        modelSecici_ = new YaziciModelSecici(
+            durum_->ayarlar(),
+            [d = QPointer<AyarlarEkraniDurumu>(durum_)](Ayarlar a) -> QCoro::Task<> {
+                if (!d)
+                    co_return;
+                auto kayit = d->kaydetVeBildir(std::move(a));
+                co_await std::move(kayit);
+            },
+            tani, {}, etiketEk);
+        ekDuzen->addWidget(modelSecici_);
+    }
     motor_ = new EtiketMotoruKarti(
         durum_->ayarlar(), [this](Ayarlar a) { durum_->kaydet(std::move(a)); }, durum_->islemler().motorKarsilastirmaBas,
         etiketEk);
@@ -144,8 +172,10 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     yaziciDuzeni_ = new QBoxLayout(QBoxLayout::TopToBottom, yaziciAlani_);
     yaziciDuzeni_->setContentsMargins(0, 0, 0, 0);
     yaziciDuzeni_->setSpacing(16);
-    yaziciDuzeni_->addWidget(etiketKarti_, 1, Qt::AlignTop);
-    yaziciDuzeni_->addWidget(fisKarti_, 1, Qt::AlignTop);
+    // No alignment on the items: an aligned item is sized by its size hint, not by its height for
+    // the width it gets, and wrapped texts in the label card would be cut.
+    yaziciDuzeni_->addWidget(etiketKarti_, 1);
+    yaziciDuzeni_->addWidget(fisKarti_, 1);
     duzen->addWidget(yaziciAlani_);
 
     destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu,
@@ -162,6 +192,9 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
 
 AyarlarEkrani::~AyarlarEkrani()
 {
+    // The office card's typed-but-unsaved change goes out while the working copy still exists.
+    if (buro_)
+        buro_->bekleyenKaydiGonder();
     durum_->kapat();
 }
 
@@ -176,7 +209,7 @@ QWidget* AyarlarEkrani::masrafKarti()
     soru->setFont(tema::yazi(14, 600));
     soru->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
     duzen->addWidget(soru);
-    masrafModu_ = new SegmentliSecim(QStringLiteral("masraf-modu"),
+    masrafModu_ = new SecimDizisi(QStringLiteral("masraf-modu"),
                                      {{masrafModuAnahtari(MasrafModu::kapali), QStringLiteral("Kapalı")},
                                       {masrafModuAnahtari(MasrafModu::kargo), QStringLiteral("Kargo başına")},
                                       {masrafModuAnahtari(MasrafModu::liste), QStringLiteral("Liste başına")}},
@@ -203,7 +236,7 @@ QWidget* AyarlarEkrani::irsaliyeKarti()
         QStringLiteral("teslim-listesi"), QStringLiteral("İrsaliye"),
         QStringLiteral("Açıkken aynı otobüse gidecek gönderiler bir listede toplanır; otobüse teslimde liste kesilip A5 "
                        "olarak yazdırılır. Kapalıyken menü ve liste seçimi görünmez; kayıtlı listeler silinmez."),
-        [this](bool acik) { durum_->kaydet(durum_->ayarlar().kopyala({.teslimListesi = acik})); });
+        durum_->ayarlar().teslimListesi, [this](bool acik) { durum_->kaydet(durum_->ayarlar().kopyala({.teslimListesi = acik})); });
     return kart(QStringLiteral("İRSALİYE"), QStringLiteral("list_alt"), teslimListesi_);
 }
 
@@ -214,13 +247,15 @@ void AyarlarEkrani::guncelle()
     hataKutusu_->setVisible(d.yaziciHatasi().has_value());
     hataYazisi_->setText(QStringLiteral("Yazıcılar listelenemedi: ") + d.yaziciHatasi().value_or(QString()));
     masrafModu_->seciliAyarla(masrafModuAnahtari(a.masrafModu));
-    teslimListesi_->durumAyarla(a.teslimListesi);
+    teslimListesi_->acikAyarla(a.teslimListesi);
     etiketKarti_->guncelle(etiketKartiAltBasligi(a), d.etiketYaziciSecimi(), d.yazicilarYukleniyor(),
                            d.basiliyor(BasilanIs::etiket));
     fisKarti_->guncelle(QStringLiteral("A5 · Yatay · Lazer"), d.fisYaziciSecimi(), d.yazicilarYukleniyor(),
                         d.basiliyor(BasilanIs::fis));
     boyut_->guncelle();
     motor_->ayarlarAyarla(a);
+    if (modelSecici_)
+        modelSecici_->ayarlariGoster(a);
     kayma_->guncelle();
 }
 

@@ -18,11 +18,13 @@ class QToolButton;
 namespace nuvelo {
 
 class AnahtarSatiri;
+class BuroBilgileriKarti;
 class DestekBilgileriKarti;
 class EtiketBoyutuBolumu;
 class EtiketMotoruKarti;
 class KaymaBolumu;
-class SegmentliSecim;
+class SecimDizisi;
+class YaziciModelSecici;
 class YaziciKarti;
 
 class AyarlarEkrani : public QWidget
@@ -39,6 +41,8 @@ public:
         std::function<void(const Ayarlar&)> ayarlarDegisti; // the shell's
         std::optional<QString> veriKlasoru;                  // the print service's data folder
         QString destekTelefonu;
+        // For the office card and its logos; without it the page has no office card.
+        BaskiServisi* baskiServisi = nullptr;
     };
     explicit AyarlarEkrani(Girdiler girdiler, QWidget* ust = nullptr);
     ~AyarlarEkrani() override;
@@ -50,7 +54,7 @@ public:
 
     QToolButton* yenileDugmesi() const { return yenile_; }
     QFrame* hataKutusu() const { return hataKutusu_; }
-    SegmentliSecim* masrafModu() const { return masrafModu_; }
+    SecimDizisi* masrafModu() const { return masrafModu_; }
     AnahtarSatiri* teslimListesi() const { return teslimListesi_; }
     YaziciKarti* etiketKarti() const { return etiketKarti_; }
     YaziciKarti* fisKarti() const { return fisKarti_; }
@@ -58,6 +62,8 @@ public:
     KaymaBolumu* kaymaBolumu() const { return kayma_; }
     EtiketMotoruKarti* motorKarti() const { return motor_; }
     DestekBilgileriKarti* destekKarti() const { return destek_; }
+    BuroBilgileriKarti* buroKarti() const { return buro_; }
+    YaziciModelSecici* modelSecici() const { return modelSecici_; }
     bool yaziciKartlariYanYana() const;
     // The bar shown now, or null.
     QWidget* gosterilenBildirim() const { return bildirimCubugu_; }
@@ -75,7 +81,7 @@ private:
     QToolButton* yenile_ = nullptr;
     QFrame* hataKutusu_ = nullptr;
     QLabel* hataYazisi_ = nullptr;
-    SegmentliSecim* masrafModu_ = nullptr;
+    SecimDizisi* masrafModu_ = nullptr;
     AnahtarSatiri* teslimListesi_ = nullptr;
     QWidget* yaziciAlani_ = nullptr;
     QBoxLayout* yaziciDuzeni_ = nullptr;
@@ -85,6 +91,8 @@ private:
     KaymaBolumu* kayma_ = nullptr;
     EtiketMotoruKarti* motor_ = nullptr;
     DestekBilgileriKarti* destek_ = nullptr;
+    BuroBilgileriKarti* buro_ = nullptr;
+    YaziciModelSecici* modelSecici_ = nullptr;
 
     struct Bildirim {
         QString metin;

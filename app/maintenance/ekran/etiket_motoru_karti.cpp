@@ -3,7 +3,8 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "maintenance/ekran/ayar_ogeleri.h"
+#include "labels/ekran/ayar_ogeleri.h"
+#include "maintenance/ekran/adimlayici.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -21,10 +22,10 @@ EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     duzen->addWidget(kucukNot(QStringLiteral("Etiket motoru (gelişmiş)"), this));
-    std::vector<SegmentliSecim::Segment> segmentler;
+    QList<SecimDizisi::Secenek> segmentler;
     for (EtiketMotoru m : {EtiketMotoru::mevcut, EtiketMotoru::yeni})
         segmentler.push_back({etiketMotoruAnahtari(m), etiketMotoruYazisi(m)});
-    motor_ = new SegmentliSecim(QStringLiteral("etiket-motoru"), segmentler,
+    motor_ = new SecimDizisi(QStringLiteral("etiket-motoru"), segmentler,
                                 [this](const QString& anahtar) {
                                     if (const std::optional<EtiketMotoru> m = etiketMotoruCoz(anahtar); m && kaydet_)
                                         kaydet_(ayarlar_.kopyala({.etiketMotoru = *m}));

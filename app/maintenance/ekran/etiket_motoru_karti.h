@@ -15,7 +15,7 @@ class QPushButton;
 namespace nuvelo {
 
 class BeklemeSimgesi;
-class SegmentliSecim;
+class SecimDizisi;
 
 class EtiketMotoruKarti : public QWidget
 {
@@ -32,7 +32,7 @@ public:
 
     bool karsilastiriliyor() const { return karsilastiriliyor_; }
     const std::optional<QString>& karsilastirmaMesaji() const { return mesaj_; }
-    SegmentliSecim* motor() const { return motor_; }
+    SecimDizisi* motor() const { return motor_; }
     QLabel* aciklama() const { return aciklama_; }
     QPushButton* karsilastirmaDugmesi() const { return dugme_; }
     QLabel* mesajEtiketi() const { return mesajEtiketi_; }
@@ -45,7 +45,7 @@ private:
     Karsilastir karsilastir_;
     bool karsilastiriliyor_ = false;
     std::optional<QString> mesaj_;
-    SegmentliSecim* motor_;
+    SecimDizisi* motor_;
     QLabel* aciklama_;
     QPushButton* dugme_;
     BeklemeSimgesi* bekleme_;

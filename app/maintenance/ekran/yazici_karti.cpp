@@ -3,7 +3,8 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "maintenance/ekran/ayar_ogeleri.h"
+#include "labels/ekran/ayar_ogeleri.h"
+#include "maintenance/ekran/adimlayici.h"
 #include "labels/etiket_ayarlari.h"
 #include "maintenance/etiket_boyutu.h"
 
@@ -100,6 +101,8 @@ YaziciKarti::YaziciKarti(const QString& anahtar, const QString& baslik, std::fun
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);
+    // Beside the taller label card the receipt card keeps its own height at the top.
+    dis->addStretch(1);
 
     connect(yaziciKutusu_, &QComboBox::activated, this, [this](int i) {
         const QString deger = yaziciKutusu_->itemData(i).toString();
@@ -193,7 +196,7 @@ KaymaBolumu::KaymaBolumu(AyarlarEkraniDurumu& durum, QWidget* ust) : QWidget(ust
         QStringLiteral("surucu-ayari"), QStringLiteral("Yazıcının kendi kâğıt ve konum ayarlarını kullan"),
         QStringLiteral("Kapalıyken uygulama kâğıt boyutunu sürücüye zorla verir; bu, sürücüdeki hizalama/ofset "
                        "ayarlarını sıfırlayabilir. Kayma varsa önce bunu açıp Hizalama Testi basın."),
-        [this](bool acik) { durum_.kaydet(durum_.ayarlar().kopyala({.etiketSurucuAyari = acik})); }, this);
+        durum_.ayarlar().etiketSurucuAyari, [this](bool acik) { durum_.kaydet(durum_.ayarlar().kopyala({.etiketSurucuAyari = acik})); }, this);
     duzen->addWidget(surucuAnahtari_);
     duzen->addSpacing(16);
 
@@ -267,7 +270,7 @@ void KaymaBolumu::guncelle()
     const YaziciProfili profil = durum_.profil();
     const bool surucu = profil.dil == YaziciDili::surucu;
     surucuAnahtari_->setVisible(surucu);
-    surucuAnahtari_->durumAyarla(durum_.ayarlar().etiketSurucuAyari);
+    surucuAnahtari_->acikAyarla(durum_.ayarlar().etiketSurucuAyari);
     if (hizalama_) {
         const bool basiliyor = durum_.basiliyor(BasilanIs::hizalama);
         hizalama_->setEnabled(!basiliyor);

@@ -1,5 +1,5 @@
-// Small controls of the settings cards: a switch row, a millimetre stepper, a single-choice
-// segment row and the spinner that stands in for a busy button's icon.
+// Two small controls of the settings cards: the millimetre stepper and the spinner that stands in
+// for a busy button's icon.
 #pragma once
 
 #include <QIcon>
@@ -8,32 +8,12 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace nuvelo {
-
-class SecimDugmesi;
-
-// A title with a grey subtitle and a switch at the right; a tap reports the new state and the
-// switch keeps the state the page gives it.
-class AnahtarSatiri : public QWidget
-{
-    Q_OBJECT
-public:
-    AnahtarSatiri(const QString& anahtar, const QString& baslik, const QString& altBaslik,
-                  std::function<void(bool)> degisince, QWidget* ust = nullptr);
-    void durumAyarla(bool acik);
-    bool acik() const;
-    QCheckBox* anahtar() const { return anahtar_; }
-
-private:
-    QCheckBox* anahtar_;
-};
 
 // "−  104 mm  +" with its caption, and "Sıfırla" for the offsets while the value is not 0.
 class Adimlayici : public QWidget
@@ -60,26 +40,6 @@ private:
     QToolButton* artir_;
     QLabel* deger_;
     QPushButton* sifirla_ = nullptr;
-};
-
-// A row of choice buttons of which exactly one is selected; a tap on another reports its value.
-class SegmentliSecim : public QWidget
-{
-    Q_OBJECT
-public:
-    struct Segment {
-        QString deger;
-        QString yazi;
-    };
-    SegmentliSecim(const QString& anahtar, std::vector<Segment> segmentler, std::function<void(const QString&)> secilince,
-                   QWidget* ust = nullptr);
-    void seciliAyarla(const QString& deger);
-    QString secili() const { return secili_; }
-    SecimDugmesi* dugme(const QString& deger) const;
-
-private:
-    std::vector<std::pair<QString, SecimDugmesi*>> dugmeler_;
-    QString secili_;
 };
 
 // Turns a button's icon into a turning arc while it is busy, then gives the icon back.

@@ -1,11 +1,10 @@
-// Switch row, stepper, segment row and busy spinner of the settings cards.
-#include "maintenance/ekran/ayar_ogeleri.h"
+// Stepper and busy spinner of the settings cards.
+#include "maintenance/ekran/adimlayici.h"
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "maintenance/etiket_boyutu.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -26,12 +25,6 @@ QLabel* etiket(const QString& metin, double boyut, int agirlik, const QColor& re
     return e;
 }
 
-// The switch drawn by the style sheet: a pill with the accent colour when on.
-const QString anahtarStili = QStringLiteral(
-    "QCheckBox::indicator { width: 40px; height: 22px; border-radius: 11px; }"
-    "QCheckBox::indicator:unchecked { background: %1; image: url(:/ayar_anahtar/kapali.svg); }"
-    "QCheckBox::indicator:checked { background: %2; image: url(:/ayar_anahtar/acik.svg); }");
-
 QToolButton* yuvarlakDugme(const QString& simge, const QString& ipucu, QWidget* ust)
 {
     auto* d = new QToolButton(ust);
@@ -46,43 +39,6 @@ QToolButton* yuvarlakDugme(const QString& simge, const QString& ipucu, QWidget* 
 }
 
 } // namespace
-
-AnahtarSatiri::AnahtarSatiri(const QString& anahtar, const QString& baslik, const QString& altBaslik,
-                             std::function<void(bool)> degisince, QWidget* ust)
-    : QWidget(ust)
-{
-    setObjectName(anahtar);
-    auto* satir = new QHBoxLayout(this);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(16);
-    auto* metinler = new QVBoxLayout;
-    metinler->setSpacing(4);
-    metinler->addWidget(etiket(baslik, 14, 700, tema::murekkep, this));
-    if (!altBaslik.isEmpty())
-        metinler->addWidget(etiket(altBaslik, 12.5, 400, tema::soluk, this));
-    satir->addLayout(metinler, 1);
-    anahtar_ = new QCheckBox(this);
-    anahtar_->setObjectName(anahtar + QStringLiteral("-anahtar"));
-    anahtar_->setCursor(Qt::PointingHandCursor);
-    anahtar_->setStyleSheet(anahtarStili.arg(tema::css(tema::denetimCizgisi), tema::css(tema::birincil)));
-    satir->addWidget(anahtar_, 0, Qt::AlignVCenter);
-    connect(anahtar_, &QCheckBox::clicked, this, [this, degisince = std::move(degisince)](bool acik) {
-        // The page decides what the switch shows once the change is taken.
-        anahtar_->setChecked(!acik);
-        if (degisince)
-            degisince(acik);
-    });
-}
-
-void AnahtarSatiri::durumAyarla(bool acik)
-{
-    anahtar_->setChecked(acik);
-}
-
-bool AnahtarSatiri::acik() const
-{
-    return anahtar_->isChecked();
-}
 
 Adimlayici::Adimlayici(const QString& anahtar, Metinler metinler, std::function<void(int)> adim,
                        std::function<void()> sifirla, QWidget* ust)
@@ -141,43 +97,6 @@ void Adimlayici::degerAyarla(double mm)
     deger_->setText(mmMetni(mm) + QStringLiteral(" mm"));
     if (sifirla_)
         sifirla_->setVisible(mm != 0);
-}
-
-SegmentliSecim::SegmentliSecim(const QString& anahtar, std::vector<Segment> segmentler,
-                               std::function<void(const QString&)> secilince, QWidget* ust)
-    : QWidget(ust)
-{
-    setObjectName(anahtar);
-    auto* satir = new QHBoxLayout(this);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(8);
-    for (const Segment& s : segmentler) {
-        auto* d = new SecimDugmesi(anahtar + QLatin1Char('-') + s.deger, s.yazi, false,
-                                   [this, deger = s.deger, secilince] {
-                                       // The selection cannot be emptied: a tap on the chosen one does nothing.
-                                       if (deger != secili_ && secilince)
-                                           secilince(deger);
-                                   },
-                                   this);
-        dugmeler_.emplace_back(s.deger, d);
-        satir->addWidget(d);
-    }
-    satir->addStretch(1);
-}
-
-void SegmentliSecim::seciliAyarla(const QString& deger)
-{
-    secili_ = deger;
-    for (auto& [d, dugme] : dugmeler_)
-        dugme->seciliAyarla(d == deger);
-}
-
-SecimDugmesi* SegmentliSecim::dugme(const QString& deger) const
-{
-    for (const auto& [d, dugme] : dugmeler_)
-        if (d == deger)
-            return dugme;
-    return nullptr;
 }
 
 BeklemeSimgesi::BeklemeSimgesi(QPushButton* dugme) : QObject(dugme), dugme_(dugme), asilSimge_(dugme->icon())
