@@ -9,6 +9,7 @@
 #include "labels/etiket_ayarlari.h"
 #include "labels/ekran/ayar_ogeleri.h"
 #include "maintenance/ekran/adimlayici.h"
+#include "maintenance/ekran/buro_bilgileri_karti.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
 #include "maintenance/ekran/destek_bilgileri_karti.h"
 #include "maintenance/ekran/etiket_motoru_karti.h"
@@ -163,6 +164,22 @@ TEST_F(AyarlarEkraniTesti, IrsaliyeAnahtariMenuyeVeVeritabaninaUlasir)
     EXPECT_EQ(s.masrafModu()->secili(), QStringLiteral("liste"));
     // The page stays: the shell took the settings without building it again.
     EXPECT_EQ(&sayfa(), &s);
+}
+
+TEST_F(AyarlarEkraniTesti, SayfaDegisinceBuroKartininBekleyenKaydiYazilir)
+{
+    AyarlarEkrani& s = ac();
+    ASSERT_TRUE(s.buroKarti());
+    auto* sorumlu = s.buroKarti()->findChild<QLineEdit*>(QStringLiteral("sorumlu"));
+    ASSERT_TRUE(sorumlu);
+    QTest::keyClicks(sorumlu, QStringLiteral("Ayse Yilmaz"));
+    ASSERT_TRUE(s.buroKarti()->kayitBekliyor());
+    // The clerk leaves the page before the delayed save was due.
+    QPointer<AyarlarEkrani> eski(&s);
+    ekran->durum().sayfaSec(QStringLiteral("Yeni Gönderi"));
+    BEKLE_DOGRU(!eski);
+    EXPECT_EQ(kayitli().duzenleyen, QStringLiteral("Ayse Yilmaz"));
+    EXPECT_EQ(ekran->durum().ayarlar().duzenleyen, QStringLiteral("Ayse Yilmaz"));
 }
 
 TEST_F(AyarlarEkraniTesti, YaziciListesiAlinamazsaKirmiziKutuVeBulunamadi)

@@ -128,7 +128,6 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
                 co_await std::move(kayit);
             },
             true, this);
-        buro_->setObjectName(QStringLiteral("firma-karti-0"));
         duzen->addWidget(buro_);
     }
     duzen->addWidget(masrafKarti());
