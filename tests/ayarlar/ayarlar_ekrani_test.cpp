@@ -293,6 +293,39 @@ TEST_F(AyarlarEkraniTesti, MotorKartiYaziciYokkenKarsilastirmaKapaliSecimKaydedi
     EXPECT_EQ(motor->motor()->secili(), QStringLiteral("yeni"));
 }
 
+TEST(AyarlarSayfasiTesti, SurucuSayfaKutusuYesilVeTuruncu)
+{
+    ekranOrtaminiHazirla();
+    std::optional<SurucuSayfasi> sayfa = SurucuSayfasi{296.22, 288.0};
+    AyarlarEkraniIslemleri islemler;
+    islemler.sonSurucuSayfasi = [&] { return sayfa; };
+    islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
+    const Ayarlar a = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")});
+    AyarlarEkrani ekran({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
+    tema::uygula(&ekran);
+    ekran.resize(1000, 900);
+    ekran.show();
+    QLabel* kutu = ekran.kaymaBolumu()->surucuKutusu();
+    BEKLE_DOGRU(kutu->isVisible());
+    EXPECT_FALSE(kutu->property("farkli").toBool());
+    EXPECT_EQ(kutu->text(), QStringLiteral("Yazıcı sürücüsünün bastığı sayfa: 104,5 × 101,6 mm"));
+    EXPECT_TRUE(ekran.kaymaBolumu()->surucuAnahtari()->isVisible());
+
+    // A print through the driver later reports another page; the next redraw shows it.
+    sayfa = SurucuSayfasi{283.46, 425.2};
+    ekran.durum().kaydet(a.kopyala({.etiketSurucuAyari = false}));
+    BEKLE_DOGRU(kutu->property("farkli").toBool());
+    EXPECT_TRUE(kutu->text().contains(QStringLiteral("Etiket ayarından (104 × 101,6 mm) farklı")));
+    EXPECT_FALSE(ekran.kaymaBolumu()->surucuAnahtari()->acik());
+    QTest::qWait(100);
+    ekran.kaymaBolumu()->grab().save(ciktiDizini() + QStringLiteral("/ayarlar_surucu_sayfasi.png"));
+
+    // Without a label printed through the driver, or with a command language, there is no box.
+    sayfa.reset();
+    ekran.durum().kaydet(a);
+    BEKLE_DOGRU(!kutu->isVisible());
+}
+
 TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)
 {
     ekranOrtaminiHazirla();
