@@ -102,6 +102,16 @@ inline YaziciTanici sabitTanici(YaziciTahmini t)
     return [t](QString) { return hazirTahmin(t); };
 }
 
+// The window as tall as its content needs at its width (wrapped texts included).
+inline void boyOturt(QWidget* pencere)
+{
+    pencere->layout()->activate();
+    const int genislik = pencere->width();
+    const int boy = pencere->hasHeightForWidth() ? pencere->heightForWidth(genislik) : -1;
+    pencere->resize(genislik, boy > 0 ? boy : pencere->sizeHint().height());
+    QCoreApplication::processEvents();
+}
+
 // The control inside a window with the program's look, shown at the given width.
 inline std::unique_ptr<QWidget> pencereIcinde(QWidget* oge, int genislik = 560)
 {
@@ -114,15 +124,13 @@ inline std::unique_ptr<QWidget> pencereIcinde(QWidget* oge, int genislik = 560)
     duzen->addStretch(1);
     pencere->resize(genislik, 200);
     pencere->show();
-    pencere->adjustSize();
-    pencere->resize(genislik, pencere->sizeHint().height());
+    boyOturt(pencere.get());
     return pencere;
 }
 
 inline void resimKaydet(QWidget* pencere, const QString& ad)
 {
-    pencere->adjustSize();
-    QCoreApplication::processEvents();
+    boyOturt(pencere);
     const QString yol = ciktiDizini() + QLatin1Char('/') + ad + QStringLiteral(".png");
     ASSERT_TRUE(pencere->grab().save(yol)) << yol.toStdString();
 }

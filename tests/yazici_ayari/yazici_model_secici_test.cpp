@@ -2,6 +2,7 @@
 // to the owner's save, recognition proposes a language (and only the latest printer's answer
 // counts), the driver language hides what the driver decides, and settings handed in are shown
 // without a save.
+#include "core/ekran/mesaj.h"
 #include "labels/ekran/ayar_ogeleri.h"
 #include "labels/ekran/koyuluk_secici.h"
 #include "labels/ekran/tani_karti.h"
@@ -358,6 +359,47 @@ TEST(YaziciModelSecici, SurucuDiliSurucununKararlariniGizler)
         EXPECT_TRUE(gorunur(s, QStringLiteral("tani-etiketi-bas")));
         resimKaydet(p.get(), QStringLiteral("yazici_model_secici_") + QString::fromLatin1(d.ad));
     }
+}
+
+
+TEST(YaziciModelSecici, KendiTanimasiBiriktiriciyeSorar)
+{
+    // Without a recogniser of its own the control asks the spooler; a queue that is not installed
+    // is recognised from its name alone.
+    KayitDefteri defter;
+    const QString ad = QStringLiteral("TSC TTP-244 Pro Kurulu Degil");
+    auto* s = new YaziciModelSecici(ayarlar(surucuProfili(), ad), defter.kaydetici(), basilmaz);
+    auto p = pencereIcinde(s);
+    BEKLE_DOGRU(s->tahmin().has_value());
+    EXPECT_EQ(*s->tahmin(), yaziciTahminEt(ad, std::nullopt, std::nullopt));
+    EXPECT_EQ(dilKutusu(s)->itemData(0).toString(), QStringLiteral("__oneri__"));
+}
+
+
+QCoro::Task<> kayitHatasi()
+{
+    throw std::runtime_error("veritabanı kilitli");
+    co_return;
+}
+
+TEST(YaziciModelSecici, KaydedilemeyenDegisiklikGosterilir)
+{
+    // The save is not awaited, so its failure would otherwise vanish with the dropped task.
+    int cagri = 0;
+    auto* s = new YaziciModelSecici(
+        ayarlar(zplProfili()),
+        [&cagri](Ayarlar) {
+            ++cagri;
+            return kayitHatasi();
+        },
+        basilmaz, sabitTanici(tahmin(TanimaDili::zpl, {})));
+    auto p = pencereIcinde(s);
+    bul<SecimDizisi>(s, QStringLiteral("etiket-dpi"))->segment(QStringLiteral("300"))->click();
+    EXPECT_EQ(cagri, 1);
+    BEKLE_DOGRU(gosterilenMesaj(s));
+    EXPECT_EQ(gosterilenMesaj(s)->findChild<QLabel*>(QStringLiteral("mesajMetni"))->text(),
+              QStringLiteral("Kaydedilemedi: veritabanı kilitli"));
+    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("Yazıcı ayarı kaydedilemedi | hata: veritabanı kilitli")));
 }
 
 } // namespace

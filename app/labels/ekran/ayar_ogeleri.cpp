@@ -194,7 +194,7 @@ AcilirBolum::AcilirBolum(const QString& anahtar, const QString& baslik, QWidget*
     sutun->addWidget(baslik_);
 
     icerik_->setParent(this);
-    sutun->addWidget(icerik_, 0, Qt::AlignLeft);
+    sutun->addWidget(icerik_);
     connect(baslik_, &QPushButton::toggled, this, [this](bool acik) { acikAyarla(acik); });
     acikAyarla(false);
 }

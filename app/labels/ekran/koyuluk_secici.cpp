@@ -73,6 +73,7 @@ KoyulukSecici::KoyulukSecici(int koyuluk, std::function<void(int)> degisti, bool
     not_->setWordWrap(true);
     not_->setFont(tema::yazi(12));
     not_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
+    not_->setContentsMargins(0, 2, 0, 0);
     sutun->addWidget(not_);
 
     // A drag moves only the shown number; the owner hears of it when the thumb is let go. A change

@@ -1,5 +1,6 @@
 #include "labels/ekran/yazici_model_secici.h"
 
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <exception>
 
@@ -36,6 +38,18 @@ QLabel* griNot(const QString& metin, const QString& ad, QWidget* ust)
     return e;
 }
 
+// The hint of an empty choice in the faint colour, as in text fields. Called again after a change
+// made with signals blocked.
+void ipucuRenginiGuncelle(QComboBox* k)
+{
+    const bool bos = k->currentIndex() < 0;
+    if (k->property("ipucuGorunur").toBool() == bos && k->property("ipucuGorunur").isValid())
+        return;
+    k->setProperty("ipucuGorunur", bos);
+    k->style()->unpolish(k);
+    k->style()->polish(k);
+}
+
 QComboBox* acilirListe(QWidget* ust)
 {
     auto* k = new QComboBox(ust);
@@ -45,14 +59,34 @@ QComboBox* acilirListe(QWidget* ust)
     k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     k->setMinimumContentsLength(18);
     k->setMaximumWidth(aciklamaGenisligi);
-    k->setMinimumHeight(40);
+    k->setMinimumHeight(42);
+    // The field look of the program's text fields, with the icon set's chevron.
+    k->setStyleSheet(QStringLiteral("QComboBox { background: %1; border: 1px solid %2; border-radius: 8px;"
+                                    " padding: 0 12px; color: %3; }"
+                                    "QComboBox[ipucuGorunur=\"true\"] { color: %8; }"
+                                    "QComboBox:hover { background: %4; }"
+                                    "QComboBox:focus { border: 1.6px solid %5; }"
+                                    "QComboBox::drop-down { border: none; width: 32px; }"
+                                    "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px;"
+                                    " height: 20px; }"
+                                    "QComboBox QAbstractItemView { background: %1; selection-background-color: %6;"
+                                    " selection-color: %7; }")
+                         .arg(tema::css(tema::yuzey), tema::css(tema::denetimCizgisi), tema::css(tema::murekkep),
+                              tema::css(tema::fareUstu), tema::css(tema::birincil), tema::css(tema::acikBirincil),
+                              tema::css(tema::ikincil), tema::css(tema::ipucu)));
+    QObject::connect(k, &QComboBox::currentIndexChanged, k, [k] { ipucuRenginiGuncelle(k); });
+    ipucuRenginiGuncelle(k);
     return k;
 }
 
-// The index of the item carrying `veri`, or -1.
-int veriSirasi(const QComboBox* k, const QString& veri)
+// Shows the item carrying `veri` without reporting it as a choice.
+void sessizceGoster(QComboBox* k, const QString& veri)
 {
-    return k->findData(veri);
+    {
+        const QSignalBlocker sessiz(k);
+        k->setCurrentIndex(k->findData(veri));
+    }
+    ipucuRenginiGuncelle(k);
 }
 
 QCoro::Task<YaziciTahmini> biriktiriciyleTani(QString yaziciAdi)
@@ -61,6 +95,24 @@ QCoro::Task<YaziciTahmini> biriktiriciyleTani(QString yaziciAdi)
     const HamBaskiGonderici gonderici;
     QCoro::Task<YaziciTahmini> tanima = yaziciTahminiAl(std::move(yaziciAdi), gonderici);
     co_return co_await tanima;
+}
+
+// The owner's save runs on its own; a failure of it would otherwise end unseen inside the
+// dropped task, with the clerk believing the change was kept.
+QCoro::Task<> kaydiIzle(QCoro::Task<> kayit, QPointer<QWidget> ekran)
+{
+    QString hata;
+    try {
+        co_await kayit;
+        co_return;
+    } catch (const std::exception& h) {
+        hata = QString::fromUtf8(h.what());
+    } catch (...) {
+        hata = QStringLiteral("bilinmeyen hata");
+    }
+    gunlukUyari(QStringLiteral("genel"), QStringLiteral("Yazıcı ayarı kaydedilemedi"), {.hata = hata});
+    if (ekran)
+        mesajGoster(ekran, QStringLiteral("Kaydedilemedi: ") + hata);
 }
 
 } // namespace
@@ -232,15 +284,21 @@ void YaziciModelSecici::ayarlariGoster(const Ayarlar& ayarlar)
 
 void YaziciModelSecici::profilKaydet(const YaziciProfili& yeni)
 {
+    kaydiBaslat(yaziciProfiliIle(ayarlar_, yeni));
+}
+
+void YaziciModelSecici::kaydiBaslat(Ayarlar yeni)
+{
+    // Not awaited: the owner answers with ayarlariGoster.
     if (kaydet_)
-        kaydet_(yaziciProfiliIle(ayarlar_, yeni)); // not awaited: the owner answers with ayarlariGoster
+        kaydiIzle(kaydet_(std::move(yeni)), this);
 }
 
 void YaziciModelSecici::modelSecildi(int sira)
 {
     const auto model = yaziciModeliBul(modelKutusu_->itemData(sira).toString());
-    if (model && kaydet_)
-        kaydet_(yaziciModeliUygula(*model, ayarlar_));
+    if (model)
+        kaydiBaslat(yaziciModeliUygula(*model, ayarlar_));
 }
 
 void YaziciModelSecici::dilSecildi(int sira)
@@ -248,10 +306,7 @@ void YaziciModelSecici::dilSecildi(int sira)
     const QString secim = sira < 0 ? QString() : dilKutusu_->itemData(sira).toString();
     const auto dil = dilSecimiCoz(secim, onerilenYaziciDili(tahmin_));
     // The list shows the stored language until the owner hands the saved one back.
-    {
-        const QSignalBlocker sessiz(dilKutusu_);
-        dilKutusu_->setCurrentIndex(veriSirasi(dilKutusu_, depoAnahtari(profil().dil)));
-    }
+    sessizceGoster(dilKutusu_, depoAnahtari(profil().dil));
     dilUygula(dil);
 }
 
@@ -263,13 +318,15 @@ void YaziciModelSecici::dilUygula(std::optional<YaziciDili> dil)
 
 void YaziciModelSecici::dilListesiniKur(const YaziciProfili& p, std::optional<YaziciDili> oneri)
 {
-    const QSignalBlocker sessiz(dilKutusu_);
-    dilKutusu_->clear();
-    if (oneri)
-        dilKutusu_->addItem(oneriSecenegiMetni(*oneri), oneriSecimi);
-    for (const auto& d : DegerKumesi<YaziciDili>::degerler)
-        dilKutusu_->addItem(degerBasligi(d.deger), depoAnahtari(d.deger));
-    dilKutusu_->setCurrentIndex(veriSirasi(dilKutusu_, depoAnahtari(p.dil)));
+    {
+        const QSignalBlocker sessiz(dilKutusu_);
+        dilKutusu_->clear();
+        if (oneri)
+            dilKutusu_->addItem(oneriSecenegiMetni(*oneri), oneriSecimi);
+        for (const auto& d : DegerKumesi<YaziciDili>::degerler)
+            dilKutusu_->addItem(degerBasligi(d.deger), depoAnahtari(d.deger));
+    }
+    sessizceGoster(dilKutusu_, depoAnahtari(p.dil));
     dilKutusu_->setObjectName(dilSeciciAnahtari(p, oneri));
 }
 
@@ -280,7 +337,7 @@ void YaziciModelSecici::guncelle()
     const auto oneri = onerilenYaziciDili(tahmin_);
 
     if (modelListesiProfili_ != p) {
-        const QSignalBlocker sessiz(modelKutusu_);
+        // `activated` reports only the clerk's choices, so this reset reports nothing.
         modelKutusu_->setCurrentIndex(-1);
         modelKutusu_->setObjectName(modelSeciciAnahtari(p));
         modelListesiProfili_ = p;
@@ -300,10 +357,7 @@ void YaziciModelSecici::guncelle()
 
     dogrudanGelismis_->setVisible(!surucu);
     netResim_->setVisible(surucu);
-    {
-        const QSignalBlocker sessiz(kagitKutusu_);
-        kagitKutusu_->setCurrentIndex(veriSirasi(kagitKutusu_, depoAnahtari(p.kagit)));
-    }
+    sessizceGoster(kagitKutusu_, depoAnahtari(p.kagit));
     hizSecimi_->seciliAyarla(depoAnahtari(p.hiz));
     komutlaBas_->acikAyarla(p.komutlaBas);
     netResim_->acikAyarla(p.surucudeNetResim);

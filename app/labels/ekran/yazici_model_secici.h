@@ -42,7 +42,8 @@ public:
     // printer name starts a new recognition; other changes keep the current one.
     void ayarlariGoster(const Ayarlar& ayarlar);
 
-    // Hands the settings with `profil` to the owner's save (not awaited).
+    // Hands the settings with `profil` to the owner's save (not awaited). Should the save fail
+    // later, the failure is logged and shown as "Kaydedilemedi: " with its text.
     void profilKaydet(const YaziciProfili& profil);
 
     const Ayarlar& ayarlar() const { return ayarlar_; }
@@ -52,6 +53,7 @@ public:
 
 private:
     QCoro::Task<> tahminYenile();
+    void kaydiBaslat(Ayarlar yeni);
     void kur();
     QWidget* gelismisIcerigi();
     void guncelle();
