@@ -128,6 +128,9 @@ QSize kutuyaSigdir(QSize boyut, QSize kutu)
 
 QImage beyazaDuzlestir(const QImage& resim)
 {
+    // Opaque pictures (every camera JPEG) blend to themselves; the per-pixel pass is skipped.
+    if (!resim.hasAlphaChannel())
+        return resim.convertToFormat(QImage::Format_RGB32);
     const QImage kaynak = resim.convertToFormat(QImage::Format_ARGB32);
     QImage sonuc(kaynak.size(), QImage::Format_RGB32);
     for (int y = 0; y < kaynak.height(); ++y) {

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -132,14 +133,40 @@ QCoro::Task<> ayarDegistirSessiz(AyarDegistirIslevi ayarDegistir, std::function<
 QByteArray logoDosyasiniOku(const QString& yol)
 {
     QFile dosya(yol);
+    const auto hata = [&] {
+        return LogoDosyasiHatasi(QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
+    };
     if (!dosya.open(QIODevice::ReadOnly))
-        throw LogoDosyasiHatasi(dosya.errorString());
+        throw hata();
     // One byte past the limit is enough for the size check to refuse it; a huge file is not
     // pulled into memory.
     QByteArray baytlar = dosya.read(enFazlaLogoBayti + 1);
     if (dosya.error() != QFileDevice::NoError)
-        throw LogoDosyasiHatasi(dosya.errorString());
+        throw hata();
     return baytlar;
+}
+
+// The office name in a grey read-only box with a lock: it is an installation value.
+QFrame* subeKutusu(const QString& sube, QWidget* ust)
+{
+    auto* kutu = new QFrame(ust);
+    kutu->setObjectName(QStringLiteral("sube-kutusu"));
+    kutu->setStyleSheet(QStringLiteral("QFrame#sube-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
+    auto* subeSatiri = new QHBoxLayout(kutu);
+    subeSatiri->setContentsMargins(14, 11, 12, 11);
+    auto* subeYazisi = new QLabel(sube.isEmpty() ? QStringLiteral("—") : sube, kutu);
+    subeYazisi->setObjectName(QStringLiteral("sube"));
+    subeYazisi->setFont(tema::yazi(13.5, 700));
+    subeYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
+    subeSatiri->addWidget(subeYazisi, 1);
+    auto* kilit = new QLabel(kutu);
+    kilit->setObjectName(QStringLiteral("sube-kilidi"));
+    kilit->setPixmap(tema::simgeResmi(QStringLiteral("lock_outlined"), tema::ipucu, 18, ust->devicePixelRatioF()));
+    kilit->setToolTip(QStringLiteral("Büro adı kurulumda belirlenir, buradan değiştirilemez."));
+    kilit->setStyleSheet(QStringLiteral("background: transparent;"));
+    subeSatiri->addWidget(kilit);
+    return kutu;
 }
 
 QCoro::Task<std::optional<QString>> platformLogoSecici()
@@ -168,29 +195,40 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
 
-    // 1. The office name, read-only.
     duzen->addWidget(kucukNot(QStringLiteral("Büro adı"), icerik));
-    auto* subeKutusu = new QFrame(icerik);
-    subeKutusu->setObjectName(QStringLiteral("sube-kutusu"));
-    subeKutusu->setStyleSheet(QStringLiteral("QFrame#sube-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                  .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
-    auto* subeSatiri = new QHBoxLayout(subeKutusu);
-    subeSatiri->setContentsMargins(14, 11, 12, 11);
-    auto* subeYazisi = new QLabel(sube_.isEmpty() ? QStringLiteral("—") : sube_, subeKutusu);
-    subeYazisi->setObjectName(QStringLiteral("sube"));
-    subeYazisi->setFont(tema::yazi(13.5, 700));
-    subeYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
-    subeSatiri->addWidget(subeYazisi, 1);
-    auto* kilit = new QLabel(subeKutusu);
-    kilit->setObjectName(QStringLiteral("sube-kilidi"));
-    kilit->setPixmap(tema::simgeResmi(QStringLiteral("lock_outlined"), tema::ipucu, 18, devicePixelRatioF()));
-    kilit->setToolTip(QStringLiteral("Büro adı kurulumda belirlenir, buradan değiştirilemez."));
-    kilit->setStyleSheet(QStringLiteral("background: transparent;"));
-    subeSatiri->addWidget(kilit);
-    duzen->addWidget(subeKutusu);
+    duzen->addWidget(subeKutusu(sube_, icerik));
     duzen->addSpacing(16);
+    alanlariKur(duzen, icerik, ayarlar);
 
-    // 2. Issuer and office telephone.
+    duzen->addWidget(kucukNot(QStringLiteral("Logo (fişte ve etikette basılır)"), icerik));
+    logoSatiri_ = new QWidget(icerik);
+    logoSatiri_->setObjectName(QStringLiteral("logo-satiri"));
+    auto* logoDuzeni = new QHBoxLayout(logoSatiri_);
+    logoDuzeni->setContentsMargins(0, 0, 0, 0);
+    logoDuzeni->setSpacing(12);
+    duzen->addWidget(logoSatiri_);
+    donmeZamanlayicisi_ = new QTimer(this);
+    donmeZamanlayicisi_->setInterval(60);
+    connect(donmeZamanlayicisi_, &QTimer::timeout, this, [this] {
+        donmeAcisi_ = (donmeAcisi_ + 30) % 360;
+        if (logoDugmesi_)
+            logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
+    });
+
+    altNotBolumunuKur(duzen, icerik, ayarlar);
+
+    auto* kart = new BaslikliKart(QStringLiteral("BÜRO BİLGİLERİ"), icerik, QStringLiteral("storefront"), 20, this);
+    auto* kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->addWidget(kart);
+
+    logoSatiriniYenile();
+    altNotDugmesiniYenile();
+}
+
+// Issuer and office telephone side by side, three parts to two.
+void BuroBilgileriKarti::alanlariKur(QVBoxLayout* duzen, QWidget* icerik, const Ayarlar& ayarlar)
+{
     sorumluAlani_ = new QLineEdit(ayarlar.duzenleyen, icerik);
     sorumluAlani_->setObjectName(QStringLiteral("sorumlu"));
     sorumluAlani_->setPlaceholderText(QStringLiteral("Sorumlu kişi (Ad Soyad)"));
@@ -223,23 +261,11 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     connect(telefonAlani_, &QLineEdit::textEdited, this, [this] { kayitZamanla(); });
     connect(telefonAlani_, &QLineEdit::editingFinished, this, [this] { telefonDuzenlemesiBitti(); });
 
-    // 3. The logo row.
-    duzen->addWidget(kucukNot(QStringLiteral("Logo (fişte ve etikette basılır)"), icerik));
-    logoSatiri_ = new QWidget(icerik);
-    logoSatiri_->setObjectName(QStringLiteral("logo-satiri"));
-    auto* logoDuzeni = new QHBoxLayout(logoSatiri_);
-    logoDuzeni->setContentsMargins(0, 0, 0, 0);
-    logoDuzeni->setSpacing(12);
-    duzen->addWidget(logoSatiri_);
-    donmeZamanlayicisi_ = new QTimer(this);
-    donmeZamanlayicisi_->setInterval(60);
-    connect(donmeZamanlayicisi_, &QTimer::timeout, this, [this] {
-        donmeAcisi_ = (donmeAcisi_ + 30) % 360;
-        if (logoDugmesi_)
-            logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
-    });
+}
 
-    // 4. The footnote; the field exists in the wizard too, so its value is saved back unchanged.
+// The footnote exists in the wizard too, hidden, so that its stored value is saved back unchanged.
+void BuroBilgileriKarti::altNotBolumunuKur(QVBoxLayout* duzen, QWidget* icerik, const Ayarlar& ayarlar)
+{
     altNotAlani_ = new QPlainTextEdit(icerik);
     altNotAlani_->setObjectName(QStringLiteral("fis-alt-notu"));
     altNotAlani_->setPlainText(ayarlar.fisAltNotu);
@@ -253,6 +279,10 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     const int satir = altNotAlani_->fontMetrics().lineSpacing();
     altNotAlani_->setFixedHeight(2 * satir + 2 * int(altNotAlani_->document()->documentMargin()) + 2 * 7 + 2);
     varsayilanaDonDugmesi_ = metinDugmesi(QStringLiteral("Varsayılana dön"), QStringLiteral("varsayilana-don"), icerik);
+    // The caption row keeps its height whether the button shows or not, so the field stays put.
+    QSizePolicy dugmePolitikasi = varsayilanaDonDugmesi_->sizePolicy();
+    dugmePolitikasi.setRetainSizeWhenHidden(true);
+    varsayilanaDonDugmesi_->setSizePolicy(dugmePolitikasi);
     if (altNotGoster_) {
         duzen->addSpacing(18);
         auto* baslikSatiri = new QHBoxLayout;
@@ -283,13 +313,6 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
         altNotAlani_->setPlainText(varsayilanFisAltNotu()); // textChanged schedules and redraws
     });
 
-    auto* kart = new BaslikliKart(QStringLiteral("BÜRO BİLGİLERİ"), icerik, QStringLiteral("storefront"), 20, this);
-    auto* kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->addWidget(kart);
-
-    logoSatiriniYenile();
-    altNotDugmesiniYenile();
 }
 
 BuroBilgileriKarti::~BuroBilgileriKarti()
@@ -440,6 +463,7 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     logoDugmesi_ = dugme(logoVar ? QStringLiteral("Değiştir") : QStringLiteral("Logo Seç"), true,
                          QStringLiteral("image_outlined"), logoSatiri_);
     logoDugmesi_->setObjectName(QStringLiteral("logo-sec"));
+    logoDugmesi_->setStyleSheet(QStringLiteral("QPushButton:disabled { color: %1; }").arg(tema::css(tema::ipucu)));
     logoDugmesi_->setEnabled(!logoIsleniyor_);
     if (logoIsleniyor_) {
         logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
@@ -452,6 +476,7 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     if (logoVar) {
         auto* kaldir = metinDugmesi(QStringLiteral("Kaldır"), QStringLiteral("logo-kaldir"), logoSatiri_);
         kaldir->setEnabled(!logoIsleniyor_);
+        kaldir->setFixedHeight(logoDugmesi_->sizeHint().height());
         connect(kaldir, &QPushButton::clicked, this, [this] { logoKaldir(); });
         duzen->addWidget(kaldir, 0, Qt::AlignTop);
     }

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class QWidget;
 
 namespace nuvelo {
@@ -62,6 +63,8 @@ public:
     bool kayitBekliyor() const;
 
 private:
+    void alanlariKur(QVBoxLayout* duzen, QWidget* icerik, const Ayarlar& ayarlar);
+    void altNotBolumunuKur(QVBoxLayout* duzen, QWidget* icerik, const Ayarlar& ayarlar);
     void kayitZamanla();
     void telefonDuzenlemesiBitti();
     void logoSatiriniYenile();
