@@ -2,6 +2,8 @@
 // print offered again with "TEKRAR BAS", the page drawn to look at.
 #include "core/aktif_baski.h"
 #include "core/veritabani_yardimci.h"
+#include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "ortak/test_yardimci.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
@@ -24,12 +26,13 @@ struct Yazici
 {
     std::optional<bool> cevap = true;
     int cagri = 0;
+    int gecikmeMs = 5;
     std::function<QCoro::Task<std::optional<bool>>(Gonderi)> islev()
     {
         return [this](Gonderi) -> QCoro::Task<std::optional<bool>> {
             ++cagri;
             QTimer t;
-            t.setInterval(5);
+            t.setInterval(gecikmeMs);
             t.start();
             co_await t;
             co_return cevap;
@@ -137,6 +140,52 @@ TEST_F(YeniGonderiEkraniTest, KesilenListeTuruncuMesajSecimSilinir)
     ASSERT_NE(tekrar, nullptr);
     EXPECT_FALSE(tekrar->isVisible()); // a refusal, nothing to print again
     QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() == nullptr, 20000);
+}
+
+// What the clerk sees around a print: the spinner on the main button while it runs, one message
+// bar at a time (the orange one replaces the dark one; a newer dark one stands above the orange
+// one, never over it), and the reprint card's buttons under its text on a narrow page.
+TEST_F(YeniGonderiEkraniTest, DonenceMesajCubuklariVeDarTekrarKarti)
+{
+    doldur();
+    fis.gecikmeMs = 300;
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(ekran->durum().yazdiriliyor());
+    EXPECT_TRUE(ekran->anaDonencesi()->donuyor());
+    EXPECT_FALSE(ekran->anaDugme()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_FALSE(ekran->anaDonencesi()->donuyor());
+    EXPECT_TRUE(ekran->anaDugme()->isEnabled());
+    QTRY_VERIFY(gosterilenMesaj(ekran.get()) != nullptr); // "... kaydedildi ve yazdırıldı"
+
+    fis.gecikmeMs = 5;
+    etiket.cevap = false;
+    doldur();
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr, 20000);
+    EXPECT_EQ(gosterilenMesaj(ekran.get()), nullptr);
+
+    // Names missing: the refusal comes as a dark bar while the orange one still waits.
+    ekran->gonderenBlogu()->adAlani()->clear();
+    QTest::keyClick(ekran->aliciBlogu()->adAlani(), Qt::Key_F9);
+    QWidget* karanlik = gosterilenMesaj(ekran.get());
+    ASSERT_NE(karanlik, nullptr);
+    ASSERT_NE(ekran->tekrarMesaji(), nullptr);
+    const QRect turuncu(ekran->tekrarMesaji()->mapTo(ekran->window(), QPoint(0, 0)), ekran->tekrarMesaji()->size());
+    const QRect koyu(karanlik->mapTo(ekran->window(), QPoint(0, 0)), karanlik->size());
+    EXPECT_FALSE(turuncu.intersects(koyu)) << "turuncu " << turuncu.y() << "+" << turuncu.height() << ", koyu "
+                                           << koyu.y();
+    EXPECT_LT(turuncu.bottom(), koyu.top());
+
+    ASSERT_TRUE(ekran->durum().sonKayit().has_value());
+    EXPECT_TRUE(ekran->tekrarSatiri()->tekSatirMi());
+    ekran->resize(620, 900);
+    QTRY_VERIFY(!ekran->tekrarSatiri()->tekSatirMi());
+    // Below 700 the side column (print card and preview) stands under the form.
+    const QWidget* yan = ekran->findChild<QWidget*>(u"yanSutun"_qs);
+    ASSERT_NE(yan, nullptr);
+    QTRY_VERIFY(yan->y() > ekran->aliciBlogu()->mapTo(ekran.get(), QPoint(0, 0)).y());
+    ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_dar.png"_qs);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/test_yardimci.h"
 #include "shipments/ekran/kisi_blogu.h"
+#include "shipments/ekran/onizleme_paneli.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
@@ -168,6 +169,12 @@ TEST(YeniGonderiUcuca, KlavyedenKayitFisPdfZplEtiketDurmusKuyrukTekrarBas)
     EXPECT_TRUE(tekrar->isVisible());
     // The receipt went out before the label failed.
     QTRY_COMPARE_WITH_TIMEOUT(pdfDosyalari(belgelerYolu).size(), 2, 20000);
+    // The preview follows the form that is still on screen: its receipt picture is of this input.
+    GonderiOnizlemePaneliDurumu& onizleme = ekran.onizlemePaneli()->durum();
+    QTRY_VERIFY_WITH_TIMEOUT(!onizleme.bekliyor() && !onizleme.sekme(OnizlemeTuru::fis).hazirlaniyor, 20000);
+    EXPECT_EQ(onizleme.girdi().gonderi.alici.unvan, u"ÇELİK YAPI"_qs);
+    EXPECT_EQ(onizleme.sekme(OnizlemeTuru::fis).anahtar,
+              GonderiOnizlemePaneliDurumu::degisiklikAnahtari(onizleme.girdi()));
     ekran.grab().save(test::ciktiDizini() + u"/yeni_gonderi_ucuca.png"_qs);
 
     // ---- 3: the queue is back: "TEKRAR BAS" sends the label only ----

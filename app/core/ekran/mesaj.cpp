@@ -73,16 +73,21 @@ QWidget* gosterilenMesaj(QWidget* ekran)
     return nullptr;
 }
 
-void mesajGoster(QWidget* ekran, const QString& metin, int sureMs)
+void mesajiKapat(QWidget* ekran)
 {
-    if (!ekran || !ekran->isVisible())
-        return;
-    QWidget* pencere = ekran->window();
     if (QWidget* eski = gosterilenMesaj(ekran)) {
         eski->setProperty("kapaniyor", true);
         eski->hide();
         eski->deleteLater();
     }
+}
+
+void mesajGoster(QWidget* ekran, const QString& metin, int sureMs)
+{
+    if (!ekran || !ekran->isVisible())
+        return;
+    QWidget* pencere = ekran->window();
+    mesajiKapat(ekran);
     auto* cubuk = new MesajCubugu(pencere, metin, sureMs);
     cubuk->show();
 }

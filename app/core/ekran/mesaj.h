@@ -13,6 +13,9 @@ inline constexpr int mesajSuresiMs = 5000;
 // there. Does nothing when the screen is gone or not shown.
 void mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs);
 
+// Takes down the bar shown over the window of `ekran`, if any (a screen's own message replaces it).
+void mesajiKapat(QWidget* ekran);
+
 // The bar currently shown over that window, or null (tests and screens that must close it).
 QWidget* gosterilenMesaj(QWidget* ekran);
 

@@ -161,6 +161,22 @@ QLabel* kucukNot(const QString& metin, QWidget* ust)
     return e;
 }
 
+QWidget* basliklaAlan(const QString& baslik, QWidget* alan, QWidget* ust)
+{
+    auto* kutu = new QWidget(ust);
+    auto* d = new QVBoxLayout(kutu);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    QLabel* not_ = kucukNot(baslik, kutu);
+    not_->setObjectName(QStringLiteral("alanBasligi"));
+    not_->setContentsMargins(0, 0, 0, 4);
+    not_->setWordWrap(true); // a long caption must not hold its column wide
+    not_->setBuddy(alan);
+    d->addWidget(not_);
+    d->addWidget(alan);
+    return kutu;
+}
+
 BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString& simge, int dolgu, QWidget* ust)
     : QFrame(ust)
 {
@@ -380,6 +396,49 @@ AciklamaliEylemSatiri::AciklamaliEylemSatiri(const QString& metin, QList<QWidget
           }(),
           std::move(eylemler), {620, 16, 12, true}, ust)
 {
+}
+
+DugmeDonencesi::DugmeDonencesi(QPushButton* dugme, const QColor& renk)
+    : QObject(dugme), dugme_(dugme), normal_(dugme->icon()), renk_(renk)
+{
+    zamanlayici_.setInterval(60);
+    connect(&zamanlayici_, &QTimer::timeout, this, [this] {
+        aci_ = (aci_ + 30) % 360;
+        ciz();
+    });
+}
+
+void DugmeDonencesi::calis(bool donuyor)
+{
+    if (donuyor == this->donuyor())
+        return;
+    if (donuyor) {
+        normal_ = dugme_->icon();
+        aci_ = 0;
+        zamanlayici_.start();
+        ciz();
+    } else {
+        zamanlayici_.stop();
+        dugme_->setIcon(normal_);
+    }
+}
+
+void DugmeDonencesi::ciz()
+{
+    const qreal oran = dugme_->devicePixelRatioF();
+    const QSize boyut = dugme_->iconSize();
+    QPixmap resim(boyut * oran);
+    resim.setDevicePixelRatio(oran);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal kalinlik = qMax(2.0, boyut.width() / 8.0);
+    p.setPen(QPen(renk_, kalinlik, Qt::SolidLine, Qt::RoundCap));
+    const QRectF kutu = QRectF(QPointF(0, 0), QSizeF(boyut)).adjusted(kalinlik, kalinlik, -kalinlik, -kalinlik);
+    // Qt counts angles in sixteenths of a degree, anticlockwise.
+    p.drawArc(kutu, -aci_ * 16, 270 * 16);
+    p.end();
+    dugme_->setIcon(QIcon(resim));
 }
 
 QPushButton* dugme(const QString& metin, bool cizgili, const QString& simge, QWidget* ust)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -67,6 +68,8 @@ private:
 QLabel* bolumBasligi(const QString& metin, QWidget* ust = nullptr);
 // A small caption above a field (12.5 px, 600, muted) with 6 px below.
 QLabel* kucukNot(const QString& metin, QWidget* ust = nullptr);
+// A field with its caption above it, so a filled field still says what it holds.
+QWidget* basliklaAlan(const QString& baslik, QWidget* alan, QWidget* ust = nullptr);
 
 // The white card with 12 px corners that frames a block of a page. With an empty title there is
 // no heading row, whatever the icon.
@@ -160,6 +163,26 @@ class AciklamaliEylemSatiri : public DuyarliSatir
     Q_OBJECT
 public:
     AciklamaliEylemSatiri(const QString& metin, QList<QWidget*> eylemler, QWidget* ust = nullptr);
+};
+
+// While work runs, a button shows a small turning arc in place of its icon; afterwards its own
+// icon again.
+class DugmeDonencesi : public QObject
+{
+    Q_OBJECT
+public:
+    DugmeDonencesi(QPushButton* dugme, const QColor& renk);
+    void calis(bool donuyor);
+    bool donuyor() const { return zamanlayici_.isActive(); }
+
+private:
+    void ciz();
+
+    QPushButton* dugme_;
+    QIcon normal_;
+    QColor renk_;
+    QTimer zamanlayici_;
+    int aci_ = 0;
 };
 
 // A button in the frame's style: filled (accent) or outlined.

@@ -106,6 +106,10 @@ QLineEdit { background: white; border: 1px solid %6; border-radius: 8px; padding
   font-size: 13.5px; color: %5; }
 QLineEdit:hover { background: %7; }
 QLineEdit:focus { border: 1.6px solid %3; }
+QPlainTextEdit { background: white; border: 1px solid %6; border-radius: 8px; padding: 4px 10px;
+  font-size: 13.5px; color: %5; }
+QPlainTextEdit:hover { background: %7; }
+QPlainTextEdit:focus { border: 1.6px solid %3; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QProgressBar { background: %8; border: none; border-radius: 1px; }

@@ -1,5 +1,7 @@
 #include "shipments/ekran/kisi_blogu.h"
 
+#include "core/ekran/ortak_ogeler.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -65,25 +67,22 @@ KisiBlogu::KisiBlogu(VeritabaniServisi& vt, KisiRolu rol, const QString& adresBa
       ad_(new QLineEdit(this)),
       telefon_(new QLineEdit(this))
 {
-    ad_->setPlaceholderText(QStringLiteral("Ad / Ünvan"));
-    telefon_->setPlaceholderText(QStringLiteral("Telefon"));
     telefon_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* izgara = new QGridLayout(this);
     izgara->setContentsMargins(0, 0, 0, 0);
-    izgara->addWidget(ad_, 0, 0);
-    izgara->addWidget(telefon_, 0, 1);
+    izgara->setVerticalSpacing(12);
+    izgara->addWidget(basliklaAlan(QStringLiteral("Ad / Ünvan"), ad_, this), 0, 0);
+    izgara->addWidget(basliklaAlan(QStringLiteral("Telefon"), telefon_, this), 0, 1);
     izgara->setColumnStretch(0, 3);
     izgara->setColumnStretch(1, 2);
     setTabOrder(ad_, telefon_);
     if (!adresBasligi.isEmpty()) {
         adres_ = new QPlainTextEdit(this);
-        adres_->setPlaceholderText(adresBasligi);
         adres_->setTabChangesFocus(true);
-        const int satir = adres_->fontMetrics().lineSpacing();
-        adres_->setFixedHeight(2 * satir + 2 * int(adres_->document()->documentMargin()) + 2 * adres_->frameWidth());
-        izgara->addWidget(adres_, 1, 0, 1, 2);
+        adresYuksekliginiAyarla();
+        izgara->addWidget(basliklaAlan(adresBasligi, adres_, this), 1, 0, 1, 2);
         setTabOrder(telefon_, adres_);
         adres_->installEventFilter(this);
         connect(adres_, &QPlainTextEdit::textChanged, this, [this] {
@@ -139,8 +138,20 @@ Kisi KisiBlogu::kisi() const
     return k;
 }
 
+// Two lines, whatever frame and padding the window's style gives the field.
+void KisiBlogu::adresYuksekliginiAyarla()
+{
+    adres_->ensurePolished();
+    const int satir = adres_->fontMetrics().lineSpacing();
+    const QMargins cerceve = adres_->contentsMargins();
+    adres_->setFixedHeight(2 * satir + 2 * int(adres_->document()->documentMargin()) + 2 * adres_->frameWidth()
+                           + cerceve.top() + cerceve.bottom());
+}
+
 bool KisiBlogu::eventFilter(QObject* nesne, QEvent* olay)
 {
+    if (nesne == adres_ && (olay->type() == QEvent::StyleChange || olay->type() == QEvent::FontChange))
+        adresYuksekliginiAyarla();
     if (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut) {
         const bool odakta = olay->type() == QEvent::FocusIn;
         if (nesne == ad_)

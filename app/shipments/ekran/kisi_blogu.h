@@ -45,6 +45,7 @@ private:
     void kisiListesiniGuncelle();
     void varisListesiniGuncelle();
     QListWidget* listeOlustur();
+    void adresYuksekliginiAyarla();
     void listeyiYerlestir(QListWidget* liste, QWidget* alan, bool sagaYasla);
 
     KisiBloguDurumu* durum_;

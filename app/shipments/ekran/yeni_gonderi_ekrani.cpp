@@ -4,6 +4,7 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "labels/baski_servisi.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/onizleme_paneli.h"
@@ -27,6 +28,13 @@ namespace {
 const QColor yesil{0x2E, 0x7D, 0x32};
 const QColor amber{0xB2, 0x6A, 0x00};
 const QColor turuncu{0xE6, 0x51, 0x00};
+constexpr int tekrarKartiDolgusu = 14;
+
+// The name a clerk knows a printer by: the PDF pseudo printer by what it does.
+QString yaziciGorunenAdi(const QString& yazici)
+{
+    return yazici == pdfYazicisi ? u"PDF olarak kaydet"_qs : yazici;
+}
 
 QWidget* yaziciSatiri(const QString& baslik, const QString& yazici, QWidget* ebeveyn)
 {
@@ -38,9 +46,9 @@ QWidget* yaziciSatiri(const QString& baslik, const QString& yazici, QWidget* ebe
     nokta->setStyleSheet(u"color: %1;"_qs.arg(tema::css(var ? yesil : amber)));
     auto* ad = new QLabel(satir);
     ad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ad->setToolTip(var ? yazici : u"Ayarlar ekranından yazıcı seçin"_qs);
+    ad->setToolTip(var ? yaziciGorunenAdi(yazici) : u"Ayarlar ekranından yazıcı seçin"_qs);
     ad->setStyleSheet(var ? u"font-weight: 700;"_qs : u"color: %1;"_qs.arg(tema::css(amber)));
-    ad->setText(ad->fontMetrics().elidedText(var ? yazici : u"Seçilmedi"_qs, Qt::ElideRight, 180));
+    ad->setText(ad->fontMetrics().elidedText(var ? yaziciGorunenAdi(yazici) : u"Seçilmedi"_qs, Qt::ElideRight, 180));
     d->addWidget(nokta);
     d->addWidget(new QLabel(baslik, satir));
     d->addStretch();
@@ -62,18 +70,28 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     tekrarKarti_ = new QFrame(this);
     tekrarKarti_->setObjectName(u"tekrarKarti"_qs);
     tekrarKarti_->setStyleSheet(u"#tekrarKarti { background: #E8F5E9; border: 1px solid #A5D6A7; border-radius: 12px; }"_qs);
-    auto* kartDuzeni = new QHBoxLayout(tekrarKarti_);
-    auto* isaret = new QLabel(tekrarKarti_);
+    auto* metinBlogu = new QWidget;
+    auto* metinDuzeni = new QHBoxLayout(metinBlogu);
+    metinDuzeni->setContentsMargins(0, 0, 0, 0);
+    metinDuzeni->setSpacing(10);
+    auto* isaret = new QLabel(metinBlogu);
     isaret->setPixmap(tema::simgeResmi(u"check_circle"_qs, yesil, 22, devicePixelRatioF()));
-    tekrarYazisi_ = new QLabel(tekrarKarti_);
-    tekrarEtiket_ = new QPushButton(u"ETİKET BAS"_qs, tekrarKarti_);
-    tekrarFis_ = new QPushButton(u"FİŞ BAS"_qs, tekrarKarti_);
-    auto* yeniFis = new QPushButton(u"YENİ FİŞ (F2)"_qs, tekrarKarti_);
-    kartDuzeni->addWidget(isaret);
-    kartDuzeni->addWidget(tekrarYazisi_, 1);
-    kartDuzeni->addWidget(tekrarEtiket_);
-    kartDuzeni->addWidget(tekrarFis_);
-    kartDuzeni->addWidget(yeniFis);
+    tekrarYazisi_ = new QLabel(metinBlogu);
+    // The text wraps rather than holding the card (and the page) wide.
+    tekrarYazisi_->setWordWrap(true);
+    tekrarYazisi_->setMinimumWidth(160);
+    metinDuzeni->addWidget(isaret, 0, Qt::AlignTop);
+    metinDuzeni->addWidget(tekrarYazisi_, 1);
+    tekrarEtiket_ = new QPushButton(u"ETİKET BAS"_qs);
+    tekrarFis_ = new QPushButton(u"FİŞ BAS"_qs);
+    auto* yeniFis = new QPushButton(u"YENİ FİŞ (F2)"_qs);
+    // One row from a card width of 640; narrower, the buttons go under the text.
+    auto* kartDuzeni = new QHBoxLayout(tekrarKarti_);
+    kartDuzeni->setContentsMargins(tekrarKartiDolgusu, 12, tekrarKartiDolgusu, 12);
+    tekrarSatiri_ = new DuyarliSatir(metinBlogu, {tekrarEtiket_, tekrarFis_, yeniFis},
+                                     {.kirilma = 640 - 2 * tekrarKartiDolgusu, .satirBoslugu = 16, .sutunBoslugu = 10,
+                                      .ustHizali = false});
+    kartDuzeni->addWidget(tekrarSatiri_);
     connect(tekrarEtiket_, &QPushButton::clicked, this, [this] {
         if (durum_->sonKayit())
             durum_->baskilariYap(*durum_->sonKayit(), true, false);
@@ -140,11 +158,11 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     dd->setContentsMargins(0, 0, 0, 0);
     auto* satir = new QHBoxLayout;
     adet_ = new QLineEdit(u"1"_qs);
-    adet_->setPlaceholderText(u"Adet"_qs);
     adet_->setFixedWidth(90);
+    adet_->setInputMethodHints(Qt::ImhDigitsOnly);
     adet_->setValidator(new QIntValidator(0, 999999, adet_));
     ucret_ = new QLineEdit;
-    ucret_->setPlaceholderText(u"Taşıma Ücreti"_qs);
+    ucret_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     ucret_->addAction(new QAction(u"₺"_qs, ucret_), QLineEdit::TrailingPosition);
     sonUcretDugmesi_ = new QPushButton;
     sonUcretDugmesi_->setFlat(true);
@@ -154,9 +172,11 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
             ucret_->setText(paraYaz(*sonUcret_));
     });
     auto* ucretSutunu = new QVBoxLayout;
-    ucretSutunu->addWidget(ucret_);
-    ucretSutunu->addWidget(sonUcretDugmesi_);
-    satir->addWidget(adet_, 0, Qt::AlignTop);
+    ucretSutunu->setSpacing(2);
+    ucretSutunu->addWidget(basliklaAlan(u"Taşıma Ücreti"_qs, ucret_));
+    ucretSutunu->addWidget(sonUcretDugmesi_, 0, Qt::AlignLeft);
+    satir->setSpacing(12);
+    satir->addWidget(basliklaAlan(u"Adet"_qs, adet_), 0, Qt::AlignTop);
     satir->addLayout(ucretSutunu, 1);
     dd->addLayout(satir);
     if (durum_->ayarlar().teslimListesi) {
@@ -165,8 +185,9 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
         dd->addWidget(listeSecici_);
     }
     arac_ = new QLineEdit;
-    arac_->setPlaceholderText(u"Araç bilgisi (plaka, sürücü, güzergah — fişte gösterilir)"_qs);
-    dd->addWidget(arac_);
+    arac_->addAction(tema::simge(u"local_shipping"_qs, tema::ipucu, 18), QLineEdit::LeadingPosition);
+    dd->addSpacing(4);
+    dd->addWidget(basliklaAlan(u"Araç bilgisi (plaka, sürücü, güzergah — fişte gösterilir)"_qs, arac_));
     d->addWidget(new BaslikliKart(u"GÖNDERİ DETAYI"_qs, detay));
     d->addStretch();
 
@@ -210,6 +231,9 @@ QWidget* YeniGonderiEkrani::yanSutunKur()
     bd->addWidget(yaziciSatiri(u"Fiş"_qs, durum_->ayarlar().fisYazici, baski));
     anaDugme_ = new QPushButton(u"Tek Tıkla Yazdır (F9)"_qs);
     anaDugme_->setMinimumHeight(50);
+    anaDugme_->setIcon(tema::simge(u"print"_qs, Qt::white, 20));
+    anaDugme_->setIconSize(QSize(20, 20));
+    anaDonencesi_ = new DugmeDonencesi(anaDugme_, Qt::white);
     anaDugme_->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: 700; border-radius: 10px; }"
                              "QPushButton:disabled { background: %2; }"_qs
                                  .arg(tema::css(tema::birincil), tema::css(tema::ipucu)));
@@ -282,6 +306,7 @@ void YeniGonderiEkrani::guncelle()
     const bool serbest = !durum_->yazdiriliyor();
     for (QPushButton* d : {anaDugme_, sadeceEtiket_, sadeceFis_, tekrarEtiket_, tekrarFis_})
         d->setEnabled(serbest);
+    anaDonencesi_->calis(!serbest);
     if (listeSecici_) {
         if (durum_->listeYenilemeSayaci() != gorulenSayac_) {
             gorulenSayac_ = durum_->listeYenilemeSayaci();
@@ -325,9 +350,16 @@ void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
 {
     if (!mesaj.tekrarBas && !mesaj.turuncu) {
         mesajGoster(this, mesaj.metin);
+        // A failed print's bar stays; the newer message stands above it, not over it.
+        if (QWidget* cubuk = gosterilenMesaj(this)) {
+            connect(cubuk, &QObject::destroyed, this, [this] { turuncuyuYerlestir(); });
+            turuncuyuYerlestir();
+        }
         return;
     }
-    // Orange bars are the screen's own: the shared snack bar has one colour and no action.
+    // Orange bars are the screen's own: the shared snack bar has one colour and no action. The
+    // orange bar replaces whatever bar is up, so two never lie one over the other.
+    mesajiKapat(this);
     tekrarMesajiniKapat();
     auto* cubuk = new QFrame(this);
     cubuk->setObjectName(u"tekrarMesaji"_qs);
@@ -354,7 +386,7 @@ void YeniGonderiEkrani::mesajiGoster(const YeniGonderiMesaji& mesaj)
     });
     connect(kapat, &QPushButton::clicked, this, &YeniGonderiEkrani::tekrarMesajiniKapat);
     tekrarMesaji_ = cubuk;
-    resizeEvent(nullptr);
+    turuncuyuYerlestir();
     cubuk->show();
     cubuk->raise();
 }
@@ -387,12 +419,22 @@ void YeniGonderiEkrani::resizeEvent(QResizeEvent* olay)
     const bool kisa = yanYana && yanGenislik - 40 < 260;
     sadeceEtiket_->setText(kisa ? u"Etiket"_qs : u"Sadece Etiket"_qs);
     sadeceFis_->setText(kisa ? u"Fiş"_qs : u"Sadece Fiş"_qs);
-    if (tekrarMesaji_) {
-        const int genislik = std::min(width() - 40, 640);
-        tekrarMesaji_->setFixedWidth(genislik);
-        tekrarMesaji_->adjustSize();
-        tekrarMesaji_->move((width() - genislik) / 2, height() - tekrarMesaji_->height() - 20);
-    }
+    turuncuyuYerlestir();
+}
+
+void YeniGonderiEkrani::turuncuyuYerlestir()
+{
+    if (!tekrarMesaji_)
+        return;
+    const int genislik = std::min(width() - 40, 640);
+    tekrarMesaji_->setFixedWidth(genislik);
+    tekrarMesaji_->adjustSize();
+    int alt = height() - 20;
+    // The window's own bar sits at the window's foot; the orange bar goes above it while it shows.
+    if (QWidget* cubuk = gosterilenMesaj(this); cubuk && cubuk->isVisible())
+        alt = std::min(alt, cubuk->mapTo(window(), QPoint(0, 0)).y() - mapTo(window(), QPoint(0, 0)).y() - 8);
+    tekrarMesaji_->move((width() - genislik) / 2, alt - tekrarMesaji_->height());
+    tekrarMesaji_->raise();
 }
 
 } // namespace nuvelo

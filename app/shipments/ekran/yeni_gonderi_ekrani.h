@@ -18,6 +18,8 @@ class QFrame;
 
 namespace nuvelo {
 
+class DugmeDonencesi;
+class DuyarliSatir;
 class GonderiOnizlemePaneli;
 class KisiBlogu;
 class ListeSecici;
@@ -38,7 +40,10 @@ public:
     QLineEdit* aracAlani() const { return arac_; }
     QPushButton* sonUcretDugmesi() const { return sonUcretDugmesi_; }
     QPushButton* anaDugme() const { return anaDugme_; }
+    DugmeDonencesi* anaDonencesi() const { return anaDonencesi_; }
+    DuyarliSatir* tekrarSatiri() const { return tekrarSatiri_; }
     ListeSecici* listeSecici() const { return listeSecici_; }
+    GonderiOnizlemePaneli* onizlemePaneli() const { return onizleme_; }
     // The orange message (with "TEKRAR BAS" after a failed print) while it is shown, else null.
     QWidget* tekrarMesaji() const { return tekrarMesaji_; }
 
@@ -55,6 +60,7 @@ private:
     void gondereniVeUcretiGuncelle();
     void mesajiGoster(const YeniGonderiMesaji& mesaj);
     void tekrarMesajiniKapat();
+    void turuncuyuYerlestir();
 
     VeritabaniServisi& vt_;
     YaziTipiKatalogu katalog_;
@@ -80,6 +86,8 @@ private:
     QPushButton* sonUcretDugmesi_ = nullptr;
     ListeSecici* listeSecici_ = nullptr;
     QPushButton* anaDugme_ = nullptr;
+    DugmeDonencesi* anaDonencesi_ = nullptr;
+    DuyarliSatir* tekrarSatiri_ = nullptr;
     QPushButton* sadeceEtiket_ = nullptr;
     QPushButton* sadeceFis_ = nullptr;
     GonderiOnizlemePaneli* onizleme_ = nullptr;
