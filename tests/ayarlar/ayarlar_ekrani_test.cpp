@@ -2,6 +2,7 @@
 // the menu, the printer-list error box, the card layout at two widths, steppers, test print
 // without a printer and the engine card; pictures of the page go to the artefact folder.
 #include "core/ekran/ana_ekran.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
@@ -269,8 +270,13 @@ TEST_F(AyarlarEkraniTesti, CetvelAlanlariUygulaIleKaymayiKaydeder)
 TEST_F(AyarlarEkraniTesti, YaziciYokkenTestBaskisiUyarir)
 {
     AyarlarEkrani& s = ac();
+    // A message of another part of the window stays its time; the page's own follows it.
+    mesajGoster(&s, QStringLiteral("Kayıtlı ayarlar okunamadı"), 300);
     QTest::mouseClick(s.fisKarti()->testDugmesi(), Qt::LeftButton);
+    EXPECT_FALSE(s.gosterilenBildirim());
+    EXPECT_EQ(gosterilenMesaj(&s)->findChild<QLabel*>()->text(), QStringLiteral("Kayıtlı ayarlar okunamadı"));
     BEKLE_DOGRU(s.gosterilenBildirim());
+    EXPECT_EQ(gosterilenMesaj(&s), s.gosterilenBildirim());
     EXPECT_EQ(bildirimMetni(), QStringLiteral("Önce bir yazıcı seçin"));
     EXPECT_FALSE(s.fisKarti()->testDonuyor());
     EXPECT_TRUE(s.fisKarti()->testDugmesi()->isEnabled());

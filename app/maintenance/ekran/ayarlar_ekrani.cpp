@@ -1,6 +1,7 @@
 // The settings page: its cards on the shared working copy, and its queued snack bars.
 #include "maintenance/ekran/ayarlar_ekrani.h"
 
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "labels/ekran/ayar_ogeleri.h"
@@ -25,14 +26,16 @@ namespace {
 const QColor turuncu{0xE6, 0x51, 0x00};
 
 // One snack bar over the bottom of the window; it follows the window's size and goes after its time.
+// It carries the name of the program's message bars, so that a message of another part of the
+// window (the office card's) takes it down instead of being drawn over it.
 class BildirimCubugu : public QWidget
 {
 public:
     BildirimCubugu(QWidget* pencere, const QString& metin, int sureMs, bool turuncuMu) : QWidget(pencere)
     {
-        setObjectName(QStringLiteral("ayarBildirimi"));
+        setObjectName(QStringLiteral("mesajCubugu"));
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("QWidget#ayarBildirimi { background: %1; border-radius: 8px; }")
+        setStyleSheet(QStringLiteral("QWidget#mesajCubugu { background: %1; border-radius: 8px; }")
                           .arg(tema::css(turuncuMu ? turuncu : tema::murekkep)));
         setProperty("turuncu", turuncuMu);
         auto* duzen = new QHBoxLayout(this);
@@ -277,19 +280,28 @@ void AyarlarEkrani::bildirimGoster(const QString& metin, int sureMs, bool turunc
     if (!isVisible())
         return;
     bekleyenler_.push_back({metin, sureMs, turuncuMu});
-    if (!bildirimCubugu_)
-        siradakiBildirim();
+    siradakiBildirim();
 }
 
 void AyarlarEkrani::siradakiBildirim()
 {
     if (bekleyenler_.empty() || !isVisible())
         return;
+    // A bar already shown stays its time; the next one follows it.
+    if (QWidget* gosterilen = gosterilenMesaj(this)) {
+        if (beklenenCubuk_ != gosterilen) {
+            beklenenCubuk_ = gosterilen;
+            connect(gosterilen, &QObject::destroyed, this,
+                    [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
+        }
+        return;
+    }
     const Bildirim b = bekleyenler_.front();
     bekleyenler_.pop_front();
     auto* cubuk = new BildirimCubugu(window(), b.metin, b.sureMs, b.turuncu);
     bildirimCubugu_ = cubuk;
-    connect(cubuk, &QObject::destroyed, this, [this] { siradakiBildirim(); });
+    beklenenCubuk_ = cubuk;
+    connect(cubuk, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
     cubuk->show();
 }
 

@@ -49,7 +49,8 @@ public:
 
     AyarlarEkraniDurumu& durum() { return *durum_; }
 
-    // 4 seconds unless told; a bar already shown stays and the new one follows it.
+    // 4 seconds unless told; a bar already shown (this page's or another part's) stays and the new
+    // one follows it.
     void bildirimGoster(const QString& metin, int sureMs = 4000, bool turuncu = false);
 
     QToolButton* yenileDugmesi() const { return yenile_; }
@@ -101,6 +102,7 @@ private:
     };
     std::deque<Bildirim> bekleyenler_;
     QPointer<QWidget> bildirimCubugu_;
+    QPointer<QWidget> beklenenCubuk_;
 };
 
 } // namespace nuvelo
