@@ -3,6 +3,8 @@
 #include "documents/belge_yapi_taslari.h"
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
+#include "maintenance/ekran/ayarlar_ekrani.h"
+#include "core/kurulum_degerleri.h"
 
 #include "core/ekran/hazir_degil_sayfasi.h"
 #include "core/ekran/mesaj.h"
@@ -66,6 +68,15 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
                                      baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
                                      subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    }
+    if (baslik == sayfa::ayarlar) {
+        const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
+        return new AyarlarEkrani({durum_->ayarlar(), durum_->sube(),
+                                  ayarlarEkraniIslemleri(baskiServisi_, durum_->veritabani(), yaziTipleri_,
+                                                         [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
+                                  [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
+                                  veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
+                                  &baskiServisi_});
     }
     return new HazirDegilSayfasi(baslik);
 }
