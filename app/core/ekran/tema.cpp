@@ -111,12 +111,19 @@ QPlainTextEdit { background: white; border: 1px solid %6; border-radius: 8px; pa
 QPlainTextEdit:hover { background: %7; }
 QPlainTextEdit:focus { border: 1.6px solid %3; }
 QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 12px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 12px; margin: 0; }
+QScrollBar::handle:vertical { background: %6; border-radius: 4px; min-height: 40px; margin: 2px; }
+QScrollBar::handle:horizontal { background: %6; border-radius: 4px; min-width: 40px; margin: 2px; }
+QScrollBar::handle:hover { background: %9; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QProgressBar { background: %8; border: none; border-radius: 1px; }
 QProgressBar::chunk { background: %3; }
 )")
         .arg(css(sayfa), css(murekkep), css(birincil), css(ikincil), css(murekkep), css(denetimCizgisi),
-             css(fareUstu), css(acikBirincil));
+             css(fareUstu), css(acikBirincil), css(ipucu));
 }
 
 void uygula(QWidget* kok)
