@@ -260,6 +260,9 @@ TEST_F(AyarlarEkraniTesti, CetvelAlanlariUygulaIleKaymayiKaydeder)
     AyarlarEkrani& s = ac();
     QTest::keyClicks(s.kaymaBolumu()->solKenar(), QStringLiteral("2,3"));
     QTest::keyClicks(s.kaymaBolumu()->sagKenar(), QStringLiteral("104,9"));
+    // The page may still be settling its layout after the printer recognition came back (the
+    // button then has no height yet, and a click at its centre would miss it).
+    BEKLE_DOGRU(s.kaymaBolumu()->uygula()->height() > 0);
     QTest::mouseClick(s.kaymaBolumu()->uygula(), Qt::LeftButton);
     BEKLE_DOGRU(yaziciProfiliOku(kayitli()).solOfsetMm == 1.5);
     EXPECT_EQ(bildirimMetni(), QStringLiteral("Kayma 1,5 mm olarak ayarlandı. Test baskısıyla kontrol edin."));
