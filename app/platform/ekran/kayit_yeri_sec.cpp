@@ -17,30 +17,28 @@ QString turGrubuSuzgeci(const TurGrubu& grup)
     return QStringLiteral("%1 (%2)").arg(grup.etiket, desenler.join(QLatin1Char(' ')));
 }
 
-QCoro::Task<std::optional<QString>> kayitYeriSec(QList<TurGrubu> turGruplari, QString onerilenAd,
-                                                 std::optional<QString> baslangicKlasoru)
+DosyaPenceresi dosyaPenceresiKur(const QString& baslik, bool kaydet, const QString& kabulMetni,
+                                 const QList<TurGrubu>& turGruplari)
 {
-    // No parent: a page closed while the dialog is open must not take the dialog (and the
-    // awaiting caller) with it. deleteLater because the dialog is still inside its own signal when
-    // this coroutine resumes.
-    std::unique_ptr<QFileDialog, void (*)(QFileDialog*)> pencere(new QFileDialog,
-                                                                 [](QFileDialog* d) { d->deleteLater(); });
-    pencere->setWindowTitle(QStringLiteral("Farklı Kaydet"));
-    pencere->setAcceptMode(QFileDialog::AcceptSave);
-    pencere->setFileMode(QFileDialog::AnyFile);
+    DosyaPenceresi pencere(new QFileDialog, [](QFileDialog* d) { d->deleteLater(); });
+    pencere->setWindowTitle(baslik);
+    pencere->setAcceptMode(kaydet ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    pencere->setFileMode(kaydet ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     pencere->setWindowModality(Qt::ApplicationModal);
     pencere->setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
     pencere->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
     pencere->setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
-    pencere->setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
+    pencere->setLabelText(QFileDialog::Accept, kabulMetni);
     pencere->setLabelText(QFileDialog::Reject, QStringLiteral("Vazgeç"));
     QStringList suzgecler;
     for (const TurGrubu& grup : turGruplari)
         suzgecler << turGrubuSuzgeci(grup);
     pencere->setNameFilters(suzgecler);
-    if (baslangicKlasoru && !baslangicKlasoru->isEmpty())
-        pencere->setDirectory(*baslangicKlasoru);
-    pencere->selectFile(onerilenAd);
+    return pencere;
+}
+
+QCoro::Task<std::optional<QString>> dosyaPenceresiniAc(DosyaPenceresi pencere)
+{
     pencere->open();
     const int sonuc = co_await qCoro(pencere.get(), &QDialog::finished);
     if (sonuc != QDialog::Accepted)
@@ -49,6 +47,18 @@ QCoro::Task<std::optional<QString>> kayitYeriSec(QList<TurGrubu> turGruplari, QS
     if (secilen.isEmpty())
         co_return std::nullopt;
     co_return secilen.first();
+}
+
+QCoro::Task<std::optional<QString>> kayitYeriSec(QList<TurGrubu> turGruplari, QString onerilenAd,
+                                                 std::optional<QString> baslangicKlasoru)
+{
+    DosyaPenceresi pencere =
+        dosyaPenceresiKur(QStringLiteral("Farklı Kaydet"), true, QStringLiteral("Kaydet"), turGruplari);
+    if (baslangicKlasoru && !baslangicKlasoru->isEmpty())
+        pencere->setDirectory(*baslangicKlasoru);
+    pencere->selectFile(onerilenAd);
+    auto secim = dosyaPenceresiniAc(std::move(pencere));
+    co_return co_await secim;
 }
 
 } // namespace nuvelo
