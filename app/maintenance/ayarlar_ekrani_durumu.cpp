@@ -269,21 +269,47 @@ QCoro::Task<> AyarlarEkraniDurumu::yazicilariYenile()
 
 QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
 {
-    QPointer<AyarlarEkraniDurumu> ben(this);
     const QString& yazici = etiket ? ayarlar_.etiketYazici : ayarlar_.fisYazici;
     const auto bas = etiket ? islemler_.etiketBas : islemler_.fisBas;
     if (yazici.isEmpty() || !bas) {
         bildir(QStringLiteral("Önce bir yazıcı seçin"));
         co_return;
     }
-    const BasilanIs is = etiket ? BasilanIs::etiket : BasilanIs::fis;
+    const Gonderi ornek = denemeGonderisiYap(sube_);
+    const Ayarlar ayarlar = ayarlar_;
+    auto gorev = baskiyiBildir(etiket ? BasilanIs::etiket : BasilanIs::fis, [bas, ornek, ayarlar] { return bas(ornek, ayarlar); },
+                               QStringLiteral("Test baskısı gönderildi"),
+                               QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true);
+    co_await std::move(gorev);
+}
+
+QCoro::Task<> AyarlarEkraniDurumu::hizalamaTestiBas()
+{
+    const auto bas = islemler_.hizalamaSayfasiBas;
+    if (ayarlar_.etiketYazici.isEmpty() || !bas) {
+        bildir(QStringLiteral("Önce bir etiket yazıcısı seçin"));
+        co_return;
+    }
+    const Ayarlar ayarlar = ayarlar_;
+    auto gorev = baskiyiBildir(BasilanIs::hizalama, [bas, ayarlar] { return bas(ayarlar); },
+                               QStringLiteral("Hizalama sayfası gönderildi"),
+                               QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."), false);
+    co_await std::move(gorev);
+}
+
+// One print of the page under its busy flag, reported when it ends: "Hata: …" for an error,
+// `gonderildi` for true, `gonderilemedi` (orange when asked) for false or none.
+QCoro::Task<> AyarlarEkraniDurumu::baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas,
+                                                 QString gonderildi, QString gonderilemedi, bool turuncu)
+{
+    QPointer<AyarlarEkraniDurumu> ben(this);
     if (basiliyor(is))
         co_return;
     basilanIsAyarla(is, true);
     std::optional<bool> sonuc;
     std::optional<QString> hata;
     try {
-        auto gorev = bas(denemeGonderisiYap(sube_), ayarlar_);
+        auto gorev = bas();
         sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
@@ -293,40 +319,10 @@ QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
     if (hata)
         ben->bildir(QStringLiteral("Hata: ") + *hata);
     else if (sonuc == true)
-        ben->bildir(QStringLiteral("Test baskısı gönderildi"));
+        ben->bildir(gonderildi);
     else
-        ben->bildir(QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true);
+        ben->bildir(gonderilemedi, turuncu);
     ben->basilanIsAyarla(is, false);
-}
-
-QCoro::Task<> AyarlarEkraniDurumu::hizalamaTestiBas()
-{
-    QPointer<AyarlarEkraniDurumu> ben(this);
-    const auto bas = islemler_.hizalamaSayfasiBas;
-    if (ayarlar_.etiketYazici.isEmpty() || !bas) {
-        bildir(QStringLiteral("Önce bir etiket yazıcısı seçin"));
-        co_return;
-    }
-    if (basiliyor(BasilanIs::hizalama))
-        co_return;
-    basilanIsAyarla(BasilanIs::hizalama, true);
-    std::optional<bool> sonuc;
-    std::optional<QString> hata;
-    try {
-        auto gorev = bas(ayarlar_);
-        sonuc = co_await std::move(gorev);
-    } catch (const std::exception& e) {
-        hata = QString::fromUtf8(e.what());
-    }
-    if (!ben)
-        co_return;
-    if (hata)
-        ben->bildir(QStringLiteral("Hata: ") + *hata);
-    else if (sonuc == true)
-        ben->bildir(QStringLiteral("Hizalama sayfası gönderildi"));
-    else
-        ben->bildir(QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."));
-    ben->basilanIsAyarla(BasilanIs::hizalama, false);
 }
 
 void AyarlarEkraniDurumu::cetveldenKaymaUygula()

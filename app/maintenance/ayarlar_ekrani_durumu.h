@@ -180,6 +180,8 @@ Q_SIGNALS:
 
 private:
     void bildir(const QString& metin, bool turuncu = false);
+    QCoro::Task<> baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas, QString gonderildi,
+                                QString gonderilemedi, bool turuncu);
     void basilanIsAyarla(BasilanIs is, bool suruyor);
 
     Ayarlar ayarlar_;
