@@ -14,17 +14,19 @@ namespace nuvelo {
 namespace {
 
 const QString cubukAdi = QStringLiteral("mesajCubugu");
+const QColor uyariRengi{0xE6, 0x51, 0x00};
 
 // Floats over the bottom of its window and follows the window's size.
 class MesajCubugu : public QWidget
 {
 public:
-    MesajCubugu(QWidget* pencere, const QString& metin, int sureMs) : QWidget(pencere)
+    MesajCubugu(QWidget* pencere, const QString& metin, int sureMs, bool turuncu) : QWidget(pencere)
     {
         setObjectName(cubukAdi);
         setAttribute(Qt::WA_StyledBackground);
+        setProperty("turuncu", turuncu);
         setStyleSheet(QStringLiteral("QWidget#mesajCubugu { background: %1; border-radius: 8px; }")
-                          .arg(tema::css(tema::murekkep)));
+                          .arg(tema::css(turuncu ? uyariRengi : tema::murekkep)));
         auto* duzen = new QHBoxLayout(this);
         duzen->setContentsMargins(16, 14, 16, 14);
         yazi_ = new QLabel(metin, this);
@@ -82,14 +84,15 @@ void mesajiKapat(QWidget* ekran)
     }
 }
 
-void mesajGoster(QWidget* ekran, const QString& metin, int sureMs)
+QWidget* mesajGoster(QWidget* ekran, const QString& metin, int sureMs, bool turuncu)
 {
     if (!ekran || !ekran->isVisible())
-        return;
+        return nullptr;
     QWidget* pencere = ekran->window();
     mesajiKapat(ekran);
-    auto* cubuk = new MesajCubugu(pencere, metin, sureMs);
+    auto* cubuk = new MesajCubugu(pencere, metin, sureMs, turuncu);
     cubuk->show();
+    return cubuk;
 }
 
 } // namespace nuvelo

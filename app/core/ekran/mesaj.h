@@ -10,8 +10,9 @@ namespace nuvelo {
 inline constexpr int mesajSuresiMs = 5000;
 
 // Shows `metin` for 5 seconds (or `sureMs`) over the window of `ekran`, replacing the bar shown
-// there. Does nothing when the screen is gone or not shown.
-void mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs);
+// there; orange for a warning. Answers the bar, or null (and does nothing) when the screen is gone
+// or not shown.
+QWidget* mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs, bool turuncu = false);
 
 // Takes down the bar shown over the window of `ekran`, if any (a screen's own message replaces it).
 void mesajiKapat(QWidget* ekran);

@@ -23,55 +23,6 @@ namespace nuvelo {
 
 namespace {
 
-const QColor turuncu{0xE6, 0x51, 0x00};
-
-// One snack bar over the bottom of the window; it follows the window's size and goes after its time.
-// It carries the name of the program's message bars, so that a message of another part of the
-// window (the office card's) takes it down instead of being drawn over it.
-class BildirimCubugu : public QWidget
-{
-public:
-    BildirimCubugu(QWidget* pencere, const QString& metin, int sureMs, bool turuncuMu) : QWidget(pencere)
-    {
-        setObjectName(QStringLiteral("mesajCubugu"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("QWidget#mesajCubugu { background: %1; border-radius: 8px; }")
-                          .arg(tema::css(turuncuMu ? turuncu : tema::murekkep)));
-        setProperty("turuncu", turuncuMu);
-        auto* duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(16, 14, 16, 14);
-        auto* yazi = new QLabel(metin, this);
-        yazi->setObjectName(QStringLiteral("ayarBildirimMetni"));
-        yazi->setWordWrap(true);
-        yazi->setFont(tema::yazi(13.5));
-        yazi->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        duzen->addWidget(yazi);
-        pencere->installEventFilter(this);
-        yerlestir();
-        QTimer::singleShot(sureMs, this, [this] { deleteLater(); });
-    }
-
-    QString metin() const { return findChild<QLabel*>()->text(); }
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override
-    {
-        if (nesne == parentWidget() && olay->type() == QEvent::Resize)
-            yerlestir();
-        return false;
-    }
-
-private:
-    void yerlestir()
-    {
-        const QWidget* pencere = parentWidget();
-        setFixedWidth(qMax(120, qMin(560, pencere->width() - 32)));
-        setFixedHeight(layout()->totalHeightForWidth(width()));
-        move((pencere->width() - width()) / 2, pencere->height() - height() - 16);
-        raise();
-    }
-};
-
 QWidget* kart(const QString& baslik, const QString& simge, QWidget* icerik)
 {
     return new BaslikliKart(baslik, icerik, simge);
@@ -298,7 +249,9 @@ void AyarlarEkrani::siradakiBildirim()
     }
     const Bildirim b = bekleyenler_.front();
     bekleyenler_.pop_front();
-    auto* cubuk = new BildirimCubugu(window(), b.metin, b.sureMs, b.turuncu);
+    QWidget* cubuk = mesajGoster(this, b.metin, b.sureMs, b.turuncu);
+    if (!cubuk)
+        return;
     bildirimCubugu_ = cubuk;
     beklenenCubuk_ = cubuk;
     connect(cubuk, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
