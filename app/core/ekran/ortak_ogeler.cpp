@@ -29,38 +29,6 @@ QLabel* yaziEtiketi(const QString& metin, double boyut, int agirlik, const QColo
     return e;
 }
 
-// The turning arc of the loading state.
-class Donen : public QWidget
-{
-public:
-    explicit Donen(QWidget* ust) : QWidget(ust)
-    {
-        setFixedSize(28, 28);
-        setObjectName(QStringLiteral("yukleniyorGostergesi"));
-        auto* anim = new QVariantAnimation(this);
-        anim->setStartValue(0);
-        anim->setEndValue(360);
-        anim->setDuration(900);
-        anim->setLoopCount(-1);
-        connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            aci_ = v.toInt();
-            update();
-        });
-        anim->start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(tema::birincil, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(3, 3, 22, 22), -aci_ * 16, 270 * 16);
-    }
-
-private:
-    int aci_ = 0;
-};
 
 } // namespace
 
@@ -320,7 +288,9 @@ BosDurum::BosDurum(const QString& metin, const QString& simge, bool yukleniyor, 
     duzen->setContentsMargins(16, 44, 16, 44);
     duzen->setSpacing(0);
     if (yukleniyor) {
-        duzen->addWidget(new Donen(this), 0, Qt::AlignHCenter);
+        auto* donen = new Donen(this);
+        donen->setObjectName(QStringLiteral("yukleniyorGostergesi"));
+        duzen->addWidget(donen, 0, Qt::AlignHCenter);
         return;
     }
     auto* daire = new QLabel(this);
@@ -395,6 +365,36 @@ AciklamaliEylemSatiri::AciklamaliEylemSatiri(const QString& metin, QList<QWidget
               return e;
           }(),
           std::move(eylemler), {620, 16, 12, true}, ust)
+{
+}
+
+Donen::Donen(QWidget* ust, int boyut, qreal yay, qreal kalinlik) : QWidget(ust), yay_(yay), kalinlik_(kalinlik)
+{
+    setFixedSize(boyut, boyut);
+    auto* anim = new QVariantAnimation(this);
+    anim->setStartValue(0);
+    anim->setEndValue(360);
+    anim->setDuration(900);
+    anim->setLoopCount(-1);
+    connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        aci_ = v.toInt();
+        update();
+    });
+    anim->start();
+}
+
+void Donen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(tema::birincil, kalinlik_, Qt::SolidLine, Qt::RoundCap));
+    const qreal kenar = (width() - yay_) / 2;
+    p.drawArc(QRectF(kenar, kenar, yay_, yay_), -aci_ * 16, 270 * 16);
+}
+
+// Filled buttons turn white; outlined ones in the accent colour.
+DugmeDonencesi::DugmeDonencesi(QPushButton* dugme)
+    : DugmeDonencesi(dugme, dugme->property("dugmeTuru").toString().isEmpty() ? QColor(Qt::white) : tema::birincil)
 {
 }
 

@@ -165,12 +165,29 @@ public:
     AciklamaliEylemSatiri(const QString& metin, QList<QWidget*> eylemler, QWidget* ust = nullptr);
 };
 
+// The turning arc of a wait: `yay` wide in a square of `boyut`, in the accent colour.
+class Donen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Donen(QWidget* ust = nullptr, int boyut = 28, qreal yay = 22, qreal kalinlik = 3);
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    qreal yay_;
+    qreal kalinlik_;
+    int aci_ = 0;
+};
+
 // While work runs, a button shows a small turning arc in place of its icon; afterwards its own
-// icon again.
+// icon again. Without a colour: white on a filled button, the accent colour on an outlined one.
 class DugmeDonencesi : public QObject
 {
     Q_OBJECT
 public:
+    explicit DugmeDonencesi(QPushButton* dugme);
     DugmeDonencesi(QPushButton* dugme, const QColor& renk);
     void calis(bool donuyor);
     bool donuyor() const { return zamanlayici_.isActive(); }

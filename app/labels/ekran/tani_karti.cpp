@@ -5,10 +5,8 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace nuvelo {
 
@@ -17,35 +15,6 @@ namespace {
 const QColor kehribar{0xA4, 0x62, 0x0C};
 const QColor acikKehribar{0xFD, 0xF3, 0xE1};
 
-// The small turning arc shown in place of the button while the label is on its way.
-class KucukDonen : public QWidget
-{
-public:
-    explicit KucukDonen(QWidget* ust) : QWidget(ust)
-    {
-        setObjectName(QStringLiteral("tani-bekleniyor"));
-        setFixedSize(36, 36);
-        auto* saat = new QTimer(this);
-        saat->setInterval(40);
-        connect(saat, &QTimer::timeout, this, [this] {
-            aci_ = (aci_ + 12) % 360;
-            update();
-        });
-        saat->start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(tema::birincil, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(8, 8, 20, 20), -aci_ * 16, 270 * 16);
-    }
-
-private:
-    int aci_ = 0;
-};
 
 QLabel* gri(const QString& metin, const QString& ad, QWidget* ust)
 {
@@ -78,7 +47,9 @@ TaniKarti::TaniKarti(Ayarlar ayarlar, TaniBasici taniBas, QWidget* ust)
     dugme_ = dugme(QStringLiteral("Tanı etiketi bas"), true, QStringLiteral("checklist"), this);
     dugme_->setObjectName(QStringLiteral("tani-etiketi-bas"));
     connect(dugme_, &QPushButton::clicked, this, [this] { gonder(); });
-    donen_ = new KucukDonen(this);
+    // The small turning arc beside the button while the label is on its way.
+    donen_ = new Donen(this, 36, 20, 2.5);
+    donen_->setObjectName(QStringLiteral("tani-bekleniyor"));
     satir->addWidget(dugme_);
     satir->addWidget(donen_);
     satir->addStretch(1);

@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -97,46 +96,6 @@ void Adimlayici::degerAyarla(double mm)
     deger_->setText(mmMetni(mm) + QStringLiteral(" mm"));
     if (sifirla_)
         sifirla_->setVisible(mm != 0);
-}
-
-BeklemeSimgesi::BeklemeSimgesi(QPushButton* dugme) : QObject(dugme), dugme_(dugme), asilSimge_(dugme->icon())
-{
-    zamanlayici_.setInterval(70);
-    connect(&zamanlayici_, &QTimer::timeout, this, &BeklemeSimgesi::ciz);
-}
-
-void BeklemeSimgesi::calisiyor(bool evet)
-{
-    if (!dugme_ || evet == zamanlayici_.isActive())
-        return;
-    if (evet) {
-        asilSimge_ = dugme_->icon();
-        zamanlayici_.start();
-        ciz();
-    } else {
-        zamanlayici_.stop();
-        dugme_->setIcon(asilSimge_);
-    }
-}
-
-void BeklemeSimgesi::ciz()
-{
-    if (!dugme_)
-        return;
-    aci_ = (aci_ + 30) % 360;
-    const qreal oran = dugme_->devicePixelRatioF();
-    QPixmap resim(QSize(18, 18) * oran);
-    resim.setDevicePixelRatio(oran);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen kalem(dugme_->palette().color(QPalette::ButtonText), 2.2);
-    kalem.setColor(dugme_->property("dugmeTuru").toString().isEmpty() ? QColor(Qt::white) : tema::birincil);
-    kalem.setCapStyle(Qt::RoundCap);
-    p.setPen(kalem);
-    p.drawArc(QRectF(2.5, 2.5, 13, 13), -aci_ * 16, 270 * 16);
-    p.end();
-    dugme_->setIcon(QIcon(resim));
 }
 
 } // namespace nuvelo

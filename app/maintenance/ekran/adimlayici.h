@@ -1,10 +1,6 @@
-// Two small controls of the settings cards: the millimetre stepper and the spinner that stands in
-// for a busy button's icon.
+// The millimetre stepper of the settings cards.
 #pragma once
 
-#include <QIcon>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -42,22 +38,5 @@ private:
     QPushButton* sifirla_ = nullptr;
 };
 
-// Turns a button's icon into a turning arc while it is busy, then gives the icon back.
-class BeklemeSimgesi : public QObject
-{
-    Q_OBJECT
-public:
-    explicit BeklemeSimgesi(QPushButton* dugme);
-    void calisiyor(bool evet);
-    bool donuyor() const { return zamanlayici_.isActive(); }
-
-private:
-    void ciz();
-
-    QPointer<QPushButton> dugme_;
-    QIcon asilSimge_;
-    QTimer zamanlayici_;
-    int aci_ = 0;
-};
 
 } // namespace nuvelo

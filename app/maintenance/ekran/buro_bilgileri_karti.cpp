@@ -91,20 +91,6 @@ QPushButton* metinDugmesi(const QString& metin, const QString& ad, QWidget* ust)
     return d;
 }
 
-// A spinner frame for the busy "Logo Seç" button: a three-quarter arc turned by `aci`.
-QIcon donmeSimgesi(int aci, qreal oran)
-{
-    const int boyut = 18;
-    QPixmap resim(QSize(boyut, boyut) * oran);
-    resim.setDevicePixelRatio(oran);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(tema::soluk, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(2, 2, boyut - 4, boyut - 4), -aci * 16, 270 * 16);
-    return QIcon(resim);
-}
-
 // Capitalises the first letter of every word the Turkish way (i → İ), keeping the text's length.
 QString kelimeBaslariBuyuk(const QString& metin)
 {
@@ -207,13 +193,6 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     logoDuzeni->setContentsMargins(0, 0, 0, 0);
     logoDuzeni->setSpacing(12);
     duzen->addWidget(logoSatiri_);
-    donmeZamanlayicisi_ = new QTimer(this);
-    donmeZamanlayicisi_->setInterval(60);
-    connect(donmeZamanlayicisi_, &QTimer::timeout, this, [this] {
-        donmeAcisi_ = (donmeAcisi_ + 30) % 360;
-        if (logoDugmesi_)
-            logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
-    });
 
     altNotBolumunuKur(duzen, icerik, ayarlar);
 
@@ -465,12 +444,8 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     logoDugmesi_->setObjectName(QStringLiteral("logo-sec"));
     logoDugmesi_->setStyleSheet(QStringLiteral("QPushButton:disabled { color: %1; }").arg(tema::css(tema::ipucu)));
     logoDugmesi_->setEnabled(!logoIsleniyor_);
-    if (logoIsleniyor_) {
-        logoDugmesi_->setIcon(donmeSimgesi(donmeAcisi_, devicePixelRatioF()));
-        donmeZamanlayicisi_->start();
-    } else {
-        donmeZamanlayicisi_->stop();
-    }
+    // The button is made anew with the row: its spinner goes with it.
+    (new DugmeDonencesi(logoDugmesi_, tema::soluk))->calis(logoIsleniyor_);
     connect(logoDugmesi_, &QPushButton::clicked, this, [this] { logoEkle(); });
     duzen->addWidget(logoDugmesi_, 0, logoVar ? Qt::AlignTop : Qt::Alignment());
     if (logoVar) {

@@ -88,8 +88,6 @@ private:
     QTimer* kayitZamanlayicisi_ = nullptr;
     QWidget* logoSatiri_ = nullptr;
     QPushButton* logoDugmesi_ = nullptr;
-    QTimer* donmeZamanlayicisi_ = nullptr;
-    int donmeAcisi_ = 0;
 };
 
 } // namespace nuvelo

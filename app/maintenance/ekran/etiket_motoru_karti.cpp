@@ -42,7 +42,7 @@ EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar
     duzen->addSpacing(12);
     dugme_ = dugme(QStringLiteral("Karşılaştırma baskısı (Mevcut + Yeni)"), true, QStringLiteral("compare"), this);
     dugme_->setObjectName(QStringLiteral("karsilastirma-bas"));
-    bekleme_ = new BeklemeSimgesi(dugme_);
+    bekleme_ = new DugmeDonencesi(dugme_);
     connect(dugme_, &QPushButton::clicked, this, [this] { karsilastirmaBas(); });
     duzen->addWidget(dugme_, 0, Qt::AlignLeft);
     mesajEtiketi_ = new QLabel(this);
@@ -70,7 +70,7 @@ void EtiketMotoruKarti::guncelle()
                            : QStringLiteral("Mevcut motor (önerilen): etiketler her zamanki gibi basılır. Yeni motoru "
                                             "denemek isterseniz seçin; iki motorun tasarımı ayrı saklanır."));
     dugme_->setEnabled(!ayarlar_.etiketYazici.isEmpty() && !karsilastiriliyor_ && karsilastir_);
-    bekleme_->calisiyor(karsilastiriliyor_);
+    bekleme_->calis(karsilastiriliyor_);
     mesajEtiketi_->setVisible(mesaj_.has_value());
     mesajEtiketi_->setText(mesaj_.value_or(QString()));
 }

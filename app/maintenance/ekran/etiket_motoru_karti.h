@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace nuvelo {
 
-class BeklemeSimgesi;
+class DugmeDonencesi;
 class SecimDizisi;
 
 class EtiketMotoruKarti : public QWidget
@@ -48,7 +48,7 @@ private:
     SecimDizisi* motor_;
     QLabel* aciklama_;
     QPushButton* dugme_;
-    BeklemeSimgesi* bekleme_;
+    DugmeDonencesi* bekleme_;
     QLabel* mesajEtiketi_;
 };
 

@@ -95,7 +95,7 @@ YaziciKarti::YaziciKarti(const QString& anahtar, const QString& baslik, std::fun
     testDugmesi_ = dugme(QStringLiteral("Test Baskısı"), true, QStringLiteral("print"), icerik);
     testDugmesi_->setObjectName(anahtar + QStringLiteral("-test-baskisi"));
     duzen->addWidget(testDugmesi_);
-    bekleme_ = new BeklemeSimgesi(testDugmesi_);
+    bekleme_ = new DugmeDonencesi(testDugmesi_);
 
     auto* kart = new BaslikliKart(baslik, icerik, QStringLiteral("print"), 20, this);
     auto* dis = new QVBoxLayout(this);
@@ -133,7 +133,7 @@ void YaziciKarti::guncelle(const QString& altBaslik, const YaziciSecimi& secim, 
     yaziciKutusu_->setVisible(!yukleniyor);
     ilerleme_->setVisible(yukleniyor);
     testDugmesi_->setEnabled(!basiliyor);
-    bekleme_->calisiyor(basiliyor);
+    bekleme_->calis(basiliyor);
 }
 
 bool YaziciKarti::testDonuyor() const
@@ -208,7 +208,7 @@ KaymaBolumu::KaymaBolumu(AyarlarEkraniDurumu& durum, QWidget* ust) : QWidget(ust
     if (durum_.islemler().hizalamaSayfasiBas) {
         hizalama_ = dugme(QStringLiteral("Hizalama Testi Bas"), true, QStringLiteral("straighten"), this);
         hizalama_->setObjectName(QStringLiteral("hizalama-testi"));
-        hizalamaBekleme_ = new BeklemeSimgesi(hizalama_);
+        hizalamaBekleme_ = new DugmeDonencesi(hizalama_);
         connect(hizalama_, &QPushButton::clicked, this, [this] { durum_.hizalamaTestiBas(); });
         duzen->addWidget(hizalama_, 0, Qt::AlignLeft);
         duzen->addSpacing(12);
@@ -274,7 +274,7 @@ void KaymaBolumu::guncelle()
     if (hizalama_) {
         const bool basiliyor = durum_.basiliyor(BasilanIs::hizalama);
         hizalama_->setEnabled(!basiliyor);
-        hizalamaBekleme_->calisiyor(basiliyor);
+        hizalamaBekleme_->calis(basiliyor);
     }
     if (const std::optional<SurucuSayfaKutusu> kutu = durum_.surucuKutusu()) {
         surucuKutusu_->setText(kutu->metin);

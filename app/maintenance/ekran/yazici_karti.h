@@ -19,7 +19,7 @@ namespace nuvelo {
 
 class Adimlayici;
 class AnahtarSatiri;
-class BeklemeSimgesi;
+class DugmeDonencesi;
 
 // One printer card: title, subtitle, "Cihaz" with the printer drop-down (a progress bar while the
 // printers are listed), the card's own extra content, and "Test Baskısı".
@@ -44,7 +44,7 @@ private:
     QComboBox* yaziciKutusu_;
     QProgressBar* ilerleme_;
     QPushButton* testDugmesi_;
-    BeklemeSimgesi* bekleme_;
+    DugmeDonencesi* bekleme_;
     std::function<void(const QString&)> yaziciSecildi_;
     std::vector<YaziciSecenegi> gosterilen_;
 };
@@ -93,7 +93,7 @@ private:
     AyarlarEkraniDurumu& durum_;
     AnahtarSatiri* surucuAnahtari_;
     QPushButton* hizalama_ = nullptr;
-    BeklemeSimgesi* hizalamaBekleme_ = nullptr;
+    DugmeDonencesi* hizalamaBekleme_ = nullptr;
     QLabel* surucuKutusu_;
     QLineEdit* solKenar_;
     QLineEdit* sagKenar_;
