@@ -40,6 +40,8 @@ struct KuruluYazici {
 
 // The pseudo printer whose jobs are saved as PDF files.
 inline const QString pdfYazicisi = QStringLiteral("__pdf__");
+// The name the clerk sees for it.
+inline const QString pdfYazicisiAdi = QStringLiteral("PDF olarak kaydet");
 
 // Builds a document's PDF bytes for the page format it is given.
 using PdfUretici = std::function<QCoro::Task<QByteArray>(QPageLayout sayfa)>;

@@ -102,12 +102,16 @@ EtiketYerlesimi etiketYerlesimi(double genislikMm, double yukseklikMm, double so
     return {boyut, QPointF(X - pay, Y)};
 }
 
-QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& katalog, QSizeF sayfaPt,
-                           QPointF konumPt)
+QByteArray tekSayfaPdfYaz(QSizeF sayfaPt, const std::function<void(QPainter& boyaci, double pikselPt)>& ciz,
+                          PdfSayfaHatalari metinler, const std::function<void(const char* metin)>& hata)
 {
+    const auto dur = [&](const char* metin) {
+        hata(metin);
+        throw std::logic_error(metin); // `hata` throws; this is only its safety net
+    };
     if (!(sayfaPt.width() > 0) || !(sayfaPt.height() > 0) || !std::isfinite(sayfaPt.width())
         || !std::isfinite(sayfaPt.height()))
-        throw EtiketPdfHatasi("Etiket sayfasının boyutu geçersiz.");
+        dur(metinler.boyut);
     QByteArray pdf;
     QBuffer tampon(&pdf);
     tampon.open(QIODevice::WriteOnly);
@@ -116,11 +120,21 @@ QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& k
         yazici.setCreator(QStringLiteral("Nuvelo"));
         yazici.setResolution(pdfCozunurlugu);
         if (!yazici.setPageLayout(sayfaBicimi(sayfaPt.width(), sayfaPt.height())))
-            throw EtiketPdfHatasi("Etiket sayfası kurulamadı.");
+            dur(metinler.kurulum);
         QPainter boyaci;
         if (!boyaci.begin(&yazici))
-            throw EtiketPdfHatasi("Etiket PDF'i yazılamadı.");
-        const double pikselPt = pdfCozunurlugu / 72.0;
+            dur(metinler.yazma);
+        ciz(boyaci, pdfCozunurlugu / 72.0);
+        if (!boyaci.end())
+            dur(metinler.yazma);
+    }
+    return pdf;
+}
+
+QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& katalog, QSizeF sayfaPt,
+                           QPointF konumPt)
+{
+    const auto ciz = [&](QPainter& boyaci, double pikselPt) {
         ResimHaritasi resimler;
         const EtiketSahnesi cizilecek = cizilebilirSahne(sahne, resimler);
         if (!cizilecek.bos()) {
@@ -133,10 +147,10 @@ QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& k
         if (sahne.deneme())
             denemeFiligrani(katalog, filigranPuntosu)
                 .ciz(boyaci, QRectF(0, 0, sayfaPt.width() * pikselPt, sayfaPt.height() * pikselPt));
-        if (!boyaci.end())
-            throw EtiketPdfHatasi("Etiket PDF'i yazılamadı.");
-    }
-    return pdf;
+    };
+    return tekSayfaPdfYaz(sayfaPt, ciz,
+                          {"Etiket sayfasının boyutu geçersiz.", "Etiket sayfası kurulamadı.", "Etiket PDF'i yazılamadı."},
+                          [](const char* metin) { throw EtiketPdfHatasi(metin); });
 }
 
 QByteArray sahnePdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,

@@ -19,6 +19,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 namespace nuvelo {
 
 inline constexpr double ptMm = 72.0 / 25.4; // points per millimetre
@@ -32,6 +34,19 @@ QMarginsF sayfaKenarlariPt(const QPageLayout& sayfa);
 
 // The label's own page: its size in points, no margins.
 QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar);
+
+// The texts of a one-page PDF's failures: a size that is not a finite positive number, a page that
+// cannot be set up, a page that cannot be written.
+struct PdfSayfaHatalari {
+    const char* boyut;
+    const char* kurulum;
+    const char* yazma;
+};
+// One PDF page of `sayfaPt` points. `ciz` draws on a painter whose unit is the writer's device
+// pixel, `pikselPt` of them to a point. A failure goes to `hata` with its text; `hata` throws the
+// caller's own error type.
+QByteArray tekSayfaPdfYaz(QSizeF sayfaPt, const std::function<void(QPainter& boyaci, double pikselPt)>& ciz,
+                          PdfSayfaHatalari metinler, const std::function<void(const char* metin)>& hata);
 
 // Builds the one-page PDF of a label: copy number (always 1), and the page format the driver
 // chose or none for the label-sized page.

@@ -9,10 +9,8 @@
 #include "labels/yazici_profili.h"
 #include "maintenance/deneme_gonderisi.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -331,8 +329,6 @@ void bilgiKutusuCiz(QPainter& boyaci, const YaziTipiKatalogu& katalog, double Pw
 QCoro::Task<QByteArray> hizalamaSayfasiUret(QPageLayout sayfa, YaziTipiKatalogu katalog, double genislikMm,
                                             double yukseklikMm);
 
-constexpr int pdfCozunurlugu = 1200;
-
 } // namespace
 
 std::array<int, 5> koyulukBasamaklari(int koyuluk)
@@ -408,29 +404,17 @@ QByteArray hizalamaSayfasiPdf(const QPageLayout& sayfa, const YaziTipiKatalogu& 
     const QSizeF boyut = sayfaBoyutuPt(sayfa);
     const double Pw = boyut.width();
     const double Ph = boyut.height();
-    if (!(Pw > 0) || !(Ph > 0) || !std::isfinite(Pw) || !std::isfinite(Ph))
-        throw HizalamaSayfasiHatasi("Hizalama sayfasının boyutu geçersiz.");
-    QByteArray pdf;
-    QBuffer tampon(&pdf);
-    tampon.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter yazici(&tampon);
-        yazici.setCreator(QStringLiteral("Nuvelo"));
-        yazici.setResolution(pdfCozunurlugu);
-        if (!yazici.setPageLayout(sayfaBicimi(Pw, Ph)))
-            throw HizalamaSayfasiHatasi("Hizalama sayfası kurulamadı.");
-        QPainter boyaci;
-        if (!boyaci.begin(&yazici))
-            throw HizalamaSayfasiHatasi("Hizalama sayfası yazılamadı.");
-        boyaci.scale(pdfCozunurlugu / 72.0, pdfCozunurlugu / 72.0); // from here on, points
+    const auto ciz = [&](QPainter& boyaci, double pikselPt) {
+        boyaci.scale(pikselPt, pikselPt); // from here on, points
         boyaci.setClipRect(QRectF(0, 0, Pw, Ph));
         boyaci.setPen(Qt::black);
         cetvelleriCiz(boyaci, katalog, Pw, Ph);
         bilgiKutusuCiz(boyaci, katalog, Pw, sayfaKenarlariPt(sayfa), etiketGenislikMm, etiketYukseklikMm, Ph);
-        if (!boyaci.end())
-            throw HizalamaSayfasiHatasi("Hizalama sayfası yazılamadı.");
-    }
-    return pdf;
+    };
+    return tekSayfaPdfYaz(boyut, ciz,
+                          {"Hizalama sayfasının boyutu geçersiz.", "Hizalama sayfası kurulamadı.",
+                           "Hizalama sayfası yazılamadı."},
+                          [](const char* metin) { throw HizalamaSayfasiHatasi(metin); });
 }
 
 namespace {

@@ -40,7 +40,7 @@ YaziciSecimi yaziciSecimi(const std::vector<KuruluYazici>& yazicilar, const QStr
 QString yaziciAdiGoster(const std::vector<KuruluYazici>& yazicilar, const QString& ad)
 {
     if (ad == pdfYazicisi)
-        return QStringLiteral("PDF olarak kaydet");
+        return pdfYazicisiAdi;
     // The identifier is the printer's name on every platform the print service knows.
     for (const KuruluYazici& y : yazicilar)
         if (y.ad == ad)

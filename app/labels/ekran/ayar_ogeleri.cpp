@@ -11,6 +11,16 @@
 
 namespace nuvelo {
 
+QLabel* griNot(const QString& metin, const QString& ad, QWidget* ust, double punto)
+{
+    auto* e = new QLabel(metin, ust);
+    e->setObjectName(ad);
+    e->setWordWrap(true);
+    e->setFont(tema::yazi(punto));
+    e->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
+    return e;
+}
+
 SecimDizisi::SecimDizisi(const QString& anahtar, QList<Secenek> secenekler,
                          std::function<void(const QString&)> secildi, QWidget* ust)
     : QFrame(ust)

@@ -15,6 +15,9 @@ class QPushButton;
 
 namespace nuvelo {
 
+// A wrapping note in small grey type under a setting; `ad` is its object name.
+QLabel* griNot(const QString& metin, const QString& ad, QWidget* ust, double punto = 12.5);
+
 // One of a few values as joined segments; exactly one is selected, without a check mark. A tap on
 // another segment reports its key and leaves the selection to the owner; a tap on the selected
 // one does nothing.

@@ -3,6 +3,7 @@
 #include "core/ekran/akis_duzeni.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "labels/ekran/ayar_ogeleri.h"
 #include "labels/yazici_ayari_durumu.h"
 
 #include <QBoxLayout>
@@ -67,12 +68,8 @@ KoyulukSecici::KoyulukSecici(int koyuluk, std::function<void(int)> degisti, bool
     kaydirmaSatiri->addWidget(degerEtiketi_);
     sutun->addLayout(kaydirmaSatiri);
 
-    auto* not_ = new QLabel(
-        QStringLiteral("Baskı silik çıkıyorsa artırın; yazılar kalınlaşıp bulanıklaşıyorsa azaltın."), this);
-    not_->setObjectName(QStringLiteral("koyulukNotu"));
-    not_->setWordWrap(true);
-    not_->setFont(tema::yazi(12));
-    not_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
+    auto* not_ = griNot(QStringLiteral("Baskı silik çıkıyorsa artırın; yazılar kalınlaşıp bulanıklaşıyorsa azaltın."),
+                        QStringLiteral("koyulukNotu"), this, 12);
     not_->setContentsMargins(0, 2, 0, 0);
     sutun->addWidget(not_);
 

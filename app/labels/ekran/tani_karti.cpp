@@ -1,6 +1,7 @@
 #include "labels/ekran/tani_karti.h"
 
 #include "core/ekran/ortak_ogeler.h"
+#include "labels/ekran/ayar_ogeleri.h"
 #include "core/ekran/tema.h"
 
 #include <QBoxLayout>
@@ -16,16 +17,6 @@ const QColor kehribar{0xA4, 0x62, 0x0C};
 const QColor acikKehribar{0xFD, 0xF3, 0xE1};
 
 
-QLabel* gri(const QString& metin, const QString& ad, QWidget* ust)
-{
-    auto* e = new QLabel(metin, ust);
-    e->setObjectName(ad);
-    e->setWordWrap(true);
-    e->setFont(tema::yazi(12.5));
-    e->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
-    return e;
-}
-
 } // namespace
 
 TaniKarti::TaniKarti(Ayarlar ayarlar, TaniBasici taniBas, QWidget* ust)
@@ -36,7 +27,7 @@ TaniKarti::TaniKarti(Ayarlar ayarlar, TaniBasici taniBas, QWidget* ust)
     sutun->setContentsMargins(0, 14, 0, 0);
     sutun->setSpacing(0);
     sutun->addWidget(kucukNot(QStringLiteral("Tanı etiketi"), this));
-    sutun->addWidget(gri(QStringLiteral("Yazıcının baskı kalitesini görmek için tek bir etiket basar. Çıktıda şunlara "
+    sutun->addWidget(griNot(QStringLiteral("Yazıcının baskı kalitesini görmek için tek bir etiket basar. Çıktıda şunlara "
                                         "bakın: koyuluk basamaklarından (A–E) hangisi en net; 6 punto yazı okunuyor mu; "
                                         "barkodlar telefonla ya da okuyucuyla okunuyor mu."),
                          QStringLiteral("tani-aciklama"), this));

@@ -28,16 +28,6 @@ namespace {
 
 constexpr int aciklamaGenisligi = 520;
 
-QLabel* griNot(const QString& metin, const QString& ad, QWidget* ust)
-{
-    auto* e = new QLabel(metin, ust);
-    e->setObjectName(ad);
-    e->setWordWrap(true);
-    e->setFont(tema::yazi(12.5));
-    e->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
-    return e;
-}
-
 // The hint of an empty choice in the faint colour, as in text fields. Called again after a change
 // made with signals blocked.
 void ipucuRenginiGuncelle(QComboBox* k)

@@ -172,14 +172,10 @@ QWidget* AyarlarEkrani::masrafKarti()
                                      },
                                      icerik);
     duzen->addWidget(masrafModu_);
-    auto* not_ = new QLabel(QStringLiteral("Kargo başına: Kayıtlar'da bir gönderiye tıklayınca masraf girilir. Liste "
+    duzen->addWidget(griNot(QStringLiteral("Kargo başına: Kayıtlar'da bir gönderiye tıklayınca masraf girilir. Liste "
                                            "başına: irsaliye kesilirken bir kez girilir. Açıkken Analiz'de toplam masraf "
                                            "ve kalan görünür."),
-                            icerik);
-    not_->setWordWrap(true);
-    not_->setFont(tema::yazi(12.5));
-    not_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
-    duzen->addWidget(not_);
+                            QStringLiteral("masraf-notu"), icerik));
     return kart(QStringLiteral("MASRAF"), QStringLiteral("local_shipping"), icerik);
 }
 

@@ -51,7 +51,7 @@ QIcon liraSimgesi(qreal oran)
 // The name a clerk knows a printer by: the PDF pseudo printer by what it does.
 QString yaziciGorunenAdi(const QString& yazici)
 {
-    return yazici == pdfYazicisi ? u"PDF olarak kaydet"_qs : yazici;
+    return yazici == pdfYazicisi ? pdfYazicisiAdi : yazici;
 }
 
 QWidget* yaziciSatiri(const QString& baslik, const QString& yazici, QWidget* ebeveyn)
