@@ -178,6 +178,19 @@ const char* turAdi(const SahneOgesi& oge)
 
 } // namespace
 
+QRectF ogeAlani(const SahneOgesi& oge)
+{
+    return std::visit(
+        [](const auto& o) -> QRectF {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, SahneCizgisi>)
+                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik) : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
+            else
+                return QRectF(o.x, o.y, o.genislik, o.yukseklik);
+        },
+        oge);
+}
+
 bool ogeBos(const SahneOgesi& oge)
 {
     return std::visit(

@@ -7,6 +7,7 @@
 #include "core/yazi_tipi_katalogu.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -122,6 +123,8 @@ using SahneOgesi = std::variant<SahneYazisi, SahneCizgisi, SahneKutusu, SahneBar
 // size that is not a finite number) is empty: every output skips it instead of drawing, allocating
 // or rounding with it.
 bool ogeBos(const SahneOgesi& oge);
+// The box an item covers on the label, in mm (a rule: its length by its thickness).
+QRectF ogeAlani(const SahneOgesi& oge);
 
 // One laid-out label. Immutable: its item list is fixed once built; copies share it.
 class EtiketSahnesi {

@@ -85,21 +85,6 @@ QString bosIseTire(const QString& metin)
     return kirpik.isEmpty() ? QStringLiteral("-") : kirpik;
 }
 
-// Bounds of an item on the label, in mm.
-QRectF ogeAlani(const SahneOgesi& oge)
-{
-    return std::visit(
-        [](const auto& o) -> QRectF {
-            using T = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<T, SahneCizgisi>)
-                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik)
-                               : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
-            else
-                return QRectF(o.x, o.y, o.genislik, o.yukseklik);
-        },
-        oge);
-}
-
 // On small labels the fixed rows run past the edges. A half-cut line or barcode would only
 // mislead the clerk, so what does not fit whole (or has no area at all) is left off.
 std::vector<SahneOgesi> sigmayanlariAt(std::vector<SahneOgesi> ogeler, double genislikMm, double yukseklikMm)

@@ -23,20 +23,6 @@ namespace {
 
 constexpr double mmPt = 72.0 / 25.4;
 
-QRectF ogeAlani(const SahneOgesi& oge)
-{
-    return std::visit(
-        [](const auto& o) -> QRectF {
-            using T = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<T, SahneCizgisi>)
-                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik)
-                               : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
-            else
-                return QRectF(o.x, o.y, o.genislik, o.yukseklik);
-        },
-        oge);
-}
-
 struct Boyut
 {
     double genislik;
