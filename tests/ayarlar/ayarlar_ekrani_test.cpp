@@ -20,6 +20,7 @@
 #include "platform/yazdirma_biriktiricisi.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,18 @@ protected:
             BEKLE_DOGRU(qobject_cast<AyarlarEkrani*>(ekran->sayfa()) &&
                         !sayfa().durum().yazicilarYukleniyor());
         }();
+        // The page settles its layout over a few turns of the event loop after the listing; a
+        // click before that can meet a button that has no height yet and miss it.
+        [&] { BEKLE_DOGRU(dugmelerYerlesti()); }();
         return sayfa();
+    }
+
+    bool dugmelerYerlesti() const
+    {
+        for (const QAbstractButton* d : sayfa().findChildren<QAbstractButton*>())
+            if (d->isVisible() && (d->width() <= 0 || d->height() <= 0))
+                return false;
+        return true;
     }
 
     AyarlarEkrani& sayfa() const { return *qobject_cast<AyarlarEkrani*>(ekran->sayfa()); }
