@@ -1,0 +1,81 @@
+// State of the contacts page: the search with its pause, numbered loads of the contact list,
+// and adding or editing a contact through the contact dialog. Holds no widgets; the dialog is
+// opened through a function the page hands in.
+#pragma once
+
+#include "core/kisi.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+// What the contact dialog answers on "Kaydet".
+struct KisiPencereSonucu
+{
+    Kisi kisi;
+    KisiRolu rol;
+
+    bool operator==(const KisiPencereSonucu&) const = default;
+};
+
+// The badge of a contact: "Alıcı" only when it received more often than it sent.
+bool aliciAgirlikliMi(const KisiKaydi& kayit);
+// The role the dialog starts with: `gonderen` for a new contact, else the side it was used on
+// more often (`gonderen` on a tie).
+KisiRolu baslangicRolu(const std::optional<KisiKaydi>& kayit);
+// The dialog's answer for its fields: none while the trimmed name is empty; the phone formatted,
+// texts trimmed, no tax number (the dialog has no field for it).
+std::optional<KisiPencereSonucu> kisiPencereSonucuKur(const QString& ad, const QString& telefon, const QString& adres,
+                                                      KisiRolu rol);
+
+class KisilerEkraniDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int aramaBeklemesiMs = 250;
+
+    // Opens the dialog for a contact (none: a new one) and answers its result (none: cancelled).
+    using PencereAcici = std::function<QCoro::Task<std::optional<KisiPencereSonucu>>(std::optional<KisiKaydi>)>;
+
+    KisilerEkraniDurumu(VeritabaniServisi& veritabani, std::function<void()> kayitSonrasi, PencereAcici pencereAc,
+                        QObject* ust = nullptr);
+
+    const QString& arama() const { return arama_; }
+    // Every change restarts the pause; the list loads once when it ends.
+    void aramaDegisti(const QString& metin);
+    void kisileriYukle();
+    QCoro::Task<> kisiDuzenle(KisiKaydi kayit);
+    QCoro::Task<> yeniKisi();
+
+    const QList<KisiKaydi>& satirlar() const { return satirlar_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    quint64 istekNo() const { return istekNo_; }
+    bool aramaBekliyor() const { return aramaZamanlayici_.isActive(); }
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    // A failed write reaches the error hook and neither calls back nor reloads.
+    bool yaz(const std::function<void()>& yazma);
+
+    VeritabaniServisi& vt_;
+    std::function<void()> kayitSonrasi_;
+    PencereAcici pencereAc_;
+    QString arama_;
+    QList<KisiKaydi> satirlar_;
+    bool yukleniyor_ = true;
+    quint64 istekNo_ = 0;
+    QTimer aramaZamanlayici_;
+};
+
+} // namespace nuvelo

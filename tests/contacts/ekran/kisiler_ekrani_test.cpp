@@ -1,0 +1,164 @@
+// The contacts page under the clerk's hands: the table with its badges and dashes, the two row
+// actions, the dialog's keys (Enter formats the phone and never closes), a blank name kept open,
+// and the page drawn to look at.
+#include "contacts/ekran/kisi_duzenleme_penceresi.h"
+#include "contacts/ekran/kisi_tablosu.h"
+#include "contacts/ekran/kisiler_ekrani.h"
+
+#include "core/ekran/ortak_ogeler.h"
+#include "core/veritabani_yardimci.h"
+#include "ekran/ekran_yardimci.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvelo {
+namespace {
+
+class KisilerEkraniTest : public ::testing::Test
+{
+protected:
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi* vt = nullptr;
+    int kayitSonrasi = 0;
+    QList<KisiKaydi> analizler;
+    std::unique_ptr<KisilerEkrani> ekran;
+
+    void SetUp() override
+    {
+        test::ekranOrtaminiHazirla();
+        // As the program's start sets it: dialogs take the screen font from the application.
+        QApplication::setFont(tema::yazi(13.5));
+        vt = &gecici.ac();
+        const qint64 ozel = vt->kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler / İstanbul"),
+                                          QStringLiteral("0532 111 22 33"), {}},
+                                         KisiRolu::gonderen);
+        const qint64 sahin = vt->kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), {}, {}},
+                                          KisiRolu::gonderen);
+        vt->kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QStringLiteral("0312 000 00 00"), {}}, KisiRolu::gonderen);
+        // ŞAHİN: twice a sender, three times a recipient; ÖZEL: as often one as the other.
+        vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 2, alici_sayisi = 3 WHERE id = ?"), {sahin});
+        vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 4, alici_sayisi = 4 WHERE id = ?"), {ozel});
+        ekran = std::make_unique<KisilerEkrani>(*vt, [this] { ++kayitSonrasi; },
+                                                [this](const KisiKaydi& k) { analizler << k; });
+        ekran->resize(1100, 700);
+        tema::uygula(ekran.get());
+        ekran->show();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<KisiDuzenlemePenceresi*>(w))
+                delete w;
+    }
+
+    KisiDuzenlemePenceresi* acikPencere() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<KisiDuzenlemePenceresi*>(w); p && p->isVisible())
+                return p;
+        return nullptr;
+    }
+
+    QPoint hucreMerkezi(int satir, int sutun) const
+    {
+        KisiTablosu* t = ekran->tablo();
+        return t->visualRect(t->model()->index(satir, sutun)).center();
+    }
+};
+
+TEST_F(KisilerEkraniTest, TabloRozetleriVeBosAlanlariGosterir)
+{
+    KisiTablosu* t = ekran->tablo();
+    BEKLE_DOGRU(t->isVisible());
+    auto* alt = ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"));
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->text(), QStringLiteral("3 kayıt"));
+    auto metin = [&](int satir, int sutun) { return t->model()->index(satir, sutun).data().toString(); };
+    // name key order: cicek, ozel, sahin
+    EXPECT_EQ(metin(0, KisiTablosuModeli::ad), QStringLiteral("ÇİÇEK EVİ"));
+    EXPECT_EQ(metin(0, KisiTablosuModeli::adres), QStringLiteral("—"));
+    EXPECT_EQ(metin(1, KisiTablosuModeli::tip), QStringLiteral("Gönderici")) << "eşit sayılar Gönderici";
+    EXPECT_EQ(metin(2, KisiTablosuModeli::tip), QStringLiteral("Alıcı"));
+    EXPECT_EQ(metin(2, KisiTablosuModeli::telefon), QStringLiteral("—"));
+    EXPECT_EQ(t->height(), t->horizontalHeader()->height() + 3 * KisiSatiriCizici::satirYuksekligi);
+
+    ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kisiler_ekrani.png"));
+}
+
+TEST_F(KisilerEkraniTest, AramaSonucsuzKalincaBosDurumGosterilir)
+{
+    QTest::keyClicks(ekran->aramaKutusu(), QStringLiteral("yokboyle"));
+    BEKLE_DOGRU(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")) != nullptr
+                && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->isVisible());
+    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(), QStringLiteral("Kayıt bulunamadı"));
+    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text(), QStringLiteral("0 kayıt"));
+    ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kisiler_ekrani_bos.png"));
+}
+
+TEST_F(KisilerEkraniTest, AnalizSimgesiGeriCagirirSatirinGeriKalaniDuzenlemeyiAcar)
+{
+    KisiTablosu* t = ekran->tablo();
+    BEKLE_DOGRU(t->isVisible());
+    const QRect eylemler = t->visualRect(t->model()->index(2, KisiTablosuModeli::eylemler));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      KisiSatiriCizici::eylemAlani(eylemler, KisiSatiriCizici::Eylem::analiz).center());
+    ASSERT_EQ(analizler.size(), 1);
+    EXPECT_EQ(analizler.first().kisi.unvan, QStringLiteral("ŞAHİN GIDA"));
+    EXPECT_EQ(acikPencere(), nullptr);
+
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, hucreMerkezi(2, KisiTablosuModeli::adres));
+    BEKLE_DOGRU(acikPencere() != nullptr);
+    KisiDuzenlemePenceresi* p = acikPencere();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Kişiyi Düzenle"));
+    EXPECT_EQ(p->findChild<QLineEdit*>(QStringLiteral("kisiAd"))->text(), QStringLiteral("ŞAHİN GIDA"));
+    EXPECT_EQ(p->rol(), KisiRolu::alici) << "daha çok alıcı olan kişi Alıcı ile açılır";
+    EXPECT_EQ(analizler.size(), 1);
+}
+
+TEST_F(KisilerEkraniTest, PencereEnterIleKapanmazTelefonuBicimlerBosAdlaKalir)
+{
+    QTest::mouseClick(ekran->findChild<QPushButton*>(QStringLiteral("yeniKisi")), Qt::LeftButton);
+    BEKLE_DOGRU(acikPencere() != nullptr);
+    KisiDuzenlemePenceresi* p = acikPencere();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Yeni Kişi"));
+    EXPECT_EQ(p->rol(), KisiRolu::gonderen);
+    auto* ad = p->findChild<QLineEdit*>(QStringLiteral("kisiAd"));
+    auto* telefon = p->findChild<QLineEdit*>(QStringLiteral("kisiTelefon"));
+    BEKLE_DOGRU(ad->hasFocus());
+
+    QTest::keyClicks(ad, QStringLiteral("   "));
+    QTest::keyClick(ad, Qt::Key_Return);
+    EXPECT_TRUE(p->isVisible()) << "Enter hiçbir düğmeye basmaz";
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("kaydet")), Qt::LeftButton);
+    EXPECT_TRUE(p->isVisible()) << "boş adla Kaydet pencereyi açık tutar";
+
+    ad->setText(QStringLiteral("Yeni Alıcı"));
+    QTest::keyClicks(telefon, QStringLiteral("05321234567"));
+    QTest::keyClick(telefon, Qt::Key_Return);
+    EXPECT_EQ(telefon->text(), QStringLiteral("0532 123 45 67"));
+    EXPECT_TRUE(p->isVisible());
+    p->findChild<QPlainTextEdit*>(QStringLiteral("kisiAdres"))->setPlainText(QStringLiteral("Kızılay"));
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("rolAlici")), Qt::LeftButton);
+    p->grab().save(test::ciktiDizini() + QStringLiteral("/kisi_duzenleme_penceresi.png"));
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("kaydet")), Qt::LeftButton);
+
+    BEKLE_DOGRU(kayitSonrasi == 1);
+    BEKLE_DOGRU(ekran->tablo()->model()->rowCount() == 4);
+    const auto kayitlar = vt->kisileriListele(QStringLiteral("yeni alıcı"));
+    ASSERT_EQ(kayitlar.size(), 1);
+    EXPECT_EQ(kayitlar.first().kisi.telefon, QStringLiteral("0532 123 45 67"));
+    EXPECT_EQ(kayitlar.first().kisi.adres, QStringLiteral("Kızılay"));
+    EXPECT_EQ(kayitlar.first().aliciSayisi, 1);
+    EXPECT_EQ(kayitlar.first().gonderenSayisi, 0);
+}
+
+} // namespace
+} // namespace nuvelo
