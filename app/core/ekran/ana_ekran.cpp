@@ -1,5 +1,6 @@
 #include "core/ekran/ana_ekran.h"
 
+#include "contacts/ekran/kisiler_ekrani.h"
 #include "documents/belge_yapi_taslari.h"
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
@@ -68,6 +69,12 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
                                      baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
                                      subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    }
+    if (baslik == sayfa::kisiler) {
+        QPointer<AnaEkranDurumu> d(durum_);
+        return new KisilerEkrani(
+            durum_->veritabani(), [d] { if (d) d->yeniGonderiFormunuYenile(); },
+            [d](const KisiKaydi& kisi) { if (d) d->kisiGonderileriniGoster(kisi); });
     }
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();

@@ -1,0 +1,61 @@
+// The export's save step; see xlsx_kaydet.h.
+#include "reports/ekran/xlsx_kaydet.h"
+
+#include "platform/ekran/kayit_yeri_sec.h"
+#include "reports/xlsx_dosyasi.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <qcoro/qcorosignal.h>
+
+namespace nuvelo {
+
+namespace {
+
+QCoro::Task<bool> degistirilsinMi(QString yol)
+{
+    auto* soru = new QMessageBox(QMessageBox::Question, QStringLiteral("Farklı Kaydet"),
+                                 QStringLiteral("%1 zaten var. Değiştirilsin mi?").arg(QFileInfo(yol).fileName()));
+    soru->setObjectName(QStringLiteral("uzerineYazSorusu"));
+    QPushButton* evet = soru->addButton(QStringLiteral("Değiştir"), QMessageBox::AcceptRole);
+    soru->addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    soru->setWindowModality(Qt::ApplicationModal);
+    soru->open();
+    co_await qCoro(soru, &QDialog::finished);
+    const bool sonuc = soru->clickedButton() == evet;
+    soru->deleteLater();
+    co_return sonuc;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd)
+{
+    DosyaPenceresi pencere = dosyaPenceresiKur(QStringLiteral("Farklı Kaydet"), true, QStringLiteral("Kaydet"),
+                                               {TurGrubu{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}});
+    pencere->setDefaultSuffix(QStringLiteral("xlsx"));
+    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    pencere->selectFile(onerilenAd);
+    const std::optional<QString> secilen = co_await dosyaPenceresiniAc(std::move(pencere));
+    if (!secilen)
+        co_return std::nullopt;
+    const QString yol = xlsxYolu(*secilen);
+    // The dialog asked about the name it showed; a name it did not end in ".xlsx" is another file.
+    if (yol != *secilen && QFileInfo::exists(yol) && !co_await degistirilsinMi(yol))
+        co_return std::nullopt;
+    co_return yol;
+}
+
+QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString onerilenAd)
+{
+    const std::optional<QString> yol = co_await xlsxKonumuSec(std::move(onerilenAd));
+    if (!yol)
+        co_return std::nullopt;
+    xlsxDosyayaYaz(*yol, baytlar);
+    co_return yol;
+}
+
+} // namespace nuvelo
