@@ -115,5 +115,7 @@ Ayarlar ayarlariOku(sqlite::Baglanti& baglanti);
 void ayarlariKaydet(sqlite::Baglanti& baglanti, const Ayarlar& ayarlar);
 // Inserts or replaces one row; answers its row id.
 qint64 ayarYaz(sqlite::Baglanti& baglanti, const QString& anahtar, const QString& deger);
+// The value of one row; none when there is no such row or its value is NULL.
+std::optional<QString> ayarOku(sqlite::Baglanti& baglanti, const QString& anahtar);
 
 } // namespace nuvelo

@@ -1,0 +1,183 @@
+// The shipment condition (text and arguments in their fixed order) and the store's rows and counts
+// on a small database: day bounds, id matches, paging and the contact's role.
+#include "records/kayit_deposu.h"
+
+#include "core/veritabani_yardimci.h"
+
+#include <gtest/gtest.h>
+
+using namespace nuvelo;
+using test::GeciciVeritabani;
+
+namespace {
+
+TEST(GonderiKosulu, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
+{
+    GonderiSorgusu s;
+    s.arama = QStringLiteral("  Şahin 42 ");
+    s.bas = QDate(2025, 3, 1);
+    s.bit = QDate(2025, 3, 31);
+    s.kisiId = 7;
+    s.iptalHaric = true;
+    const GonderiKosulu k = gonderiKosuluKur(s);
+    EXPECT_EQ(k.kosul, QStringLiteral("(arama LIKE ?) AND (arama LIKE ? OR id = ?) AND (gonderen_id = ? OR alici_id = ?)"
+                                      " AND tarih >= ? AND tarih < ? AND iptal = 0"));
+    EXPECT_EQ(k.argumanlar, (QVariantList{QStringLiteral("%sahin%"), QStringLiteral("%42%"), qint64(42), qint64(7),
+                                          qint64(7), QStringLiteral("2025-03-01T00:00:00.000"),
+                                          QStringLiteral("2025-04-01T00:00:00.000")}));
+}
+
+TEST(GonderiKosulu, FiltreTablosu)
+{
+    struct Durum {
+        const char* ad;
+        GonderiSorgusu sorgu;
+        const char* kosul;
+        QVariantList argumanlar;
+    };
+    GonderiSorgusu bos;
+    GonderiSorgusu bosluklar;
+    bosluklar.arama = QStringLiteral(" \t ");
+    GonderiSorgusu gonderen;
+    gonderen.kisiId = 9;
+    gonderen.rol = KisiRolu::gonderen;
+    GonderiSorgusu alici = gonderen;
+    alici.rol = KisiRolu::alici;
+    GonderiSorgusu kisisizRol;
+    kisisizRol.rol = KisiRolu::alici;
+    GonderiSorgusu yilSonu;
+    yilSonu.bas = QDate(2025, 12, 31);
+    yilSonu.bit = QDate(2025, 12, 31);
+    GonderiSorgusu uzunSayi;
+    uzunSayi.arama = QStringLiteral("123456789012345678901234567890");
+    GonderiSorgusu iptalsiz;
+    iptalsiz.iptalHaric = true;
+    const Durum durumlar[] = {
+        {"hiçbir şey", bos, "", {}},
+        {"yalnız boşluk", bosluklar, "", {}},
+        {"gönderen", gonderen, "gonderen_id = ?", {qint64(9)}},
+        {"alıcı", alici, "alici_id = ?", {qint64(9)}},
+        {"kişisiz rol koşul eklemez", kisisizRol, "", {}},
+        {"tek gün yıl sonu", yilSonu, "tarih >= ? AND tarih < ?",
+         {QStringLiteral("2025-12-31T00:00:00.000"), QStringLiteral("2026-01-01T00:00:00.000")}},
+        // 30 digits do not fit an id: the word is searched as text only, nothing throws.
+        {"30 haneli sayı", uzunSayi, "(arama LIKE ?)", {QStringLiteral("%123456789012345678901234567890%")}},
+        {"yalnız iptal hariç", iptalsiz, "iptal = 0", {}},
+    };
+    for (const Durum& d : durumlar) {
+        const GonderiKosulu k = gonderiKosuluKur(d.sorgu);
+        EXPECT_EQ(k.kosul, QString::fromUtf8(d.kosul)) << d.ad;
+        EXPECT_EQ(k.argumanlar, d.argumanlar) << d.ad;
+    }
+}
+
+// Five shipments: two on 7 March (one just before midnight), one at midnight of 8 March, one
+// cancelled, and two parties that swap roles.
+class KayitDeposuTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VeritabaniServisi& db = vt.ac();
+        // A contact is a name with its phone: each party keeps one phone in both roles.
+        const auto telefon = [](const QString& ad) {
+            return ad.startsWith(QStringLiteral("ŞAHİN")) ? QStringLiteral("0555 444 55 66") : QStringLiteral("0532 111 22 33");
+        };
+        const auto kaydet = [&](const QDateTime& tarih, const QString& gonderen, const QString& alici) {
+            Gonderi g = test::ornekGonderi(gonderen, telefon(gonderen), alici, telefon(alici));
+            g.tarih = tarih;
+            return *db.gonderiKaydet(g, std::nullopt).id;
+        };
+        ids << kaydet(QDateTime(QDate(2025, 3, 6), QTime(23, 59, 59, 999)), QStringLiteral("ÖZEL KARGO"), QStringLiteral("ŞAHİN GIDA"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(0, 0)), QStringLiteral("ŞAHİN GIDA"), QStringLiteral("ÖZEL KARGO"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59, 999)), QStringLiteral("IŞIK TEKSTİL"), QStringLiteral("ŞAHİN GIDA"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 8), QTime(0, 0)), QStringLiteral("ÖZEL KARGO"), QStringLiteral("IŞIK TEKSTİL"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 9), QTime(10, 0)), QStringLiteral("ÇELİK YAPI"), QStringLiteral("ŞAHİN GIDA"));
+        db.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = ?"), {ids[4]});
+        sahin = db.kisiAra(QStringLiteral("şahin gıda"), 1).first().id;
+    }
+
+    QList<qint64> idler(const QList<Gonderi>& gonderiler)
+    {
+        QList<qint64> sonuc;
+        for (const Gonderi& g : gonderiler)
+            sonuc << *g.id;
+        return sonuc;
+    }
+
+    GeciciVeritabani vt;
+    QList<qint64> ids;
+    qint64 sahin = 0;
+};
+
+TEST_F(KayitDeposuTesti, TekGunGeceYarisindanErtesiGeceYarisinaKadar)
+{
+    KayitDeposu depo(*vt.servis);
+    GonderiSorgusu s;
+    s.bas = s.bit = QDate(2025, 3, 7);
+    EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{ids[2], ids[1]}));
+    EXPECT_EQ(depo.gonderiSay(s), 2);
+}
+
+TEST_F(KayitDeposuTesti, SayiKelimesiIdyiDeBulur)
+{
+    KayitDeposu depo(*vt.servis);
+    // An id whose digits appear in no search text: only the id can match.
+    vt.servis->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET id = 987654 WHERE id = ?"), {ids[2]});
+    GonderiSorgusu s;
+    s.arama = QStringLiteral("987654");
+    EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{987654}));
+    s.arama = QStringLiteral("123456789012345678901234567890");
+    EXPECT_TRUE(depo.gonderileriSorgula(s).isEmpty());
+    EXPECT_EQ(depo.gonderiSay(s), 0);
+}
+
+TEST_F(KayitDeposuTesti, IsimTelefonVeTurkceHarfler)
+{
+    KayitDeposu depo(*vt.servis);
+    GonderiSorgusu s;
+    s.arama = QStringLiteral("işik");
+    EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{ids[3], ids[2]}));
+    s.arama = QStringLiteral("ŞAHİN kargo");
+    EXPECT_EQ(depo.gonderiSay(s), 2);
+    s.arama = QStringLiteral("5554445566");
+    EXPECT_EQ(depo.gonderiSay(s), 4); // every shipment with ŞAHİN GIDA on either side
+}
+
+TEST_F(KayitDeposuTesti, KisiRolleriVeIptalHaric)
+{
+    KayitDeposu depo(*vt.servis);
+    GonderiSorgusu s;
+    s.kisiId = sahin;
+    EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{ids[4], ids[2], ids[1], ids[0]}));
+    s.rol = KisiRolu::gonderen;
+    EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{ids[1]}));
+    s.rol = KisiRolu::alici;
+    EXPECT_EQ(depo.gonderiSay(s), 3);
+    s.iptalHaric = true;
+    EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{ids[2], ids[0]}));
+    EXPECT_EQ(depo.gonderiSay(s), 2);
+}
+
+TEST_F(KayitDeposuTesti, SayfalamaVeSinirsizAtlama)
+{
+    KayitDeposu depo(*vt.servis);
+    const GonderiSorgusu hepsi;
+    EXPECT_EQ(idler(depo.gonderileriSorgula(hepsi, 2, 0)), (QList<qint64>{ids[4], ids[3]}));
+    EXPECT_EQ(idler(depo.gonderileriSorgula(hepsi, 2, 4)), (QList<qint64>{ids[0]}));
+    EXPECT_TRUE(depo.gonderileriSorgula(hepsi, 2, 10).isEmpty());
+    // Without a limit the offset is ignored: every row, newest first.
+    EXPECT_EQ(depo.gonderileriSorgula(hepsi, std::nullopt, 3).size(), 5);
+    EXPECT_EQ(depo.gonderiSay(hepsi), 5);
+}
+
+TEST_F(KayitDeposuTesti, AramaMetniSqlDegistiremez)
+{
+    KayitDeposu depo(*vt.servis);
+    GonderiSorgusu s;
+    s.arama = QStringLiteral("') OR 1=1 --");
+    EXPECT_EQ(depo.gonderiSay(s), 0);
+    EXPECT_EQ(depo.gonderiSay({}), 5);
+}
+
+} // namespace
