@@ -4,6 +4,7 @@
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
 #include "core/ekran/hazir_degil_sayfasi.h"
@@ -68,6 +69,10 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
                                      baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
                                      subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    }
+    if (baslik == sayfa::gonderiKayitlari) {
+        // The spreadsheet export and the shipment detail dialog are handed in here when they exist.
+        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), GonderiKayitlariIslevleri{});
     }
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
