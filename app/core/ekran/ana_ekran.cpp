@@ -1,10 +1,12 @@
 #include "core/ekran/ana_ekran.h"
 
 #include "contacts/ekran/kisiler_ekrani.h"
+#include "reports/ekran/xlsx_kaydet.h"
 #include "documents/belge_yapi_taslari.h"
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
 #include "core/ekran/hazir_degil_sayfasi.h"
@@ -75,6 +77,14 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new KisilerEkrani(
             durum_->veritabani(), [d] { if (d) d->yeniGonderiFormunuYenile(); },
             [d](const KisiKaydi& kisi) { if (d) d->kisiGonderileriniGoster(kisi); });
+    }
+    if (baslik == sayfa::gonderiKayitlari) {
+        // The shipment detail dialog is handed in here when it exists.
+        GonderiKayitlariIslevleri islevler;
+        islevler.exceleAktar = [](QWidget* s, VeritabaniServisi& db, const GonderiFiltresi& f, QString arama) {
+            return gonderileriExceleAktar(s, db, f, std::move(arama));
+        };
+        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), islevler);
     }
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();

@@ -1,12 +1,14 @@
 // The export's save step; see xlsx_kaydet.h.
 #include "reports/ekran/xlsx_kaydet.h"
 
+#include "core/ekran/mesaj.h"
 #include "platform/ekran/kayit_yeri_sec.h"
 #include "reports/xlsx_dosyasi.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <qcoro/qcorosignal.h>
@@ -56,6 +58,22 @@ QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString oneri
         co_return std::nullopt;
     xlsxDosyayaYaz(*yol, baytlar);
     co_return yol;
+}
+
+QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, const GonderiFiltresi& filtre,
+                                     QString arama)
+{
+    co_await gonderileriExceleAktar(ekran, veritabani, excelAktarimIstegi(filtre, arama));
+}
+
+QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, ExcelAktarimIstegi istek)
+{
+    QPointer<QWidget> sayfa(ekran);
+    co_await gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet, [sayfa](const QString& metin) {
+        // A page left meanwhile has no bar to show it on; the file is saved all the same.
+        if (sayfa)
+            mesajGoster(sayfa, metin, aktarimMesajiMs);
+    });
 }
 
 } // namespace nuvelo

@@ -1,11 +1,15 @@
 // The save step of the spreadsheet export: where the clerk wants the workbook, and writing it.
 #pragma once
 
+#include "reports/excel_aktarimi.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QCoro/QCoroTask>
 
 #include <optional>
+
+class QWidget;
 
 namespace nuvelo {
 
@@ -17,5 +21,11 @@ QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd);
 
 // The location, then the bytes written there. None when cancelled; write errors are thrown.
 QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString onerilenAd);
+
+// "Excel'e Aktar" of a page: the export with the save dialog, its outcome in the page's snack bar
+// for 4 seconds. The filter is read when the export starts.
+QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, const GonderiFiltresi& filtre,
+                                     QString arama = {});
+QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, ExcelAktarimIstegi istek);
 
 } // namespace nuvelo
