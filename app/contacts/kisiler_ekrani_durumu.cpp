@@ -79,7 +79,10 @@ bool KisilerEkraniDurumu::yaz(const std::function<void()>& yazma)
 QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
 {
     QPointer<KisilerEkraniDurumu> self(this);
-    const std::optional<KisiPencereSonucu> sonuc = co_await pencereAc_(kayit);
+    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
+    // expression twice.
+    auto pencere = pencereAc_(kayit);
+    const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
     if (!self || !sonuc)
         co_return;
     // The counters stay as they are: the role of the answer is for new contacts only.
@@ -89,7 +92,8 @@ QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
 QCoro::Task<> KisilerEkraniDurumu::yeniKisi()
 {
     QPointer<KisilerEkraniDurumu> self(this);
-    const std::optional<KisiPencereSonucu> sonuc = co_await pencereAc_(std::nullopt);
+    auto pencere = pencereAc_(std::nullopt);
+    const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
     if (!self || !sonuc)
         co_return;
     yaz([&] { vt_.kisiEkle(sonuc->kisi, sonuc->rol); });

@@ -53,9 +53,12 @@ QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarim
 {
     try {
         const QString yol = veritabani.yol();
-        HazirKitap kitap = co_await isciyeYaptir([yol, istek] { return excelKitabiHazirla(yol, istek); });
-        const std::optional<QString> kaydedilen =
-            co_await kaydet(std::move(kitap.baytlar), xlsxDosyaAdi(istek.aralik, istek.kisiUnvani));
+        // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
+        // expression twice.
+        auto hazirlama = isciyeYaptir([yol, istek] { return excelKitabiHazirla(yol, istek); });
+        HazirKitap kitap = co_await std::move(hazirlama);
+        auto kayit = kaydet(std::move(kitap.baytlar), xlsxDosyaAdi(istek.aralik, istek.kisiUnvani));
+        const std::optional<QString> kaydedilen = co_await std::move(kayit);
         if (!kaydedilen)
             co_return;
         bildir(QString::number(kitap.gonderiSayisi) + QStringLiteral(" gönderi Excel'e aktarıldı: ") + *kaydedilen);

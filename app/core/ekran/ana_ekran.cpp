@@ -1,6 +1,7 @@
 #include "core/ekran/ana_ekran.h"
 
 #include "contacts/ekran/kisiler_ekrani.h"
+#include "reports/ekran/gun_sonu_raporu_ekrani.h"
 #include "reports/ekran/xlsx_kaydet.h"
 #include "documents/belge_yapi_taslari.h"
 #include "labels/baski_servisi.h"
@@ -86,6 +87,8 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         };
         return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), islevler);
     }
+    if (baslik == sayfa::gunSonuRaporu)
+        return new GunSonuRaporuEkrani(durum_->veritabani(), yaziTipleri_, durum_->sube());
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
         return new AyarlarEkrani({durum_->ayarlar(), durum_->sube(),

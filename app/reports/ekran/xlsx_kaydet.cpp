@@ -41,19 +41,26 @@ QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd)
     pencere->setDefaultSuffix(QStringLiteral("xlsx"));
     pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     pencere->selectFile(onerilenAd);
-    const std::optional<QString> secilen = co_await dosyaPenceresiniAc(std::move(pencere));
+    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
+    // expression twice.
+    auto secim = dosyaPenceresiniAc(std::move(pencere));
+    const std::optional<QString> secilen = co_await std::move(secim);
     if (!secilen)
         co_return std::nullopt;
     const QString yol = xlsxYolu(*secilen);
     // The dialog asked about the name it showed; a name it did not end in ".xlsx" is another file.
-    if (yol != *secilen && QFileInfo::exists(yol) && !co_await degistirilsinMi(yol))
-        co_return std::nullopt;
+    if (yol != *secilen && QFileInfo::exists(yol)) {
+        auto soru = degistirilsinMi(yol);
+        if (!co_await std::move(soru))
+            co_return std::nullopt;
+    }
     co_return yol;
 }
 
 QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString onerilenAd)
 {
-    const std::optional<QString> yol = co_await xlsxKonumuSec(std::move(onerilenAd));
+    auto secim = xlsxKonumuSec(std::move(onerilenAd));
+    const std::optional<QString> yol = co_await std::move(secim);
     if (!yol)
         co_return std::nullopt;
     xlsxDosyayaYaz(*yol, baytlar);
@@ -63,17 +70,19 @@ QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString oneri
 QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, const GonderiFiltresi& filtre,
                                      QString arama)
 {
-    co_await gonderileriExceleAktar(ekran, veritabani, excelAktarimIstegi(filtre, arama));
+    auto aktarim = gonderileriExceleAktar(ekran, veritabani, excelAktarimIstegi(filtre, arama));
+    co_await std::move(aktarim);
 }
 
 QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, ExcelAktarimIstegi istek)
 {
     QPointer<QWidget> sayfa(ekran);
-    co_await gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet, [sayfa](const QString& metin) {
+    auto aktarim = gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet, [sayfa](const QString& metin) {
         // A page left meanwhile has no bar to show it on; the file is saved all the same.
         if (sayfa)
             mesajGoster(sayfa, metin, aktarimMesajiMs);
     });
+    co_await std::move(aktarim);
 }
 
 } // namespace nuvelo

@@ -1,0 +1,144 @@
+// The end-of-day page; see gun_sonu_raporu_ekrani.h.
+#include "reports/ekran/gun_sonu_raporu_ekrani.h"
+
+#include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
+#include "records/ekran/gonderi_tablosu.h"
+#include "records/ekran/ozet_karti.h"
+#include "records/ekran/tarih_araligi_dugmesi.h"
+#include "reports/analiz_verisi.h"
+#include "reports/ekran/rapor_ogeleri.h"
+#include "reports/ekran/rapor_yazdirma.h"
+#include "reports/ekran/xlsx_kaydet.h"
+#include "reports/gun_sonu_raporu.h"
+
+#include <QBoxLayout>
+#include <QPointer>
+
+namespace nuvelo {
+
+GunSonuRaporuEkrani::GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
+                                         std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma,
+                                         const QDateTime& simdi, QWidget* ust)
+    : QWidget(ust), vt_(veritabani), yaziTipleri_(std::move(yaziTipleri)), sube_(std::move(sube)),
+      belgeYazdirma_(std::move(belgeYazdirma)), durum_(new GunSonuRaporuDurumu(veritabani, simdi, this))
+{
+    setObjectName(QStringLiteral("gunSonuRaporuEkrani"));
+    duzen_ = new QVBoxLayout(this);
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(0);
+    donemDugmesi_ = new TarihAraligiDugmesi(false, this);
+    donemDugmesi_->ayarla(durum_->donem(), durum_->aralik());
+    connect(donemDugmesi_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
+        if (durum_->donemSec(secim))
+            donemDugmesi_->ayarla(durum_->donem(), durum_->aralik());
+    });
+    duzen_->addSpacing(16);
+    duzen_->addWidget(donemDugmesi_, 0, Qt::AlignLeft);
+    duzen_->addSpacing(20);
+    duzen_->addStretch(1);
+    connect(durum_, &GunSonuRaporuDurumu::degisti, this, &GunSonuRaporuEkrani::guncelle);
+    guncelle();
+    durum_->yukle();
+}
+
+QWidget* GunSonuRaporuEkrani::baslikOlustur()
+{
+    QList<QWidget*> eylemler;
+    if (!durum_->yukleniyor() && durum_->ozet().sayi >= 1) {
+        QPushButton* excel = dugme(QStringLiteral("Excel'e Aktar"), true, QStringLiteral("download"));
+        excel->setObjectName(QStringLiteral("excelAktar"));
+        connect(excel, &QPushButton::clicked, this, [this] {
+            gonderileriExceleAktar(this, vt_, excelAktarimIstegi(durum_->aralik()));
+        });
+        QPushButton* yazdir = dugme(QStringLiteral("Raporu Yazdır"), false, QStringLiteral("print"));
+        yazdir->setObjectName(QStringLiteral("raporuYazdir"));
+        connect(yazdir, &QPushButton::clicked, this, [this] { raporuBas(); });
+        eylemler << excel << yazdir;
+    }
+    QToolButton* yenile = yenileDugmesi();
+    connect(yenile, &QToolButton::clicked, durum_, [this] { durum_->yukle(); });
+    eylemler << yenile;
+    return new SayfaBasligi(QStringLiteral("Gün Sonu Raporu"), durum_->aralik().metin(), eylemler);
+}
+
+QWidget* GunSonuRaporuEkrani::govdeOlustur()
+{
+    if (durum_->yukleniyor())
+        return ilerlemeAlani();
+    auto* govde = new QWidget;
+    auto* d = new QVBoxLayout(govde);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    const AnalizOzeti& o = durum_->ozet();
+    const double ortalama = o.ucretli > 0 ? o.toplam / double(o.ucretli) : 0;
+    d->addWidget(new KartIzgarasi({new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long")),
+                                   new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2")),
+                                   new OzetKarti(QStringLiteral("Toplam Ücret"), ekranParasi(o.toplam), QStringLiteral("payments"), true),
+                                   new OzetKarti(QStringLiteral("Ortalama Ücret"), ekranParasi(ortalama), QStringLiteral("calculate"))}));
+    if (o.iptal >= 1) {
+        d->addSpacing(10);
+        d->addWidget(griNot(QString::number(o.iptal) + QStringLiteral(" iptal edilen fiş rapora dahil değil")));
+    }
+    d->addSpacing(20);
+    const QList<Gonderi>& satirlar = durum_->satirlar();
+    QWidget* icerik;
+    if (satirlar.isEmpty()) {
+        icerik = new BosDurum(durum_->birGunMu() ? QStringLiteral("Bu gün için kayıt yok")
+                                                 : QStringLiteral("Bu tarih aralığı için kayıt yok"),
+                              QStringLiteral("event_busy"), false);
+    } else {
+        auto* tablo = new GonderiTablosu(!durum_->birGunMu(), false);
+        tablo->setObjectName(QStringLiteral("gunSonuTablosu"));
+        tablo->gonderileriAyarla(satirlar);
+        icerik = tablo;
+    }
+    d->addWidget(new BaslikliKart(QString(), icerik, {}, satirlar.isEmpty() ? 20 : 4));
+    if (satirlar.size() < o.sayi) {
+        d->addSpacing(10);
+        d->addWidget(griNot(QStringLiteral("Tabloda son %1 kayıt gösteriliyor; kartlar ve yazdırılan rapor %2 kaydın tamamını kapsar.")
+                                .arg(satirlar.size())
+                                .arg(o.sayi)));
+    }
+    return govde;
+}
+
+void GunSonuRaporuEkrani::guncelle()
+{
+    // Header and body are rebuilt; the period button stays, so its menu is never torn away.
+    for (QWidget* eski : {baslik_, govde_}) {
+        if (eski) {
+            eski->hide();
+            eski->deleteLater();
+        }
+    }
+    baslik_ = baslikOlustur();
+    govde_ = govdeOlustur();
+    duzen_->insertWidget(0, baslik_);
+    duzen_->insertWidget(duzen_->count() - 1, govde_);
+    baslik_->show();
+    govde_->show();
+}
+
+QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
+{
+    QPointer<GunSonuRaporuEkrani> self(this);
+    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
+    // expression twice.
+    auto okuma = durum_->raporSatirlari();
+    const QList<Gonderi> satirlar = co_await std::move(okuma);
+    if (!self)
+        co_return;
+    // Values taken now: the builder may run after the page changed its period.
+    const TarihAraligi aralik = durum_->aralik();
+    const int iptal = int(durum_->ozet().iptal);
+    const QString sube = sube_;
+    const YaziTipiKatalogu katalog = yaziTipleri_;
+    auto baski = pdfDiyalogaGonder([=] { return gunSonuRaporuPdf(satirlar, katalog, aralik, iptal, sube); },
+                                   raporBelgeAdi(aralik), belgeYazdirma_);
+    const RaporBaskiSonucu sonuc = co_await std::move(baski);
+    if (sonuc == RaporBaskiSonucu::basarisiz && self)
+        mesajGoster(self, QStringLiteral("Rapor yazdırılamadı. Yazıcı bağlantısını kontrol edin."), 4000, true);
+}
+
+} // namespace nuvelo

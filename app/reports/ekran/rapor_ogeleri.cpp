@@ -1,0 +1,88 @@
+// Shared pieces of the report pages; see rapor_ogeleri.h.
+#include "reports/ekran/rapor_ogeleri.h"
+
+#include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tema.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QResizeEvent>
+
+namespace nuvelo {
+
+namespace {
+constexpr int aralik = 14;
+}
+
+KartIzgarasi::KartIzgarasi(QList<QWidget*> kartlar, QWidget* ust) : QWidget(ust), kartlar_(std::move(kartlar))
+{
+    setObjectName(QStringLiteral("kartIzgarasi"));
+    izgara_ = new QGridLayout(this);
+    izgara_->setContentsMargins(0, 0, 0, 0);
+    izgara_->setSpacing(aralik);
+    for (QWidget* k : kartlar_)
+        k->setParent(this);
+    yerlestir(4);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+int KartIzgarasi::sutunSayisi(int genislik)
+{
+    return genislik >= 760 ? 4 : genislik >= 420 ? 2 : 1;
+}
+
+void KartIzgarasi::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    yerlestir(sutunSayisi(olay->size().width()));
+}
+
+void KartIzgarasi::yerlestir(int sutun)
+{
+    if (sutun == sutun_)
+        return;
+    sutun_ = sutun;
+    for (QWidget* k : kartlar_)
+        izgara_->removeWidget(k);
+    for (int c = 0; c < 4; ++c)
+        izgara_->setColumnStretch(c, c < sutun ? 1 : 0);
+    for (int i = 0; i < kartlar_.size(); ++i)
+        izgara_->addWidget(kartlar_[i], i / sutun, i % sutun);
+    updateGeometry();
+}
+
+QToolButton* yenileDugmesi(QWidget* ust)
+{
+    auto* d = new QToolButton(ust);
+    d->setObjectName(QStringLiteral("yenile"));
+    d->setToolTip(QStringLiteral("Yenile"));
+    d->setIcon(tema::simge(QStringLiteral("refresh"), tema::govde, 20));
+    d->setIconSize(QSize(20, 20));
+    d->setFixedSize(40, 40);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 20px; background: white; }"
+                                    "QToolButton:hover { background: %2; }")
+                         .arg(tema::css(tema::denetimCizgisi), tema::css(tema::fareUstu)));
+    return d;
+}
+
+QWidget* ilerlemeAlani(QWidget* ust)
+{
+    auto* alan = new QWidget(ust);
+    alan->setObjectName(QStringLiteral("ilerlemeAlani"));
+    auto* d = new QVBoxLayout(alan);
+    d->setContentsMargins(0, 40, 0, 40);
+    d->addWidget(new Donen(alan), 0, Qt::AlignHCenter);
+    return alan;
+}
+
+QLabel* griNot(const QString& metin, QWidget* ust)
+{
+    auto* e = new QLabel(metin, ust);
+    e->setFont(tema::yazi(12.5));
+    e->setWordWrap(true);
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::soluk)));
+    return e;
+}
+
+} // namespace nuvelo

@@ -1,0 +1,40 @@
+// Pieces the analysis and end-of-day pages share: the grid of summary cards (four a row from
+// 760 px, two from 420 px, else one), the "Yenile" icon button, the busy indicator and a grey note.
+#pragma once
+
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+class QGridLayout;
+
+namespace nuvelo {
+
+class KartIzgarasi : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KartIzgarasi(QList<QWidget*> kartlar, QWidget* ust = nullptr);
+    // Columns for a width: 4 from 760, 2 from 420, else 1.
+    static int sutunSayisi(int genislik);
+    int sutun() const { return sutun_; }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    void yerlestir(int sutun);
+
+    QList<QWidget*> kartlar_;
+    QGridLayout* izgara_;
+    int sutun_ = 0;
+};
+
+// The round icon button with the tooltip "Yenile".
+QToolButton* yenileDugmesi(QWidget* ust = nullptr);
+// The turning arc with 40 px above and below it.
+QWidget* ilerlemeAlani(QWidget* ust = nullptr);
+// A line of grey text (12.5 px) that wraps.
+QLabel* griNot(const QString& metin, QWidget* ust = nullptr);
+
+} // namespace nuvelo

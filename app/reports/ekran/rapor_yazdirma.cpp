@@ -1,0 +1,48 @@
+// Printing a report through the system print dialog; see rapor_yazdirma.h.
+#include "reports/ekran/rapor_yazdirma.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <qcoro/qcorosignal.h>
+
+namespace nuvelo {
+
+QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi)
+{
+    auto yazici = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    yazici->setDocName(belgeAdi);
+    yazici->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                      QPageLayout::Millimeter));
+    // No parent: a page left while the dialog is open must not take it (and this coroutine) along.
+    auto* pencere = new QPrintDialog(yazici.get());
+    pencere->setObjectName(QStringLiteral("raporYazdirmaPenceresi"));
+    pencere->setWindowTitle(QStringLiteral("Raporu Yazdır"));
+    pencere->setWindowModality(Qt::ApplicationModal);
+    pencere->setOption(QAbstractPrintDialog::PrintToFile, true);
+    pencere->open();
+    const int sonuc = co_await qCoro(pencere, &QDialog::finished);
+    pencere->deleteLater();
+    if (sonuc != QDialog::Accepted)
+        co_return std::nullopt;
+    if (yazici->outputFormat() == QPrinter::PdfFormat || !yazici->outputFileName().isEmpty())
+        co_return BaskiHedefi{QString(), yazici->outputFileName()};
+    co_return BaskiHedefi{yazici->printerName(), QString()};
+}
+
+QCoro::Task<RaporBaskiSonucu> pdfDiyalogaGonder(std::function<QByteArray()> uret, QString belgeAdi,
+                                                std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
+{
+    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
+    // expression twice.
+    auto diyalog = yazdirmaDiyaloguAc(belgeAdi);
+    const std::optional<BaskiHedefi> hedef = co_await std::move(diyalog);
+    if (!hedef || (hedef->yazici.isEmpty() && hedef->dosya.isEmpty()))
+        co_return RaporBaskiSonucu::vazgecildi;
+    auto gonderim = raporuGonder(*hedef, uret(), belgeAdi, std::move(servis));
+    const bool tamam = co_await std::move(gonderim);
+    co_return tamam ? RaporBaskiSonucu::gonderildi : RaporBaskiSonucu::basarisiz;
+}
+
+} // namespace nuvelo

@@ -1,0 +1,89 @@
+// State of the end-of-day page; see gun_sonu_raporu_durumu.h.
+#include "reports/gun_sonu_raporu_durumu.h"
+
+#include "core/hata_kancalari.h"
+#include "core/sqlite.h"
+#include "core/veritabani_servisi.h"
+#include "labels/isci_gorevi.h"
+#include "records/kayit_deposu.h"
+#include "reports/analiz_verisi.h"
+
+#include <QPointer>
+
+namespace nuvelo {
+
+namespace {
+
+GonderiSorgusu donemSorgusu(const TarihAraligi& aralik)
+{
+    GonderiSorgusu sorgu;
+    sorgu.bas = aralik.bas;
+    sorgu.bit = aralik.bit;
+    sorgu.iptalHaric = true;
+    return sorgu;
+}
+
+} // namespace
+
+GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik, int sinir)
+{
+    GunSonuVerisi veri;
+    veri.ozet = AnalizDeposu(baglanti).analizOzetiGetir(aralik.bas, aralik.bit);
+    veri.satirlar = KayitDeposu(baglanti).gonderileriSorgula(donemSorgusu(aralik), sinir);
+    return veri;
+}
+
+GunSonuRaporuDurumu::GunSonuRaporuDurumu(VeritabaniServisi& veritabani, const QDateTime& simdi, QObject* ust)
+    : QObject(ust), vt_(veritabani), aralik_(donemAraligi(TarihFiltresi::bugun, simdi))
+{
+}
+
+QCoro::Task<> GunSonuRaporuDurumu::yukle()
+{
+    QPointer<GunSonuRaporuDurumu> self(this);
+    const quint64 no = ++yuklemeNo_;
+    yukleniyor_ = true;
+    Q_EMIT degisti();
+    const QString yol = vt_.yol();
+    const TarihAraligi aralik = aralik_;
+    GunSonuVerisi veri;
+    try {
+        // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+        auto okuma = isciyeYaptir([yol, aralik] {
+            sqlite::Baglanti b = okumaBaglantisiAc(yol);
+            return gunSonuVerisiGetir(b, aralik);
+        });
+        veri = co_await std::move(okuma);
+    } catch (const std::exception& e) {
+        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
+        co_return;
+    }
+    if (!self || no != yuklemeNo_)
+        co_return;
+    veri_ = std::move(veri);
+    yukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+bool GunSonuRaporuDurumu::donemSec(const DonemSecimi& secim)
+{
+    if (!secim.donem || !secim.aralik || !secim.aralik->gecerliMi())
+        return false;
+    donem_ = *secim.donem;
+    aralik_ = *secim.aralik;
+    yukle();
+    return true;
+}
+
+QCoro::Task<QList<Gonderi>> GunSonuRaporuDurumu::raporSatirlari()
+{
+    const QString yol = vt_.yol();
+    const GonderiSorgusu sorgu = donemSorgusu(aralik_);
+    auto okuma = isciyeYaptir([yol, sorgu] {
+        sqlite::Baglanti b = okumaBaglantisiAc(yol);
+        return KayitDeposu(b).gonderileriSorgula(sorgu);
+    });
+    co_return co_await std::move(okuma);
+}
+
+} // namespace nuvelo

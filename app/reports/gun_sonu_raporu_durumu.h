@@ -1,0 +1,64 @@
+// State of the end-of-day page: its own period (today when the page opens, never stored), the
+// period's totals and its 200 newest valid shipments, loaded on a worker and numbered so that
+// only the latest load shows.
+#pragma once
+
+#include "core/gonderi.h"
+#include "records/donem_secimi.h"
+#include "reports/analiz_deposu.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QCoro/QCoroTask>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+inline constexpr int gunSonuSatirSiniri = 200;
+
+struct GunSonuVerisi
+{
+    AnalizOzeti ozet;
+    QList<Gonderi> satirlar;
+};
+
+// The period's totals (no contact, no role) and its newest valid shipments, at most `sinir`.
+GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik, int sinir = gunSonuSatirSiniri);
+
+class GunSonuRaporuDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GunSonuRaporuDurumu(VeritabaniServisi& veritabani, const QDateTime& simdi = QDateTime::currentDateTime(),
+                                 QObject* ust = nullptr);
+
+    TarihFiltresi donem() const { return donem_; }
+    const TarihAraligi& aralik() const { return aralik_; }
+    bool birGunMu() const { return aralik_.bas == aralik_.bit; }
+    const AnalizOzeti& ozet() const { return veri_.ozet; }
+    const QList<Gonderi>& satirlar() const { return veri_.satirlar; }
+    bool yukleniyor() const { return yukleniyor_; }
+    quint64 yuklemeNo() const { return yuklemeNo_; }
+
+    // A failed load reaches the error hook and leaves the page busy until the next load.
+    QCoro::Task<> yukle();
+    // Only a choice with both a preset and a range changes the period (then a load starts).
+    bool donemSec(const DonemSecimi& secim);
+    // Every valid shipment of the period, for the printed report. Errors propagate.
+    QCoro::Task<QList<Gonderi>> raporSatirlari();
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    VeritabaniServisi& vt_;
+    TarihFiltresi donem_ = TarihFiltresi::bugun;
+    TarihAraligi aralik_;
+    GunSonuVerisi veri_;
+    bool yukleniyor_ = true;
+    quint64 yuklemeNo_ = 0;
+};
+
+} // namespace nuvelo

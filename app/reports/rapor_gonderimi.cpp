@@ -1,0 +1,35 @@
+// The report's print road; see rapor_gonderimi.h.
+#include "reports/rapor_gonderimi.h"
+
+#include "labels/isci_gorevi.h"
+
+#include <QSaveFile>
+
+namespace nuvelo {
+
+platform::SayfaOlcusu raporSayfasi()
+{
+    constexpr double kenar = 20 * 72.0 / 25.4;
+    return {595.275590551181, 841.8897637795276, kenar, kenar, kenar, kenar};
+}
+
+QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
+                              std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
+{
+    if (!hedef.dosya.isEmpty()) {
+        // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+        auto yazma = isciyeYaptir([hedef, pdf] {
+            QSaveFile dosya(hedef.dosya);
+            return dosya.open(QIODevice::WriteOnly) && dosya.write(pdf) == pdf.size() && dosya.commit();
+        });
+        co_return co_await std::move(yazma);
+    }
+    // The job keeps the report's A4 whatever the printer's own stored paper is.
+    auto is = isciyeYaptir([hedef, pdf, belgeAdi, servis] {
+        return servis->pdfYazdir(hedef.yazici.toStdString(), belgeAdi.toStdString(), pdf.toStdString(), raporSayfasi(),
+                                 false);
+    });
+    co_return co_await std::move(is);
+}
+
+} // namespace nuvelo

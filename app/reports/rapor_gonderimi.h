@@ -1,0 +1,32 @@
+// Where a report printed through the system print dialog goes: the bytes of the PDF to the
+// chosen printer through the platform's document print service, or into the chosen file.
+#pragma once
+
+#include "platform/belge_yazdirma.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace nuvelo {
+
+// What the print dialog chose: a printer by name, or a file (then `dosya` is its path).
+struct BaskiHedefi
+{
+    QString yazici;
+    QString dosya;
+
+    bool operator==(const BaskiHedefi&) const = default;
+};
+
+// The dialog's initial page: A4 portrait with 20 mm margins on every side.
+platform::SayfaOlcusu raporSayfasi();
+
+// Hands the PDF over, off the UI thread: true when the printer took the whole job or the file is
+// written; false when the printer refused it or the file could not be written.
+QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
+                              std::shared_ptr<platform::BelgeYazdirmaServisi> servis);
+
+} // namespace nuvelo

@@ -1,0 +1,193 @@
+// The end-of-day page with data: an empty day, 250 shipments of which 200 are listed, the report
+// printed through the system print dialog to a CUPS raw queue (received whole at its listener)
+// and to a file.
+#include "reports/ekran/gun_sonu_raporu_ekrani.h"
+
+#include "core/ekran/ortak_ogeler.h"
+#include "core/veritabani_yardimci.h"
+#include "ekran/ekran_yardimci.h"
+#include "ortak/cups_kuyrugu.h"
+#include "records/ekran/gonderi_tablosu.h"
+#include "records/ekran/tarih_araligi_dugmesi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace nuvelo {
+namespace {
+
+QString pdfMetni(const QByteArray& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
+    p.write(pdf);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class GunSonuEkraniTest : public ::testing::Test
+{
+protected:
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi* vt = nullptr;
+    const QDateTime simdi{QDate(2026, 12, 17), QTime(18, 0)};
+    std::unique_ptr<GunSonuRaporuEkrani> ekran;
+
+    void SetUp() override
+    {
+        test::ekranOrtaminiHazirla();
+        QApplication::setFont(tema::yazi(13.5));
+        vt = &gecici.ac();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintDialog*>(w))
+                delete w;
+    }
+
+    void kaydet(int n, QDate gun)
+    {
+        for (int i = 0; i < n; ++i) {
+            Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {}, QStringLiteral("ALICI %1").arg(i), {});
+            g.tarih = QDateTime(gun, QTime(8, 0).addSecs(60 * i));
+            g.ucret = i % 2 ? std::optional<double>(100.0) : std::nullopt;
+            vt->gonderiKaydet(g, std::nullopt);
+        }
+    }
+
+    void ac()
+    {
+        ekran = std::make_unique<GunSonuRaporuEkrani>(*vt, [] {
+            yaziTipiDiziniAyarla(test::veriDizini() + QStringLiteral("/fonts"));
+            return yaziTipleriniYukle();
+        }(), QStringLiteral("İSTANBUL OTOGAR"), platform::yerelBelgeYazdirmaOlustur(), simdi);
+        ekran->resize(1100, 1400);
+        tema::uygula(ekran.get());
+        ekran->show();
+        BEKLE_DOGRU(!ekran->durum().yukleniyor());
+    }
+
+    QPrintDialog* diyalog() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+};
+
+TEST_F(GunSonuEkraniTest, BosGundeDugmeYokBosMetinVar)
+{
+    ac();
+    EXPECT_EQ(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar")), nullptr);
+    EXPECT_EQ(ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir")), nullptr);
+    EXPECT_NE(ekran->findChild<QToolButton*>(QStringLiteral("yenile")), nullptr);
+    auto* bos = ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"));
+    ASSERT_NE(bos, nullptr);
+    EXPECT_EQ(bos->text(), QStringLiteral("Bu gün için kayıt yok"));
+    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text(), QStringLiteral("17.12.2026"));
+
+    // A week without shipments says so for a range.
+    ekran->durum().donemSec({TarihFiltresi::buHafta, donemAraligi(TarihFiltresi::buHafta, simdi)});
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
+    BEKLE_DOGRU(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text() == QStringLiteral("Bu tarih aralığı için kayıt yok"));
+}
+
+TEST_F(GunSonuEkraniTest, IkiYuzElliGonderidenIkiYuzuListelenirNotTamaminiSoyler)
+{
+    kaydet(250, simdi.date());
+    kaydet(3, simdi.date().addDays(-1));
+    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id IN (1, 2)"), {});
+    ac();
+    auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu"));
+    ASSERT_NE(tablo, nullptr);
+    EXPECT_EQ(tablo->modeli()->rowCount(), 200);
+    EXPECT_FALSE(tablo->modeli()->tarihGoster());
+    EXPECT_EQ(ekran->durum().ozet().sayi, 248);
+    QStringList notlar;
+    for (QLabel* l : ekran->findChildren<QLabel*>())
+        notlar << l->text();
+    EXPECT_TRUE(notlar.contains(QStringLiteral("2 iptal edilen fiş rapora dahil değil")));
+    EXPECT_TRUE(notlar.contains(QStringLiteral(
+        "Tabloda son 200 kayıt gösteriliyor; kartlar ve yazdırılan rapor 248 kaydın tamamını kapsar.")));
+    EXPECT_TRUE(notlar.contains(QStringLiteral("12.400 ₺"))) << "124 ücretli gönderi × 100";
+    EXPECT_NE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar")), nullptr);
+    EXPECT_NE(ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir")), nullptr);
+    auto* kartlar = ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi"));
+    ASSERT_NE(kartlar, nullptr);
+    BEKLE_DOGRU(kartlar->height() > 40);
+    ekran->grab(QRect(0, 0, 1100, 900)).save(test::ciktiDizini() + QStringLiteral("/gun_sonu_raporu_ekrani.png"));
+
+    // A range shows the date column.
+    ekran->durum().donemSec({TarihFiltresi::son30, donemAraligi(TarihFiltresi::son30, simdi)});
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu")));
+    BEKLE_DOGRU(ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu"))->modeli()->tarihGoster());
+    EXPECT_EQ(ekran->durum().ozet().sayi, 251);
+}
+
+TEST_F(GunSonuEkraniTest, RaporDiyalogdanCupsKuyruguDinleyicisineTamOlarakUlasir)
+{
+    CUPS_GEREK();
+    test::DinleyiciYazici yazici;
+    test::GeciciKuyruk kuyruk(yazici.port());
+    ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
+    kaydet(250, simdi.date());
+    ac();
+
+    ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
+    BEKLE_DOGRU(diyalog() != nullptr);
+    auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(yazicilar, nullptr);
+    const int sira = yazicilar->findText(kuyruk.ad());
+    ASSERT_GE(sira, 0) << "kuyruk diyalogda yok";
+    yazicilar->setCurrentIndex(sira);
+    diyalog()->grab().save(test::ciktiDizini() + QStringLiteral("/gun_sonu_yazdirma_diyalogu.png"));
+    diyalog()->accept();
+
+    QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 60000);
+    const QByteArray alinan = yazici.alinan();
+    ASSERT_TRUE(alinan.startsWith("%PDF")) << alinan.left(20).toStdString();
+    EXPECT_TRUE(alinan.trimmed().endsWith("%%EOF"));
+    const QString metin = pdfMetni(alinan);
+    EXPECT_EQ(metin.count(QStringLiteral("FİŞ NO")), 1);
+    EXPECT_GT(metin.count(QStringLiteral("GÜN SONU RAPORU")), 1);
+    for (int i = 0; i < 250; ++i)
+        ASSERT_TRUE(metin.contains(QStringLiteral("GÖNDEREN %1 ").arg(i))) << i;
+}
+
+TEST_F(GunSonuEkraniTest, DosyayaYazdirmaPdfiSecilenDosyayaYazar)
+{
+    kaydet(5, simdi.date());
+    ac();
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
+    ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
+    BEKLE_DOGRU(diyalog() != nullptr);
+    auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(yazicilar, nullptr);
+    // The last entry of the dialog's printer list prints to a file.
+    yazicilar->setCurrentIndex(yazicilar->count() - 1);
+    auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(dosya, nullptr);
+    dosya->setText(yol);
+    diyalog()->accept();
+    BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
+    const QString metin = pdfMetni(test::dosyaBaytlari(yol));
+    EXPECT_TRUE(metin.contains(QStringLiteral("GÜN SONU RAPORU")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("İSTANBUL OTOGAR")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("GÖNDEREN 4")));
+}
+
+} // namespace
+} // namespace nuvelo
