@@ -1,6 +1,7 @@
 #include "core/ekran/ana_ekran.h"
 
 #include "contacts/ekran/kisiler_ekrani.h"
+#include "reports/ekran/analiz_ekrani.h"
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 #include "reports/ekran/xlsx_kaydet.h"
 #include "documents/belge_yapi_taslari.h"
@@ -87,6 +88,9 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         };
         return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), islevler);
     }
+    if (baslik == sayfa::analiz)
+        return new AnalizEkrani(durum_->veritabani(), durum_->filtre(),
+                                durum_->ayarlar().masrafModu != MasrafModu::kapali);
     if (baslik == sayfa::gunSonuRaporu)
         return new GunSonuRaporuEkrani(durum_->veritabani(), yaziTipleri_, durum_->sube());
     if (baslik == sayfa::ayarlar) {

@@ -1,0 +1,51 @@
+// State of the analysis page: it reads and changes the shared shipment filter (so the choice is
+// kept between runs) and loads the summary, the previous period, the distributions and the newest
+// shipments on a worker; loads are numbered and only the latest is shown.
+#pragma once
+
+#include "records/donem_secimi.h"
+#include "records/gonderi_filtresi.h"
+#include "reports/analiz_verisi.h"
+
+#include <QObject>
+#include <QCoro/QCoroTask>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+class AnalizEkraniDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    // `masrafModu`: the expense setting is `kargo` or `liste`.
+    AnalizEkraniDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, QObject* ust = nullptr);
+
+    GonderiFiltresi& filtre() const { return filtre_; }
+    bool masrafModu() const { return masrafModu_; }
+    const AnalizVerisi& veri() const { return veri_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    quint64 yuklemeNo() const { return yuklemeNo_; }
+    // What a load made now would ask for.
+    AnalizIstegi istek() const;
+
+    // A failed load reaches the error hook and leaves the page busy until the next load.
+    QCoro::Task<> yukle();
+    // Each stores the choice in the shared filter, then loads.
+    void donemSec(const DonemSecimi& secim);
+    void kisiSec(const std::optional<KisiKaydi>& kisi);
+    void rolSec(const std::optional<KisiRolu>& rol);
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    VeritabaniServisi& vt_;
+    GonderiFiltresi& filtre_;
+    bool masrafModu_;
+    AnalizVerisi veri_;
+    bool yukleniyor_ = true;
+    quint64 yuklemeNo_ = 0;
+};
+
+} // namespace nuvelo

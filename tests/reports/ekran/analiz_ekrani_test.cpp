@@ -1,0 +1,126 @@
+// The analysis page with data: cards with their comparison notes, the missing-fee warning, the
+// daily chart with a bar for every day, the names card by role, the expense cards by mode, the
+// empty state, and the page drawn to look at.
+#include "reports/ekran/analiz_ekrani.h"
+
+#include "core/ekran/ortak_ogeler.h"
+#include "core/veritabani_yardimci.h"
+#include "ekran/ekran_yardimci.h"
+#include "records/ekran/gonderi_tablosu.h"
+#include "records/ekran/ozet_karti.h"
+#include "reports/ekran/analiz_grafikleri.h"
+#include "reports/ekran/rapor_ogeleri.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nuvelo {
+namespace {
+
+class AnalizEkraniTest : public ::testing::Test
+{
+protected:
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi* vt = nullptr;
+    GonderiFiltresi filtre;
+    std::unique_ptr<AnalizEkrani> ekran;
+    const TarihAraligi hafta{QDate(2026, 3, 2), QDate(2026, 3, 8)};
+
+    void kaydet(QDate gun, const QString& gonderen, const QString& alici, std::optional<double> ucret)
+    {
+        Gonderi g = test::ornekGonderi(gonderen, QString(), alici, QString());
+        g.tarih = QDateTime(gun, QTime(11, 0));
+        g.ucret = ucret;
+        vt->gonderiKaydet(g, std::nullopt);
+    }
+
+    void SetUp() override
+    {
+        test::ekranOrtaminiHazirla();
+        QApplication::setFont(tema::yazi(13.5));
+        vt = &gecici.ac();
+        // This week 10 (4 without a fee, on three days), the week before 8.
+        for (int i = 0; i < 10; ++i)
+            kaydet(hafta.bas.addDays(i % 3 * 2), i < 6 ? QStringLiteral("ALİ") : QStringLiteral("CAN"),
+                   i % 2 ? QStringLiteral("VELİ") : QStringLiteral("AYŞE"), i < 4 ? std::nullopt : std::optional<double>(150.0));
+        for (int i = 0; i < 8; ++i)
+            kaydet(hafta.bas.addDays(-7 + i % 7), QStringLiteral("CAN"), QStringLiteral("ALİ"), 100.0);
+        filtre.yukle(*vt);
+        filtre.donemSec(TarihFiltresi::aralik, hafta);
+    }
+
+    void ac(bool masrafModu, int genislik = 1200)
+    {
+        ekran = std::make_unique<AnalizEkrani>(*vt, filtre, masrafModu);
+        ekran->resize(genislik, 1600);
+        tema::uygula(ekran.get());
+        ekran->show();
+        BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi")));
+    }
+
+    QStringList metinler() const
+    {
+        QStringList m;
+        for (QLabel* l : ekran->findChildren<QLabel*>())
+            if (l->isVisibleTo(ekran.get()))
+                m << l->text();
+        return m;
+    }
+};
+
+TEST_F(AnalizEkraniTest, KartlarNotlarUyariGrafikVeAdlar)
+{
+    ac(false);
+    const QStringList m = metinler();
+    EXPECT_TRUE(m.contains(QStringLiteral("02.03.2026 – 08.03.2026")));
+    EXPECT_TRUE(m.contains(QStringLiteral("Önceki döneme göre %25 fazla"))) << "10 gönderi / 8";
+    EXPECT_TRUE(m.contains(QStringLiteral("Önceki döneme göre %13 fazla"))) << "900 ₺ / 800 ₺: +12,5 yukarı yuvarlanır";
+    EXPECT_TRUE(m.contains(QStringLiteral("4 gönderinin ücreti girilmemiş; toplam tutar eksik olabilir.")));
+    EXPECT_EQ(ekran->findChildren<OzetKarti*>().size(), 4) << "masraf kapalıyken masraf kartları yok";
+    auto* grafik = ekran->findChild<GunlukGrafik*>();
+    ASSERT_NE(grafik, nullptr);
+    EXPECT_EQ(grafik->cubuklar().size(), 7);
+    EXPECT_EQ(grafik->cubuklar()[1].ipucu, QStringLiteral("03.03: 0 gönderi"));
+    // The default role `gonderen` ranks the recipients.
+    EXPECT_TRUE(m.contains(QStringLiteral("EN ÇOK GÖNDERİLEN ALICI")));
+    EXPECT_TRUE(m.contains(QStringLiteral("Mart 2026")));
+    EXPECT_EQ(ekran->findChild<GonderiTablosu*>(QStringLiteral("analizTablosu"))->modeli()->rowCount(), 10);
+    EXPECT_TRUE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
+    ekran->grab(QRect(0, 0, 1200, 1300)).save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani.png"));
+}
+
+TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
+{
+    ac(true);
+    EXPECT_EQ(ekran->findChildren<OzetKarti*>().size(), 6);
+    KisiKaydi ali = vt->kisileriListele(QStringLiteral("ali")).first();
+    ekran->durum().kisiSec(ali);
+    ekran->durum().rolSec(std::nullopt);
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && metinler().contains(QStringLiteral("EN ÇOK GÖNDEREN")));
+    EXPECT_TRUE(metinler().contains(QStringLiteral("ALİ · gönderici ya da alıcı olarak · 02.03.2026 – 08.03.2026")));
+    EXPECT_EQ(ekran->durum().veri().ozet.sayi, 6);
+    // The choice is stored: a fresh filter reads the same contact back.
+    GonderiFiltresi okunan;
+    okunan.yukle(*vt);
+    ASSERT_TRUE(okunan.kisi());
+    EXPECT_EQ(okunan.kisi()->id, ali.id);
+    EXPECT_FALSE(okunan.rol());
+    ekran->grab(QRect(0, 0, 1200, 1300)).save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani_kisi.png"));
+}
+
+TEST_F(AnalizEkraniTest, BosFiltreBosDurumVeDarEkranIkiSutun)
+{
+    filtre.donemSec(TarihFiltresi::aralik, TarihAraligi{QDate(2025, 1, 1), QDate(2025, 1, 2)});
+    ac(false, 600);
+    EXPECT_TRUE(metinler().contains(QStringLiteral("Bu filtre için gönderi yok")));
+    EXPECT_FALSE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
+    EXPECT_EQ(ekran->findChild<GunlukGrafik*>(), nullptr);
+    auto* izgara = ekran->findChild<KartIzgarasi*>();
+    BEKLE_DOGRU(izgara->sutun() == 2);
+}
+
+} // namespace
+} // namespace nuvelo
