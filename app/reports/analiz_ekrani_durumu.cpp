@@ -1,10 +1,8 @@
 // State of the analysis page; see analiz_ekrani_durumu.h.
 #include "reports/analiz_ekrani_durumu.h"
 
-#include "core/hata_kancalari.h"
-#include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
-#include "labels/isci_gorevi.h"
+#include "reports/ayri_okuma.h"
 
 #include <QPointer>
 
@@ -35,21 +33,11 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
     Q_EMIT degisti();
     const QString yol = vt_.yol();
     const AnalizIstegi i = istek();
-    AnalizVerisi veri;
-    try {
-        // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
-        auto okuma = isciyeYaptir([yol, i] {
-            sqlite::Baglanti b = okumaBaglantisiAc(yol);
-            return analizVerisiGetir(b, i);
-        });
-        veri = co_await std::move(okuma);
-    } catch (const std::exception& e) {
-        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
+    auto okuma = ayriOku(yol, [i](sqlite::Baglanti& b) { return analizVerisiGetir(b, i); });
+    std::optional<AnalizVerisi> veri = co_await std::move(okuma);
+    if (!veri || !self || no != yuklemeNo_)
         co_return;
-    }
-    if (!self || no != yuklemeNo_)
-        co_return;
-    veri_ = std::move(veri);
+    veri_ = std::move(*veri);
     yukleniyor_ = false;
     Q_EMIT degisti();
 }

@@ -40,9 +40,6 @@ inline constexpr int analizSatirSiniri = 100;
 // without a contact (a list's expense belongs to no contact).
 AnalizVerisi analizVerisiGetir(sqlite::Baglanti& baglanti, const AnalizIstegi& istek);
 
-// A read-only connection of its own on the database file, for loads run on a worker thread.
-sqlite::Baglanti okumaBaglantisiAc(const QString& yol);
-
 struct GunCubugu
 {
     QDate gun;

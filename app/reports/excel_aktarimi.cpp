@@ -5,7 +5,7 @@
 #include "core/veritabani_servisi.h"
 #include "labels/isci_gorevi.h"
 #include "records/kayit_deposu.h"
-#include "reports/analiz_verisi.h"
+#include "reports/ayri_okuma.h"
 #include "reports/xlsx_yazici.h"
 
 namespace nuvelo {

@@ -1,7 +1,7 @@
 // State of the end-of-day page; see gun_sonu_raporu_durumu.h.
 #include "reports/gun_sonu_raporu_durumu.h"
 
-#include "core/hata_kancalari.h"
+#include "reports/ayri_okuma.h"
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
 #include "labels/isci_gorevi.h"
@@ -46,21 +46,11 @@ QCoro::Task<> GunSonuRaporuDurumu::yukle()
     Q_EMIT degisti();
     const QString yol = vt_.yol();
     const TarihAraligi aralik = aralik_;
-    GunSonuVerisi veri;
-    try {
-        // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
-        auto okuma = isciyeYaptir([yol, aralik] {
-            sqlite::Baglanti b = okumaBaglantisiAc(yol);
-            return gunSonuVerisiGetir(b, aralik);
-        });
-        veri = co_await std::move(okuma);
-    } catch (const std::exception& e) {
-        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
+    auto okuma = ayriOku(yol, [aralik](sqlite::Baglanti& b) { return gunSonuVerisiGetir(b, aralik); });
+    std::optional<GunSonuVerisi> veri = co_await std::move(okuma);
+    if (!veri || !self || no != yuklemeNo_)
         co_return;
-    }
-    if (!self || no != yuklemeNo_)
-        co_return;
-    veri_ = std::move(veri);
+    veri_ = std::move(*veri);
     yukleniyor_ = false;
     Q_EMIT degisti();
 }

@@ -184,21 +184,8 @@ QWidget* AnalizEkrani::govdeOlustur()
 
 void AnalizEkrani::guncelle()
 {
-    // Header and body are rebuilt; the filter row stays, so an open menu or a field with the focus
-    // is never torn away.
-    for (QWidget* eski : {baslik_, govde_}) {
-        if (eski) {
-            eski->hide();
-            eski->deleteLater();
-        }
-    }
     genis_ = width() >= genisSinir;
-    baslik_ = baslikOlustur();
-    govde_ = govdeOlustur();
-    duzen_->insertWidget(0, baslik_);
-    duzen_->insertWidget(duzen_->count() - 1, govde_);
-    baslik_->show();
-    govde_->show();
+    baslikVeGovdeyiYenile(duzen_, baslik_, govde_, baslikOlustur(), govdeOlustur());
 }
 
 void AnalizEkrani::resizeEvent(QResizeEvent* olay)

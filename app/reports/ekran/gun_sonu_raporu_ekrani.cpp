@@ -105,19 +105,7 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
 
 void GunSonuRaporuEkrani::guncelle()
 {
-    // Header and body are rebuilt; the period button stays, so its menu is never torn away.
-    for (QWidget* eski : {baslik_, govde_}) {
-        if (eski) {
-            eski->hide();
-            eski->deleteLater();
-        }
-    }
-    baslik_ = baslikOlustur();
-    govde_ = govdeOlustur();
-    duzen_->insertWidget(0, baslik_);
-    duzen_->insertWidget(duzen_->count() - 1, govde_);
-    baslik_->show();
-    govde_->show();
+    baslikVeGovdeyiYenile(duzen_, baslik_, govde_, baslikOlustur(), govdeOlustur());
 }
 
 QCoro::Task<> GunSonuRaporuEkrani::raporuBas()

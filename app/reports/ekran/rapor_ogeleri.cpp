@@ -51,6 +51,23 @@ void KartIzgarasi::yerlestir(int sutun)
     updateGeometry();
 }
 
+void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik, QWidget* yeniGovde)
+{
+    for (QWidget* eski : {baslik, govde}) {
+        if (eski) {
+            eski->hide();
+            eski->deleteLater();
+        }
+    }
+    baslik = yeniBaslik;
+    govde = yeniGovde;
+    duzen->insertWidget(0, baslik);
+    duzen->insertWidget(duzen->count() - 1, govde);
+    // Shown now: a widget added to a visible page would otherwise wait for the next event loop pass.
+    baslik->show();
+    govde->show();
+}
+
 QToolButton* yenileDugmesi(QWidget* ust)
 {
     auto* d = new QToolButton(ust);

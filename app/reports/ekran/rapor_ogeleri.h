@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QVBoxLayout;
 
 namespace nuvelo {
 
@@ -29,6 +30,11 @@ private:
     QGridLayout* izgara_;
     int sutun_ = 0;
 };
+
+// Puts a freshly built header at the top of `duzen` and a body just above its final stretch, in
+// place of the previous ones (hidden at once, deleted later). Pages rebuild these two on every
+// state change and keep their filter row, so an open menu or a focused field is never torn away.
+void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik, QWidget* yeniGovde);
 
 // The round icon button with the tooltip "Yenile".
 QToolButton* yenileDugmesi(QWidget* ust = nullptr);
