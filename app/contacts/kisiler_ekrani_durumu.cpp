@@ -2,8 +2,9 @@
 #include "contacts/kisiler_ekrani_durumu.h"
 
 #include "core/hata_kancalari.h"
+#include "contacts/kisi_deposu.h"
 #include "core/veritabani_servisi.h"
-#include "shipments/telefon_tutar.h"
+#include "core/telefon_tutar.h"
 
 #include <QPointer>
 
@@ -49,7 +50,7 @@ void KisilerEkraniDurumu::kisileriYukle()
     Q_EMIT degisti();
     QList<KisiKaydi> sonuc;
     try {
-        sonuc = vt_.kisileriListele(arama_);
+        sonuc = KisiDeposu(vt_).kisileriListele(arama_);
     } catch (const std::exception& e) {
         // The previous rows stay and the spinner with them; the next search tries again.
         yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
@@ -86,7 +87,7 @@ QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
     if (!self || !sonuc)
         co_return;
     // The counters stay as they are: the role of the answer is for new contacts only.
-    yaz([&] { vt_.kisiGuncelle(kayit.id, sonuc->kisi); });
+    yaz([&] { KisiDeposu(vt_).kisiGuncelle(kayit.id, sonuc->kisi); });
 }
 
 QCoro::Task<> KisilerEkraniDurumu::yeniKisi()
@@ -96,7 +97,7 @@ QCoro::Task<> KisilerEkraniDurumu::yeniKisi()
     const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
     if (!self || !sonuc)
         co_return;
-    yaz([&] { vt_.kisiEkle(sonuc->kisi, sonuc->rol); });
+    yaz([&] { KisiDeposu(vt_).kisiEkle(sonuc->kisi, sonuc->rol); });
 }
 
 } // namespace nuvelo

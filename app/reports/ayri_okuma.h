@@ -4,7 +4,7 @@
 
 #include "core/hata_kancalari.h"
 #include "core/sqlite.h"
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 
 #include <QString>
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 #include "records/kayit_deposu.h"
 #include "reports/ayri_okuma.h"
 #include "reports/xlsx_yazici.h"

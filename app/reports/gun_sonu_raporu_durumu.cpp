@@ -4,7 +4,7 @@
 #include "reports/ayri_okuma.h"
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 #include "records/kayit_deposu.h"
 #include "reports/analiz_verisi.h"
 

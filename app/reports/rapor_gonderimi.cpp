@@ -1,7 +1,7 @@
 // The report's print road; see rapor_gonderimi.h.
 #include "reports/rapor_gonderimi.h"
 
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 
 #include <QSaveFile>
 

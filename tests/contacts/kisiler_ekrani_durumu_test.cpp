@@ -2,7 +2,8 @@
 // one load per pause in the search, digit search, and adding and editing through the dialog.
 #include "contacts/kisiler_ekrani_durumu.h"
 
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "contacts/kisi_deposu.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -53,11 +54,11 @@ protected:
     void SetUp() override
     {
         vt = &gecici.ac();
-        vt->kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler"), QStringLiteral("0532 111 22 33"), {}},
+        KisiDeposu(*vt).kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler"), QStringLiteral("0532 111 22 33"), {}},
                      KisiRolu::gonderen);
-        vt->kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), QStringLiteral("0555 444 55 66"), {}},
+        KisiDeposu(*vt).kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), QStringLiteral("0555 444 55 66"), {}},
                      KisiRolu::alici);
-        vt->kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QString(), {}}, KisiRolu::gonderen);
+        KisiDeposu(*vt).kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QString(), {}}, KisiRolu::gonderen);
     }
 
     std::unique_ptr<KisilerEkraniDurumu> durumKur()
@@ -123,7 +124,7 @@ TEST_F(KisilerDurumuTest, DuzenlemeKaydederGeriCagirirVeYeniler)
     QCoro::waitFor(d->kisiDuzenle(ozel));
     EXPECT_EQ(kayitSonrasi, 1);
     EXPECT_EQ(d->istekNo(), once + 1);
-    const auto kayit = vt->kisiGetir(ozel.id);
+    const auto kayit = KisiDeposu(*vt).kisiGetir(ozel.id);
     ASSERT_TRUE(kayit);
     EXPECT_EQ(kayit->kisi.unvan, QStringLiteral("ŞAHİN GIDA LTD"));
     EXPECT_EQ(kayit->kisi.adres, QStringLiteral("Elbistan"));

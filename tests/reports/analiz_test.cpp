@@ -4,7 +4,10 @@
 #include "reports/analiz_verisi.h"
 #include "reports/ayri_okuma.h"
 
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
+#include "contacts/kisi_deposu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -114,12 +117,12 @@ protected:
         g.adet = adet;
         g.ucret = ucret;
         g.masraf = masraf;
-        return *vt->gonderiKaydet(g, std::nullopt).id;
+        return *GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt).id;
     }
 
     void liste(const QString& kesilis, std::optional<double> masraf)
     {
-        const TeslimListesi l = vt->listeOlustur(QStringLiteral("Liste"));
+        const TeslimListesi l = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("Liste"));
         vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = ?, masraf = ? WHERE id = ?"),
                                   {kesilis.isEmpty() ? QVariant() : QVariant(kesilis),
                                    masraf ? QVariant(*masraf) : QVariant(), l.id});
@@ -146,7 +149,7 @@ protected:
         liste(QStringLiteral("2026-02-27T09:00:00.000"), 30.0);
         liste(QStringLiteral("2026-03-09T00:00:00.000"), 1000.0); // the day after
         liste(QString(), 500.0);                                     // still open
-        aliId = vt->kisileriListele(QStringLiteral("ali")).first().id;
+        aliId = KisiDeposu(*vt).kisileriListele(QStringLiteral("ali")).first().id;
     }
 
     AnalizVerisi yukle(AnalizIstegi istek)

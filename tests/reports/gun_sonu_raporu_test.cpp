@@ -3,7 +3,7 @@
 #include "reports/gun_sonu_raporu.h"
 
 #include "core/bicimlendirici.h"
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "ortak/test_yardimci.h"
 
 #include <QDir>

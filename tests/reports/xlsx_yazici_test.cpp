@@ -2,7 +2,7 @@
 // XML, and the sheet as a real spreadsheet program reads it.
 #include "reports/xlsx_yazici.h"
 
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "reports/xlsx_okuma.h"
 
 #include <QXmlStreamReader>

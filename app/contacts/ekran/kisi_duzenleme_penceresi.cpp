@@ -3,7 +3,7 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "shipments/telefon_tutar.h"
+#include "core/telefon_tutar.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

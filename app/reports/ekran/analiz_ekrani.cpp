@@ -4,10 +4,6 @@
 #include "core/ekran/akis_duzeni.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "records/ekran/firma_filtresi.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/ozet_karti.h"
-#include "records/ekran/tarih_araligi_dugmesi.h"
 #include "reports/ekran/analiz_grafikleri.h"
 #include "reports/ekran/rapor_ogeleri.h"
 #include "reports/ekran/xlsx_kaydet.h"
@@ -41,39 +37,36 @@ QWidget* uyariSatiri(const QString& metin)
 
 } // namespace
 
-AnalizEkrani::AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, QWidget* ust)
-    : QWidget(ust), vt_(veritabani), durum_(new AnalizEkraniDurumu(veritabani, filtre, masrafModu, this))
+AnalizEkrani::AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu,
+                           RaporParcalari parcalar, QWidget* ust)
+    : QWidget(ust), vt_(veritabani), durum_(new AnalizEkraniDurumu(veritabani, filtre, masrafModu, this)),
+      parcalar_(std::move(parcalar))
 {
     setObjectName(QStringLiteral("analizEkrani"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);
 
-    donemDugmesi_ = new TarihAraligiDugmesi(true);
-    donemDugmesi_->ayarla(filtre.donem(), filtre.aralik());
-    firma_ = new FirmaFiltresi(veritabani);
-    firma_->ayarla(filtre.kisi(), filtre.rol());
-    connect(donemDugmesi_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
+    donem_ = parcalar_.donemDugmesi(true, [this](const DonemSecimi& secim) {
         durum_->donemSec(secim);
-        donemDugmesi_->ayarla(durum_->filtre().donem(), durum_->filtre().aralik());
+        donem_.ayarla(durum_->filtre().donem(), durum_->filtre().aralik());
     });
-    // The filter element rebuilds itself from `ayarla`; the call waits until its signal returned.
-    auto firmayiYenile = [this] {
-        QMetaObject::invokeMethod(this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
-                                  Qt::QueuedConnection);
-    };
-    connect(firma_, &FirmaFiltresi::kisiDegisti, this, [this, firmayiYenile](const std::optional<KisiKaydi>& kisi) {
-        durum_->kisiSec(kisi);
-        firmayiYenile();
-    });
-    connect(firma_, &FirmaFiltresi::rolDegisti, this, [this, firmayiYenile](const std::optional<KisiRolu>& rol) {
-        durum_->rolSec(rol);
-        firmayiYenile();
-    });
+    donem_.ayarla(filtre.donem(), filtre.aralik());
+    firma_ = parcalar_.firmaFiltresi(
+        veritabani,
+        [this](const std::optional<KisiKaydi>& kisi) {
+            durum_->kisiSec(kisi);
+            firma_.ayarla(durum_->filtre().kisi(), durum_->filtre().rol());
+        },
+        [this](const std::optional<KisiRolu>& rol) {
+            durum_->rolSec(rol);
+            firma_.ayarla(durum_->filtre().kisi(), durum_->filtre().rol());
+        });
+    firma_.ayarla(filtre.kisi(), filtre.rol());
     auto* suzgecler = new QWidget(this);
     auto* akis = new AkisDuzeni(12, 10, false, suzgecler);
-    akis->addWidget(donemDugmesi_);
-    akis->addWidget(firma_);
+    akis->addWidget(donem_.oge);
+    akis->addWidget(firma_.oge);
 
     duzen_->addSpacing(16);
     duzen_->addWidget(suzgecler);
@@ -103,19 +96,20 @@ QWidget* AnalizEkrani::kartlarOlustur()
     auto not_ = [&](double deger, auto alan) {
         return karsilastirmaNotu(deger, p ? std::optional<double>(double((*p).*alan)) : std::nullopt);
     };
+    const auto kart = parcalar_.ozetKarti;
     QList<QWidget*> kartlar{
-        new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false,
-                      not_(double(o.sayi), &AnalizOzeti::sayi)),
-        new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2")),
-        new OzetKarti(QStringLiteral("Toplam Tutar"), ekranParasi(o.toplam), QStringLiteral("payments"), true,
-                      not_(o.toplam, &AnalizOzeti::toplam)),
+        kart(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false,
+             not_(double(o.sayi), &AnalizOzeti::sayi)),
+        kart(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
+        kart(QStringLiteral("Toplam Tutar"), ekranParasi(o.toplam), QStringLiteral("payments"), true,
+             not_(o.toplam, &AnalizOzeti::toplam)),
     };
     if (durum_->masrafModu()) {
-        kartlar << new OzetKarti(QStringLiteral("Toplam Masraf"), ekranParasi(o.masraf), QStringLiteral("account_balance_wallet"),
-                                 false, not_(o.masraf, &AnalizOzeti::masraf))
-                << new OzetKarti(QStringLiteral("Kalan (Tutar − Masraf)"), ekranParasi(o.kalan()), QStringLiteral("savings"), true);
+        kartlar << kart(QStringLiteral("Toplam Masraf"), ekranParasi(o.masraf), QStringLiteral("account_balance_wallet"),
+                        false, not_(o.masraf, &AnalizOzeti::masraf))
+                << kart(QStringLiteral("Kalan (Tutar − Masraf)"), ekranParasi(o.kalan()), QStringLiteral("savings"), true, {});
     }
-    kartlar << new OzetKarti(QStringLiteral("Ortalama Tutar"), ekranParasi(o.ortalama()), QStringLiteral("calculate"));
+    kartlar << kart(QStringLiteral("Ortalama Tutar"), ekranParasi(o.ortalama()), QStringLiteral("calculate"), false, {});
     return new KartIzgarasi(kartlar);
 }
 
@@ -138,9 +132,8 @@ QWidget* AnalizEkrani::dagilimOlustur()
     ikili->addWidget(aylik, 1, genis_ ? Qt::AlignTop : Qt::Alignment());
     ikili->addWidget(adlar, 1, genis_ ? Qt::AlignTop : Qt::Alignment());
     d->addLayout(ikili);
-    auto* tablo = new GonderiTablosu(true, false);
+    QWidget* tablo = parcalar_.gonderiTablosu(true, v.satirlar);
     tablo->setObjectName(QStringLiteral("analizTablosu"));
-    tablo->gonderileriAyarla(v.satirlar);
     auto* tabloAlani = new QWidget;
     auto* td = new QVBoxLayout(tabloAlani);
     td->setContentsMargins(0, 0, 0, 0);

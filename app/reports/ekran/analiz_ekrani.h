@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reports/analiz_ekrani_durumu.h"
+#include "reports/ekran/rapor_parcalari.h"
 
 #include <QWidget>
 
@@ -11,18 +12,16 @@ class QVBoxLayout;
 
 namespace nuvelo {
 
-class FirmaFiltresi;
-class TarihAraligiDugmesi;
-
 class AnalizEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, QWidget* ust = nullptr);
+    AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, RaporParcalari parcalar,
+                 QWidget* ust = nullptr);
 
     AnalizEkraniDurumu& durum() { return *durum_; }
-    TarihAraligiDugmesi* donemDugmesi() const { return donemDugmesi_; }
-    FirmaFiltresi* firmaFiltresi() const { return firma_; }
+    QWidget* donemDugmesi() const { return donem_.oge; }
+    QWidget* firmaFiltresi() const { return firma_.oge; }
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -36,8 +35,9 @@ private:
 
     VeritabaniServisi& vt_;
     AnalizEkraniDurumu* durum_;
-    TarihAraligiDugmesi* donemDugmesi_;
-    FirmaFiltresi* firma_;
+    RaporParcalari parcalar_;
+    DonemDenetimi donem_;
+    FirmaDenetimi firma_;
     QVBoxLayout* duzen_;
     QWidget* baslik_ = nullptr;
     QWidget* govde_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/yazi_tipi_katalogu.h"
 #include "platform/belge_yazdirma.h"
+#include "reports/ekran/rapor_parcalari.h"
 #include "reports/gun_sonu_raporu_durumu.h"
 
 #include <QCoro/QCoroTask>
@@ -16,18 +17,16 @@ class QVBoxLayout;
 
 namespace nuvelo {
 
-class TarihAraligiDugmesi;
-
 class GunSonuRaporuEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
+    GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube, RaporParcalari parcalar,
                         std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma = platform::yerelBelgeYazdirmaOlustur(),
                         const QDateTime& simdi = QDateTime::currentDateTime(), QWidget* ust = nullptr);
 
     GunSonuRaporuDurumu& durum() { return *durum_; }
-    TarihAraligiDugmesi* donemDugmesi() const { return donemDugmesi_; }
+    QWidget* donemDugmesi() const { return donem_.oge; }
 
     QCoro::Task<> raporuBas();
 
@@ -41,7 +40,8 @@ private:
     QString sube_;
     std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma_;
     GunSonuRaporuDurumu* durum_;
-    TarihAraligiDugmesi* donemDugmesi_;
+    RaporParcalari parcalar_;
+    DonemDenetimi donem_;
     QVBoxLayout* duzen_;
     QWidget* baslik_ = nullptr;
     QWidget* govde_ = nullptr;

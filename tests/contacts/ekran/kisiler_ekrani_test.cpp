@@ -6,8 +6,9 @@
 #include "contacts/ekran/kisiler_ekrani.h"
 
 #include "core/ekran/ortak_ogeler.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "contacts/kisi_deposu.h"
+#include "ortak/ekran_yardimci.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -36,12 +37,12 @@ protected:
         // As the program's start sets it: dialogs take the screen font from the application.
         QApplication::setFont(tema::yazi(13.5));
         vt = &gecici.ac();
-        const qint64 ozel = vt->kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler / İstanbul"),
+        const qint64 ozel = KisiDeposu(*vt).kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler / İstanbul"),
                                           QStringLiteral("0532 111 22 33"), {}},
                                          KisiRolu::gonderen);
-        const qint64 sahin = vt->kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), {}, {}},
+        const qint64 sahin = KisiDeposu(*vt).kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), {}, {}},
                                           KisiRolu::gonderen);
-        vt->kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QStringLiteral("0312 000 00 00"), {}}, KisiRolu::gonderen);
+        KisiDeposu(*vt).kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QStringLiteral("0312 000 00 00"), {}}, KisiRolu::gonderen);
         // ŞAHİN: twice a sender, three times a recipient; ÖZEL: as often one as the other.
         vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 2, alici_sayisi = 3 WHERE id = ?"), {sahin});
         vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 4, alici_sayisi = 4 WHERE id = ?"), {ozel});
@@ -152,7 +153,7 @@ TEST_F(KisilerEkraniTest, PencereEnterIleKapanmazTelefonuBicimlerBosAdlaKalir)
 
     BEKLE_DOGRU(kayitSonrasi == 1);
     BEKLE_DOGRU(ekran->tablo()->model()->rowCount() == 4);
-    const auto kayitlar = vt->kisileriListele(QStringLiteral("yeni alıcı"));
+    const auto kayitlar = KisiDeposu(*vt).kisileriListele(QStringLiteral("yeni alıcı"));
     ASSERT_EQ(kayitlar.size(), 1);
     EXPECT_EQ(kayitlar.first().kisi.telefon, QStringLiteral("0532 123 45 67"));
     EXPECT_EQ(kayitlar.first().kisi.adres, QStringLiteral("Kızılay"));

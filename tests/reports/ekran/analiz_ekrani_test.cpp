@@ -4,12 +4,15 @@
 #include "reports/ekran/analiz_ekrani.h"
 
 #include "core/ekran/ortak_ogeler.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/gonderi_deposu.h"
+#include "contacts/kisi_deposu.h"
+#include "ortak/ekran_yardimci.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/ekran/ozet_karti.h"
 #include "reports/ekran/analiz_grafikleri.h"
 #include "reports/ekran/rapor_ogeleri.h"
+#include "shell/ekran/rapor_parcalari_kur.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -34,7 +37,7 @@ protected:
         Gonderi g = test::ornekGonderi(gonderen, QString(), alici, QString());
         g.tarih = QDateTime(gun, QTime(11, 0));
         g.ucret = ucret;
-        vt->gonderiKaydet(g, std::nullopt);
+        GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt);
     }
 
     void SetUp() override
@@ -54,7 +57,7 @@ protected:
 
     void ac(bool masrafModu, int genislik = 1200)
     {
-        ekran = std::make_unique<AnalizEkrani>(*vt, filtre, masrafModu);
+        ekran = std::make_unique<AnalizEkrani>(*vt, filtre, masrafModu, kayitParcalari());
         ekran->resize(genislik, 1600);
         tema::uygula(ekran.get());
         ekran->show();
@@ -96,7 +99,7 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
 {
     ac(true);
     EXPECT_EQ(ekran->findChildren<OzetKarti*>().size(), 6);
-    KisiKaydi ali = vt->kisileriListele(QStringLiteral("ali")).first();
+    KisiKaydi ali = KisiDeposu(*vt).kisileriListele(QStringLiteral("ali")).first();
     ekran->durum().kisiSec(ali);
     ekran->durum().rolSec(std::nullopt);
     BEKLE_DOGRU(!ekran->durum().yukleniyor() && metinler().contains(QStringLiteral("EN ÇOK GÖNDEREN")));

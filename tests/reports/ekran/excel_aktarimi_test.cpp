@@ -2,8 +2,9 @@
 // dialog that adds ".xlsx" itself so an existing workbook is never replaced without the question.
 #include "reports/ekran/xlsx_kaydet.h"
 
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/gonderi_deposu.h"
+#include "ortak/ekran_yardimci.h"
 #include "reports/xlsx_dosyasi.h"
 #include "reports/xlsx_okuma.h"
 
@@ -48,7 +49,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             Gonderi g = test::ornekGonderi();
             g.tarih = QDateTime(QDate(2026, 12, 17), QTime(9, i));
-            vt->gonderiKaydet(g, std::nullopt);
+            GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt);
         }
         vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = 1"), {});
     }

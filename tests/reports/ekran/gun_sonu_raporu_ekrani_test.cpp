@@ -4,11 +4,13 @@
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 
 #include "core/ekran/ortak_ogeler.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/gonderi_deposu.h"
+#include "ortak/ekran_yardimci.h"
 #include "ortak/cups_kuyrugu.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/ekran/tarih_araligi_dugmesi.h"
+#include "shell/ekran/rapor_parcalari_kur.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,7 +64,7 @@ protected:
             Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {}, QStringLiteral("ALICI %1").arg(i), {});
             g.tarih = QDateTime(gun, QTime(8, 0).addSecs(60 * i));
             g.ucret = i % 2 ? std::optional<double>(100.0) : std::nullopt;
-            vt->gonderiKaydet(g, std::nullopt);
+            GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt);
         }
     }
 
@@ -71,7 +73,7 @@ protected:
         ekran = std::make_unique<GunSonuRaporuEkrani>(*vt, [] {
             yaziTipiDiziniAyarla(test::veriDizini() + QStringLiteral("/fonts"));
             return yaziTipleriniYukle();
-        }(), QStringLiteral("İSTANBUL OTOGAR"), platform::yerelBelgeYazdirmaOlustur(), simdi);
+        }(), QStringLiteral("İSTANBUL OTOGAR"), kayitParcalari(), platform::yerelBelgeYazdirmaOlustur(), simdi);
         ekran->resize(1100, 1400);
         tema::uygula(ekran.get());
         ekran->show();
