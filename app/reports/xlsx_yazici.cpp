@@ -102,6 +102,8 @@ int sayiStili(XlsxBicim bicim, bool toplam)
     return 0;
 }
 
+void hucreEkle(QString& hedef, const QString& satirNo, int sutun, const XlsxDegeri& deger, bool toplamSatiri);
+
 QString calismaSayfasi(const QList<XlsxSatiri>& satirlar, const XlsxSatiri& toplam)
 {
     QString xml;
@@ -122,10 +124,13 @@ QString calismaSayfasi(const QList<XlsxSatiri>& satirlar, const XlsxSatiri& topl
     xml += QStringLiteral("</row>");
     int satirNo = 2;
     auto satirYaz = [&](const XlsxSatiri& satir, bool toplamSatiri) {
-        xml += QStringLiteral(R"(<row r=")") + QString::number(satirNo) + QStringLiteral(R"(">)");
+        const QString no = QString::number(satirNo);
+        xml += QLatin1String("<row r=\"");
+        xml += no;
+        xml += QLatin1String("\">");
         for (int i = 0; i < xlsxSutunSayisi; ++i)
-            xml += xlsxHucresi(satirNo, i, satir[i], toplamSatiri);
-        xml += QStringLiteral("</row>");
+            hucreEkle(xml, no, i, satir[i], toplamSatiri);
+        xml += QLatin1String("</row>");
         ++satirNo;
     };
     for (const XlsxSatiri& satir : satirlar)
@@ -221,24 +226,50 @@ QString xlsxGercekYaz(double deger)
     return metin;
 }
 
-QString xlsxHucresi(int satir, int sutun, const XlsxDegeri& deger, bool toplamSatiri)
+namespace {
+
+// Appends one cell to the sheet text in place: the sheet of a large export is millions of cells,
+// and a text per cell would cost an allocation each.
+void hucreEkle(QString& hedef, const QString& satirNo, int sutun, const XlsxDegeri& deger, bool toplamSatiri)
 {
-    const QString ref = sutunHarfi(sutun) + QString::number(satir);
+    static const QString harfler[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                      QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"),
+                                      QStringLiteral("I"), QStringLiteral("J"), QStringLiteral("K")};
     const QString* metin = std::get_if<QString>(&deger);
     const double* gercek = std::get_if<double>(&deger);
     // A value XML cannot hold as a number (infinite, not a number) is left out like an empty one.
     const bool bos = std::holds_alternative<std::monostate>(deger) || (metin && metin->isEmpty())
         || (gercek && !std::isfinite(*gercek));
-    if (bos)
-        return toplamSatiri ? QStringLiteral(R"(<c r=")") + ref + QStringLiteral(R"(" s="4"/>)") : QString();
-    if (metin)
-        return QStringLiteral(R"(<c r=")") + ref + (toplamSatiri ? QStringLiteral(R"(" s="4")") : QStringLiteral(R"(" s="0")"))
-            + QStringLiteral(R"( t="inlineStr"><is><t xml:space="preserve">)") + xmlKacis(*metin)
-            + QStringLiteral("</t></is></c>");
-    const QString sayi = gercek ? xlsxGercekYaz(*gercek) : QString::number(std::get<qint64>(deger));
-    return QStringLiteral(R"(<c r=")") + ref + QStringLiteral(R"(" s=")")
-        + QString::number(sayiStili(xlsxSutunlari()[sutun].bicim, toplamSatiri)) + QStringLiteral(R"("><v>)") + sayi
-        + QStringLiteral("</v></c>");
+    if (bos && !toplamSatiri)
+        return;
+    hedef += QLatin1String("<c r=\"");
+    hedef += sutun >= 0 && sutun < xlsxSutunSayisi ? harfler[sutun] : sutunHarfi(sutun);
+    hedef += satirNo;
+    if (bos) {
+        hedef += QLatin1String("\" s=\"4\"/>");
+        return;
+    }
+    if (metin) {
+        hedef += toplamSatiri ? QLatin1String("\" s=\"4\"") : QLatin1String("\" s=\"0\"");
+        hedef += QLatin1String(" t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+        hedef += xmlKacis(*metin);
+        hedef += QLatin1String("</t></is></c>");
+        return;
+    }
+    hedef += QLatin1String("\" s=\"");
+    hedef += QChar(u'0' + sayiStili(xlsxSutunlari()[sutun].bicim, toplamSatiri));
+    hedef += QLatin1String("\"><v>");
+    hedef += gercek ? xlsxGercekYaz(*gercek) : QString::number(std::get<qint64>(deger));
+    hedef += QLatin1String("</v></c>");
+}
+
+} // namespace
+
+QString xlsxHucresi(int satir, int sutun, const XlsxDegeri& deger, bool toplamSatiri)
+{
+    QString xml;
+    hucreEkle(xml, QString::number(satir), sutun, deger, toplamSatiri);
+    return xml;
 }
 
 QString xlsxSayfaAdi(const QString& baslik)

@@ -66,7 +66,9 @@ QByteArray zipArsiviYaz(const QList<ZipGirdisi>& girdiler)
             arsivHatasi("zip_file_add", arsiv);
         }
         const auto s = static_cast<zip_uint64_t>(sira);
-        if (zip_set_file_compression(arsiv, s, ZIP_CM_DEFLATE, 0) != 0 || zip_file_set_mtime(arsiv, s, sabitZaman, 0) != 0)
+        // The fastest deflate level: the sheet of a large export is tens of megabytes of very
+        // repetitive XML, which level 1 already shrinks about tenfold at a fraction of the time.
+        if (zip_set_file_compression(arsiv, s, ZIP_CM_DEFLATE, 1) != 0 || zip_file_set_mtime(arsiv, s, sabitZaman, 0) != 0)
             arsivHatasi("zip_set_file_compression", arsiv);
     }
     if (zip_close(arsiv) != 0)

@@ -23,7 +23,7 @@ struct ZipGirdisi
     QByteArray icerik;
 };
 
-// The archive bytes (entries deflated, all stamped with one fixed time so that the same entries
+// The archive bytes (entries deflated at the fastest level, all stamped with one fixed time so that the same entries
 // always give the same bytes). Throws ZipHatasi.
 QByteArray zipArsiviYaz(const QList<ZipGirdisi>& girdiler);
 

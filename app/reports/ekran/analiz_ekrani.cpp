@@ -82,7 +82,7 @@ QWidget* AnalizEkrani::baslikOlustur()
     QPushButton* excel = dugme(QStringLiteral("Excel'e Aktar"), true, QStringLiteral("download"));
     excel->setObjectName(QStringLiteral("excelAktar"));
     excel->setEnabled(!durum_->yukleniyor() && durum_->veri().ozet.sayi >= 1);
-    connect(excel, &QPushButton::clicked, this, [this] { gonderileriExceleAktar(this, vt_, durum_->filtre()); });
+    aktarimDugmesiBagla(excel, [this] { return gonderileriExceleAktar(this, vt_, durum_->filtre()); });
     QToolButton* yenile = yenileDugmesi();
     connect(yenile, &QToolButton::clicked, durum_, [this] { durum_->yukle(); });
     const GonderiFiltresi& f = durum_->filtre();

@@ -47,9 +47,7 @@ QWidget* GunSonuRaporuEkrani::baslikOlustur()
     if (!durum_->yukleniyor() && durum_->ozet().sayi >= 1) {
         QPushButton* excel = dugme(QStringLiteral("Excel'e Aktar"), true, QStringLiteral("download"));
         excel->setObjectName(QStringLiteral("excelAktar"));
-        connect(excel, &QPushButton::clicked, this, [this] {
-            gonderileriExceleAktar(this, vt_, excelAktarimIstegi(durum_->aralik()));
-        });
+        aktarimDugmesiBagla(excel, [this] { return gonderileriExceleAktar(this, vt_, excelAktarimIstegi(durum_->aralik())); });
         QPushButton* yazdir = dugme(QStringLiteral("Raporu Yazdır"), false, QStringLiteral("print"));
         yazdir->setObjectName(QStringLiteral("raporuYazdir"));
         connect(yazdir, &QPushButton::clicked, this, [this] { raporuBas(); });

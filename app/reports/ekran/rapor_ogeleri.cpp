@@ -6,6 +6,8 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 
 namespace nuvelo {
@@ -66,6 +68,24 @@ void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde
     // Shown now: a widget added to a visible page would otherwise wait for the next event loop pass.
     baslik->show();
     govde->show();
+}
+
+void aktarimDugmesiBagla(QPushButton* dugme, std::function<QCoro::Task<>()> aktar)
+{
+    auto* donence = new DugmeDonencesi(dugme);
+    QObject::connect(dugme, &QPushButton::clicked, dugme, [donence, aktar] {
+        if (donence->donuyor())
+            return;
+        donence->calis(true);
+        // The page may rebuild its header (and this button) while the export runs.
+        [](QPointer<DugmeDonencesi> d, std::function<QCoro::Task<>()> is) -> QCoro::Task<> {
+            // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+            auto gorev = is();
+            co_await std::move(gorev);
+            if (d)
+                d->calis(false);
+        }(donence, aktar);
+    });
 }
 
 QToolButton* yenileDugmesi(QWidget* ust)

@@ -5,6 +5,11 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+class QPushButton;
 
 class QGridLayout;
 class QVBoxLayout;
@@ -35,6 +40,10 @@ private:
 // place of the previous ones (hidden at once, deleted later). Pages rebuild these two on every
 // state change and keep their filter row, so an open menu or a focused field is never torn away.
 void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik, QWidget* yeniGovde);
+
+// "Excel'e Aktar" of a page: a click runs the export while the button turns and refuses a second
+// click, so a long export is seen to be working.
+void aktarimDugmesiBagla(QPushButton* dugme, std::function<QCoro::Task<>()> aktar);
 
 // The round icon button with the tooltip "Yenile".
 QToolButton* yenileDugmesi(QWidget* ust = nullptr);
