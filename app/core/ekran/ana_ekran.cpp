@@ -3,6 +3,7 @@
 #include "documents/belge_yapi_taslari.h"
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
+#include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
@@ -69,6 +70,12 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                      baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
                                      subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
     }
+    if (baslik == sayfa::irsaliyeler)
+        return new TeslimListeleriEkrani(durum_->veritabani(), durum_->ayarlar(), yaziTipleri_, baskiServisi_,
+                                         durum_->sube(), [d = QPointer<AnaEkranDurumu>(durum_)] {
+                                             if (d)
+                                                 d->acikListeSayisiniYenile();
+                                         });
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
         return new AyarlarEkrani({durum_->ayarlar(), durum_->sube(),
