@@ -61,6 +61,8 @@ protected:
                 [this](TeslimListesi, QList<ListeKalemi> kalemler, bool masrafAlani,
                        bool ucretGoster) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
                     ++pencereSayisi;
+                    if (pencereAcikken)
+                        pencereAcikken();
                     pencereKalemleri = kalemler;
                     EXPECT_TRUE(masrafAlani);
                     EXPECT_TRUE(ucretGoster);
@@ -93,6 +95,7 @@ protected:
     BaskiServisi servis{std::nullopt};
     QString kaydedilen;
     std::function<void()> kaydedildiktenSonra;
+    std::function<void()> pencereAcikken;
     std::optional<ListeKesmeBilgisi> cevap = ListeKesmeBilgisi{QStringLiteral("  34 ABC 123  "), 100.0};
     int pencereSayisi = 0;
     QList<ListeKalemi> pencereKalemleri;
@@ -213,4 +216,19 @@ TEST_F(ListeKesmeYolu, YenidenBasimDonukSatirlarlaAyniBelge)
     const QString metin = pdfMetni(dosya.readAll());
     EXPECT_TRUE(metin.contains(QStringLiteral("GÜNEŞ TEKSTİL")));
     EXPECT_TRUE(metin.contains(QStringLiteral("TOPLAM: 3 GÖNDERİ"))) << metin.toStdString();
+}
+
+TEST_F(ListeKesmeYolu, PencereAcikkenBosalanListeKesilmez)
+{
+    auto d = durum(pdfYazicisi);
+    // While the clerk types, every shipment is taken out of the list at another counter.
+    pencereAcikken = [this] {
+        for (const ListeKalemi& k : vt->listeGonderileriGetir(liste.id))
+            vt->gonderiListesiDegistir(k.id, std::nullopt);
+    };
+    QCoro::waitFor(d->listeKesVeBas(liste));
+    EXPECT_EQ(bildirimler, QStringList{listeMesaji::gonderiKalmadi});
+    EXPECT_TRUE(kaydedilen.isEmpty());
+    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(d->mesgul());
 }

@@ -150,6 +150,7 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     for (QDateEdit* alan : {aralikBas_, aralikBit_}) {
         alan->setCalendarPopup(true);
         alan->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        alan->setMinimumWidth(140);
         connect(alan, &QDateEdit::dateChanged, this, [this] { durum_->donemSec(aralikBas_->date(), aralikBit_->date()); });
     }
     aralikDuzeni->addWidget(aralikBas_);
