@@ -33,6 +33,14 @@ ListeBlogu aralikli(double ust, OgeP oge)
     return {sutun({bosluk(ust), std::move(oge)}, Hiza::ger), nullptr};
 }
 
+// The totals and the signatures as one piece, each with its space above: they go to a page
+// together, so that signature fields never stand alone on a last page.
+ListeBlogu toplamVeImza(double toplamOncesi, OgeP toplam, double imzaOncesi, OgeP imza)
+{
+    return {sutun({bosluk(toplamOncesi), std::move(toplam), bosluk(imzaOncesi), std::move(imza)}, Hiza::ger),
+            nullptr};
+}
+
 ListeGovdesi tumTablo(const ListeBelgesi& b, const QString& sablon)
 {
     return listeTablosu(b, b.liste.kalemler, listeTabloDuzeni(sablon));
@@ -63,8 +71,7 @@ ListeGovdesi cizgiliImzaliGovde(const ListeBelgesi& b, const QString& sablon, do
                                 double toplamCizgisi)
 {
     ListeGovdesi g = tumTablo(b, sablon);
-    g.push_back(aralikli(toplamOncesi, toplamSeridi(b, toplamCizgisi)));
-    g.push_back(aralikli(8, imzaCizgileri(b)));
+    g.push_back(toplamVeImza(toplamOncesi, toplamSeridi(b, toplamCizgisi), 8, imzaCizgileri(b)));
     return g;
 }
 
@@ -74,8 +81,7 @@ ListeGovdesi cerceveliToplamliGovde(const ListeBelgesi& b, const QString& sablon
                                     double imzaOncesi)
 {
     ListeGovdesi g = tumTablo(b, sablon);
-    g.push_back(aralikli(toplamOncesi, cerceveliToplam(b)));
-    g.push_back(aralikli(imzaOncesi, imzaKutulari(b)));
+    g.push_back(toplamVeImza(toplamOncesi, cerceveliToplam(b), imzaOncesi, imzaKutulari(b)));
     return g;
 }
 
@@ -153,8 +159,7 @@ ListeGovdesi klasikListeGovdesi(const ListeBelgesi& b)
                                        Hiza::son),
                                  cerceveli(0.8, QMarginsF(12, 3, 12, 3))));
     }
-    g.push_back(aralikli(8, satir(std::move(toplam), Hiza::orta, AnaHiza::son)));
-    g.push_back(aralikli(10, imzaKutulari(b)));
+    g.push_back(toplamVeImza(8, satir(std::move(toplam), Hiza::orta, AnaHiza::son), 10, imzaKutulari(b)));
     return g;
 }
 
@@ -212,8 +217,7 @@ ListeGovdesi varisaGoreGovdesi(const ListeBelgesi& b)
                      nullptr});
         sira += int(kalemler.size());
     }
-    g.push_back(aralikli(6, cerceveliToplam(b)));
-    g.push_back(aralikli(8, imzaKutulari(b)));
+    g.push_back(toplamVeImza(6, cerceveliToplam(b), 8, imzaKutulari(b)));
     return g;
 }
 
@@ -241,8 +245,7 @@ ListeGovdesi varisOndeGovdesi(const ListeBelgesi& b)
     for (const auto& grup : varisaGoreGrupla(b.liste.kalemler))
         sirali.append(grup.second);
     ListeGovdesi g = listeTablosu(b, sirali, listeTabloDuzeni(QStringLiteral("varis-onde")));
-    g.push_back(aralikli(6, cerceveliToplam(b)));
-    g.push_back(aralikli(8, imzaKutulari(b)));
+    g.push_back(toplamVeImza(6, cerceveliToplam(b), 8, imzaKutulari(b)));
     return g;
 }
 

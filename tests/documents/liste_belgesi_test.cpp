@@ -138,7 +138,10 @@ TEST_P(ListeSablonuTesti, SayfalarNumaraliBaslikSatiriTekrarliHerSatirBirKez)
                                        ? QStringLiteral("TOPLAM:%1GÖNDERİ").arg(n)
                                        : bosluksuz(sayimMetni(ornekListe(n)));
             EXPECT_GT(bitisik.lastIndexOf(toplam), bitisik.lastIndexOf(QStringLiteral("F-2025-")));
+            // Totals and signatures stand together on the last page.
+            EXPECT_TRUE(bosluksuz(sayfalar.last()).contains(toplam));
         }
+        EXPECT_TRUE(bosluksuz(sayfalar.last()).contains(QStringLiteral("TESLİMALAN")));
     }
 }
 
