@@ -1,6 +1,7 @@
 #include "lists/teslim_listeleri_ekrani_durumu.h"
 
 #include "core/aktif_baski.h"
+#include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
 #include "core/veritabani_servisi.h"
 #include "labels/baski_servisi.h"
@@ -39,6 +40,12 @@ TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veri
     aralikBit_ = aralikBas_.addMonths(1).addDays(-1);
 }
 
+void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e)
+{
+    gunlukHata(QStringLiteral("genel"), QStringLiteral("İrsaliyeler sayfası"), {.hata = QString::fromUtf8(e.what())});
+    Q_EMIT bildirim(hataMetni(e), true);
+}
+
 void TeslimListeleriEkraniDurumu::mesgulAyarla(bool mesgul)
 {
     if (mesgul_ == mesgul)
@@ -56,15 +63,23 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
 {
     const int bu = ++yuklemeSayaci_;
     QPointer<TeslimListeleriEkraniDurumu> self(this);
-    const QList<TeslimListesi> acik = vt_.acikListeleriGetir();
-    const QList<TeslimListesi> kesilmis = vt_.kesilmisListeleriGetir(aralikBas_, aralikBit_);
+    QList<TeslimListesi> acik, kesilmis;
     QMap<qint64, QList<ListeKalemi>> yeniKalemler;
     QSet<qint64> acikListeKimlikleri;
-    for (const TeslimListesi& l : acik)
-        acikListeKimlikleri.insert(l.id);
-    for (qint64 id : acikKimlikler_)
-        if (acikListeKimlikleri.contains(id))
-            yeniKalemler.insert(id, vt_.listeGonderileriGetir(id));
+    try {
+        acik = vt_.acikListeleriGetir();
+        kesilmis = vt_.kesilmisListeleriGetir(aralikBas_, aralikBit_);
+        for (const TeslimListesi& l : acik)
+            acikListeKimlikleri.insert(l.id);
+        for (qint64 id : acikKimlikler_)
+            if (acikListeKimlikleri.contains(id))
+                yeniKalemler.insert(id, vt_.listeGonderileriGetir(id));
+    } catch (const std::exception& e) {
+        // The page keeps what it showed; the clerk sees why nothing changed.
+        if (self && bu == yuklemeSayaci_)
+            hataBildir(e);
+        co_return;
+    }
     if (!self || bu != yuklemeSayaci_)
         co_return;
     acikListeler_ = acik;
@@ -100,8 +115,14 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
         Q_EMIT degisti();
         co_return;
     }
-    if (!liste.kesilis)
-        kalemOnbellegi_.insert(liste.id, vt_.listeGonderileriGetir(liste.id));
+    if (!liste.kesilis) {
+        try {
+            kalemOnbellegi_.insert(liste.id, vt_.listeGonderileriGetir(liste.id));
+        } catch (const std::exception& e) {
+            hataBildir(e);
+            co_return;
+        }
+    }
     acikKimlikler_.insert(liste.id);
     Q_EMIT degisti();
 }
@@ -134,16 +155,24 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeSil(TeslimListesi liste)
     const bool evet = co_await onay;
     if (!self || !evet)
         co_return;
-    if (!vt_.listeSil(liste.id))
-        Q_EMIT bildirim(listeMesaji::silinemedi, true);
+    try {
+        if (!vt_.listeSil(liste.id))
+            Q_EMIT bildirim(listeMesaji::silinemedi, true);
+    } catch (const std::exception& e) {
+        hataBildir(e);
+    }
     acikKimlikler_.remove(liste.id);
     co_await yenile();
 }
 
 QCoro::Task<> TeslimListeleriEkraniDurumu::listedenCikar(qint64 gonderiId)
 {
-    if (!vt_.gonderiListesiDegistir(gonderiId, std::nullopt))
-        Q_EMIT bildirim(listeMesaji::cikarilamadi, true);
+    try {
+        if (!vt_.gonderiListesiDegistir(gonderiId, std::nullopt))
+            Q_EMIT bildirim(listeMesaji::cikarilamadi, true);
+    } catch (const std::exception& e) {
+        hataBildir(e);
+    }
     co_await yenile();
 }
 
@@ -172,7 +201,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenidenBas(TeslimListesi liste)
             Q_EMIT bildirim(sonuc == true ? listeMesaji::yazdirildi : listeMesaji::yazdirmaBasarisiz, sonuc != true);
     } catch (const std::exception& e) {
         if (self)
-            Q_EMIT bildirim(hataMetni(e), true);
+            hataBildir(e);
     }
     if (self)
         mesgulAyarla(false);
@@ -195,7 +224,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         }
     } catch (const std::exception& e) {
         if (self) {
-            Q_EMIT bildirim(hataMetni(e), true);
+            hataBildir(e);
             mesgulAyarla(false);
         }
         co_return;
@@ -235,7 +264,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
             }
         } catch (const std::exception& e) {
             if (self)
-                Q_EMIT bildirim(hataMetni(e), true);
+                hataBildir(e);
         }
     }
     if (!self)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -95,6 +96,8 @@ Q_SIGNALS:
 
 private:
     void mesgulAyarla(bool mesgul);
+    // A database or print error: logged, and "Hata: " + its text as a warning.
+    void hataBildir(const std::exception& e);
     // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
     bool baskiyaHazir();
 

@@ -328,3 +328,14 @@ TEST(ListeBelgesi, TemaSayfasiPng)
     p.end();
     EXPECT_TRUE(sayfa.save(QDir(ciktiDizini()).filePath(QStringLiteral("liste_temalari.png"))));
 }
+
+TEST(ListeBelgesi, AcikListeKesimeSimdikiZamaniBasar)
+{
+    TeslimListesi acik = ornekListe(2);
+    acik.kesilis.reset();
+    const QDateTime once = QDateTime::currentDateTime();
+    const QString metin = sayfaMetinleri(pdfKaydet(belge(acik, QStringLiteral("sade")), QStringLiteral("liste_acik"))).join(" ");
+    const QDateTime sonra = QDateTime::currentDateTime();
+    EXPECT_TRUE(metin.contains(tarihSaatYaz(once)) || metin.contains(tarihSaatYaz(sonra))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("14.03.2025 18:45")));
+}

@@ -232,3 +232,45 @@ TEST_F(ListeKesmeYolu, PencereAcikkenBosalanListeKesilmez)
     EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
     EXPECT_FALSE(d->mesgul());
 }
+
+namespace {
+
+// A print service whose printer list fails, as a stopped spooler service does.
+class BozukBelgeYazdirma final : public platform::BelgeYazdirmaServisi
+{
+public:
+    std::vector<platform::KuruluYazici> yazicilariListele() override
+    {
+        throw platform::BelgeYazdirmaHatasi("Yazdırma hizmeti yanıt vermiyor");
+    }
+    platform::SayfaOlcusu sayfaSec(const std::string&, const platform::SayfaOlcusu& istenen, bool) override
+    {
+        return istenen;
+    }
+    bool pdfYazdir(const std::string&, const std::string&, const std::string&, const platform::SayfaOlcusu&,
+                   bool) override
+    {
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(ListeKesmeYolu, BaskiHatasiUyariOlurListeAcikKalir)
+{
+    BaskiServisi bozuk(std::nullopt, platform::yerelBiriktiriciOlustur(), std::make_shared<BozukBelgeYazdirma>());
+    const Ayarlar ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Ofis Yazıcısı")});
+    TeslimListeleriEkraniDurumu d(*vt, ayarlar, katalog, bozuk, QStringLiteral("DENEME ŞUBESİ"), {},
+                                  {[](TeslimListesi, QList<ListeKalemi>, bool, bool)
+                                       -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+                                       co_return ListeKesmeBilgisi{};
+                                   },
+                                   {}, {}});
+    QObject::connect(&d, &TeslimListeleriEkraniDurumu::bildirim, [this](const QString& m, bool) { bildirimler << m; });
+    QCoro::waitFor(d.listeKesVeBas(liste));
+    QCoro::waitFor(d.yenidenBas(liste));
+    EXPECT_EQ(bildirimler, (QStringList{QStringLiteral("Hata: Yazdırma hizmeti yanıt vermiyor"),
+                                        QStringLiteral("Hata: Yazdırma hizmeti yanıt vermiyor")}));
+    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(d.mesgul());
+}
