@@ -4,8 +4,7 @@
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
 #include "core/veritabani_servisi.h"
-#include "labels/baski_servisi.h"
-#include "lists/liste_kesimi.h"
+#include "print/baski_servisi.h"
 
 #include <QPointer>
 
@@ -27,7 +26,7 @@ TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veri
                                                          QString sube, std::function<void()> rozetYenile,
                                                          Pencereler pencereler, QObject* ust)
     : QObject(ust),
-      vt_(veritabani),
+      depo_(veritabani),
       ayarlar_(std::move(ayarlar)),
       yaziTipleri_(std::move(yaziTipleri)),
       baski_(baskiServisi),
@@ -67,13 +66,13 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     QMap<qint64, QList<ListeKalemi>> yeniKalemler;
     QSet<qint64> acikListeKimlikleri;
     try {
-        acik = vt_.acikListeleriGetir();
-        kesilmis = vt_.kesilmisListeleriGetir(aralikBas_, aralikBit_);
+        acik = depo_.acikListeleriGetir();
+        kesilmis = depo_.kesilmisListeleriGetir(aralikBas_, aralikBit_);
         for (const TeslimListesi& l : acik)
             acikListeKimlikleri.insert(l.id);
         for (qint64 id : acikKimlikler_)
             if (acikListeKimlikleri.contains(id))
-                yeniKalemler.insert(id, vt_.listeGonderileriGetir(id));
+                yeniKalemler.insert(id, depo_.listeGonderileriGetir(id));
     } catch (const std::exception& e) {
         // The page keeps what it showed; the clerk sees why nothing changed.
         if (self && bu == yuklemeSayaci_)
@@ -117,7 +116,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
     }
     if (!liste.kesilis) {
         try {
-            kalemOnbellegi_.insert(liste.id, vt_.listeGonderileriGetir(liste.id));
+            kalemOnbellegi_.insert(liste.id, depo_.listeGonderileriGetir(liste.id));
         } catch (const std::exception& e) {
             hataBildir(e);
             co_return;
@@ -137,7 +136,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yeniListe()
     if (!self || !ad)
         co_return;
     try {
-        vt_.listeOlustur(*ad);
+        depo_.listeOlustur(*ad);
     } catch (const std::exception& e) {
         // Nothing was written; the page stays as it was and the error goes to the log.
         yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
@@ -156,7 +155,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeSil(TeslimListesi liste)
     if (!self || !evet)
         co_return;
     try {
-        if (!vt_.listeSil(liste.id))
+        if (!depo_.listeSil(liste.id))
             Q_EMIT bildirim(listeMesaji::silinemedi, true);
     } catch (const std::exception& e) {
         hataBildir(e);
@@ -168,7 +167,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeSil(TeslimListesi liste)
 QCoro::Task<> TeslimListeleriEkraniDurumu::listedenCikar(qint64 gonderiId)
 {
     try {
-        if (!vt_.gonderiListesiDegistir(gonderiId, std::nullopt))
+        if (!depo_.gonderiListesiDegistir(gonderiId, std::nullopt))
             Q_EMIT bildirim(listeMesaji::cikarilamadi, true);
     } catch (const std::exception& e) {
         hataBildir(e);
@@ -216,7 +215,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
     mesgulAyarla(true);
     std::optional<ListeKesmeBilgisi> bilgi;
     try {
-        const QList<ListeKalemi> gosterilen = vt_.listeGonderileriGetir(liste.id);
+        const QList<ListeKalemi> gosterilen = depo_.listeGonderileriGetir(liste.id);
         if (pencereler_.kesme) {
             auto pencere = pencereler_.kesme(liste, gosterilen, ayarlar_.masrafModu == MasrafModu::liste,
                                              ayarlar_.masrafModu != MasrafModu::kapali);
@@ -240,7 +239,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         // Held from before the print until the close answered: no installer starts meanwhile.
         const AktifBaski sayac;
         try {
-            const QList<ListeKalemi> kalemler = vt_.listeGonderileriGetir(liste.id);
+            const QList<ListeKalemi> kalemler = depo_.listeGonderileriGetir(liste.id);
             if (kalemler.isEmpty()) {
                 Q_EMIT bildirim(listeMesaji::gonderiKalmadi, true);
             } else {
@@ -255,7 +254,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
                     Q_EMIT bildirim(listeMesaji::kesimBaskisiBasarisiz, true);
                 } else {
                     const std::optional<TeslimListesi> kapanan =
-                        nuvelo::listeKes(vt_, liste.id, bilgi->aciklama, bilgi->masraf, kesilis, kalemler);
+                        depo_.listeKes(liste.id, bilgi->aciklama, bilgi->masraf, kesilis, kalemler);
                     Q_EMIT bildirim(kapanan ? liste.ad + QStringLiteral(" listesi kesildi ve yazdırıldı")
                                             : listeMesaji::kapatilamadi,
                                     false);

@@ -6,6 +6,7 @@
 #include "core/ayarlar.h"
 #include "core/teslim_listesi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "lists/teslim_listesi_deposu.h"
 
 #include <QDate>
 #include <QList>
@@ -101,7 +102,7 @@ private:
     // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
     bool baskiyaHazir();
 
-    VeritabaniServisi& vt_;
+    TeslimListesiDeposu depo_;
     Ayarlar ayarlar_;
     YaziTipiKatalogu yaziTipleri_;
     BaskiServisi& baski_;

@@ -2,7 +2,7 @@
 // page numbers, repeated header rows, every line exactly once, grouping, fee and identity.
 #include "core/bicimlendirici.h"
 #include "documents/liste_belgesi.h"
-#include "fis_ornek.h"
+#include "ortak/fis_ornek.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Closing a list: one guarded transaction that freezes exactly the printed lines.
-#include "core/veritabani_yardimci.h"
-#include "lists/liste_kesimi.h"
+#include "ortak/veritabani_yardimci.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,15 @@ public:
     void SetUp() override
     {
         vt = &db.ac();
-        liste = vt->listeOlustur(QStringLiteral("ANKARA")).id;
+        liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA")).id;
         Gonderi a = ornekGonderi();
         a.masraf = 150;
-        ilk = vt->gonderiKaydet(a, liste).id.value();
+        ilk = GonderiDeposu(*vt).gonderiKaydet(a, liste).id.value();
         Gonderi b = ornekGonderi(QStringLiteral("ÇİÇEK ÜRETİM"), QString(), QStringLiteral("İLKER"), QString());
         b.masraf = 0;
         b.adet = 1;
-        ikinci = vt->gonderiKaydet(b, liste).id.value();
-        ucuncu = vt->gonderiKaydet(ornekGonderi(), liste).id.value();
+        ikinci = GonderiDeposu(*vt).gonderiKaydet(b, liste).id.value();
+        ucuncu = GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), liste).id.value();
     }
 
     QString donuk() const
@@ -46,8 +47,8 @@ public:
 
 TEST_F(ListeKesimi, BasilanSatirlariAnahtarSirasiylaDondurur)
 {
-    const QList<ListeKalemi> basilan = vt->listeGonderileriGetir(liste);
-    const auto kesilen = listeKes(*vt, liste, QStringLiteral("  34 ABC 123  "), 1250.5, zaman, basilan);
+    const QList<ListeKalemi> basilan = TeslimListesiDeposu(*vt).listeGonderileriGetir(liste);
+    const auto kesilen = TeslimListesiDeposu(*vt).listeKes(liste, QStringLiteral("  34 ABC 123  "), 1250.5, zaman, basilan);
     ASSERT_TRUE(kesilen);
     EXPECT_EQ(kesilen->aciklama, QStringLiteral("34 ABC 123"));
     EXPECT_EQ(kesilen->kalemler, basilan);
@@ -68,13 +69,13 @@ TEST_F(ListeKesimi, BasilanSatirlariAnahtarSirasiylaDondurur)
     EXPECT_EQ(tekDeger(vt->veritabani(), QStringLiteral("SELECT masraf FROM teslim_listeleri WHERE id = ?"), {liste}).toDouble(),
               1250.5);
     // Read back as the reprint reads it: the same lines.
-    const auto okunan = vt->listeGetir(liste);
+    const auto okunan = TeslimListesiDeposu(*vt).listeGetir(liste);
     ASSERT_TRUE(okunan);
     EXPECT_EQ(okunan->kalemler, basilan);
 
     // Cancelling a line afterwards changes the live counts, never the frozen lines.
     vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = ?"), {ikinci});
-    const auto sonra = vt->listeGetir(liste);
+    const auto sonra = TeslimListesiDeposu(*vt).listeGetir(liste);
     EXPECT_EQ(sonra->gonderiSayisi, 2);
     EXPECT_EQ(sonra->kalemler, basilan);
 }
@@ -87,8 +88,8 @@ TEST_F(ListeKesimi, DegisenYaKapaliListeyiKapatmaz)
         std::function<void(ListeKesimi&)> degistir;
     };
     const std::vector<Durum> durumlar{
-        {"a shipment joined", [](ListeKesimi& t) { t.vt->gonderiKaydet(ornekGonderi(), t.liste); }},
-        {"a shipment left", [](ListeKesimi& t) { t.vt->gonderiListesiDegistir(t.ikinci, std::nullopt); }},
+        {"a shipment joined", [](ListeKesimi& t) { GonderiDeposu(*t.vt).gonderiKaydet(ornekGonderi(), t.liste); }},
+        {"a shipment left", [](ListeKesimi& t) { TeslimListesiDeposu(*t.vt).gonderiListesiDegistir(t.ikinci, std::nullopt); }},
         {"a shipment was cancelled",
          [](ListeKesimi& t) {
              t.vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = ?"), {t.ilk});
@@ -99,9 +100,9 @@ TEST_F(ListeKesimi, DegisenYaKapaliListeyiKapatmaz)
          }},
         {"already cut",
          [](ListeKesimi& t) {
-             ASSERT_TRUE(listeKes(*t.vt, t.liste, {}, std::nullopt, t.zaman, t.vt->listeGonderileriGetir(t.liste)));
+             ASSERT_TRUE(TeslimListesiDeposu(*t.vt).listeKes(t.liste, {}, std::nullopt, t.zaman, TeslimListesiDeposu(*t.vt).listeGonderileriGetir(t.liste)));
          }},
-        {"deleted", [](ListeKesimi& t) { ASSERT_TRUE(t.vt->listeSil(t.liste)); }},
+        {"deleted", [](ListeKesimi& t) { ASSERT_TRUE(TeslimListesiDeposu(*t.vt).listeSil(t.liste)); }},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -109,11 +110,11 @@ TEST_F(ListeKesimi, DegisenYaKapaliListeyiKapatmaz)
         db.servis.reset();
         db.yol = db.dizin.filePath(QStringLiteral("%1.db").arg(QString::fromUtf8(d.ad)).replace(' ', '_'));
         SetUp();
-        const QList<ListeKalemi> basilan = vt->listeGonderileriGetir(liste);
+        const QList<ListeKalemi> basilan = TeslimListesiDeposu(*vt).listeGonderileriGetir(liste);
         d.degistir(*this);
         const QString onceki = donuk();
         const QVariant oncekiKesilis = kesilis();
-        EXPECT_FALSE(listeKes(*vt, liste, QStringLiteral("X"), 5.0, zaman.addSecs(60), basilan));
+        EXPECT_FALSE(TeslimListesiDeposu(*vt).listeKes(liste, QStringLiteral("X"), 5.0, zaman.addSecs(60), basilan));
         EXPECT_EQ(donuk(), onceki);
         EXPECT_EQ(kesilis(), oncekiKesilis);
     }
@@ -121,8 +122,8 @@ TEST_F(ListeKesimi, DegisenYaKapaliListeyiKapatmaz)
 
 TEST_F(ListeKesimi, BosVeOlmayanListeKapanmaz)
 {
-    const qint64 bos = vt->listeOlustur(QStringLiteral("BOŞ")).id;
-    EXPECT_FALSE(listeKes(*vt, bos, {}, std::nullopt, zaman, {}));
-    EXPECT_FALSE(listeKes(*vt, 9999, {}, std::nullopt, zaman, {}));
+    const qint64 bos = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("BOŞ")).id;
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeKes(bos, {}, std::nullopt, zaman, {}));
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeKes(9999, {}, std::nullopt, zaman, {}));
     EXPECT_TRUE(tekDeger(vt->veritabani(), QStringLiteral("SELECT kesilis FROM teslim_listeleri WHERE id = ?"), {bos}).isNull());
 }

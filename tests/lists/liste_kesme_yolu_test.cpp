@@ -1,10 +1,12 @@
 // Cutting a list end to end: the page state, the real print service and CUPS raw queues whose
 // device is a listener of the test (or the "__pdf__" pseudo printer into a temporary folder).
 #include "core/aktif_baski.h"
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "documents/liste_belgesi.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
 #include "lists/teslim_listeleri_ekrani_durumu.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/test_yardimci.h"
@@ -37,10 +39,10 @@ protected:
     void SetUp() override
     {
         vt = &db.ac();
-        liste = vt->listeOlustur(QStringLiteral("ANKARA"));
+        liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
         for (const QString& ad : {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
-            vt->gonderiKaydet(ornekGonderi(ad), liste.id);
-        liste = *vt->listeGetir(liste.id);
+            GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id);
+        liste = *TeslimListesiDeposu(*vt).listeGetir(liste.id);
         servis.dosyaAciciAyarla([this](QString yol) -> QCoro::Task<> {
             kaydedilen = yol;
             if (kaydedildiktenSonra)
@@ -113,7 +115,7 @@ TEST_F(ListeKesmeYolu, KabulEdenKuyrukBasarsaListeKapanirVeBasilanlarDonar)
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
     auto d = durum(kuyruk.ad());
-    const QList<ListeKalemi> basilacak = vt->listeGonderileriGetir(liste.id);
+    const QList<ListeKalemi> basilacak = TeslimListesiDeposu(*vt).listeGonderileriGetir(liste.id);
     QCoro::waitFor(d->listeKesVeBas(liste));
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
 
@@ -121,7 +123,7 @@ TEST_F(ListeKesmeYolu, KabulEdenKuyrukBasarsaListeKapanirVeBasilanlarDonar)
     const QString metin = pdfMetni(yazici.alinan());
     for (const char* beklenen : {"ÖZEL KARGO", "ÇİÇEKÇİ İLKNUR", "GÜNEŞ TEKSTİL", "34 ABC 123", "Sayfa 1 / 1", "100 TL"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << metin.toStdString();
-    const auto kesilen = vt->listeGetir(liste.id);
+    const auto kesilen = TeslimListesiDeposu(*vt).listeGetir(liste.id);
     ASSERT_TRUE(kesilen && kesilen->kesilis);
     EXPECT_EQ(kesilen->aciklama, QStringLiteral("34 ABC 123"));
     EXPECT_EQ(kesilen->masraf, 100.0);
@@ -143,7 +145,7 @@ TEST_F(ListeKesmeYolu, DurdurulmusKuyruktaListeAcikKalir)
     auto d = durum(kuyruk.ad());
     QCoro::waitFor(d->listeKesVeBas(liste));
     EXPECT_EQ(bildirimler, QStringList{listeMesaji::kesimBaskisiBasarisiz});
-    const auto sonra = vt->listeGetir(liste.id);
+    const auto sonra = TeslimListesiDeposu(*vt).listeGetir(liste.id);
     EXPECT_FALSE(sonra->kesilis);
     EXPECT_EQ(donuk(), QString());
     ASSERT_EQ(d->acikListeler().size(), 1);
@@ -154,7 +156,7 @@ TEST_F(ListeKesmeYolu, DurdurulmusKuyruktaListeAcikKalir)
     bildirimler.clear();
     QCoro::waitFor(olmayan->listeKesVeBas(liste));
     EXPECT_EQ(bildirimler, QStringList{listeMesaji::kesimBaskisiBasarisiz});
-    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeGetir(liste.id)->kesilis);
 }
 
 TEST_F(ListeKesmeYolu, IkinciBasisTekPencereVeTekBaski)
@@ -173,10 +175,10 @@ TEST_F(ListeKesmeYolu, BaskiIleKapanisArasindaDegisenListeKapanmaz)
 {
     auto d = durum(pdfYazicisi);
     // While the waybill is being saved another counter adds a shipment to the list.
-    kaydedildiktenSonra = [this] { vt->gonderiKaydet(ornekGonderi(QStringLiteral("GEÇ GELEN")), liste.id); };
+    kaydedildiktenSonra = [this] { GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(QStringLiteral("GEÇ GELEN")), liste.id); };
     QCoro::waitFor(d->listeKesVeBas(liste));
     EXPECT_EQ(bildirimler, QStringList{listeMesaji::kapatilamadi});
-    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeGetir(liste.id)->kesilis);
     EXPECT_EQ(donuk(), QString());
 }
 
@@ -188,7 +190,7 @@ TEST_F(ListeKesmeYolu, VazgecilenPencereVeYazicisizSayfa)
     EXPECT_EQ(pencereSayisi, 1);
     EXPECT_TRUE(bildirimler.isEmpty());
     EXPECT_FALSE(d->mesgul());
-    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeGetir(liste.id)->kesilis);
 
     auto yazicisiz = durum(QString());
     QCoro::waitFor(yazicisiz->listeKesVeBas(liste));
@@ -223,13 +225,13 @@ TEST_F(ListeKesmeYolu, PencereAcikkenBosalanListeKesilmez)
     auto d = durum(pdfYazicisi);
     // While the clerk types, every shipment is taken out of the list at another counter.
     pencereAcikken = [this] {
-        for (const ListeKalemi& k : vt->listeGonderileriGetir(liste.id))
-            vt->gonderiListesiDegistir(k.id, std::nullopt);
+        for (const ListeKalemi& k : TeslimListesiDeposu(*vt).listeGonderileriGetir(liste.id))
+            TeslimListesiDeposu(*vt).gonderiListesiDegistir(k.id, std::nullopt);
     };
     QCoro::waitFor(d->listeKesVeBas(liste));
     EXPECT_EQ(bildirimler, QStringList{listeMesaji::gonderiKalmadi});
     EXPECT_TRUE(kaydedilen.isEmpty());
-    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeGetir(liste.id)->kesilis);
     EXPECT_FALSE(d->mesgul());
 }
 
@@ -271,6 +273,6 @@ TEST_F(ListeKesmeYolu, BaskiHatasiUyariOlurListeAcikKalir)
     QCoro::waitFor(d.yenidenBas(liste));
     EXPECT_EQ(bildirimler, (QStringList{QStringLiteral("Hata: Yazdırma hizmeti yanıt vermiyor"),
                                         QStringLiteral("Hata: Yazdırma hizmeti yanıt vermiyor")}));
-    EXPECT_FALSE(vt->listeGetir(liste.id)->kesilis);
+    EXPECT_FALSE(TeslimListesiDeposu(*vt).listeGetir(liste.id)->kesilis);
     EXPECT_FALSE(d.mesgul());
 }

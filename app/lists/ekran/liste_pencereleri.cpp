@@ -3,9 +3,9 @@
 #include "core/bicimlendirici.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "documents/liste_belgesi.h"
-#include "shipments/telefon_tutar.h"
+#include "core/telefon_tutar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

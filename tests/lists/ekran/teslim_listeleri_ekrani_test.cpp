@@ -1,9 +1,11 @@
 // The lists page on the offscreen platform: cards, new list, removing a shipment, deleting,
 // cutting through the dialog (a double press opens one dialog) and the cut list's card.
 #include "core/ekran/tema.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
-#include "labels/baski_servisi.h"
+#include "ortak/veritabani_yardimci.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
+#include "ortak/ekran_yardimci.h"
+#include "print/baski_servisi.h"
 #include "lists/ekran/liste_pencereleri.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 
@@ -117,12 +119,12 @@ TEST_F(ListelerEkrani, BosSayfaVeYeniListe)
 
 TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
 {
-    const TeslimListesi liste = vt->listeOlustur(QStringLiteral("ANKARA"));
-    const TeslimListesi silinecek = vt->listeOlustur(QStringLiteral("BURSA"));
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi silinecek = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("BURSA"));
     QList<qint64> gonderiler;
     for (const QString& ad : {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
-        gonderiler << vt->gonderiKaydet(ornekGonderi(ad), liste.id).id.value();
-    vt->gonderiKaydet(ornekGonderi(), silinecek.id);
+        gonderiler << GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id).id.value();
+    GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), silinecek.id);
     // Yesterday's left-over: amber.
     vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET acilis = ? WHERE id = ?"),
                               {QStringLiteral("2025-01-02T09:15:00.000"), silinecek.id});
