@@ -1,5 +1,7 @@
 #include "cups_kuyrugu.h"
 
+#include "labels/ham_baski_gonderici.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -27,6 +29,16 @@ QString yonetimKomutu(const QString& program, const QStringList& argumanlar)
         return QStringLiteral("%1 %2 başarısız: %3")
             .arg(program, argumanlar.join(u' '), QString::fromLocal8Bit(p.readAll()));
     return {};
+}
+
+QString hamGonderimSonucu(const QString& yazici, const QByteArray& is)
+{
+    try {
+        HamBaskiGonderici().gonderBekleyerek(yazici, is, QStringLiteral("Nuvelo etiket"));
+    } catch (const EtiketBaskiHatasi& e) {
+        return e.mesaj();
+    }
+    return QStringLiteral("(başarılı)");
 }
 
 DinleyiciYazici::DinleyiciYazici()

@@ -28,6 +28,9 @@ bool zamanlayiciCalisiyor();
 // empty text on success, otherwise what went wrong with the program's output.
 QString yonetimKomutu(const QString& program, const QStringList& argumanlar);
 
+// A raw job through the Linux spooler as the clerk's road sends it: its message, or "(başarılı)".
+QString hamGonderimSonucu(const QString& yazici, const QByteArray& is);
+
 // A TCP listener standing in for a network printer; keeps every byte of every connection.
 class DinleyiciYazici {
 public:
