@@ -56,8 +56,9 @@ DinleyiciYazici::DinleyiciYazici()
     sunucu_.listen(QHostAddress::LocalHost, 0);
 }
 
-GeciciKuyruk::GeciciKuyruk(quint16 port, const QString& model)
-    : ad_(QStringLiteral("nuvelo_test_%1_%2")
+GeciciKuyruk::GeciciKuyruk(quint16 port, const QString& model, const QString& onEk)
+    : ad_(QStringLiteral("%1_%2_%3")
+              .arg(onEk)
               .arg(QCoreApplication::applicationPid())
               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
 {

@@ -46,10 +46,11 @@ private:
 };
 
 // A queue with a name of its own that exists for one test and is removed after it, whatever the
-// outcome.
+// outcome. The name is `onEk`, the process id and a random part.
 class GeciciKuyruk {
 public:
-    explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"));
+    explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"),
+                          const QString& onEk = QStringLiteral("nuvelo_test"));
     ~GeciciKuyruk();
     GeciciKuyruk(const GeciciKuyruk&) = delete;
     GeciciKuyruk& operator=(const GeciciKuyruk&) = delete;

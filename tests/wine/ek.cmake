@@ -14,16 +14,16 @@ file(GLOB wine_basliklari CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/platform/windows/*.h ${CMAKE_SOURCE_DIR}/app/core/cikis_kancasi.h)
 if(NUVELO_MINGW_CXX)
   set(wine_nesneleri)
-  foreach(kaynak IN LISTS wine_kaynaklari)
-    get_filename_component(ad ${kaynak} NAME_WE)
-    set(nesne ${CMAKE_CURRENT_BINARY_DIR}/wine_surucusu.dir/${ad}.o)
-    add_custom_command(OUTPUT ${nesne}
+  foreach(wine_kaynak IN LISTS wine_kaynaklari)
+    get_filename_component(wine_ad ${wine_kaynak} NAME_WE)
+    set(wine_nesne ${CMAKE_CURRENT_BINARY_DIR}/wine_surucusu.dir/${wine_ad}.o)
+    add_custom_command(OUTPUT ${wine_nesne}
       COMMAND ${NUVELO_CCACHE} ${NUVELO_MINGW_CXX} -std=c++20 -O1 -Wall -Wextra -DUNICODE -D_UNICODE
-              -I${CMAKE_SOURCE_DIR}/app -c ${kaynak} -o ${nesne}
-      DEPENDS ${kaynak} ${wine_basliklari}
-      COMMENT "mingw-w64: ${ad}.cpp"
+              -I${CMAKE_SOURCE_DIR}/app -c ${wine_kaynak} -o ${wine_nesne}
+      DEPENDS ${wine_kaynak} ${wine_basliklari}
+      COMMENT "mingw-w64: ${wine_ad}.cpp"
       VERBATIM)
-    list(APPEND wine_nesneleri ${nesne})
+    list(APPEND wine_nesneleri ${wine_nesne})
   endforeach()
   add_custom_command(OUTPUT ${wine_surucusu}
     COMMAND ${NUVELO_MINGW_CXX} -static -municode -o ${wine_surucusu} ${wine_nesneleri}

@@ -268,6 +268,27 @@ TEST_F(Wine, BulunamayanYaziciAyniKodVeMesaj)
     }
 }
 
+// A queue whose name has Turkish letters: the name goes through UTF-16 on Windows and through
+// Wine's own naming of CUPS queues, and the job still finds its printer on both sides.
+TEST_F(Wine, TurkceHarfliKuyrugaIsGider)
+{
+    const QByteArray is = "^XA\n^FO20,20^FDŞUBE ÇIKIŞI^FS\n^XZ\n";
+    DinleyiciYazici linuxYazicisi, wineYazicisi;
+    GeciciKuyruk linuxKuyrugu(linuxYazicisi.port(), QStringLiteral("raw"), QStringLiteral("Etiket_Yazıcısı_Ş"));
+    GeciciKuyruk wineKuyrugu(wineYazicisi.port(), QStringLiteral("raw"), QStringLiteral("Etiket_Yazıcısı_Ş"));
+    ASSERT_TRUE(linuxKuyrugu.hata().isEmpty()) << linuxKuyrugu.hata().toStdString();
+    ASSERT_TRUE(wineKuyrugu.hata().isEmpty()) << wineKuyrugu.hata().toStdString();
+
+    EXPECT_EQ(test::hamGonderimSonucu(linuxKuyrugu.ad(), is), QStringLiteral("(başarılı)"));
+    const Cikti wine = calistir({QStringLiteral("gonder"), wineKuyrugu.ad(), windowsYolu(dosyaYaz(QStringLiteral("t.bin"), is))});
+    EXPECT_EQ(wine.value(QStringLiteral("sonuc")), QStringLiteral("tamam"));
+    QTRY_VERIFY_WITH_TIMEOUT(linuxYazicisi.kapananBaglanti() > 0 && wineYazicisi.kapananBaglanti() > 0, 30000);
+    EXPECT_EQ(linuxYazicisi.alinan(), is);
+    EXPECT_EQ(wineYazicisi.alinan(), is);
+    EXPECT_EQ(calistir({QStringLiteral("bilgi"), wineKuyrugu.ad()}).value(QStringLiteral("port")),
+              QStringLiteral("CUPS:") + wineKuyrugu.ad());
+}
+
 const QString ulasilamadi = QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows "
                                            "yazdırma hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)");
 
