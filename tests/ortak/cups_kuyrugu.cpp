@@ -1,6 +1,6 @@
 #include "cups_kuyrugu.h"
 
-#include "labels/ham_baski_gonderici.h"
+#include "print/ham_baski_gonderici.h"
 
 #include <QCoreApplication>
 #include <QProcess>

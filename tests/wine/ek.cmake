@@ -11,7 +11,7 @@ set(wine_kaynaklari
   ${CMAKE_SOURCE_DIR}/app/platform/windows/platform_islevleri_windows.cpp)
 file(GLOB wine_basliklari CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/print/*.h ${CMAKE_SOURCE_DIR}/app/platform/*.h
-  ${CMAKE_SOURCE_DIR}/app/platform/windows/*.h ${CMAKE_SOURCE_DIR}/app/core/cikis_kancasi.h)
+  ${CMAKE_SOURCE_DIR}/app/platform/windows/*.h)
 if(NUVELO_MINGW_CXX)
   set(wine_nesneleri)
   foreach(wine_kaynak IN LISTS wine_kaynaklari)
@@ -35,8 +35,5 @@ if(NUVELO_MINGW_CXX)
   add_dependencies(test_wine wine_surucusu)
 endif()
 target_compile_definitions(test_wine PRIVATE NUVELO_WINE_SURUCUSU="${wine_surucusu}")
-# The print fixtures (fonts, waiting for a task) of the print service tests.
-target_sources(test_wine PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/baski/baski_yardimci.cpp)
-target_include_directories(test_wine PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/baski)
 # The cases share one Wine prefix, whose making takes most of their time: one process for them all.
 set(tek_surec TRUE)

@@ -2,10 +2,10 @@
 // socket:// device is a listener on 127.0.0.1. The Windows side is windows/wine_surucusu.cpp, built
 // with mingw-w64 and run under wine64 in a private prefix; these cases give it printers, label
 // bytes and argument lists, and compare what arrives with what the Linux layer delivers.
-#include "baski_yardimci.h"
+#include "ortak/baski_yardimci.h"
 
 #include "labels/etiket_ayarlari.h"
-#include "maintenance/deneme_gonderisi.h"
+#include "printkit/deneme_gonderisi.h"
 #include "print/ham_is_gonderimi.h"
 
 #include <QCoreApplication>
