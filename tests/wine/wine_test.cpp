@@ -422,7 +422,7 @@ TEST_F(Wine, AyrikBaslatilanProgramBaslatandanSonraBiter)
     const QString argumanDosyasi = dosyaYaz(QStringLiteral("ayrik_argumanlar.bin"),
                                             nulAyrik(QStringList{QStringLiteral("yanki"), windowsYolu(yanki)} + zorArgumanlar));
     QProcessEnvironment bekleme;
-    bekleme.insert(QStringLiteral("NUVELO_YANKI_BEKLE_MS"), QStringLiteral("1500"));
+    bekleme.insert(QStringLiteral("NUVELO_YANKI_BEKLE_MS"), QStringLiteral("3000"));
     const Cikti c = calistir({QStringLiteral("ayrik"), windowsYolu(surucu()), windowsYolu(argumanDosyasi)}, bekleme);
     EXPECT_GT(c.value(QStringLiteral("kimlik")).toLongLong(), 0) << c.value(QStringLiteral("hata")).toStdString();
     EXPECT_EQ(c.value(QStringLiteral("(çıkış)")), QStringLiteral("0"));
