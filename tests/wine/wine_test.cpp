@@ -31,7 +31,7 @@ using test::DinleyiciYazici;
 using test::GeciciKuyruk;
 using test::yonetimKomutu;
 
-// Every run of the Windows program; the prefix and its wineserver live for the whole suite.
+// The cases share one Wine prefix and one wineserver, made once for the suite.
 class Wine : public ::testing::Test
 {
 protected:
