@@ -112,7 +112,7 @@ TEST_F(ListeKesmeYolu, KabulEdenKuyrukBasarsaListeKapanirVeBasilanlarDonar)
 {
     CUPS_GEREK();
     DinleyiciYazici yazici;
-    GeciciKuyruk kuyruk(yazici.port());
+    GeciciKuyruk kuyruk(yazici.port(), QStringLiteral("raw"), QStringLiteral("nuvelo_liste"));
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
     auto d = durum(kuyruk.ad());
     const QList<ListeKalemi> basilacak = TeslimListesiDeposu(*vt).listeGonderileriGetir(liste.id);
@@ -138,7 +138,7 @@ TEST_F(ListeKesmeYolu, DurdurulmusKuyruktaListeAcikKalir)
 {
     CUPS_GEREK();
     DinleyiciYazici yazici;
-    GeciciKuyruk kuyruk(yazici.port());
+    GeciciKuyruk kuyruk(yazici.port(), QStringLiteral("raw"), QStringLiteral("nuvelo_liste"));
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
     const QString durdurma = yonetimKomutu(QStringLiteral("cupsdisable"), {kuyruk.ad()});
     ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
