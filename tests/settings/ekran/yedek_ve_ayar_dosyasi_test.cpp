@@ -287,5 +287,29 @@ TEST(EksikYaziciPenceresiTesti, SeceneklerVeDugmeler)
     EXPECT_EQ(secmeden.sonuc(), QString());
 }
 
+TEST(DestekKartiBulutSatiri, YalnizBulutYedegiAcikkenGorunur)
+{
+    ekranOrtaminiHazirla();
+    DestekBilgileriKarti kapali(QStringLiteral("/tmp"), {}, {});
+    EXPECT_FALSE(kapali.findChild<QLabel*>(QStringLiteral("son-bulut-yedegi")));
+    EXPECT_FALSE(kapali.geriYukleDugmesi());
+
+    const QDateTime dun = QDateTime::currentDateTime().addDays(-1);
+    DestekBilgileriKarti acik(
+        QStringLiteral("/tmp"), QStringLiteral("0850 000 00 00"), {}, {}, nullptr,
+        {.geriYukle = []() -> QCoro::Task<> { co_return; },
+         .sonBulutYedegi = [dun]() -> QCoro::Task<std::optional<QDateTime>> { co_return dun; }});
+    QLabel* satir = acik.findChild<QLabel*>(QStringLiteral("son-bulut-yedegi"));
+    ASSERT_TRUE(satir);
+    BEKLE_DOGRU(satir->text() != QStringLiteral("…"));
+    EXPECT_EQ(satir->text(), QStringLiteral("dün ") + dun.toString(QStringLiteral("HH:mm")));
+    EXPECT_EQ(acik.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(), QStringLiteral("0850 000 00 00"));
+    ASSERT_TRUE(acik.geriYukleDugmesi());
+
+    // Without a data folder neither button can be used.
+    DestekBilgileriKarti klasorsuz(std::nullopt, {}, {}, {}, nullptr, {.geriYukle = []() -> QCoro::Task<> { co_return; }});
+    EXPECT_FALSE(klasorsuz.geriYukleDugmesi()->isEnabled());
+}
+
 } // namespace
 } // namespace nuvelo::test
