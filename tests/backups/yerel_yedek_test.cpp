@@ -128,6 +128,9 @@ TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
     ASSERT_TRUE(kopya);
     EXPECT_EQ(*kopya, QDir(usb).filePath(QStringLiteral("Nuvelo Yedekleri/") + bugunAdi()));
     EXPECT_EQ(gonderenler(*kopya), QStringList{QStringLiteral("ÖZEL KARGO")});
+    EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")})
+        << "the local snapshot carried to the folder is gone";
+    EXPECT_EQ(dosyalar(QFileInfo(*kopya).path()), QStringList{bugunAdi()});
     EXPECT_FALSE(bekle(servis.ekKlasoreYedekAl(usb)));
 
     // The user copy goes through the same path handling.
