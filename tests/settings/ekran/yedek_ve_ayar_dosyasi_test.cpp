@@ -9,6 +9,7 @@
 #include "labels/ekran/ayar_ogeleri.h"
 #include "labels/etiket_ayarlari.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
+#include "maintenance/ekran/buro_bilgileri_karti.h"
 #include "maintenance/ekran/destek_bilgileri_karti.h"
 #include "maintenance/ekran/yazici_karti.h"
 #include "settings/ekran/ayar_dosyasi_karti.h"
@@ -16,6 +17,7 @@
 #include "settings/ekran/yedek_karti.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -251,6 +253,26 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
               QStringLiteral("Ayar dosyasındaki \"fisKopya\" değeri hatalı (tam sayı olmalı). Dosya bozuk olabilir."));
     EXPECT_EQ(kayitli(), yeni);
     EXPECT_FALSE(kart.dosyaMesgul());
+}
+
+TEST_F(AyarKartlari, IceAktarmaOfisKartiniYeniNotlaKurar)
+{
+    AyarlarEkrani& s = ac(varsayilanAyarlar(), true);
+    BuroBilgileriKarti* eski = s.buroKarti();
+    ASSERT_TRUE(eski);
+    const QString dosya = dizin.filePath(QStringLiteral("not.nuvelo-ayar"));
+    dosyaYaz(dosya, R"({"tur":"nuvelo-ayar","surum":2,"fisAltNotu":"  Kırılacak eşya sigortasızdır.  "})");
+    s.ayarDosyasiKarti()->islemleriAyarla({.dosyaSec = [&] { return hazir(std::optional<QString>(dosya)); }});
+    QCoro::waitFor(s.ayarDosyasiKarti()->ayarDosyasiIceAktar());
+    EXPECT_EQ(s.firmaKartiSayaci(), 1);
+    ASSERT_TRUE(s.buroKarti());
+    EXPECT_NE(s.buroKarti(), eski);
+    EXPECT_EQ(s.buroKarti()->findChild<QPlainTextEdit*>(QStringLiteral("fis-alt-notu"))->toPlainText(),
+              QStringLiteral("Kırılacak eşya sigortasızdır."));
+    EXPECT_EQ(kayitli().fisAltNotu, QStringLiteral("Kırılacak eşya sigortasızdır."));
+    // The rebuilt card stands where the old one stood: first on the page.
+    const auto y = [&s](QWidget* w) { return w->mapTo(&s, QPoint(0, 0)).y(); };
+    BEKLE_DOGRU(s.buroKarti()->isVisible() && y(s.buroKarti()) < y(s.masrafModu()));
 }
 
 TEST(EksikYaziciPenceresiTesti, SeceneklerVeDugmeler)
