@@ -170,6 +170,19 @@ void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
     }
 }
 
+void yarimKalanlariTemizle(const QString& veritabaniYolu)
+{
+    QFile::remove(veritabaniYolu + hazirlikUzantisi);
+    const auto temizle = [](const QDir& klasor, const QString& desen) {
+        for (const QString& ad : klasor.entryList({desen}, QDir::Files | QDir::Hidden))
+            QFile::remove(klasor.filePath(ad));
+    };
+    const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
+    temizle(vtKlasoru, QStringLiteral(".*.anlik"));
+    temizle(vtKlasoru, QStringLiteral(".*.yaziliyor"));
+    temizle(QDir(yedekKlasoruYolu(veritabaniYolu)), QStringLiteral(".*.yaziliyor"));
+}
+
 void gunlukKopyalariBuda(const QString& klasor, int kalan)
 {
     QStringList adlar = QDir(klasor).entryList({gunlukOnEki + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);

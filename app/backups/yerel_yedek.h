@@ -60,6 +60,11 @@ QString yedekDosyaAdi(const QString& sube, const QDateTime& zaman);
 // read-locked only for as long as a local copy takes.
 void kopyaYaz(const QString& veritabaniYolu, const QString& hedef);
 
+// Removes what an interrupted copy or restore left behind: the staging file beside the database,
+// local snapshots and half copies in the data and backup folders. Only their own hidden names are
+// touched. Called at start-up, before any copy runs.
+void yarimKalanlariTemizle(const QString& veritabaniYolu);
+
 // Today's copy in `klasor` when it is not there yet, then only the 30 newest "gunluk_" files stay.
 // None when today's copy already existed (nothing is pruned then).
 std::optional<QString> gunlukKopyaAl(const QString& veritabaniYolu, const QString& klasor, const QDate& bugun);

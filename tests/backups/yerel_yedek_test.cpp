@@ -115,6 +115,29 @@ TEST(GunlukYedek, YarimKalanKopyaBugununKopyasiSayilmaz)
     EXPECT_FALSE(QFileInfo::exists(yarim));
 }
 
+TEST(GunlukYedekAdimi, YarimKalanDosyalariTemizlerBaskalarinaDokunmaz)
+{
+    GeciciVeritabani g;
+    VeritabaniServisi& vt = g.ac();
+    const QDir veri = QFileInfo(g.yol).dir();
+    const QDir yedek(YedekServisi(vt).yedekKlasoru());
+    ASSERT_TRUE(veri.mkpath(yedek.path()));
+    const QStringList artiklar{veri.filePath(QStringLiteral("nuvelo.db.geriyukleme")),
+                               veri.filePath(QStringLiteral(".Kopya.db.anlik")),
+                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor"))};
+    const QStringList kalacaklar{veri.filePath(QStringLiteral("logo.png")), veri.filePath(QStringLiteral("kurulum.ini")),
+                                 yedek.filePath(QStringLiteral("manuel_2020-01-01_0900.db")),
+                                 yedek.filePath(QStringLiteral("gunluk_2020-01-01.db"))};
+    for (const QString& yol : artiklar + kalacaklar)
+        dosyaYaz(yol, "x");
+    bekle(gunlukYedekAdimi(vt));
+    for (const QString& yol : artiklar)
+        EXPECT_FALSE(QFileInfo::exists(yol)) << yol.toStdString();
+    for (const QString& yol : kalacaklar)
+        EXPECT_TRUE(QFileInfo::exists(yol)) << yol.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(yedek.filePath(bugunAdi())));
+}
+
 TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
 {
     GeciciVeritabani g;
