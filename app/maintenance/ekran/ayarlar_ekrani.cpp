@@ -169,7 +169,7 @@ AyarlarEkrani::~AyarlarEkrani()
 BuroBilgileriKarti* AyarlarEkrani::buroKartiKur()
 {
     // Saves of the card land on the newest working copy; the card is told nothing else.
-    auto* kart = new BuroBilgileriKarti(
+    return new BuroBilgileriKarti(
         durum_->ayarlar(), durum_->sube(), *baskiServisi_,
         [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
             if (!d)
@@ -178,7 +178,6 @@ BuroBilgileriKarti* AyarlarEkrani::buroKartiKur()
             co_await std::move(kayit);
         },
         true, this);
-    return kart;
 }
 
 void AyarlarEkrani::ofisKartiniYenile()
