@@ -4,7 +4,7 @@
 #include "backups/yedek_yardimci.h"
 #include "core/ayarlar.h"
 #include "core/sema.h"
-#include "core/uygulama_durumu.h"
+#include "shell/uygulama_durumu.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -21,18 +21,13 @@ namespace {
 class GunlukOrtami : public ::testing::Environment
 {
 public:
-    void SetUp() override { ekranOrtaminiHazirla(); }
+    void SetUp() override { ortamiHazirla(); }
 };
 [[maybe_unused]] ::testing::Environment* const gunlukOrtami = ::testing::AddGlobalTestEnvironment(new GunlukOrtami);
 
 QString bugunAdi()
 {
     return gunlukYedekAdi(QDate::currentDate());
-}
-
-void gonderiEkle(VeritabaniServisi& vt, const QString& gonderen)
-{
-    vt.gonderiKaydet(ornekGonderi(gonderen), std::nullopt);
 }
 
 QString yedekHatasi(const QString& yol)
@@ -173,7 +168,7 @@ TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
 
 TEST(GunlukYedekAdimi, YedekAlinamazsaAcilisSurerVeGunlugeYazilir)
 {
-    ekranOrtaminiHazirla();
+    ortamiHazirla();
     GeciciVeritabani g;
     VeritabaniServisi& vt = g.ac();
     // "yedek" is a file, so no folder can be made there; the extra folder is unplugged.
@@ -189,7 +184,7 @@ TEST(GunlukYedekAdimi, YedekAlinamazsaAcilisSurerVeGunlugeYazilir)
 
 TEST(GunlukYedekAdimi, AcilisGunlukVeEkKopyayiAlir)
 {
-    ekranOrtaminiHazirla();
+    ortamiHazirla();
     QTemporaryDir veri;
     QTemporaryDir usb;
     {

@@ -1,12 +1,12 @@
 // The settings file: the exact text of an export, the strict reader's messages and clamps, the
 // printer matching, how a file lands on the settings, the list of differences, and a printer name
 // from a file reaching the spooler.
-#include "ekran/ekran_yardimci.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/test_etiketleri.h"
-#include "platform/bekle.h"
+#include "print/test_etiketleri.h"
+#include "ortak/bekle.h"
+#include "ortak/ortam_yardimci.h"
+#include "ortak/sahte_biriktirici.h"
 #include "settings/ayar_dosyasi.h"
-#include "yazici/sahte_biriktirici.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -347,7 +347,7 @@ TEST(AyarDosyasiFarklar, HerDegisenAyarIcinSiraliSatir)
 // open call: nothing on the way treats it as a command or a path.
 TEST(AyarDosyasiYazicisi, TuhafAdBiriktiriciyeOlduguGibiGider)
 {
-    test::ekranOrtaminiHazirla();
+    test::ortamiHazirla();
     const QString ad = QStringLiteral("Zebra \"Depo\"; rm -rf ~ $(reboot) & | `id` Şube");
     QJsonObject dosya{{QStringLiteral("tur"), QStringLiteral("nuvelo-ayar")},
                       {QStringLiteral("surum"), 2},

@@ -4,6 +4,7 @@
 #include "backups/yedek_servisi.h"
 #include "backups/yedek_yardimci.h"
 #include "core/ekran/tema.h"
+#include "ortak/ekran_yardimci.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         ekranOrtaminiHazirla();
-        g.ac().gonderiKaydet(ornekGonderi(QStringLiteral("ÖZEL KARGO")), std::nullopt);
+        gonderiEkle(g.ac(), QStringLiteral("ÖZEL KARGO"));
     }
 
     std::unique_ptr<GeriYuklemePenceresi> pencere(std::optional<QString> secilecek)
@@ -54,7 +55,7 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
 {
     const QString kopya = g.dizin.filePath(QStringLiteral("USB/Nuvelo_Yedek_Merkez.db"));
     bekle(YedekServisi(*g.servis).yedegiKaydet(kopya));
-    g.servis->gonderiKaydet(ornekGonderi(QStringLiteral("ŞAHİN GIDA")), std::nullopt);
+    gonderiEkle(*g.servis, QStringLiteral("ŞAHİN GIDA"));
     ASSERT_EQ(gonderiSayisi(g.yol), 2);
 
     auto p = pencere(kopya);
