@@ -21,6 +21,8 @@ protected:
     {
         ekranOrtaminiHazirla();
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+        // These tests are about the menu view: setup is complete (the wizard has its own tests).
+        ayarYaz(QStringLiteral("kurulum_tamam"), QStringLiteral("1"));
         katalog.emplace(yaziTipleriniYukle());
     }
 

@@ -13,6 +13,7 @@
 class QBoxLayout;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace nuvelo {
@@ -43,6 +44,8 @@ public:
         QString destekTelefonu;
         // For the office card and its logos; without it the page has no office card.
         BaskiServisi* baskiServisi = nullptr;
+        // Asks the shell for the first-run wizard; without it the page has no "Kurulum Sihirbazı".
+        std::function<void()> kurulumuAc = {};
     };
     explicit AyarlarEkrani(Girdiler girdiler, QWidget* ust = nullptr);
     ~AyarlarEkrani() override;
@@ -54,6 +57,7 @@ public:
     void bildirimGoster(const QString& metin, int sureMs = 4000, bool turuncu = false);
 
     QToolButton* yenileDugmesi() const { return yenile_; }
+    QPushButton* sihirbazDugmesi() const { return sihirbaz_; }
     QFrame* hataKutusu() const { return hataKutusu_; }
     SecimDizisi* masrafModu() const { return masrafModu_; }
     AnahtarSatiri* teslimListesi() const { return teslimListesi_; }
@@ -80,6 +84,7 @@ private:
 
     AyarlarEkraniDurumu* durum_;
     QToolButton* yenile_ = nullptr;
+    QPushButton* sihirbaz_ = nullptr;
     QFrame* hataKutusu_ = nullptr;
     QLabel* hataYazisi_ = nullptr;
     SecimDizisi* masrafModu_ = nullptr;
