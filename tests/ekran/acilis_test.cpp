@@ -48,7 +48,7 @@ TEST_F(Acilis, BosVeriKlasorundeKurulumSihirbaziVerilmemisDegerlerle)
     EXPECT_FALSE(anaEkran(*kok)->menu()->isVisible());
     EXPECT_TRUE(QFile::exists(dizin.filePath(QStringLiteral("nuvelo.db"))));
     EXPECT_EQ(kok->durum().veritabaniYolu(), QDir::toNativeSeparators(dizin.filePath(QStringLiteral("nuvelo.db"))));
-    EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text(), QStringLiteral("—"));
+    EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text().toStdString(), "—");
     EXPECT_FALSE(bulutYedekAcik());
     EXPECT_TRUE(kok->durum().kurulum().destekTelefonu.isEmpty());
     EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[genel] Ayarlar okunamadı")) == false);
@@ -78,7 +78,7 @@ TEST_F(Acilis, KurulumDosyasiSubeyiVeBulutYedegiVerir)
              "[kurulum]\nsube=Kahramanmaraş Otogar\ndestek_telefonu=0850 111 22 33\nbulut_yedek=evet\n");
     auto kok = baslat();
     BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->sihirbaz());
-    EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text(), QStringLiteral("Kahramanmaraş Otogar"));
+    EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text().toStdString(), "Kahramanmaraş Otogar");
     EXPECT_EQ(anaEkran(*kok)->durum().sube(), QStringLiteral("Kahramanmaraş Otogar"));
     EXPECT_TRUE(bulutYedekAcik());
     bulutYedekAcikAyarla(false);

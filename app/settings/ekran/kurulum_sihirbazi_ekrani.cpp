@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QStackedLayout>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace nuvelo {
@@ -31,20 +30,6 @@ QLabel* yazi(const QString& metin, double boyut, int agirlik, const QColor& renk
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(renk)));
     return e;
 }
-
-// The stacked pages size themselves to the page on show, not to the tallest one.
-class AdimYigini : public QStackedWidget
-{
-public:
-    using QStackedWidget::QStackedWidget;
-    QSize sizeHint() const override { return currentWidget() ? currentWidget()->sizeHint() : QStackedWidget::sizeHint(); }
-    QSize minimumSizeHint() const override
-    {
-        return currentWidget() ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
-    }
-    bool hasHeightForWidth() const override { return currentWidget() && currentWidget()->hasHeightForWidth(); }
-    int heightForWidth(int w) const override { return currentWidget() ? currentWidget()->heightForWidth(w) : -1; }
-};
 
 // The light grey page behind the column.
 class SihirbazZemini : public QWidget
@@ -110,8 +95,12 @@ KurulumSihirbaziEkrani::KurulumSihirbaziEkrani(int anahtar, KurulumSihirbaziDuru
     d->addWidget(aciklama_);
     d->addSpacing(20);
 
-    adimlar_ = new AdimYigini(sutun);
-    adimlar_->addWidget(hosGeldinKarti());
+    // One page per step in a column where only the current one is shown, so the column is as
+    // tall as that step and not as the tallest.
+    auto* adimAlani = new QWidget(sutun);
+    auto* adimDuzeni = new QVBoxLayout(adimAlani);
+    adimDuzeni->setContentsMargins(0, 0, 0, 0);
+    adimSayfalari_.push_back(hosGeldinKarti());
     // Saves of the office card land on the wizard's newest working copy.
     buro_ = new BuroBilgileriKarti(
         ilkAyarlar, sube, baskiServisi,
@@ -122,14 +111,18 @@ KurulumSihirbaziEkrani::KurulumSihirbaziEkrani(int anahtar, KurulumSihirbaziDuru
             co_await std::move(kayit);
         },
         false);
-    adimlar_->addWidget(buro_);
+    adimSayfalari_.push_back(buro_);
     etiket_ = new EtiketAdimi(*durum_);
-    adimlar_->addWidget(etiket_);
+    adimSayfalari_.push_back(etiket_);
     fis_ = new FisAdimi(*durum_);
-    adimlar_->addWidget(fis_);
+    adimSayfalari_.push_back(fis_);
     deneme_ = new DenemeAdimi(*durum_);
-    adimlar_->addWidget(deneme_);
-    d->addWidget(adimlar_);
+    adimSayfalari_.push_back(deneme_);
+    for (QWidget* sayfa : adimSayfalari_) {
+        adimDuzeni->addWidget(sayfa);
+        sayfa->hide();
+    }
+    d->addWidget(adimAlani);
     d->addSpacing(16);
 
     hata_ = yazi({}, 13, 600, tema::hata, sutun);
@@ -228,9 +221,8 @@ QWidget* KurulumSihirbaziEkrani::hosGeldinKarti()
         connect(geriYukle_, &QPushButton::clicked, this, [this] { durum_->geriYuklemeAc(); });
         d->addWidget(geriYukle_, 0, Qt::AlignLeft);
     }
-    auto* kart = new BaslikliKart({}, icerik);
-    kart->setObjectName(QStringLiteral("sihirbaz-hos-geldin"));
-    return kart;
+    icerik->setObjectName(QStringLiteral("sihirbaz-hos-geldin"));
+    return new BaslikliKart({}, icerik);
 }
 
 QWidget* KurulumSihirbaziEkrani::dugmeSatiri()
@@ -289,10 +281,8 @@ void KurulumSihirbaziEkrani::guncelle()
     ilerleme_->setAccessibleName(adimIlerlemesiErisimAdi(adim));
     baslik_->setText(bilgi.baslik);
     aciklama_->setText(bilgi.aciklama);
-    if (adimlar_->currentIndex() != static_cast<int>(adim)) {
-        adimlar_->setCurrentIndex(static_cast<int>(adim));
-        adimlar_->updateGeometry();
-    }
+    for (std::size_t i = 0; i < adimSayfalari_.size(); ++i)
+        adimSayfalari_[i]->setVisible(i == static_cast<std::size_t>(adim));
     etiket_->guncelle();
     fis_->guncelle();
     deneme_->guncelle();

@@ -6,11 +6,12 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QStackedLayout;
-class QStackedWidget;
 
 namespace nuvelo {
 
@@ -72,7 +73,7 @@ private:
     QLabel* baslik_ = nullptr;
     QLabel* aciklama_ = nullptr;
     QLabel* hata_ = nullptr;
-    QStackedWidget* adimlar_ = nullptr;
+    std::vector<QWidget*> adimSayfalari_; // in step order
     QLabel* subeAdi_ = nullptr;
     QPushButton* geriYukle_ = nullptr;
     BuroBilgileriKarti* buro_ = nullptr;

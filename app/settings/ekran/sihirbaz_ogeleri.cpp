@@ -195,6 +195,8 @@ BaskiSonucuKutusu::BaskiSonucuKutusu(SihirbazBaskisi baski, const QString& anaht
     satir->setContentsMargins(14, 10, 14, 10);
     satir->setSpacing(10);
     simge_ = new QLabel(this);
+    // Sized before its first picture: a box shown as a print ends must not draw a clipped icon.
+    simge_->setFixedSize(20, 20);
     simge_->setStyleSheet(QStringLiteral("background: transparent;"));
     satir->addWidget(simge_, 0, Qt::AlignTop);
     metin_ = kutuMetni(this);

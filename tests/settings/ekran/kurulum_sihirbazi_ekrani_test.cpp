@@ -54,7 +54,7 @@ protected:
     {
         ekran = std::make_unique<AnaEkran>(*vt, *katalog, servis, QStringLiteral("Kahramanmaraş Otogar"));
         tema::uygula(ekran.get());
-        ekran->resize(1100, 1000);
+        ekran->resize(1100, 1500);
         ekran->show();
         return *ekran;
     }
@@ -67,6 +67,8 @@ protected:
     }
     void resim(const QString& ad) const
     {
+        // Layouts asked for by the last change are done before the picture.
+        QCoreApplication::sendPostedEvents();
         ekran->grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-") + ad + QStringLiteral(".png"));
     }
     static void sec(QComboBox* kutu, const QString& deger)
@@ -332,6 +334,7 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     EXPECT_EQ(s.geriYukleDugmesi()->text(), QStringLiteral("Önceki bilgisayarımdaki verileri getir"));
     s.geriYukleDugmesi()->click();
     EXPECT_EQ(geriYukleme, 1);
+    QCoreApplication::sendPostedEvents();
     s.grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-1-geri-yukleme.png"));
 
     s.devam()->click();
@@ -344,6 +347,7 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     EXPECT_EQ(fis.secici()->kutu()->currentIndex(), -1);
     EXPECT_TRUE(fis.testFisi()->isEnabled()) << "the stored name is not empty";
     EXPECT_FALSE(fis.yaziciYokNotu()->isVisible());
+    QCoreApplication::sendPostedEvents();
     s.grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-4-yazici-hatasi.png"));
     s.devam()->click();
     EXPECT_EQ(s.denemeAdimi()->etiketYazicisi()->text(), QStringLiteral("Seçilmedi"));
