@@ -170,6 +170,9 @@ BaskiDugmesi::BaskiDugmesi(SihirbazBaskisi baski, const QString& anahtar, const 
     setCursor(Qt::PointingHandCursor);
     setFont(tema::yazi(13.5, 700));
     setProperty("dugmeTuru", QStringLiteral("cizgili"));
+    // Disabled while another print runs: it must look so.
+    setStyleSheet(QStringLiteral("QPushButton:disabled { color: %1; border-color: %2; }")
+                      .arg(tema::css(tema::ipucu), tema::css(tema::cizgi)));
     setIcon(tema::simge(simge, tema::murekkep, 18));
     donence_ = new DugmeDonencesi(this);
 }

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +314,7 @@ TEST_F(KurulumSihirbaziTesti, BitirmeKaydiBasarisizsaHataGorunurVeBitirYenidenCa
 TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
 {
     int geriYukleme = 0;
+    int kayit = 0;
     KurulumIslemleri islemler = kurulumIslemleri(servis, *katalog);
     islemler.yazicilariListele = []() -> QCoro::Task<std::vector<KuruluYazici>> {
         throw std::runtime_error("CUPS yanıt vermiyor");
@@ -322,7 +324,10 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
                              {.ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Eski Yazıcı")}),
                               .sube = QString(),
                               .islemler = std::move(islemler),
-                              .kaydet = [](Ayarlar) -> QCoro::Task<> { co_return; },
+                              .kaydet = [&kayit](Ayarlar) -> QCoro::Task<> {
+                                  ++kayit;
+                                  co_return;
+                              },
                               .bitince = [] {},
                               .geriYukle = [&geriYukleme] { ++geriYukleme; }},
                              servis);
@@ -339,6 +344,14 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
 
     s.devam()->click();
     s.devam()->click();
+    // Scrolling the page over the size drop-down does not pick another size.
+    QComboBox* boyut = s.etiketAdimi()->hazirAyar();
+    const int once = boyut->currentIndex();
+    QWheelEvent tekerlek(QPointF(10, 10), boyut->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(boyut, &tekerlek);
+    EXPECT_EQ(boyut->currentIndex(), once);
+    EXPECT_EQ(kayit, 0);
     s.devam()->click();
     FisAdimi& fis = *s.fisAdimi();
     BEKLE_DOGRU(fis.secici()->hataKutusu()->isVisible());
