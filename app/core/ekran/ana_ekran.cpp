@@ -1,5 +1,6 @@
 #include "core/ekran/ana_ekran.h"
 
+#include "backups/ekran/geri_yukleme_penceresi.h"
 #include "documents/belge_yapi_taslari.h"
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
@@ -78,7 +79,10 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                                          [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
                                   [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
                                   veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
-                                  &baskiServisi_,
+                                  &baskiServisi_, &durum_->veritabani(),
+                                  [vt = &durum_->veritabani(), veriKlasoru](QWidget* ust) {
+                                      return geriYuklemePenceresiAc(ust, *vt, veriKlasoru);
+                                  },
                                   [d = QPointer<AnaEkranDurumu>(durum_)] { if (d) d->kurulumuAc(); }});
     }
     return new HazirDegilSayfasi(baslik);
@@ -119,6 +123,11 @@ bool AnaEkran::sihirbaziGoster()
             .bitince = [d] { if (d) d->kurulumBitti(); },
             .geriYukle = {},
         };
+        if (const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru()) {
+            girdiler.geriYukle = [this, vt = &durum_->veritabani(), klasor = *veriKlasoru] {
+                geriYuklemePenceresiAc(this, *vt, klasor);
+            };
+        }
         sihirbaz_ = new KurulumSihirbaziEkrani(durum_->kurulumAnahtari(), std::move(girdiler), baskiServisi_, this);
         sihirbaz_->setGeometry(rect());
     }
