@@ -122,7 +122,8 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     EXPECT_EQ(s.baslik()->text(), QStringLiteral("Hoş geldiniz"));
     EXPECT_EQ(s.subeAdi()->text(), QStringLiteral("Kahramanmaraş Otogar"));
     EXPECT_FALSE(s.geriDugmesi()->isVisible());
-    EXPECT_FALSE(s.geriYukleDugmesi()) << "the shell offers no restore yet";
+    ASSERT_TRUE(s.geriYukleDugmesi()) << "the print service has a data folder: restore is offered";
+    EXPECT_TRUE(s.geriYukleDugmesi()->isVisible());
     resim(QStringLiteral("1-hos-geldin"));
 
     // 2: office details, saved through the wizard as they are typed.
