@@ -353,6 +353,17 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     QApplication::sendEvent(boyut, &tekerlek);
     EXPECT_EQ(boyut->currentIndex(), once);
     EXPECT_EQ(kayit, 0);
+
+    // The PDF printer as label printer: selected in the picker, the test label saved as a file.
+    EtiketAdimi& etiket = *s.etiketAdimi();
+    sec(etiket.secici()->kutu(), pdfYazicisi);
+    EXPECT_EQ(etiket.secici()->kutu()->currentData().toString(), pdfYazicisi);
+    EXPECT_EQ(etiket.secici()->kutu()->objectName(), QStringLiteral("sihirbaz-etiket-yazici-__pdf__"));
+    ASSERT_TRUE(etiket.testEtiketi()->isEnabled());
+    etiket.testEtiketi()->click();
+    UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::etiket));
+    EXPECT_TRUE(s.durum().baskiSonucu(SihirbazBaskisi::etiket)->basarili);
+    EXPECT_EQ(pdfDosyalari().size(), 1);
     s.devam()->click();
     FisAdimi& fis = *s.fisAdimi();
     BEKLE_DOGRU(fis.secici()->hataKutusu()->isVisible());
@@ -364,7 +375,7 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     QCoreApplication::sendPostedEvents();
     s.grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-4-yazici-hatasi.png"));
     s.devam()->click();
-    EXPECT_EQ(s.denemeAdimi()->etiketYazicisi()->text(), QStringLiteral("Seçilmedi"));
+    EXPECT_EQ(s.denemeAdimi()->etiketYazicisi()->text(), QStringLiteral("PDF olarak kaydet"));
     EXPECT_FALSE(s.denemeAdimi()->yaziciYokNotu()->isVisible());
 }
 
