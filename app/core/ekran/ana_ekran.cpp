@@ -83,7 +83,17 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                   [vt = &durum_->veritabani(), veriKlasoru](QWidget* ust) {
                                       return geriYuklemePenceresiAc(ust, *vt, veriKlasoru);
                                   },
-                                  [d = QPointer<AnaEkranDurumu>(durum_)] { if (d) d->kurulumuAc(); }});
+                                  [d = QPointer<AnaEkranDurumu>(durum_)] {
+                                      if (!d)
+                                          return;
+                                      // The wizard ends only by saving; settings that cannot be
+                                      // written would keep the clerk in it.
+                                      if (d->ayarlarOkunamadi())
+                                          Q_EMIT d->mesaj(QStringLiteral("Kayıtlı ayarlar okunamadığı için kurulum "
+                                                                         "sihirbazı şu an açılamaz."));
+                                      else
+                                          d->kurulumuAc();
+                                  }});
     }
     return new HazirDegilSayfasi(baslik);
 }

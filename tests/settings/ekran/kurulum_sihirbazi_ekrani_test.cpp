@@ -282,6 +282,25 @@ TEST_F(KurulumSihirbaziTesti, AyarlarEkranindanAcilirVeSonraTamamlaBitirir)
     EXPECT_EQ(ekran->durum().seciliSayfa(), QStringLiteral("Ayarlar"));
 }
 
+// With a settings table that cannot be read nothing can be saved, and the wizard ends only by
+// saving: the settings page's button says so instead of shutting the clerk in.
+TEST_F(KurulumSihirbaziTesti, AyarlarOkunamiyorsaSihirbazAcilmaz)
+{
+    vt->veritabani().calistir("ALTER TABLE ayarlar RENAME TO ayarlar_gizli;");
+    ac();
+    BEKLE_DOGRU(ekran->durum().ayarlarYuklendi() && ekran->menu()->isVisible());
+    ekran->durum().sayfaSec(QStringLiteral("Ayarlar"));
+    BEKLE_DOGRU(qobject_cast<AyarlarEkrani*>(ekran->sayfa()));
+    auto* ayarlar = qobject_cast<AyarlarEkrani*>(ekran->sayfa());
+    BEKLE_DOGRU(ayarlar->sihirbazDugmesi()->isVisible());
+    QString mesaj;
+    QObject::connect(&ekran->durum(), &AnaEkranDurumu::mesaj, [&mesaj](const QString& m) { mesaj = m; });
+    ayarlar->sihirbazDugmesi()->click();
+    EXPECT_EQ(mesaj, QStringLiteral("Kayıtlı ayarlar okunamadığı için kurulum sihirbazı şu an açılamaz."));
+    EXPECT_FALSE(sihirbaz());
+    EXPECT_TRUE(ekran->menu()->isVisible());
+}
+
 // The final save fails: the progress view goes, the last step comes back with the error, and
 // "Bitir" finishes once the database takes writes again.
 TEST_F(KurulumSihirbaziTesti, BitirmeKaydiBasarisizsaHataGorunurVeBitirYenidenCalisir)
