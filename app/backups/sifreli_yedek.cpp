@@ -2,7 +2,7 @@
 // EVP AES-256-GCM cipher).
 #include "backups/sifreli_yedek.h"
 
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

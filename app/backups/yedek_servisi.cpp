@@ -4,7 +4,7 @@
 #include "core/aktif_baski.h"
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 
 #include <QDebug>
 #include <QDir>

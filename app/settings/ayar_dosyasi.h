@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/ayarlar.h"
-#include "labels/baski_servisi.h"
-#include "labels/yazici_profili.h"
+#include "print/baski_servisi.h"
+#include "labels/printer/yazici_profili.h"
 
 #include <QByteArray>
 #include <QString>

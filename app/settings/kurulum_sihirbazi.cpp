@@ -2,10 +2,10 @@
 #include "settings/kurulum_sihirbazi.h"
 
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/deger_kumesi.h"
-#include "labels/test_etiketleri.h"
-#include "labels/yazici_tahmini_al.h"
-#include "maintenance/ayarlar_ekrani_durumu.h"
+#include "core/deger_kumesi.h"
+#include "print/test_etiketleri.h"
+#include "print/yazici_tahmini_al.h"
+#include "settings/ayarlar_ekrani_durumu.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
-#include "labels/baski_servisi.h"
-#include "labels/yazici_kumeleri.h"
-#include "labels/yazici_tahmini.h"
+#include "print/baski_servisi.h"
+#include "labels/printer/yazici_kumeleri.h"
+#include "labels/printer/yazici_tahmini.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,12 +4,12 @@
 
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
-#include "labels/deger_kumesi.h"
+#include "core/deger_kumesi.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_baski_hatasi.h"
-#include "labels/test_etiketleri.h"
-#include "maintenance/deneme_gonderisi.h"
-#include "maintenance/etiket_boyutu.h"
+#include "print/etiket_baski_hatasi.h"
+#include "print/test_etiketleri.h"
+#include "printkit/deneme_gonderisi.h"
+#include "printkit/etiket_boyutu.h"
 
 #include <QPointer>
 #include <qcoro/qcorotimer.h>

@@ -3,7 +3,7 @@
 // the darkness calibration, the print sub-steps (one at a time) and finishing.
 #pragma once
 
-#include "labels/yazici_profili.h"
+#include "labels/printer/yazici_profili.h"
 #include "settings/kurulum_sihirbazi.h"
 
 #include <QObject>

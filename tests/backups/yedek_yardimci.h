@@ -2,9 +2,9 @@
 // awaited with bekle, files written with the screen tests' dosyaYaz).
 #pragma once
 
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
-#include "platform/bekle.h"
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/ortam_yardimci.h"
+#include "ortak/bekle.h"
 
 #include <QDir>
 #include <QFile>

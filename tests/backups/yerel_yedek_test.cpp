@@ -1,10 +1,11 @@
 // Local backups on real files: the daily copy and its pruning, the extra folder, the checks before a
 // restore, the restore itself and a restore stopped half-way.
 #include "backups/yedek_servisi.h"
+#include "shipments/gonderi_deposu.h"
 #include "backups/yedek_yardimci.h"
 #include "core/ayarlar.h"
 #include "core/sema.h"
-#include "core/uygulama_durumu.h"
+#include "shell/uygulama_durumu.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ namespace {
 class GunlukOrtami : public ::testing::Environment
 {
 public:
-    void SetUp() override { ekranOrtaminiHazirla(); }
+    void SetUp() override { ortamiHazirla(); }
 };
 [[maybe_unused]] ::testing::Environment* const gunlukOrtami = ::testing::AddGlobalTestEnvironment(new GunlukOrtami);
 
@@ -32,7 +33,7 @@ QString bugunAdi()
 
 void gonderiEkle(VeritabaniServisi& vt, const QString& gonderen)
 {
-    vt.gonderiKaydet(ornekGonderi(gonderen), std::nullopt);
+    GonderiDeposu(vt).gonderiKaydet(ornekGonderi(gonderen), std::nullopt);
 }
 
 QString yedekHatasi(const QString& yol)
@@ -147,7 +148,7 @@ TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
 
 TEST(GunlukYedekAdimi, YedekAlinamazsaAcilisSurerVeGunlugeYazilir)
 {
-    ekranOrtaminiHazirla();
+    ortamiHazirla();
     GeciciVeritabani g;
     VeritabaniServisi& vt = g.ac();
     // "yedek" is a file, so no folder can be made there; the extra folder is unplugged.
@@ -163,7 +164,7 @@ TEST(GunlukYedekAdimi, YedekAlinamazsaAcilisSurerVeGunlugeYazilir)
 
 TEST(GunlukYedekAdimi, AcilisGunlukVeEkKopyayiAlir)
 {
-    ekranOrtaminiHazirla();
+    ortamiHazirla();
     QTemporaryDir veri;
     QTemporaryDir usb;
     {

@@ -2,10 +2,11 @@
 // time, stale recognition, the language trial, the calibration with a failing letter, and
 // finishing, including a final save that fails.
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_baski_hatasi.h"
-#include "labels/test_etiketleri.h"
-#include "maintenance/etiket_boyutu.h"
+#include "print/etiket_baski_hatasi.h"
+#include "print/test_etiketleri.h"
+#include "printkit/etiket_boyutu.h"
 #include "settings/kurulum_sihirbazi_durumu.h"
+#include "ortak/ortam_yardimci.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -38,8 +39,6 @@ public:
 Q_SIGNALS:
     void acildi();
 };
-
-#define BEKLE_DOGRU(kosul) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(kosul); }, 5000)) << #kosul
 
 // Records every call of the stand-in roads; each answers from its list (true once it is empty).
 struct Kayit
@@ -115,6 +114,7 @@ KurulumIslemleri sahteIslemler(Kayit& k)
 class KurulumDurumuTesti : public ::testing::Test
 {
 protected:
+    void SetUp() override { ortamiHazirla(); }
     std::unique_ptr<KurulumSihirbaziDurumu> yap(Ayarlar ayarlar = varsayilanAyarlar(), QString sube = QStringLiteral("Merkez"))
     {
         auto d = std::make_unique<KurulumSihirbaziDurumu>(KurulumSihirbaziDurumu::Girdiler{

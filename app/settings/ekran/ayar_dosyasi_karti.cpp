@@ -3,7 +3,7 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "maintenance/ayarlar_ekrani_durumu.h"
+#include "settings/ayarlar_ekrani_durumu.h"
 #include "platform/ekran/dosya_sec.h"
 #include "platform/ekran/kayit_yeri_sec.h"
 #include "settings/ekran/eksik_yazici_penceresi.h"

@@ -3,9 +3,9 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "labels/deger_kumesi.h"
-#include "labels/ekran/ayar_ogeleri.h"
-#include "labels/ekran/koyuluk_secici.h"
+#include "core/deger_kumesi.h"
+#include "settings/ekran/ayar_ogeleri.h"
+#include "settings/ekran/koyuluk_secici.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
 
 #include <QHBoxLayout>

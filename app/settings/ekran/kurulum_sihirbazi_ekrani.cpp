@@ -4,8 +4,8 @@
 #include "core/ekran/marka.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "labels/ekran/ayar_ogeleri.h"
-#include "maintenance/ekran/buro_bilgileri_karti.h"
+#include "settings/ekran/ayar_ogeleri.h"
+#include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
 #include "settings/ekran/sihirbaz_yazici_adimlari.h"
 

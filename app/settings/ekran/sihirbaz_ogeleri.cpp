@@ -3,8 +3,8 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "maintenance/ayarlar_ekrani_durumu.h"
-#include "maintenance/ekran/yazici_karti.h"
+#include "settings/ayarlar_ekrani_durumu.h"
+#include "settings/ekran/yazici_karti.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,10 +3,10 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "labels/ekran/ayar_ogeleri.h"
-#include "maintenance/ekran/adimlayici.h"
-#include "maintenance/ekran/yazici_karti.h"
-#include "maintenance/etiket_boyutu.h"
+#include "settings/ekran/ayar_ogeleri.h"
+#include "settings/ekran/adimlayici.h"
+#include "settings/ekran/yazici_karti.h"
+#include "printkit/etiket_boyutu.h"
 #include "settings/ekran/dil_koyuluk_blogu.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
 

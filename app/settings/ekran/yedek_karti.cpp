@@ -4,7 +4,7 @@
 #include "backups/yedek_servisi.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "labels/ekran/ayar_ogeleri.h"
+#include "settings/ekran/ayar_ogeleri.h"
 #include "platform/ekran/kayit_yeri_sec.h"
 #include "platform/ekran/klasor_sec.h"
 #include "platform/platform_islevleri.h"

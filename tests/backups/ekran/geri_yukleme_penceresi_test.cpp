@@ -2,7 +2,9 @@
 // restore, restart on the older data), a refused file named in red, and "Vazgeç" in the question.
 #include "backups/ekran/geri_yukleme_penceresi.h"
 #include "backups/yedek_servisi.h"
+#include "shipments/gonderi_deposu.h"
 #include "backups/yedek_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 #include "core/ekran/tema.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@ protected:
     void SetUp() override
     {
         ekranOrtaminiHazirla();
-        g.ac().gonderiKaydet(ornekGonderi(QStringLiteral("ÖZEL KARGO")), std::nullopt);
+        GonderiDeposu(g.ac()).gonderiKaydet(ornekGonderi(QStringLiteral("ÖZEL KARGO")), std::nullopt);
     }
 
     std::unique_ptr<GeriYuklemePenceresi> pencere(std::optional<QString> secilecek)
@@ -54,7 +56,7 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
 {
     const QString kopya = g.dizin.filePath(QStringLiteral("USB/Nuvelo_Yedek_Merkez.db"));
     bekle(YedekServisi(*g.servis).yedegiKaydet(kopya));
-    g.servis->gonderiKaydet(ornekGonderi(QStringLiteral("ŞAHİN GIDA")), std::nullopt);
+    GonderiDeposu(*g.servis).gonderiKaydet(ornekGonderi(QStringLiteral("ŞAHİN GIDA")), std::nullopt);
     ASSERT_EQ(gonderiSayisi(g.yol), 2);
 
     auto p = pencere(kopya);

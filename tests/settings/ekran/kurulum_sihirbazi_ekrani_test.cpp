@@ -3,23 +3,23 @@
 // test prints, finishing), skipping steps, the settings page's way back in, the restore button,
 // and a final save that fails.
 #include "core/ayarlar.h"
-#include "core/ekran/ana_ekran.h"
+#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/tema.h"
-#include "core/ekran/yan_menu.h"
+#include "shell/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
-#include "labels/baski_servisi.h"
-#include "labels/ekran/koyuluk_secici.h"
+#include "print/baski_servisi.h"
+#include "settings/ekran/koyuluk_secici.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/komut_dili.h"
-#include "labels/test_etiketleri.h"
-#include "maintenance/ekran/ayarlar_ekrani.h"
-#include "maintenance/ekran/buro_bilgileri_karti.h"
+#include "labels/languages/komut_dili.h"
+#include "print/test_etiketleri.h"
+#include "settings/ekran/ayarlar_ekrani.h"
+#include "settings/ekran/buro_bilgileri_karti.h"
 #include "ortak/cups_kuyrugu.h"
 #include "settings/ekran/dil_koyuluk_blogu.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
 #include "settings/ekran/sihirbaz_yazici_adimlari.h"
-#include "ekran_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,14 +3,15 @@
 // switched off, export and import of a settings file with a missing printer, and the page picture.
 #include "backups/yerel_yedek.h"
 #include "core/ekran/tema.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
-#include "labels/baski_servisi.h"
-#include "labels/ekran/ayar_ogeleri.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/gonderi_deposu.h"
+#include "ortak/ekran_yardimci.h"
+#include "print/baski_servisi.h"
+#include "settings/ekran/ayar_ogeleri.h"
 #include "labels/etiket_ayarlari.h"
-#include "maintenance/ekran/ayarlar_ekrani.h"
-#include "maintenance/ekran/destek_bilgileri_karti.h"
-#include "maintenance/ekran/yazici_karti.h"
+#include "settings/ekran/ayarlar_ekrani.h"
+#include "settings/ekran/destek_bilgileri_karti.h"
+#include "settings/ekran/yazici_karti.h"
 #include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/eksik_yazici_penceresi.h"
 #include "settings/ekran/yedek_karti.h"
@@ -40,7 +41,7 @@ protected:
     {
         ekranOrtaminiHazirla();
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
-        vt->gonderiKaydet([] {
+        GonderiDeposu(*vt).gonderiKaydet([] {
             Gonderi g;
             g.tarih = QDateTime(QDate(2025, 3, 7), QTime(14, 5));
             g.gonderen.unvan = QStringLiteral("ÖZEL KARGO");
