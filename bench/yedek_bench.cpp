@@ -1,11 +1,12 @@
-// Local backup work on a year-scale database: the daily copy (VACUUM INTO, flushed and renamed) of a
-// database with 1,000,000 shipments and 100,000 contacts, the checks before a restore, and sealing
+// Local backup work on a year-scale database (1,000,000 shipments, 100,000 contacts): the daily copy
+// (VACUUM INTO, flushed and renamed), the extra-folder copy, the checks before a restore, and sealing
 // the copy into the encrypted container and opening it again.
 // NUVELO_YEDEK_BENCH_DB names a database file to reuse (it is made there when missing).
 #include "backups/sifreli_yedek.h"
 #include "backups/yerel_yedek.h"
 #include "core/veritabani_servisi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -75,13 +76,13 @@ BuyukVeritabani& buyukVeritabani()
     return vt;
 }
 
-void BM_GunlukKopya(benchmark::State& durum)
+// Copies into `klasor`, then removes each copy outside the timing.
+void kopyala(benchmark::State& durum, const QString& klasor)
 {
     BuyukVeritabani& vt = buyukVeritabani();
-    QTemporaryDir hedef;
     int sira = 0;
     for (auto _ : durum) {
-        const QString yol = hedef.filePath(QStringLiteral("yedek/gunluk_%1.db").arg(sira++));
+        const QString yol = QDir(klasor).filePath(QStringLiteral("gunluk_bench_%1.db").arg(sira++));
         kopyaYaz(vt.yol, yol);
         durum.PauseTiming();
         durum.counters["MiB"] = double(QFileInfo(yol).size()) / (1 << 20);
@@ -89,7 +90,21 @@ void BM_GunlukKopya(benchmark::State& durum)
         durum.ResumeTiming();
     }
 }
+
+// The daily copy: into the "yedek" folder beside the database.
+void BM_GunlukKopya(benchmark::State& durum)
+{
+    kopyala(durum, yedekKlasoruYolu(buyukVeritabani().yol));
+}
 BENCHMARK(BM_GunlukKopya)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The extra-folder copy: a snapshot beside the database, then carried to another folder as a file.
+void BM_EkKlasoreKopya(benchmark::State& durum)
+{
+    QTemporaryDir hedef;
+    kopyala(durum, hedef.path());
+}
+BENCHMARK(BM_EkKlasoreKopya)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_GeriYuklemeDenetimi(benchmark::State& durum)
 {

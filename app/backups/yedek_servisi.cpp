@@ -131,6 +131,7 @@ QCoro::Task<> ekKlasoreYedekAdimi(VeritabaniServisi& veritabani)
 QCoro::Task<> gunlukYedekAdimi(VeritabaniServisi& veritabani, std::function<void()> bulutCalistir)
 {
     try {
+        yarimKalanlariTemizle(veritabani.yol());
         YedekServisi servis(veritabani);
         auto gorev = servis.gunlukYedekAl();
         co_await std::move(gorev);

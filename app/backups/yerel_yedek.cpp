@@ -63,6 +63,28 @@ void dosyaSil(const QString& yol)
         throw std::runtime_error(QStringLiteral("“%1” silinemedi").arg(yol).toStdString());
 }
 
+// Copies a file in pieces (a database of a few hundred megabytes need not sit in memory) and
+// flushes the copy to disk. Throws std::runtime_error with the cause; a half copy stays for the
+// caller to remove.
+void dosyaKopyala(const QString& kaynak, const QString& hedef)
+{
+    QFile girdi(kaynak);
+    if (!girdi.open(QIODevice::ReadOnly))
+        throw std::runtime_error(girdi.errorString().toStdString());
+    QFile cikti(hedef);
+    if (!cikti.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(cikti.errorString().toStdString());
+    while (!girdi.atEnd()) {
+        const QByteArray parca = girdi.read(kopyaParcasi);
+        if (parca.isEmpty() && girdi.error() != QFile::NoError)
+            throw std::runtime_error(girdi.errorString().toStdString());
+        if (cikti.write(parca) != parca.size())
+            throw std::runtime_error(cikti.errorString().toStdString());
+    }
+    if (!dosyayiDiskeIsle(cikti))
+        throw std::runtime_error(cikti.errorString().toStdString());
+}
+
 // The hidden name a copy is written under before it gets its own; it never starts with "gunluk_",
 // so a leftover is neither today's copy nor counted by the pruning.
 QString yarimKopyaYolu(const QString& hedef)
@@ -114,24 +136,51 @@ void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
     if (!QDir().mkpath(bilgi.absolutePath()))
         throw YedekDosyaHatasi(QStringLiteral("Klasör oluşturulamadı"), bilgi.absolutePath());
     const QString yarim = yarimKopyaYolu(hedef);
-    dosyaSil(yarim); // VACUUM INTO refuses an existing file
+    // VACUUM INTO holds a read lock on the database while it writes, and a shipment saved meanwhile
+    // waits for it. A copy for a folder away from the database (a slow USB stick, a network
+    // drive) is therefore made beside the database first and only then carried over as a file.
+    const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
+    const bool yakin = bilgi.absoluteDir() == vtKlasoru || bilgi.absoluteDir() == QDir(yedekKlasoruYolu(veritabaniYolu));
+    const QString anlik = yakin ? yarim : vtKlasoru.filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".anlik"));
     try {
-        // A connection of its own: the program's connection belongs to the UI thread, and a
-        // transaction begun there must not take in this statement.
-        sqlite::Baglanti kaynak(veritabaniYolu, sqlite::Baglanti::Kip::OkuYaz);
-        // The path is a bound value, so no quote in a folder name can change the statement.
+        dosyaSil(anlik); // VACUUM INTO refuses an existing file
         {
-            sqlite::Deyim deyim = kaynak.hazirla("VACUUM INTO ?");
-            deyim.bagla(1, QDir::toNativeSeparators(yarim));
-            deyim.calistir();
+            // A connection of its own: the program's connection belongs to the UI thread, and a
+            // transaction begun there must not take in this statement.
+            sqlite::Baglanti kaynak(veritabaniYolu, sqlite::Baglanti::Kip::OkuYaz);
+            {
+                // The path is a bound value, so no quote in a folder name can change the statement.
+                sqlite::Deyim deyim = kaynak.hazirla("VACUUM INTO ?");
+                deyim.bagla(1, QDir::toNativeSeparators(anlik));
+                deyim.calistir();
+            }
+            kaynak.kapatVeDenetle();
         }
-        kaynak.kapatVeDenetle();
-        yoluDiskeIsle(yarim);
+        if (yakin) {
+            yoluDiskeIsle(yarim);
+        } else {
+            dosyaKopyala(anlik, yarim);
+            dosyaSil(anlik);
+        }
         yerineTasi(yarim, hedef);
     } catch (...) {
         QFile::remove(yarim);
+        QFile::remove(anlik);
         throw;
     }
+}
+
+void yarimKalanlariTemizle(const QString& veritabaniYolu)
+{
+    QFile::remove(veritabaniYolu + hazirlikUzantisi);
+    const auto temizle = [](const QDir& klasor, const QString& desen) {
+        for (const QString& ad : klasor.entryList({desen}, QDir::Files | QDir::Hidden))
+            QFile::remove(klasor.filePath(ad));
+    };
+    const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
+    temizle(vtKlasoru, QStringLiteral(".*.anlik"));
+    temizle(vtKlasoru, QStringLiteral(".*.yaziliyor"));
+    temizle(QDir(yedekKlasoruYolu(veritabaniYolu)), QStringLiteral(".*.yaziliyor"));
 }
 
 void gunlukKopyalariBuda(const QString& klasor, int kalan)
@@ -195,22 +244,7 @@ void yedekDosyasiniDenetle(const QString& yol)
 void hazirlikDosyasiYaz(const QString& kaynak, const QString& hazirlik)
 {
     try {
-        QFile girdi(kaynak);
-        if (!girdi.open(QIODevice::ReadOnly))
-            throw std::runtime_error(girdi.errorString().toStdString());
-        QFile cikti(hazirlik);
-        if (!cikti.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error(cikti.errorString().toStdString());
-        // In pieces: a database of a few hundred megabytes need not sit in memory.
-        while (!girdi.atEnd()) {
-            const QByteArray parca = girdi.read(kopyaParcasi);
-            if (parca.isEmpty() && girdi.error() != QFile::NoError)
-                throw std::runtime_error(girdi.errorString().toStdString());
-            if (cikti.write(parca) != parca.size())
-                throw std::runtime_error(cikti.errorString().toStdString());
-        }
-        if (!dosyayiDiskeIsle(cikti))
-            throw std::runtime_error(cikti.errorString().toStdString());
+        dosyaKopyala(kaynak, hazirlik);
     } catch (const std::exception& e) {
         QFile::remove(hazirlik);
         throw YedekBicimHatasi(QStringLiteral("Yedek kopyalanamadı (disk dolu olabilir): ") + QString::fromUtf8(e.what()));

@@ -55,8 +55,15 @@ QString yedekDosyaAdi(const QString& sube, const QDateTime& zaman);
 
 // Writes a consistent copy of the database at `veritabaniYolu` to `hedef` (folders made as needed).
 // The copy is written under a hidden temporary name, flushed and then renamed, so a crash never
-// leaves a half copy under the final name; a file already at `hedef` is replaced.
+// leaves a half copy under the final name; a file already at `hedef` is replaced. A target away
+// from the database's folder gets a copy made beside the database first, so that the database is
+// read-locked only for as long as a local copy takes.
 void kopyaYaz(const QString& veritabaniYolu, const QString& hedef);
+
+// Removes what an interrupted copy or restore left behind: the staging file beside the database,
+// local snapshots and half copies in the data and backup folders. Only their own hidden names are
+// touched. Called at start-up, before any copy runs.
+void yarimKalanlariTemizle(const QString& veritabaniYolu);
 
 // Today's copy in `klasor` when it is not there yet, then only the 30 newest "gunluk_" files stay.
 // None when today's copy already existed (nothing is pruned then).

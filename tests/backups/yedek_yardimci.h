@@ -1,16 +1,23 @@
 // Helpers of the backup tests: files of a folder and the shipments of a database file (tasks are
-// awaited with bekle, files written with the screen tests' dosyaYaz).
+// awaited with bekle, files written with the shared dosyaYaz).
 #pragma once
 
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/ortam_yardimci.h"
 #include "ortak/bekle.h"
+#include "ortak/ortam_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 
 namespace nuvelo::test {
+
+// Saves a sample shipment from `gonderen`.
+inline void gonderiEkle(VeritabaniServisi& vt, const QString& gonderen)
+{
+    GonderiDeposu(vt).gonderiKaydet(ornekGonderi(gonderen), std::nullopt);
+}
 
 inline QStringList dosyalar(const QString& klasor)
 {

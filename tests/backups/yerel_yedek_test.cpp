@@ -1,7 +1,6 @@
 // Local backups on real files: the daily copy and its pruning, the extra folder, the checks before a
 // restore, the restore itself and a restore stopped half-way.
 #include "backups/yedek_servisi.h"
-#include "shipments/gonderi_deposu.h"
 #include "backups/yedek_yardimci.h"
 #include "core/ayarlar.h"
 #include "core/sema.h"
@@ -29,11 +28,6 @@ public:
 QString bugunAdi()
 {
     return gunlukYedekAdi(QDate::currentDate());
-}
-
-void gonderiEkle(VeritabaniServisi& vt, const QString& gonderen)
-{
-    GonderiDeposu(vt).gonderiKaydet(ornekGonderi(gonderen), std::nullopt);
 }
 
 QString yedekHatasi(const QString& yol)
@@ -116,6 +110,29 @@ TEST(GunlukYedek, YarimKalanKopyaBugununKopyasiSayilmaz)
     EXPECT_FALSE(QFileInfo::exists(yarim));
 }
 
+TEST(GunlukYedekAdimi, YarimKalanDosyalariTemizlerBaskalarinaDokunmaz)
+{
+    GeciciVeritabani g;
+    VeritabaniServisi& vt = g.ac();
+    const QDir veri = QFileInfo(g.yol).dir();
+    const QDir yedek(YedekServisi(vt).yedekKlasoru());
+    ASSERT_TRUE(veri.mkpath(yedek.path()));
+    const QStringList artiklar{veri.filePath(QStringLiteral("nuvelo.db.geriyukleme")),
+                               veri.filePath(QStringLiteral(".Kopya.db.anlik")),
+                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor"))};
+    const QStringList kalacaklar{veri.filePath(QStringLiteral("logo.png")), veri.filePath(QStringLiteral("kurulum.ini")),
+                                 yedek.filePath(QStringLiteral("manuel_2020-01-01_0900.db")),
+                                 yedek.filePath(QStringLiteral("gunluk_2020-01-01.db"))};
+    for (const QString& yol : artiklar + kalacaklar)
+        dosyaYaz(yol, "x");
+    bekle(gunlukYedekAdimi(vt));
+    for (const QString& yol : artiklar)
+        EXPECT_FALSE(QFileInfo::exists(yol)) << yol.toStdString();
+    for (const QString& yol : kalacaklar)
+        EXPECT_TRUE(QFileInfo::exists(yol)) << yol.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(yedek.filePath(bugunAdi())));
+}
+
 TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
 {
     GeciciVeritabani g;
@@ -129,6 +146,9 @@ TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
     ASSERT_TRUE(kopya);
     EXPECT_EQ(*kopya, QDir(usb).filePath(QStringLiteral("Nuvelo Yedekleri/") + bugunAdi()));
     EXPECT_EQ(gonderenler(*kopya), QStringList{QStringLiteral("ÖZEL KARGO")});
+    EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")})
+        << "the local snapshot carried to the folder is gone";
+    EXPECT_EQ(dosyalar(QFileInfo(*kopya).path()), QStringList{bugunAdi()});
     EXPECT_FALSE(bekle(servis.ekKlasoreYedekAl(usb)));
 
     // The user copy goes through the same path handling.

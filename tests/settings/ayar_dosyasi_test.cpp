@@ -1,7 +1,15 @@
 // The settings file: the exact text of an export, the strict reader's messages and clamps, the
-// printer matching, how a file lands on the settings and the list of differences.
+// printer matching, how a file lands on the settings, the list of differences, and a printer name
+// from a file reaching the spooler.
 #include "labels/etiket_ayarlari.h"
+#include "print/test_etiketleri.h"
+#include "ortak/bekle.h"
+#include "ortak/ortam_yardimci.h"
+#include "ortak/sahte_biriktirici.h"
 #include "settings/ayar_dosyasi.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -333,4 +341,27 @@ TEST(AyarDosyasiFarklar, HerDegisenAyarIcinSiraliSatir)
                            QStringLiteral("Baskı yöntemi: Doğrudan (Zebra)"), QStringLiteral("Yazıcı çözünürlüğü: 300 dpi"),
                            QStringLiteral("Koyuluk: Açık"), QStringLiteral("Fiş kopyası: 2"),
                            QStringLiteral("Kopyalar alt alta: kapalı"), QStringLiteral("Fişin alt notu")}));
+}
+
+// A printer name from a file, however odd, reaches the spooler unchanged as the argument of its
+// open call: nothing on the way treats it as a command or a path.
+TEST(AyarDosyasiYazicisi, TuhafAdBiriktiriciyeOlduguGibiGider)
+{
+    test::ortamiHazirla();
+    const QString ad = QStringLiteral("Zebra \"Depo\"; rm -rf ~ $(reboot) & | `id` Şube");
+    QJsonObject dosya{{QStringLiteral("tur"), QStringLiteral("nuvelo-ayar")},
+                      {QStringLiteral("surum"), 2},
+                      {QStringLiteral("etiketYazici"), ad},
+                      {QStringLiteral("baskiYontemi"), QStringLiteral("dogrudan")}};
+    const AyarDosyasi d = ayarDosyasiOku(QJsonDocument(dosya).toJson());
+    const YaziciEslesmesi e(d, yaziciAdaylari({{ad, false}}));
+    ASSERT_EQ(e.etiket, ad);
+    const Ayarlar a = d.uygula(varsayilanAyarlar(), e.etiket, e.fis);
+    ASSERT_EQ(a.etiketYazici, ad);
+
+    auto biriktirici = std::make_shared<test::SahteBiriktirici>();
+    BaskiServisi servis(std::nullopt, biriktirici);
+    const YaziTipiKatalogu katalog = yaziTipleriniYukle();
+    EXPECT_TRUE(test::bekle(taniEtiketiBas(servis, a, katalog)));
+    EXPECT_EQ(QString::fromStdString(biriktirici->acilanAd), ad);
 }

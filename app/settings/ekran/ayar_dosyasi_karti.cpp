@@ -61,18 +61,9 @@ struct IptalEdildi
 
 AyarDosyasiKarti::AyarDosyasiKarti(AyarlarEkraniDurumu& durum, Bildir bildir, std::function<void()> ofisKartiniYenile,
                                    Islemler islemler, QWidget* ust)
-    : QWidget(ust),
-      durum_(&durum),
-      bildir_(std::move(bildir)),
-      ofisKartiniYenile_(std::move(ofisKartiniYenile)),
-      islemler_(std::move(islemler))
+    : QWidget(ust), durum_(&durum), bildir_(std::move(bildir)), ofisKartiniYenile_(std::move(ofisKartiniYenile))
 {
-    if (!islemler_.kayitYeriSec)
-        islemler_.kayitYeriSec = ayarDosyasiYeriSec;
-    if (!islemler_.dosyaSec)
-        islemler_.dosyaSec = ayarDosyasiSec;
-    if (!islemler_.eksikYaziciSor)
-        islemler_.eksikYaziciSor = eksikYaziciSor;
+    islemleriAyarla(std::move(islemler));
 
     setObjectName(QStringLiteral("ayar-dosyasi-karti"));
     disa_ = dugme(QStringLiteral("Dışa Aktar"), true, QStringLiteral("upload"));
@@ -91,6 +82,17 @@ AyarDosyasiKarti::AyarDosyasiKarti(AyarlarEkraniDurumu& durum, Bildir bildir, st
     dis->addWidget(kart);
     connect(durum_, &AyarlarEkraniDurumu::degisti, this, &AyarDosyasiKarti::guncelle);
     guncelle();
+}
+
+void AyarDosyasiKarti::islemleriAyarla(Islemler islemler)
+{
+    islemler_ = std::move(islemler);
+    if (!islemler_.kayitYeriSec)
+        islemler_.kayitYeriSec = ayarDosyasiYeriSec;
+    if (!islemler_.dosyaSec)
+        islemler_.dosyaSec = ayarDosyasiSec;
+    if (!islemler_.eksikYaziciSor)
+        islemler_.eksikYaziciSor = eksikYaziciSor;
 }
 
 void AyarDosyasiKarti::guncelle()

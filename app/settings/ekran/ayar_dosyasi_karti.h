@@ -43,6 +43,9 @@ public:
     QCoro::Task<> ayarDosyasiDisaAktar();
     QCoro::Task<> ayarDosyasiIceAktar();
 
+    // Replaces the dialogs (tests of the page, which builds the card with the program's own).
+    void islemleriAyarla(Islemler islemler);
+
     bool dosyaMesgul() const { return dosyaMesgul_; }
     QPushButton* disaAktarDugmesi() const { return disa_; }
     QPushButton* iceAktarDugmesi() const { return ice_; }

@@ -4,13 +4,13 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/yazici_model_secici.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
 #include "settings/ekran/etiket_motoru_karti.h"
 #include "settings/ekran/yazici_karti.h"
-#include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/yedek_karti.h"
 
 #include <QEvent>
@@ -168,7 +168,7 @@ AyarlarEkrani::~AyarlarEkrani()
 BuroBilgileriKarti* AyarlarEkrani::buroKartiKur()
 {
     // Saves of the card land on the newest working copy; the card is told nothing else.
-    auto* kart = new BuroBilgileriKarti(
+    return new BuroBilgileriKarti(
         durum_->ayarlar(), durum_->sube(), *baskiServisi_,
         [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
             if (!d)
@@ -177,7 +177,6 @@ BuroBilgileriKarti* AyarlarEkrani::buroKartiKur()
             co_await std::move(kayit);
         },
         true, this);
-    return kart;
 }
 
 void AyarlarEkrani::ofisKartiniYenile()

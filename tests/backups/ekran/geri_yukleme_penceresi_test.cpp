@@ -2,10 +2,9 @@
 // restore, restart on the older data), a refused file named in red, and "Vazgeç" in the question.
 #include "backups/ekran/geri_yukleme_penceresi.h"
 #include "backups/yedek_servisi.h"
-#include "shipments/gonderi_deposu.h"
 #include "backups/yedek_yardimci.h"
-#include "ortak/ekran_yardimci.h"
 #include "core/ekran/tema.h"
+#include "ortak/ekran_yardimci.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +32,7 @@ protected:
     void SetUp() override
     {
         ekranOrtaminiHazirla();
-        GonderiDeposu(g.ac()).gonderiKaydet(ornekGonderi(QStringLiteral("ÖZEL KARGO")), std::nullopt);
+        gonderiEkle(g.ac(), QStringLiteral("ÖZEL KARGO"));
     }
 
     std::unique_ptr<GeriYuklemePenceresi> pencere(std::optional<QString> secilecek)
@@ -56,7 +55,7 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
 {
     const QString kopya = g.dizin.filePath(QStringLiteral("USB/Nuvelo_Yedek_Merkez.db"));
     bekle(YedekServisi(*g.servis).yedegiKaydet(kopya));
-    GonderiDeposu(*g.servis).gonderiKaydet(ornekGonderi(QStringLiteral("ŞAHİN GIDA")), std::nullopt);
+    gonderiEkle(*g.servis, QStringLiteral("ŞAHİN GIDA"));
     ASSERT_EQ(gonderiSayisi(g.yol), 2);
 
     auto p = pencere(kopya);

@@ -4,19 +4,21 @@
 #include "backups/yerel_yedek.h"
 #include "core/ekran/tema.h"
 #include "ortak/veritabani_yardimci.h"
-#include "shipments/gonderi_deposu.h"
 #include "ortak/ekran_yardimci.h"
 #include "print/baski_servisi.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "labels/etiket_ayarlari.h"
 #include "settings/ekran/ayarlar_ekrani.h"
+#include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
 #include "settings/ekran/yazici_karti.h"
 #include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/eksik_yazici_penceresi.h"
 #include "settings/ekran/yedek_karti.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -254,6 +256,26 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     EXPECT_FALSE(kart.dosyaMesgul());
 }
 
+TEST_F(AyarKartlari, IceAktarmaOfisKartiniYeniNotlaKurar)
+{
+    AyarlarEkrani& s = ac(varsayilanAyarlar(), true);
+    BuroBilgileriKarti* eski = s.buroKarti();
+    ASSERT_TRUE(eski);
+    const QString dosya = dizin.filePath(QStringLiteral("not.nuvelo-ayar"));
+    dosyaYaz(dosya, R"({"tur":"nuvelo-ayar","surum":2,"fisAltNotu":"  Kırılacak eşya sigortasızdır.  "})");
+    s.ayarDosyasiKarti()->islemleriAyarla({.dosyaSec = [&] { return hazir(std::optional<QString>(dosya)); }});
+    QCoro::waitFor(s.ayarDosyasiKarti()->ayarDosyasiIceAktar());
+    EXPECT_EQ(s.firmaKartiSayaci(), 1);
+    ASSERT_TRUE(s.buroKarti());
+    EXPECT_NE(s.buroKarti(), eski);
+    EXPECT_EQ(s.buroKarti()->findChild<QPlainTextEdit*>(QStringLiteral("fis-alt-notu"))->toPlainText(),
+              QStringLiteral("Kırılacak eşya sigortasızdır."));
+    EXPECT_EQ(kayitli().fisAltNotu, QStringLiteral("Kırılacak eşya sigortasızdır."));
+    // The rebuilt card stands where the old one stood: first on the page.
+    const auto y = [&s](QWidget* w) { return w->mapTo(&s, QPoint(0, 0)).y(); };
+    BEKLE_DOGRU(s.buroKarti()->isVisible() && y(s.buroKarti()) < y(s.masrafModu()));
+}
+
 TEST(EksikYaziciPenceresiTesti, SeceneklerVeDugmeler)
 {
     ekranOrtaminiHazirla();
@@ -286,6 +308,30 @@ TEST(EksikYaziciPenceresiTesti, SeceneklerVeDugmeler)
     secmeden.show();
     secmeden.secmedenDugmesi()->click();
     EXPECT_EQ(secmeden.sonuc(), QString());
+}
+
+TEST(DestekKartiBulutSatiri, YalnizBulutYedegiAcikkenGorunur)
+{
+    ekranOrtaminiHazirla();
+    DestekBilgileriKarti kapali(QStringLiteral("/tmp"), {}, {});
+    EXPECT_FALSE(kapali.findChild<QLabel*>(QStringLiteral("son-bulut-yedegi")));
+    EXPECT_FALSE(kapali.geriYukleDugmesi());
+
+    const QDateTime dun = QDateTime::currentDateTime().addDays(-1);
+    DestekBilgileriKarti acik(
+        QStringLiteral("/tmp"), QStringLiteral("0850 000 00 00"), {}, {}, nullptr,
+        {.geriYukle = []() -> QCoro::Task<> { co_return; },
+         .sonBulutYedegi = [dun]() -> QCoro::Task<std::optional<QDateTime>> { co_return dun; }});
+    QLabel* satir = acik.findChild<QLabel*>(QStringLiteral("son-bulut-yedegi"));
+    ASSERT_TRUE(satir);
+    BEKLE_DOGRU(satir->text() != QStringLiteral("…"));
+    EXPECT_EQ(satir->text(), QStringLiteral("dün ") + dun.toString(QStringLiteral("HH:mm")));
+    EXPECT_EQ(acik.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(), QStringLiteral("0850 000 00 00"));
+    ASSERT_TRUE(acik.geriYukleDugmesi());
+
+    // Without a data folder neither button can be used.
+    DestekBilgileriKarti klasorsuz(std::nullopt, {}, {}, {}, nullptr, {.geriYukle = []() -> QCoro::Task<> { co_return; }});
+    EXPECT_FALSE(klasorsuz.geriYukleDugmesi()->isEnabled());
 }
 
 } // namespace
