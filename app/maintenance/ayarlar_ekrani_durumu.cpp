@@ -1,6 +1,8 @@
 // The settings page's state: working copy, save road, printer listing, test prints and offsets.
 #include "maintenance/ayarlar_ekrani_durumu.h"
 
+#include "core/veritabani_hata_metni.h"
+
 #include "core/ana_ekran_durumu.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
@@ -225,10 +227,9 @@ QCoro::Task<> kaydiYurut(QPointer<AyarlarEkraniDurumu> durum, QCoro::Task<> kayi
     try {
         co_await std::move(kayit);
     } catch (const std::exception& e) {
-        const QString hata = QString::fromUtf8(e.what());
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"), {.hata = hata});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"), {.hata = veritabaniHataAyrintisi(e)});
         if (durum && !durum->kapali())
-            Q_EMIT durum->bildirim({QStringLiteral("Ayarlar kaydedilemedi: ") + hata, true});
+            Q_EMIT durum->bildirim({QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(e), true});
     }
 }
 
