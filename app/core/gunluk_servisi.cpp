@@ -1,6 +1,8 @@
 // The daily log service; see gunluk_servisi.h.
 #include "core/gunluk_servisi.h"
 
+#include "platform/ozel_klasor.h"
+
 #include "core/cikis_kancasi.h"
 
 #include <QDir>
@@ -74,7 +76,8 @@ QString temizle(const QString& metin)
 bool diskeEkle(const QString& yol, const QByteArray& veri)
 {
     QFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Append))
+    // A new day's file is the user's alone, like its folder.
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
         return false;
     if (dosya.write(veri) != veri.size() || !dosya.flush())
         return false;
@@ -251,7 +254,7 @@ void GunlukServisi::baslat()
         const QString veri = veriKlasoruBul_ ? veriKlasoruBul_() : QString();
         if (!veri.isEmpty())
             klasor = gunlukKlasoru(veri);
-        if (klasor && QDir().mkpath(*klasor))
+        if (klasor && ozelKlasorHazirla(*klasor))
             eskiDosyalariSil(*klasor);
     } catch (...) {
         // A data folder that cannot be resolved leaves the service without a folder.

@@ -1,6 +1,8 @@
 // Support details and the log folder button.
 #include "maintenance/ekran/destek_bilgileri_karti.h"
 
+#include "platform/ozel_klasor.h"
+
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
@@ -84,7 +86,7 @@ QCoro::Task<> DestekBilgileriKarti::gunlukKlasorunuAc()
     const Bildir bildir = bildir_;
     const KlasorAcici ac = klasorAc_;
     try {
-        if (!QDir().mkpath(klasor))
+        if (!ozelKlasorHazirla(klasor))
             throw std::runtime_error(QStringLiteral("“%1” oluşturulamadı").arg(klasor).toStdString());
         auto gorev = ac(klasor);
         co_await std::move(gorev);
