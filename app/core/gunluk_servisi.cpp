@@ -1,9 +1,8 @@
 // The daily log service; see gunluk_servisi.h.
 #include "core/gunluk_servisi.h"
 
+#include "platform/cikis_kancasi.h"
 #include "platform/ozel_klasor.h"
-
-#include "core/cikis_kancasi.h"
 
 #include <QDir>
 #include <QFile>

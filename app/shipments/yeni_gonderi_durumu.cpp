@@ -7,10 +7,10 @@
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/baski_servisi.h"
-#include "labels/isci_gorevi.h"
-#include "shipments/gonderi_kaydi.h"
-#include "shipments/telefon_tutar.h"
+#include "core/isci_gorevi.h"
+#include "core/telefon_tutar.h"
+#include "print/baski_servisi.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -42,14 +42,14 @@ QCoro::Task<Gonderi> gonderiyiIscideKaydet(VeritabaniServisi& vt, Gonderi gonder
     // An in-memory database has no second connection to open: it saves where it is.
     if (yol.isEmpty() || yol == u":memory:"_qs) {
         gonderi.gonderen.adres = kisiAdresiBul(vt, gonderenAdi, gonderenTelefonu);
-        co_return vt.gonderiKaydet(gonderi, listeId);
+        co_return GonderiDeposu(vt).gonderiKaydet(gonderi, listeId);
     }
     // A connection of its own on the worker: another program's lock is waited out there, not on
     // the window, and a transaction of the window's connection is never joined.
     auto kayit = isciyeYaptir([yol, gonderi = std::move(gonderi), gonderenAdi, gonderenTelefonu, listeId]() mutable {
         VeritabaniServisi isci(sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz), yol);
         gonderi.gonderen.adres = kisiAdresiBul(isci, gonderenAdi, gonderenTelefonu);
-        return isci.gonderiKaydet(gonderi, listeId);
+        return GonderiDeposu(isci).gonderiKaydet(gonderi, listeId);
     });
     co_return co_await std::move(kayit);
 }

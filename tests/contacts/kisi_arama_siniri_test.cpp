@@ -1,7 +1,7 @@
 // A very long name in a search field: the suggestion and contacts queries use a bounded number of
 // its words, so SQLite's expression limit is never reached and the first words still find.
-#include "core/veritabani_yardimci.h"
-#include "shipments/kisi_deposu.h"
+#include "ortak/veritabani_yardimci.h"
+#include "contacts/kisi_deposu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 TEST(KisiAramaSiniri, BinlerceKelimeSorguyuBozmazIlkKelimelerBulur)
 {
     test::GeciciVeritabani gecici;
-    VeritabaniServisi& vt = gecici.ac();
+    KisiDeposu vt(gecici.ac());
     vt.kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA PAZARLAMA"), QStringLiteral("KONYA"), QStringLiteral("0555 444 55 66"), {}},
                 KisiRolu::alici);
     vt.kisiEkle(Kisi{QStringLiteral("MEHMET ÖZ"), {}, QStringLiteral("0532 999 88 77"), {}}, KisiRolu::alici);

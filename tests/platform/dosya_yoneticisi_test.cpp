@@ -2,7 +2,7 @@
 // starts: without it "Kayıt klasörünü aç" fails and a PDF saved by the PDF printer never opens.
 #include "platform/platform_islevleri.h"
 
-#include "bekle.h"
+#include "ortak/bekle.h"
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
