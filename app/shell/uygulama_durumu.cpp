@@ -2,6 +2,7 @@
 
 #include "platform/ozel_klasor.h"
 
+#include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 const QString klasorAdimi = QStringLiteral("Klasörler hazırlanıyor…");
 const QString veritabaniAdimi = QStringLiteral("Veritabanı açılıyor…");
+const QString yedekAdimi = QStringLiteral("Günlük yedek alınıyor…");
 const QString yaziTipiAdimi = QStringLiteral("Yazı tipleri yükleniyor…");
 
 // A step's failure as the clerk reads it.
@@ -117,6 +119,10 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             veritabani = veritabaniniAc(*veritabaniYolu_);
             co_return;
         });
+        if (!self)
+            co_return;
+        // Never fails: a copy that cannot be made is logged and the program starts all the same.
+        co_await adimCalistir(yedekAdimi, [&]() { return gunlukYedekAdimi(*veritabani); });
         if (!self)
             co_return;
         co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {
