@@ -46,6 +46,8 @@ QByteArray YerlesikBelge::pdfYaz() const
         if (!boyaci.begin(&yazici))
             throw BelgeYazmaHatasi(QStringLiteral("PDF oluşturulamadı"));
         boyaci.setRenderHint(QPainter::Antialiasing);
+        // Logos go in as they are (Flate), not re-encoded as JPEG.
+        boyaci.setRenderHint(QPainter::LosslessImageRendering);
         const std::size_t sayi = std::max<std::size_t>(1, sayfalar.size());
         for (std::size_t i = 0; i < sayi; ++i) {
             if (i > 0 && !yazici.newPage())
