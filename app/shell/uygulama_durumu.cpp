@@ -1,5 +1,8 @@
 #include "shell/uygulama_durumu.h"
 
+#include "platform/ozel_klasor.h"
+
+#include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 const QString klasorAdimi = QStringLiteral("Klasörler hazırlanıyor…");
 const QString veritabaniAdimi = QStringLiteral("Veritabanı açılıyor…");
+const QString yedekAdimi = QStringLiteral("Günlük yedek alınıyor…");
 const QString yaziTipiAdimi = QStringLiteral("Yazı tipleri yükleniyor…");
 
 // A step's failure as the clerk reads it.
@@ -84,7 +88,7 @@ QCoro::Task<> UygulamaDurumu::veriKlasorunuHazirla()
         throw AcilisHatasi(QStringLiteral("Uygulama veri klasörü bulunamadı."));
     veriKlasoru_ = QDir::toNativeSeparators(klasor);
     veritabaniYolu_ = QDir::toNativeSeparators(QDir(klasor).filePath(QStringLiteral("nuvelo.db")));
-    if (!QDir().mkpath(klasor))
+    if (!ozelKlasorHazirla(klasor))
         throw AcilisHatasi(QStringLiteral("Veri klasörü oluşturulamadı: ") + *veriKlasoru_);
     // A folder that cannot take a new file would only fail later, inside SQLite, with a less
     // helpful text; ask the file system now.
@@ -115,6 +119,10 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             veritabani = veritabaniniAc(*veritabaniYolu_);
             co_return;
         });
+        if (!self)
+            co_return;
+        // Never fails: a copy that cannot be made is logged and the program starts all the same.
+        co_await adimCalistir(yedekAdimi, [&]() { return gunlukYedekAdimi(*veritabani); });
         if (!self)
             co_return;
         co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {

@@ -3,7 +3,9 @@
 #include "records/gonderi_filtresi.h"
 
 #include "core/ayarlar.h"
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "contacts/kisi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ protected:
     void SetUp() override
     {
         VeritabaniServisi& db = vt.ac();
-        kisi = db.kisiGetir(db.kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA"), {}, QStringLiteral("0555 444 55 66"), {}},
+        kisi = KisiDeposu(db).kisiGetir(KisiDeposu(db).kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA"), {}, QStringLiteral("0555 444 55 66"), {}},
                                         KisiRolu::alici))
                    .value();
     }
