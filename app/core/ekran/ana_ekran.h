@@ -39,6 +39,7 @@ protected:
 private:
     void guncelle();
     QWidget* sayfaOlustur(const QString& baslik);
+    QWidget* tasarimEkraniKur();
 
     AnaEkranDurumu* durum_;
     const YaziTipiKatalogu& yaziTipleri_;
