@@ -39,6 +39,8 @@ public:
     {
         setObjectName(QStringLiteral("belge-onizleme"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // In one narrow column a full-width A5 page would push the controls far down.
+        setMaximumWidth(720);
         donen_ = new Donen(this);
         donen_->hide();
     }
