@@ -450,6 +450,7 @@ TasarimIslemCubugu::TasarimIslemCubugu(std::function<void()> testBas, std::funct
     duzen->setSpacing(8);
     auto* ilk = new QHBoxLayout;
     kayitli_ = griYazi(QStringLiteral("Kayıtlı tasarım gösteriliyor"), this, QStringLiteral("kayitli-yazisi"));
+    kayitli_->setWordWrap(false);
     rozet_ = new QLabel(QStringLiteral("Kaydedilmedi"), this);
     rozet_->setObjectName(QStringLiteral("kaydedilmedi-rozeti"));
     rozet_->setFont(tema::yazi(12.5, 700));
