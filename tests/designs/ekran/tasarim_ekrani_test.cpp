@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -139,6 +140,37 @@ TEST_F(TasarimEkraniTesti, KaydiriciVeAnahtarOnizlemeyiDegistirirKaydetVeritaban
     EXPECT_TRUE(gorunen(QStringLiteral("kayitli-yazisi")));
     // With the design-based engine on, the readability rows show.
     EXPECT_TRUE(gorunen(QStringLiteral("olcut-Varış")));
+}
+
+TEST_F(TasarimEkraniTesti, MetinAlaniHazirAyaraUyarKaydiriciUctaSifir)
+{
+    tasarimiAc();
+    BEKLE_DOGRU(sayfa()->etiketSayfasi());
+    auto* alan = bul<QLineEdit>(QStringLiteral("metin-alt-yazi"));
+    ASSERT_TRUE(alan);
+    alan->setFocus();
+    QTest::keyClicks(alan, QStringLiteral("KIRILIR"));
+    EXPECT_EQ(etiket().taslak().altYazi, QStringLiteral("KIRILIR"));
+    EXPECT_EQ(alan->cursorPosition(), 7);
+    // A preset replaces the text even while the field has the focus.
+    tikla(QStringLiteral("sablon-y-kurumsal"));
+    EXPECT_EQ(alan->text(), hazirAyarSecenegiBul(QStringLiteral("y-kurumsal"))->tasarim.altYazi);
+    EXPECT_EQ(alan->maxLength(), 48);
+
+    auto* harf = bul<QSlider>(QStringLiteral("kaydirici-harf-araligi"));
+    harf->setValue(0);
+    EXPECT_EQ(etiket().taslak().harfAraligiOlcegi, 0.0);
+    EXPECT_EQ(harf->parentWidget()->findChildren<QLabel*>().last()->text(), QStringLiteral("%0"));
+    // "Şablona dön" brings the preset back; "Klasik tasarıma dön" then names no preset.
+    ASSERT_TRUE(gorunen(QStringLiteral("sablona-don")));
+    tikla(QStringLiteral("sablona-don"));
+    EXPECT_EQ(etiket().taslak(), hazirAyarSecenegiBul(QStringLiteral("y-kurumsal"))->tasarim);
+    EXPECT_FALSE(gorunen(QStringLiteral("sablona-don")));
+    tikla(QStringLiteral("varsayilana-don"));
+    EXPECT_EQ(etiket().taslak(), varsayilanEtiketTasarimi);
+    EXPECT_FALSE(bul<QPushButton>(QStringLiteral("varsayilana-don"))->isEnabled());
+    // The default design is a strip layout: no corner brand text, and the side-label switch says so.
+    EXPECT_FALSE(gorunen(QStringLiteral("metin-marka-yazisi")));
 }
 
 TEST_F(TasarimEkraniTesti, MotorSorusununUcCevabiEkranda)
