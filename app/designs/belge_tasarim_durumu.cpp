@@ -181,8 +181,12 @@ void BelgeTasarimSayfasiDurumu::vazgec()
 
 QCoro::Task<> BelgeTasarimSayfasiDurumu::testBaskisiAl()
 {
-    if (testBasiliyor_ || !sorular_.testBas)
+    if (testBasiliyor_)
         co_return;
+    if (!sorular_.testBas) {
+        mesaj(QStringLiteral("Bu belgenin test baskısı bu sürümde alınamıyor."), tasarimMesajSuresiMs, true);
+        co_return;
+    }
     QPointer<BelgeTasarimSayfasiDurumu> ben(this);
     Ayarlar ayarlar = belgeTasarimiIle(tur_, ayarlar_, taslak_);
     // One receipt is enough to judge; the list prints its fees whatever the expense mode says.

@@ -121,12 +121,18 @@ TEST(BelgeTasarimDurumu, KapaninceBekleyenOnizlemeDuser)
     EXPECT_EQ(d.pdfSayisi, 0);
 }
 
-TEST(BelgeTasarimDurumu, OnizlemeYoluOlmayanTurHataGosterir)
+TEST(BelgeTasarimDurumu, YoluOlmayanTurHataGosterir)
 {
-    BelgeTasarimSayfasiDurumu durum(BelgeTuru::liste, varsayilanAyarlar(), {}, {}, {});
+    test::MesajKaydi mesaj;
+    BelgeTasarimSorulari sorular;
+    sorular.mesaj = mesaj.fonksiyon();
+    BelgeTasarimSayfasiDurumu durum(BelgeTuru::liste, varsayilanAyarlar(), {}, sorular, {});
     test::sonunuBekle(durum.onizlemeyiYenile());
     ASSERT_TRUE(durum.onizlemeHatasi().has_value());
     EXPECT_FALSE(durum.onizlemeHazirlaniyor());
+    // Without a print road the button says so instead of doing nothing.
+    test::sonunuBekle(durum.testBaskisiAl());
+    EXPECT_EQ(mesaj.mesajlar.back(), std::make_pair(QStringLiteral("Bu belgenin test baskısı bu sürümde alınamıyor."), true));
 }
 
 TEST(BelgeTasarimDurumu, KayitYazildiktanSonraKaydedilmisSayilir)
