@@ -5,11 +5,11 @@
 #include "bench_ortak.h"
 #include "designs/belge_ornekleri.h"
 #include "designs/etiket_tasarim_ornekleri.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
 #include "labels/etiket_sahnesi_girisi.h"
-#include "labels/hazir_etiket_ayari.h"
-#include "labels/sahne_cizici.h"
+#include "labels/designed/hazir_etiket_ayari.h"
+#include "labels/scene/sahne_cizici.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QImage>

@@ -413,4 +413,11 @@ qint64 ayarYaz(sqlite::Baglanti& baglanti, const QString& anahtar, const QString
     return baglanti.sonEklenenId();
 }
 
+AyarlarOkunamadiHatasi::AyarlarOkunamadiHatasi()
+    : std::runtime_error(QStringLiteral("Kayıtlı ayarlar okunamadığı için ayarlar kaydedilmedi. "
+                                        "Programı yeniden başlatın; sorun sürerse destek ile görüşün.")
+                             .toStdString())
+{
+}
+
 } // namespace nuvelo

@@ -3,10 +3,10 @@
 
 #include "designs/tasarim_dosyasi.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_baski_hatasi.h"
+#include "print/etiket_baski_hatasi.h"
 #include "labels/etiket_sahnesi_girisi.h"
-#include "labels/hazir_etiket_ayari.h"
-#include "labels/yazici_profili.h"
+#include "labels/designed/hazir_etiket_ayari.h"
+#include "labels/printer/yazici_profili.h"
 
 #include <QDate>
 #include <QImage>

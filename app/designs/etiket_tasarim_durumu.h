@@ -8,9 +8,9 @@
 #include "designs/etiket_tasarim_ornekleri.h"
 #include "designs/tasarim_durumu_tabani.h"
 #include "designs/tasarim_islemleri.h"
-#include "labels/etiket_sahnesi.h"
+#include "labels/scene/etiket_sahnesi.h"
 #include "labels/etiket_tasarimi.h"
-#include "labels/resim_haritasi.h"
+#include "labels/scene/resim_haritasi.h"
 
 #include <QHash>
 #include <QObject>

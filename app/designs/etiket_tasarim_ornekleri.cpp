@@ -1,8 +1,8 @@
 // Samples, preset order, readability and fit of the label design editor.
 #include "designs/etiket_tasarim_ornekleri.h"
 
-#include "labels/hazir_etiket_ayari.h"
-#include "maintenance/deneme_gonderisi.h"
+#include "labels/designed/hazir_etiket_ayari.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
 #include "labels/etiket_tasarimi.h"
 
 #include <qcoro/qcorotask.h>

@@ -140,14 +140,14 @@ TEST(BelgeTasarimDurumu, KayitYazildiktanSonraKaydedilmisSayilir)
     Duzen d(BelgeTuru::liste);
     d.durum->taslagiDegistir(sablonlu("sade"));
     d.kayit.yazmaHatasi = QStringLiteral("salt okunur");
-    EXPECT_FALSE(test::sonucunuBekle(d.durum->tasarimiKaydet()));
+    EXPECT_FALSE(test::bekle(d.durum->tasarimiKaydet()));
     EXPECT_TRUE(d.durum->degisti());
     EXPECT_EQ(d.degisiklikler.back(), true);
     EXPECT_EQ(d.mesaj.mesajlar.back(), std::make_pair(QStringLiteral("Tasarım kaydedilemedi: salt okunur"), true));
     EXPECT_TRUE(d.kayit.bildirilen.empty());
 
     d.kayit.yazmaHatasi.reset();
-    EXPECT_TRUE(test::sonucunuBekle(d.durum->tasarimiKaydet()));
+    EXPECT_TRUE(test::bekle(d.durum->tasarimiKaydet()));
     EXPECT_FALSE(d.durum->degisti());
     EXPECT_EQ(d.degisiklikler.back(), false);
     ASSERT_EQ(d.kayit.yazilan.size(), 1u);
@@ -266,6 +266,6 @@ TEST(TasarimEkraniDurumu, SekmeDegisimiBelgeSorusunuSorar)
 
     ekran.belgeDegistiAyarla(true);
     soru.cevaplar = {CikisCevabi::kaydetmeden};
-    EXPECT_TRUE(test::sonucunuBekle(ekran.cikisaIzinVer()));
+    EXPECT_TRUE(test::bekle(ekran.cikisaIzinVer()));
     EXPECT_EQ(degisim, 2);
 }

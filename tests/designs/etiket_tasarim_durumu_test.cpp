@@ -3,8 +3,8 @@
 #include "designs/etiket_tasarim_durumu.h"
 #include "designs/tasarim_dosyasi.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_baski_hatasi.h"
-#include "labels/hazir_etiket_ayari.h"
+#include "print/etiket_baski_hatasi.h"
+#include "labels/designed/hazir_etiket_ayari.h"
 #include "tasarim_yardimci.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +162,7 @@ TEST(EtiketTasarimDurumu, HazirAyarAdlamayanTasarimIlkHazirAyarlaAcilir)
     Duzen d(ayarlarIle(EtiketMotoru::yeni, varsayilanEtiketTasarimi));
     EXPECT_EQ(d.durum->taslak(), hazirAyarlar().front().tasarim);
     EXPECT_FALSE(d.durum->degisti());
-    EXPECT_TRUE(test::sonucunuBekle(d.durum->cikisaIzinVer()));
+    EXPECT_TRUE(test::bekle(d.durum->cikisaIzinVer()));
     EXPECT_EQ(d.cikis.soruldu, 0);
 }
 
@@ -185,7 +185,7 @@ TEST(EtiketTasarimDurumu, MotorSorusununUcCevabi)
         const EtiketTasarimi taslak = hazir("y-rota").kopyala({.yaziOlcegi = 1.25});
         d.durum->taslagiDegistir(taslak);
         d.motor.cevaplar = {s.cevap};
-        EXPECT_EQ(test::sonucunuBekle(d.durum->tasarimiKaydet()), s.sonuc) << s.aciklama;
+        EXPECT_EQ(test::bekle(d.durum->tasarimiKaydet()), s.sonuc) << s.aciklama;
         EXPECT_EQ(d.motor.soruldu, 1) << s.aciklama;
         if (!s.yazilanMotor) {
             EXPECT_TRUE(d.kayit.yazilan.empty()) << s.aciklama;
@@ -203,7 +203,7 @@ TEST(EtiketTasarimDurumu, MotorSorusununUcCevabi)
     // With the engine already yeni nothing is asked.
     Duzen d(ayarlarIle(EtiketMotoru::yeni, hazir("y-rota")));
     d.durum->taslagiDegistir(hazir("y-kurumsal"));
-    EXPECT_TRUE(test::sonucunuBekle(d.durum->tasarimiKaydet()));
+    EXPECT_TRUE(test::bekle(d.durum->tasarimiKaydet()));
     EXPECT_EQ(d.motor.soruldu, 0);
 }
 
@@ -212,14 +212,14 @@ TEST(EtiketTasarimDurumu, YazilamayanKayitTaslagiKaydedilmemisBirakir)
     Duzen d(ayarlarIle(EtiketMotoru::yeni, hazir("y-rota")));
     d.durum->taslagiDegistir(hazir("y-kurumsal"));
     d.kayit.yazmaHatasi = QStringLiteral("disk dolu");
-    EXPECT_FALSE(test::sonucunuBekle(d.durum->tasarimiKaydet()));
+    EXPECT_FALSE(test::bekle(d.durum->tasarimiKaydet()));
     EXPECT_TRUE(d.durum->degisti());
     EXPECT_TRUE(d.kayit.bildirilen.empty());
     ASSERT_FALSE(d.mesaj.mesajlar.empty());
     EXPECT_EQ(d.mesaj.mesajlar.back(), std::make_pair(QStringLiteral("Tasarım kaydedilemedi: disk dolu"), true));
     // The guard still asks, and "Kaydet" that fails again keeps the page.
     d.cikis.cevaplar = {CikisCevabi::kaydet};
-    EXPECT_FALSE(test::sonucunuBekle(d.durum->cikisaIzinVer()));
+    EXPECT_FALSE(test::bekle(d.durum->cikisaIzinVer()));
     EXPECT_EQ(d.cikis.soruldu, 1);
 }
 
@@ -258,10 +258,10 @@ TEST(EtiketTasarimDurumu, CikisKorumasi)
     };
     for (const Satir& s : tablo) {
         Duzen d(ayarlarIle(EtiketMotoru::yeni, hazir("y-rota")));
-        EXPECT_TRUE(test::sonucunuBekle(d.durum->cikisaIzinVer()));
+        EXPECT_TRUE(test::bekle(d.durum->cikisaIzinVer()));
         d.durum->taslagiDegistir(hazir("y-rota").kopyala({.barkodGoster = true}));
         d.cikis.cevaplar = {s.cevap};
-        EXPECT_EQ(test::sonucunuBekle(d.durum->cikisaIzinVer()), s.izin) << s.aciklama;
+        EXPECT_EQ(test::bekle(d.durum->cikisaIzinVer()), s.izin) << s.aciklama;
         EXPECT_EQ(d.cikis.soruldu, 1) << s.aciklama;
         EXPECT_EQ(d.kayit.yazilan.size(), s.yazilan) << s.aciklama;
     }
@@ -273,7 +273,7 @@ TEST(EtiketTasarimDurumu, CikistaKaydetMotorSorusundaVazgecilinceKalir)
     d.durum->taslagiDegistir(hazir("y-kurumsal"));
     d.cikis.cevaplar = {CikisCevabi::kaydet};
     d.motor.cevaplar = {std::nullopt};
-    EXPECT_FALSE(test::sonucunuBekle(d.durum->cikisaIzinVer()));
+    EXPECT_FALSE(test::bekle(d.durum->cikisaIzinVer()));
     EXPECT_TRUE(d.durum->degisti());
     EXPECT_TRUE(d.kayit.yazilan.empty());
 }

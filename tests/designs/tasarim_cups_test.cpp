@@ -2,10 +2,10 @@
 // whose device is a listener of the test receives one job laid out with the draft.
 #include "designs/etiket_tasarim_ornekleri.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_bitmapi.h"
+#include "labels/scene/etiket_bitmapi.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "designs/tasarim_test_baskisi.h"
-#include "labels/zpl_yazici.h"
+#include "labels/languages/zpl_yazici.h"
 #include "ortak/cups_kuyrugu.h"
 #include "tasarim_yardimci.h"
 
@@ -18,7 +18,7 @@ using namespace nuvelo;
 TEST(TasarimCups, TestEtiketiYazicisizBasilmaz)
 {
     BaskiServisi servis(std::nullopt);
-    EXPECT_FALSE(test::sonucunuBekle(tasarimTestEtiketiBas(servis, varsayilanAyarlar(), hazirAyarSecenekleri().front().tasarim,
+    EXPECT_FALSE(test::bekle(tasarimTestEtiketiBas(servis, varsayilanAyarlar(), hazirAyarSecenekleri().front().tasarim,
                                                            test::tasarimKatalogu(),
                                                            ornekGonderiYap(EtiketOrnegi::kisa, QStringLiteral("X")))));
 }
@@ -38,13 +38,13 @@ TEST(TasarimCups, TaslakTestEtiketiKuyrugaBirIsOlarakGider)
     const Gonderi ornek = ornekGonderiYap(EtiketOrnegi::uzun, QStringLiteral("KIRIKKALE"));
 
     BaskiServisi servis(std::nullopt);
-    EXPECT_TRUE(test::sonucunuBekle(tasarimTestEtiketiBas(servis, ayarlar, taslak, test::tasarimKatalogu(), ornek)));
+    EXPECT_TRUE(test::bekle(tasarimTestEtiketiBas(servis, ayarlar, taslak, test::tasarimKatalogu(), ornek)));
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
     QTest::qWait(300);
     EXPECT_EQ(yazici.kapananBaglanti(), 1);
 
     const Ayarlar beklenenAyarlar = etiketTasarimiYeniIle(ayarlar, taslak).kopyala({.etiketMotoru = EtiketMotoru::yeni});
-    const QByteArray beklenen = zplProgramiOlustur(etiketSahneleriOlustur(std::nullopt, ornek, beklenenAyarlar, test::tasarimKatalogu()),
+    const QByteArray beklenen = komutProgramiOlustur(ZplYazici(), etiketSahneleriOlustur(std::nullopt, ornek, beklenenAyarlar, test::tasarimKatalogu()),
                                                    profil.dpi, 1, profil.koyuluk, etiketBitmapiOlustur);
     EXPECT_TRUE(yazici.alinan() == beklenen) << yazici.alinan().size() << " / " << beklenen.size();
     EXPECT_EQ(yazici.alinan().count("^XA"), 1);

@@ -1,7 +1,7 @@
 // Design files: every refusal message and the order of the checks, the exact written layout, the
 // round trip, the size limit on disk and the extension of saved files.
 #include "designs/tasarim_dosyasi.h"
-#include "labels/hazir_etiket_ayari.h"
+#include "labels/designed/hazir_etiket_ayari.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,8 @@
 #include "core/ayarlar.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "designs/tasarim_islemleri.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/bekle.h"
+#include "ortak/ortam_yardimci.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,29 +22,12 @@ namespace nuvelo::test {
 
 inline const YaziTipiKatalogu& tasarimKatalogu()
 {
-    ekranOrtaminiHazirla();
+    ortamiHazirla();
     static const YaziTipiKatalogu katalog = yaziTipleriniYukle();
     return katalog;
 }
 
-// Runs the task to its end (processing events) and answers its value; its exception passes on.
-template <typename T> T sonucunuBekle(QCoro::Task<T> gorev)
-{
-    std::exception_ptr hata;
-    std::optional<T> sonuc;
-    auto sarici = [](QCoro::Task<T> g, std::exception_ptr& h, std::optional<T>& s) -> QCoro::Task<> {
-        try {
-            s = co_await std::move(g);
-        } catch (...) {
-            h = std::current_exception();
-        }
-    };
-    QCoro::waitFor(sarici(std::move(gorev), hata, sonuc));
-    if (hata)
-        std::rethrow_exception(hata);
-    return std::move(*sonuc);
-}
-
+// Runs the task to its end (processing events); its exception passes on.
 inline void sonunuBekle(QCoro::Task<> gorev)
 {
     if (const std::exception_ptr hata = hatasiniBekle(std::move(gorev)))

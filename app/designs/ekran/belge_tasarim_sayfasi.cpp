@@ -8,9 +8,9 @@
 #include "designs/belge_ornekleri.h"
 #include "designs/ekran/tasarim_denetimleri.h"
 #include "designs/ekran/tasarim_penceresi.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "designs/ekran/tasarim_penceresi.h"
 #include "designs/ekran/tasarim_yukle_penceresi.h"
 #include "designs/tasarim_test_baskisi.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
 
 #include <QEvent>
 #include <QGridLayout>

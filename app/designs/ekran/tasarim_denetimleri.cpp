@@ -3,7 +3,7 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "labels/sahne_cizici.h"
+#include "labels/scene/sahne_cizici.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

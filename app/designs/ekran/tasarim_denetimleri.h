@@ -3,8 +3,8 @@
 // value they are given and report changes; the editor's draft is the only state.
 #pragma once
 
-#include "labels/etiket_sahnesi.h"
-#include "labels/resim_haritasi.h"
+#include "labels/scene/etiket_sahnesi.h"
+#include "labels/scene/resim_haritasi.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "core/ekran/tema.h"
 #include "designs/ekran/tasarim_penceresi.h"
 #include "designs/etiket_tasarim_durumu.h"
-#include "labels/ekran/etiket_onizleme_kutusu.h"
+#include "labels/scene/ekran/etiket_onizleme_kutusu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,21 +2,23 @@
 // option panel, saving it with the engine question into the database, the unsaved-changes guard
 // of the menu and of the tabs, the document editor's preview, and screenshots of both editors.
 #include "core/ayarlar.h"
-#include "core/ekran/ana_ekran.h"
+#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/mesaj.h"
-#include "core/ekran/yan_menu.h"
+#include "shell/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
 #include "designs/ekran/tasarim_denetimleri.h"
 #include "designs/ekran/tasarim_ekrani.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
+#include "shipments/gonderi_deposu.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_bitmapi.h"
+#include "labels/scene/etiket_bitmapi.h"
 #include "labels/etiket_sahnesi_girisi.h"
-#include "labels/zpl_yazici.h"
+#include "labels/languages/zpl_yazici.h"
 #include "ortak/cups_kuyrugu.h"
 #include "designs/tasarim_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,6 +35,7 @@ class TasarimEkraniTesti : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ekranOrtaminiHazirla();
         tasarimKatalogu();
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
     }
@@ -320,10 +323,10 @@ TEST_F(TasarimEkraniTesti, YeniKullaniciYeniTasarimlaEtiketBasar)
 
     Gonderi yeni = ornekGonderiYap(EtiketOrnegi::uzun, QStringLiteral("KIRIKKALE"));
     yeni.ucret = 450.0;
-    const Gonderi kayitliGonderi = vt->gonderiKaydet(yeni, std::nullopt);
+    const Gonderi kayitliGonderi = GonderiDeposu(*vt).gonderiKaydet(yeni, std::nullopt);
     ASSERT_TRUE(kayitliGonderi.id.has_value());
     const Ayarlar a = kayitli();
-    EXPECT_EQ(sonucunuBekle(baski.etiketBas(kayitliGonderi, a, tasarimKatalogu())), std::optional<bool>(true));
+    EXPECT_EQ(bekle(baski.etiketBas(kayitliGonderi, a, tasarimKatalogu())), std::optional<bool>(true));
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
 
     // The printed label is the chosen preset's layout of the recorded shipment.
@@ -332,7 +335,7 @@ TEST_F(TasarimEkraniTesti, YeniKullaniciYeniTasarimlaEtiketBasar)
     EXPECT_TRUE(sahneler[0] == etiketSahnesiOlustur(kayitliGonderi, tasarimKatalogu(), std::nullopt, EtiketMotoru::yeni,
                                                    hazirAyarSecenegiBul(QStringLiteral("y-ust-bant"))->tasarim, false,
                                                    a.etiketGenislikMm, a.etiketYukseklikMm));
-    EXPECT_TRUE(yazici.alinan() == zplProgramiOlustur(sahneler, profil.dpi, 1, profil.koyuluk, etiketBitmapiOlustur));
+    EXPECT_TRUE(yazici.alinan() == komutProgramiOlustur(ZplYazici(), sahneler, profil.dpi, 1, profil.koyuluk, etiketBitmapiOlustur));
 }
 
 } // namespace

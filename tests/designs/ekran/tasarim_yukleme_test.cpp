@@ -5,6 +5,7 @@
 #include "designs/ekran/tasarim_yukle_penceresi.h"
 #include "designs/tasarim_dosyasi.h"
 #include "designs/tasarim_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 #include "labels/etiket_ayarlari.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ class TasarimYuklemeTesti : public ::testing::Test
 protected:
     void ac(const QString& buMarka)
     {
+        ekranOrtaminiHazirla();
         const EtiketTasarimi kayitli = hazirAyarSecenegiBul(QStringLiteral("y-yeni-tablo"))->tasarim.kopyala({.markaYazisi = buMarka});
         const Ayarlar ayarlar = etiketTasarimiYeniIle(varsayilanAyarlar(), kayitli).kopyala({.etiketMotoru = EtiketMotoru::yeni});
         TasarimIslemleri islemler = kayit.islemler();
