@@ -1,5 +1,6 @@
 #include "shell/ekran/ana_ekran.h"
 
+#include "backups/ekran/geri_yukleme_penceresi.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
@@ -78,7 +79,10 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                                          [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
                                   [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
                                   veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
-                                  &baskiServisi_});
+                                  &baskiServisi_, &durum_->veritabani(),
+                                  [vt = &durum_->veritabani(), veriKlasoru](QWidget* ust) {
+                                      return geriYuklemePenceresiAc(ust, *vt, veriKlasoru);
+                                  }});
     }
     if (baslik == sayfa::tasarim)
         return tasarimEkraniKur();
