@@ -42,19 +42,18 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(16);
 
-    yenile_ = new QToolButton(this);
-    yenile_->setObjectName(QStringLiteral("yazicilari-yenile"));
-    yenile_->setIcon(tema::simge(QStringLiteral("refresh"), tema::govde, 22));
-    yenile_->setIconSize(QSize(22, 22));
-    yenile_->setToolTip(QStringLiteral("Yazıcıları yenile"));
-    yenile_->setCursor(Qt::PointingHandCursor);
-    yenile_->setFixedSize(40, 40);
-    yenile_->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; }"
-                                          "QToolButton:hover { background: %1; }")
-                               .arg(tema::css(tema::fareUstu)));
+    yenile_ = yazicilariYenileDugmesi(QStringLiteral("yazicilari-yenile"), this);
     connect(yenile_, &QToolButton::clicked, this, [this] { durum_->yazicilariYenile(); });
+    QList<QWidget*> eylemler;
+    if (girdiler.kurulumuAc) {
+        sihirbaz_ = dugme(QStringLiteral("Kurulum Sihirbazı"), true, QStringLiteral("auto_fix_high"), this);
+        sihirbaz_->setObjectName(QStringLiteral("kurulum-sihirbazi"));
+        connect(sihirbaz_, &QPushButton::clicked, this, [ac = girdiler.kurulumuAc] { ac(); });
+        eylemler << sihirbaz_;
+    }
+    eylemler << yenile_;
     duzen->addWidget(
-        new SayfaBasligi(QStringLiteral("Ayarlar"), QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), {yenile_}, this));
+        new SayfaBasligi(QStringLiteral("Ayarlar"), QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), eylemler, this));
 
     hataKutusu_ = new QFrame(this);
     hataKutusu_->setObjectName(QStringLiteral("yazici-hata-kutusu"));

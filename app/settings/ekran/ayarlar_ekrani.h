@@ -15,6 +15,7 @@
 class QBoxLayout;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace nuvelo {
@@ -53,6 +54,8 @@ public:
         // The shell's restore dialog shown over the page; without it the support card has no
         // restore button.
         std::function<QCoro::Task<>(QWidget* ust)> geriYuklemePenceresiAc;
+        // Asks the shell for the first-run wizard; without it the page has no "Kurulum Sihirbazı".
+        std::function<void()> kurulumuAc = {};
     };
     explicit AyarlarEkrani(Girdiler girdiler, QWidget* ust = nullptr);
     ~AyarlarEkrani() override;
@@ -64,6 +67,7 @@ public:
     void bildirimGoster(const QString& metin, int sureMs = 4000, bool turuncu = false);
 
     QToolButton* yenileDugmesi() const { return yenile_; }
+    QPushButton* sihirbazDugmesi() const { return sihirbaz_; }
     QFrame* hataKutusu() const { return hataKutusu_; }
     SecimDizisi* masrafModu() const { return masrafModu_; }
     AnahtarSatiri* teslimListesi() const { return teslimListesi_; }
@@ -96,6 +100,7 @@ private:
 
     AyarlarEkraniDurumu* durum_;
     QToolButton* yenile_ = nullptr;
+    QPushButton* sihirbaz_ = nullptr;
     QFrame* hataKutusu_ = nullptr;
     QLabel* hataYazisi_ = nullptr;
     SecimDizisi* masrafModu_ = nullptr;

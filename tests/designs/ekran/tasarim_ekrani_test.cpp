@@ -38,6 +38,8 @@ protected:
         ekranOrtaminiHazirla();
         tasarimKatalogu();
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+        // A set-up installation: the first-run wizard does not cover the shell.
+        ayarYaz(vt->veritabani(), QStringLiteral("kurulum_tamam"), QStringLiteral("1"));
     }
 
     void tasarimiAc(int genislik = 1500, int yukseklik = 950)
@@ -311,7 +313,8 @@ TEST_F(TasarimEkraniTesti, YeniKullaniciYeniTasarimlaEtiketBasar)
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
     const YaziciProfili profil = varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl});
-    ayarlariKaydet(vt->veritabani(), yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = kuyruk.ad()}), profil));
+    ayarlariKaydet(vt->veritabani(),
+                   yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = kuyruk.ad(), .kurulumTamam = true}), profil));
 
     tasarimiAc();
     BEKLE_DOGRU(sayfa()->etiketSayfasi());
