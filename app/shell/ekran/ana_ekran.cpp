@@ -6,6 +6,8 @@
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "settings/ekran/ayarlar_ekrani.h"
+#include "designs/ekran/tasarim_ekrani.h"
+#include "core/veritabani_servisi.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
@@ -102,7 +104,36 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                           d->kurulumuAc();
                                   }});
     }
+    if (baslik == sayfa::tasarim)
+        return tasarimEkraniKur();
     return new HazirDegilSayfasi(baslik);
+}
+
+QWidget* AnaEkran::tasarimEkraniKur()
+{
+    QPointer<AnaEkranDurumu> d(durum_);
+    VeritabaniServisi* vt = &durum_->veritabani();
+    TasarimIslemleri islemler;
+    islemler.ayarlariYaz = [d, vt](Ayarlar a) -> QCoro::Task<> {
+        // Settings that could never be read must not be overwritten by the defaults shown instead.
+        if (d && d->ayarlarOkunamadi())
+            throw AyarlarOkunamadiHatasi();
+        ayarlariKaydet(vt->veritabani(), a);
+        co_return;
+    };
+    islemler.ayarlarDegisti = [d](const Ayarlar& a) {
+        if (d)
+            d->ayarlarDegisti(a);
+    };
+    auto* ekran = new TasarimEkrani(durum_->ayarlar(), yaziTipleri_, &baskiServisi_, durum_->sube(), std::move(islemler));
+    // The shell asks the page's guard before it leaves; a page already gone lets it leave.
+    durum_->tasarimCikisDenetiminiKur([e = QPointer<TasarimEkrani>(ekran)]() -> QCoro::Task<bool> {
+        if (!e)
+            co_return true;
+        auto izin = e->durum().cikisaIzinVer();
+        co_return co_await std::move(izin);
+    });
+    return ekran;
 }
 
 KurulumSihirbaziEkrani* AnaEkran::sihirbaz() const
