@@ -56,7 +56,8 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     IlkSayfa sonuc;
     QString hata;
     try {
-        sonuc = co_await isciyeYaptir([yol, sorgu] {
+        // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+        QCoro::Task<IlkSayfa> gorev = isciyeYaptir([yol, sorgu] {
             sqlite::Baglanti b = okumaBaglantisi(yol);
             KayitDeposu depo(b);
             IlkSayfa s;
@@ -64,6 +65,7 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
             s.toplam = depo.gonderiSay(sorgu);
             return s;
         });
+        sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
     }
@@ -103,10 +105,11 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
     QList<Gonderi> yeni;
     QString hata;
     try {
-        yeni = co_await isciyeYaptir([yol, sorgu, atla] {
+        QCoro::Task<QList<Gonderi>> gorev = isciyeYaptir([yol, sorgu, atla] {
             sqlite::Baglanti b = okumaBaglantisi(yol);
             return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
         });
+        yeni = co_await std::move(gorev);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
     }

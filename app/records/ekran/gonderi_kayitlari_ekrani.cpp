@@ -170,7 +170,8 @@ QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)
     detayAcik_ = true;
     std::optional<Gonderi> yeni;
     try {
-        yeni = co_await islevler_.detayAc(this, gonderi);
+        QCoro::Task<std::optional<Gonderi>> gorev = islevler_.detayAc(this, gonderi);
+        yeni = co_await std::move(gorev);
     } catch (const std::exception& e) {
         gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi ayrıntısı açılamadı"), {.hata = QString::fromUtf8(e.what())});
         if (self)
