@@ -74,7 +74,7 @@ protected:
     }
     void bekle()
     {
-        BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->durum().aramaBekliyor());
+        BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->durum().sayiliyor() && !ekran->durum().aramaBekliyor());
     }
     void ara(const QString& metin)
     {
@@ -212,26 +212,31 @@ TEST_F(KayitlarEkraniTesti, SonIstenenYuklemeKazanirVeSayfalarBiter)
     d.sayfaYukle();
     bekle();
     d.devamYukle();
+    EXPECT_TRUE(d.dahaYukleniyor());
     d.sayfaYukle();
     bekle();
-    QTest::qWait(50);
     EXPECT_EQ(d.satirlar().size(), 100);
     EXPECT_FALSE(d.dahaYukleniyor());
 
-    // 250 matching rows: pages of 100, 100 and 50, then no more.
-    const QString kisiAdi = bench::uretilenKisi(bench::gonderenNo(ayar, 0)).unvan;
-    filtre.kisiSec(db->kisiGetir(bench::gonderenNo(ayar, 0) + 1));
+    // Every page to the end: 100 at a time, a shorter last page, then no more.
+    d.aramaDegisti(QStringLiteral("gıda"));
     d.sayfaYukle();
     bekle();
     const qint64 toplam = d.toplam();
-    ASSERT_GT(toplam, 0);
+    EXPECT_EQ(toplam, say([](int, const Gonderi& g) { return kelimelerVar(g, QStringLiteral("gıda")); }));
+    ASSERT_GT(toplam % 100, 0);
+    QList<qsizetype> sayfalar{d.satirlar().size()};
     while (d.dahaVar()) {
         d.devamYukle();
         BEKLE_DOGRU(!d.dahaYukleniyor());
+        sayfalar << d.satirlar().size();
     }
-    EXPECT_EQ(d.satirlar().size(), toplam);
-    for (const Gonderi& g : d.satirlar())
-        EXPECT_EQ(g.gonderen.unvan, kisiAdi);
+    ASSERT_EQ(sayfalar.size(), toplam / 100 + 1);
+    for (int i = 0; i < sayfalar.size() - 1; ++i)
+        EXPECT_EQ(sayfalar[i], 100 * (i + 1));
+    EXPECT_EQ(sayfalar.last(), toplam);
+    for (int i = 1; i < d.satirlar().size(); ++i)
+        ASSERT_GT(*d.satirlar()[i - 1].id, *d.satirlar()[i].id);
 }
 
 TEST_F(KayitlarEkraniTesti, DetayCevabiSatiriYerindeDegistirir)
