@@ -132,6 +132,31 @@ TEST_F(KayitDeposuTesti, SayiKelimesiIdyiDeBulur)
     EXPECT_EQ(depo.gonderiSay(s), 0);
 }
 
+TEST_F(KayitDeposuTesti, FisNumarasiBasildigiGibi)
+{
+    KayitDeposu depo(*vt.servis);
+    struct Durum {
+        QString metin;
+        QList<qint64> beklenen;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("F-2025-%1").arg(ids[2], 6, 10, QLatin1Char('0')), {ids[2]}},
+        {QStringLiteral("  f-2025-%1 ").arg(ids[3]), {ids[3]}},
+        {QStringLiteral("F-2024-%1").arg(ids[2], 6, 10, QLatin1Char('0')), {}}, // another year
+        {QStringLiteral("F-2025-999999"), {}},
+    };
+    for (const Durum& d : durumlar) {
+        GonderiSorgusu s;
+        s.arama = d.metin;
+        EXPECT_EQ(idler(depo.gonderileriSorgula(s)), d.beklenen) << d.metin.toStdString();
+        EXPECT_EQ(depo.gonderiSay(s), d.beklenen.size()) << d.metin.toStdString();
+    }
+    GonderiSorgusu s;
+    s.arama = QStringLiteral("F-2025-000003");
+    EXPECT_EQ(gonderiKosuluKur(s).kosul, QStringLiteral("(id = ? AND tarih LIKE ?)"));
+    EXPECT_EQ(gonderiKosuluKur(s).argumanlar, (QVariantList{qint64(3), QStringLiteral("2025-%")}));
+}
+
 TEST_F(KayitDeposuTesti, IsimTelefonVeTurkceHarfler)
 {
     KayitDeposu depo(*vt.servis);
