@@ -4,6 +4,7 @@
 #include "labels/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "maintenance/ekran/ayarlar_ekrani.h"
+#include "records/ekran/gonderi_detay_penceresi.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
@@ -71,8 +72,17 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                      subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
     }
     if (baslik == sayfa::gonderiKayitlari) {
-        // The spreadsheet export and the shipment detail dialog are handed in here when they exist.
-        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), GonderiKayitlariIslevleri{});
+        // The spreadsheet export is handed in here when it exists (GonderiKayitlariIslevleri::exceleAktar).
+        GonderiKayitlariIslevleri islevler;
+        islevler.detayAc = [d = QPointer<AnaEkranDurumu>(durum_), servis = &baskiServisi_,
+                            yaziTipleri = &yaziTipleri_](QWidget* sayfa, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
+            if (!d)
+                co_return std::nullopt;
+            const Ayarlar ayarlar = d->ayarlar();
+            co_return GonderiDetayPenceresi::ac(sayfa, d->veritabani(), std::move(g), ayarlar,
+                                                baskiServisiYazicilari(*servis, ayarlar, *yaziTipleri), d->sube());
+        };
+        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), std::move(islevler));
     }
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
