@@ -469,42 +469,37 @@ void GonderiDetayPenceresi::iptalEt(const QString& neden)
     dugmeleriGuncelle();
 }
 
-void GonderiDetayPenceresi::duzelt(int adet, std::optional<double> ucret)
+void GonderiDetayPenceresi::degistir(bool& bayrak, const std::function<std::optional<Gonderi>(GonderiDegisiklikDeposu&)>& islem,
+                                     const QString& hataOneki)
 {
     if (gonderi_.iptal || !gonderi_.id || mesgul())
         return;
-    duzeltiliyor_ = true;
+    bayrak = true;
     dugmeleriGuncelle();
     try {
-        if (const std::optional<Gonderi> g = GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiDuzelt(*gonderi_.id, adet, ucret)) {
+        GonderiDegisiklikDeposu depo(veritabani_.veritabani());
+        if (const std::optional<Gonderi> g = islem(depo)) {
             kapatVeDon(*g);
             return;
         }
         bildir(QStringLiteral("Değişiklik yok ya da fiş iptal edilmiş"));
     } catch (const std::exception& e) {
-        bildir(QStringLiteral("Düzeltilemedi: ") + QString::fromUtf8(e.what()));
+        bildir(hataOneki + QString::fromUtf8(e.what()));
     }
-    duzeltiliyor_ = false;
+    bayrak = false;
     dugmeleriGuncelle();
+}
+
+void GonderiDetayPenceresi::duzelt(int adet, std::optional<double> ucret)
+{
+    degistir(duzeltiliyor_, [&](GonderiDegisiklikDeposu& d) { return d.gonderiDuzelt(*gonderi_.id, adet, ucret); },
+             QStringLiteral("Düzeltilemedi: "));
 }
 
 void GonderiDetayPenceresi::masrafGir(std::optional<double> masraf)
 {
-    if (gonderi_.iptal || !gonderi_.id || mesgul())
-        return;
-    masrafKaydediliyor_ = true;
-    dugmeleriGuncelle();
-    try {
-        if (const std::optional<Gonderi> g = GonderiDegisiklikDeposu(veritabani_.veritabani()).masrafKaydet(*gonderi_.id, masraf)) {
-            kapatVeDon(*g);
-            return;
-        }
-        bildir(QStringLiteral("Değişiklik yok ya da fiş iptal edilmiş"));
-    } catch (const std::exception& e) {
-        bildir(QStringLiteral("Masraf kaydedilemedi: ") + QString::fromUtf8(e.what()));
-    }
-    masrafKaydediliyor_ = false;
-    dugmeleriGuncelle();
+    degistir(masrafKaydediliyor_, [&](GonderiDegisiklikDeposu& d) { return d.masrafKaydet(*gonderi_.id, masraf); },
+             QStringLiteral("Masraf kaydedilemedi: "));
 }
 
 } // namespace nuvelo

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace nuvelo {
 
+class GonderiDegisiklikDeposu;
 class VeritabaniServisi;
 
 // The reason of a cancellation: one of three fixed texts, or "Diğer: " + the clerk's own words.
@@ -103,6 +105,10 @@ private:
     void dugmeleriGuncelle();
     void kapatVeDon(const Gonderi& yeni);
     void bildir(const QString& metin, bool turuncu = false);
+    // A correction or an expense change: busy while the store works, then closed with the changed
+    // shipment or a notice.
+    void degistir(bool& bayrak, const std::function<std::optional<Gonderi>(GonderiDegisiklikDeposu&)>& islem,
+                  const QString& hataOneki);
 
     VeritabaniServisi& veritabani_;
     Gonderi gonderi_;
