@@ -2,6 +2,7 @@
 
 #include "core/bicimlendirici.h"
 #include "core/iso_tarih.h"
+#include "core/kayit_okuma.h"
 
 #include <QStringList>
 
@@ -59,6 +60,15 @@ std::optional<Gonderi> GonderiDegisiklikDeposu::gecerliSatir(qint64 gonderiId)
     if (satirlar.isEmpty())
         return std::nullopt;
     return Gonderi::haritadanOlustur(satirlar.first());
+}
+
+std::optional<qint64> GonderiDegisiklikDeposu::gonderiListesiId(qint64 gonderiId)
+{
+    const QList<sqlite::Satir> satirlar =
+        vt_.sorgula(QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ? LIMIT 1"), {gonderiId});
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return tamsayiOku(satirlar.first(), QStringLiteral("liste_id"));
 }
 
 bool GonderiDegisiklikDeposu::gonderiIptalEt(qint64 gonderiId, const QString& neden, const QDateTime& zaman)

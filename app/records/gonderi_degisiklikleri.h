@@ -38,6 +38,9 @@ public:
     // or the expense is the same. Writes no log line.
     std::optional<Gonderi> masrafKaydet(qint64 gonderiId, std::optional<double> masraf);
 
+    // The id of the delivery list that holds the shipment, or none.
+    std::optional<qint64> gonderiListesiId(qint64 gonderiId);
+
 private:
     std::optional<Gonderi> gecerliSatir(qint64 gonderiId);
     sqlite::Baglanti& vt_;

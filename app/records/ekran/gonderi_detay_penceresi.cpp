@@ -237,6 +237,50 @@ void MasrafPenceresi::guncelle()
     kaydet_->setEnabled(m && !tutarlarAyniMi(*m, gonderi_.masraf));
 }
 
+QString irsaliyeNumarasi(qint64 listeId)
+{
+    return QStringLiteral("İR-") + altiHane(listeId);
+}
+
+ListeSecimPenceresi::ListeSecimPenceresi(const QList<TeslimListesi>& acikListeler, std::optional<qint64> mevcutListe,
+                                         QWidget* ust)
+    : QDialog(ust)
+{
+    setWindowTitle(QStringLiteral("İrsaliye"));
+    tema::uygula(this);
+    auto* sutun = new QVBoxLayout(this);
+    int secenek = 0;
+    for (const TeslimListesi& l : acikListeler) {
+        if (l.id == mevcutListe)
+            continue;
+        QPushButton* d = metinDugmesi(l.ad + QStringLiteral(" · %1 gönderi").arg(l.gonderiSayisi), this);
+        d->setObjectName(QStringLiteral("liste-sec-%1").arg(l.id));
+        const qint64 id = l.id;
+        connect(d, &QPushButton::clicked, this, [this, id] {
+            secim_ = std::optional<qint64>(id);
+            accept();
+        });
+        sutun->addWidget(d);
+        ++secenek;
+    }
+    if (secenek == 0) {
+        QLabel* bos = yazi(QStringLiteral("Seçilebilecek açık liste yok. İrsaliyeler menüsünden ya da Yeni Gönderi ekranından liste açın."),
+                           12.5, 500, tema::soluk, this);
+        bos->setFixedWidth(340);
+        sutun->addWidget(bos);
+    }
+    if (mevcutListe) {
+        QPushButton* cikar = metinDugmesi(QStringLiteral("Listeden çıkar"), this);
+        cikar->setObjectName(QStringLiteral("liste-cikar"));
+        cikar->setStyleSheet(cikar->styleSheet().replace(tema::css(tema::birincil), tema::css(kirmizi)));
+        connect(cikar, &QPushButton::clicked, this, [this] {
+            secim_ = std::optional<qint64>();
+            accept();
+        });
+        sutun->addWidget(cikar);
+    }
+}
+
 GonderiDetayPenceresi::GonderiDetayPenceresi(VeritabaniServisi& veritabani, Gonderi gonderi, Ayarlar ayarlar,
                                              YeniGonderiYazicilari yazicilar, QString sube, QWidget* ust)
     : QDialog(ust),
@@ -334,6 +378,25 @@ void GonderiDetayPenceresi::kur()
         if (g.ucret && g.masraf)
             satir(QStringLiteral("Kalan"), paraMetni(*g.ucret - *g.masraf));
     }
+    if (ayarlar_.teslimListesi) {
+        listeDugmesi_ = metinDugmesi(QString(), icerik);
+        listeDugmesi_->setObjectName(QStringLiteral("detay-liste"));
+        connect(listeDugmesi_, &QPushButton::clicked, this, [this] {
+            if (listeSeciliyor_ || mesgul())
+                return;
+            listeSeciliyor_ = true;
+            try {
+                ListeSecimPenceresi p(veritabani_.acikListeleriGetir(), liste_ ? std::optional<qint64>(liste_->id) : std::nullopt, this);
+                if (p.exec() == QDialog::Accepted && p.secim())
+                    listeDegistir(*p.secim());
+            } catch (const std::exception& e) {
+                bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
+            }
+            listeSeciliyor_ = false;
+        });
+        satir(QStringLiteral("İrsaliye"), QStringLiteral("…"), listeDugmesi_);
+        listeEtiketi_ = icerik->findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
+    }
     if (!g.duzeltme.isEmpty()) {
         QLabel* kutu = yazi(QStringLiteral("Bu fiş düzeltildi:\n") + g.duzeltme, 12, 500, QColor(0x8A, 0x55, 0x00), icerik);
         kutu->setObjectName(QStringLiteral("duzeltmeKutusu"));
@@ -382,6 +445,41 @@ void GonderiDetayPenceresi::kur()
     dugmeler->addWidget(fisDugmesi_);
     sutun->addLayout(dugmeler);
     dugmeleriGuncelle();
+    listeyiYukle();
+}
+
+void GonderiDetayPenceresi::listeyiYukle()
+{
+    if (!listeEtiketi_ || !gonderi_.id)
+        return;
+    listeEtiketi_->setText(QStringLiteral("…"));
+    try {
+        const std::optional<qint64> id = GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiListesiId(*gonderi_.id);
+        liste_ = id ? veritabani_.listeGetir(*id) : std::nullopt;
+    } catch (const std::exception& e) {
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Gönderinin listesi okunamadı"), {.hata = QString::fromUtf8(e.what())});
+        return; // the row stays "…"
+    }
+    listeEtiketi_->setText(liste_ ? liste_->ad + QStringLiteral(" · ") + irsaliyeNumarasi(liste_->id)
+                                        + (liste_->kesilis ? QStringLiteral(" (kesildi)") : QString())
+                                  : QStringLiteral("—"));
+    // No button for a cancelled shipment or one in a cut list.
+    const bool dugme = !gonderi_.iptal && !(liste_ && liste_->kesilis);
+    listeDugmesi_->setVisible(dugme);
+    listeDugmesi_->setText(liste_ ? QStringLiteral("Listeyi değiştir") : QStringLiteral("Listeye ekle"));
+}
+
+void GonderiDetayPenceresi::listeDegistir(std::optional<qint64> hedefListeId)
+{
+    if (gonderi_.iptal || !gonderi_.id)
+        return;
+    try {
+        if (!veritabani_.gonderiListesiDegistir(*gonderi_.id, hedefListeId))
+            bildir(QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)"), true);
+    } catch (const std::exception& e) {
+        bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
+    }
+    listeyiYukle();
 }
 
 void GonderiDetayPenceresi::dugmeleriGuncelle()

@@ -6,6 +6,7 @@
 
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
+#include "core/teslim_listesi.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
 #include <QDialog>
@@ -80,6 +81,23 @@ private:
     QPushButton* kaydet_;
 };
 
+// The choice of an open delivery list for a shipment ("İrsaliye"): every open list but the current
+// one, and "Listeden çıkar" while the shipment is in a list.
+class ListeSecimPenceresi : public QDialog
+{
+    Q_OBJECT
+public:
+    ListeSecimPenceresi(const QList<TeslimListesi>& acikListeler, std::optional<qint64> mevcutListe, QWidget* ust = nullptr);
+    // After a choice: the list id, or none for "Listeden çıkar". Unset when closed otherwise.
+    const std::optional<std::optional<qint64>>& secim() const { return secim_; }
+
+private:
+    std::optional<std::optional<qint64>> secim_;
+};
+
+// "İR-" + the list id in six digits.
+QString irsaliyeNumarasi(qint64 listeId);
+
 class GonderiDetayPenceresi : public QDialog
 {
     Q_OBJECT
@@ -99,6 +117,11 @@ public:
     void iptalEt(const QString& neden);
     void duzelt(int adet, std::optional<double> ucret);
     void masrafGir(std::optional<double> masraf);
+    // Moves the shipment into the chosen list (none takes it out); the dialog stays open and shows
+    // the list again. A refusal is the orange notice.
+    void listeDegistir(std::optional<qint64> hedefListeId);
+    void listeyiYukle();
+    const std::optional<TeslimListesi>& liste() const { return liste_; }
 
 private:
     void kur();
@@ -123,6 +146,10 @@ private:
     QList<QPushButton*> eylemler_; // disabled while busy
     QPushButton* etiketDugmesi_ = nullptr;
     QPushButton* fisDugmesi_ = nullptr;
+    std::optional<TeslimListesi> liste_;
+    QLabel* listeEtiketi_ = nullptr;
+    QPushButton* listeDugmesi_ = nullptr;
+    bool listeSeciliyor_ = false; // one picker at a time
 };
 
 // "Fişi Yeniden Bas" answer: a shipment stored without an office name is printed with the

@@ -180,6 +180,51 @@ TEST_F(DetayTesti, NormalDuzeltilmisVeMasrafli)
     EXPECT_FALSE(q.findChild<QLabel*>(QStringLiteral("detay-Kalan")));
 }
 
+TEST_F(DetayTesti, ListeDegisikligi)
+{
+    ayarlar.teslimListesi = true;
+    const TeslimListesi a = db->listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi b = db->listeOlustur(QStringLiteral("İZMİR"));
+    GonderiDetayPenceresi p(*db, gonderi(4), ayarlar, {}, QString());
+    p.show();
+    auto* etiket = p.findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
+    auto* dugme = p.findChild<QPushButton*>(QStringLiteral("detay-liste"));
+    ASSERT_TRUE(etiket && dugme);
+    EXPECT_EQ(etiket->text(), QStringLiteral("—"));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Listeye ekle"));
+
+    p.listeDegistir(a.id);
+    EXPECT_EQ(etiket->text(), QStringLiteral("ANKARA · İR-%1").arg(a.id, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Listeyi değiştir"));
+
+    // The picker for a shipment in A with A and B open offers B and "Listeden çıkar".
+    ListeSecimPenceresi secici(db->acikListeleriGetir(), a.id);
+    EXPECT_FALSE(secici.findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(a.id)));
+    ASSERT_TRUE(secici.findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(b.id)));
+    ASSERT_TRUE(secici.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
+    secici.findChild<QPushButton*>(QStringLiteral("liste-cikar"))->click();
+    EXPECT_EQ(secici.secim(), std::optional<std::optional<qint64>>(std::optional<qint64>()));
+    ListeSecimPenceresi bos(db->acikListeleriGetir(), std::nullopt);
+    EXPECT_FALSE(bos.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
+
+    // B cut after the picker opened: refused in orange, the row still shows A.
+    db->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T10:00:00.000' WHERE id = ?"), {b.id});
+    p.listeDegistir(b.id);
+    ASSERT_TRUE(gosterilenMesaj(&p));
+    bool bulundu = false;
+    for (QLabel* e : gosterilenMesaj(&p)->findChildren<QLabel*>())
+        bulundu = bulundu || e->text() == QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)");
+    EXPECT_TRUE(bulundu);
+    EXPECT_TRUE(etiket->text().startsWith(QStringLiteral("ANKARA")));
+
+    // A cut: shown with " (kesildi)" and no button.
+    db->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T11:00:00.000' WHERE id = ?"), {a.id});
+    p.listeyiYukle();
+    EXPECT_TRUE(etiket->text().endsWith(QStringLiteral(" (kesildi)")));
+    EXPECT_FALSE(dugme->isVisible());
+    p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_liste.png"));
+}
+
 TEST_F(DetayTesti, YenidenBasmaSonuclari)
 {
     struct Durum {
