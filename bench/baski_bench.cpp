@@ -3,9 +3,9 @@
 // rasterised and dithered). The spooler only keeps the bytes, so the figures are the program's.
 #include "core/gunluk_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
 #include "labels/etiket_ayarlari.h"
-#include "maintenance/deneme_gonderisi.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include <benchmark/benchmark.h>
 

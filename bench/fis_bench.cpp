@@ -1,7 +1,7 @@
 // The receipt PDF of the sample shipment per template, beside a bare QPdfWriter page that writes
 // the same texts in the same fonts without any layout: the difference is what the layout costs.
 #include "documents/fis_belgesi.h"
-#include "maintenance/deneme_gonderisi.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The design-based scene of the sample shipment for each of the 31 presets, per call: the label
 // designer lays every preset card out and the print road lays the chosen one out on every print.
 // Also the first reading of the preset table, which the first label of a session pays for.
-#include "labels/hazir_etiket_ayari.h"
-#include "labels/yeni_motor.h"
-#include "labels/yerlesim_agaci_okuyucu.h"
-#include "maintenance/deneme_gonderisi.h"
+#include "labels/designed/hazir_etiket_ayari.h"
+#include "labels/designed/yeni_motor.h"
+#include "labels/designed/yerlesim_agaci_okuyucu.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include "bench_ortak.h"
 

@@ -1,8 +1,8 @@
 // The classic strip scene of the sample shipment, every text fitted, per call: the print road and
 // the designer preview lay a label out on every print and every change.
-#include "labels/klasik_serit.h"
-#include "labels/klasik_tablo.h"
-#include "maintenance/deneme_gonderisi.h"
+#include "labels/classic/klasik_serit.h"
+#include "labels/classic/klasik_tablo.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include "bench_ortak.h"
 

@@ -2,7 +2,7 @@
 // worker: a 4000 × 3000 photograph (JPEG, the usual camera picture) and a 1000 × 500 PNG with
 // transparency (the usual drawn logo). The screen stays responsive either way; these show how
 // long the clerk waits for the previews.
-#include "maintenance/logo_donusumu.h"
+#include "settings/logo_donusumu.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Label rasterising: a one-page 104 × 101.6 mm label PDF rasterised and dithered at the two
 // printer resolutions beside poppler's own pdftoppm on the same file, and a full label scene
 // drawn straight into dots.
-#include "labels/etiket_bitmapi.h"
-#include "labels/klasik_ortak.h"
-#include "labels/rasterlestirici.h"
-#include "labels/sahne_cizici.h"
+#include "labels/scene/etiket_bitmapi.h"
+#include "labels/classic/klasik_ortak.h"
+#include "labels/scene/rasterlestirici.h"
+#include "labels/scene/sahne_cizici.h"
 
 #include <benchmark/benchmark.h>
 

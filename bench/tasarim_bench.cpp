@@ -1,8 +1,8 @@
 // Reading and writing stored label designs and printer profiles, and printer recognition: the
 // designer compares designs on every change, the settings read both on every load.
 #include "labels/etiket_tasarimi.h"
-#include "labels/yazici_profili.h"
-#include "labels/yazici_tahmini.h"
+#include "labels/printer/yazici_profili.h"
+#include "labels/printer/yazici_tahmini.h"
 #include <benchmark/benchmark.h>
 
 using namespace nuvelo;

@@ -2,8 +2,8 @@
 // and drawing the alignment page (about 300 marks and numbers) on a label and on an A4 page.
 #include "bench_ortak.h"
 
-#include "labels/etiket_pdf.h"
-#include "labels/test_etiketleri.h"
+#include "labels/scene/etiket_pdf.h"
+#include "print/test_etiketleri.h"
 
 using namespace nuvelo;
 

@@ -4,6 +4,9 @@
 #include "core/bicimlendirici.h"
 #include "core/iso_tarih.h"
 #include "core/veritabani_servisi.h"
+#include "contacts/kisi_deposu.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QTemporaryDir>
 
@@ -92,7 +95,7 @@ struct BuyukVeritabani
                 gonderi.sifirla();
             }
         });
-        liste = servis->listeOlustur(QStringLiteral("ANKARA SEFERİ")).id;
+        liste = TeslimListesiDeposu(*servis).listeOlustur(QStringLiteral("ANKARA SEFERİ")).id;
         ham = vt.ham();
     }
 };
@@ -117,7 +120,7 @@ void BM_GonderiKaydet(benchmark::State& durum)
     senkronAyarla(durum);
     int i = 0;
     for (auto _ : durum)
-        benchmark::DoNotOptimize(vt.servis->gonderiKaydet(uretilenGonderi(i++), vt.liste));
+        benchmark::DoNotOptimize(GonderiDeposu(*vt.servis).gonderiKaydet(uretilenGonderi(i++), vt.liste));
 }
 BENCHMARK(BM_GonderiKaydet)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -218,7 +221,7 @@ void BM_KisiAra(benchmark::State& durum)
 {
     BuyukVeritabani& vt = buyukVeritabani();
     for (auto _ : durum) {
-        const QList<KisiKaydi> sonuc = vt.servis->kisiAra(aramaMetni, 8);
+        const QList<KisiKaydi> sonuc = KisiDeposu(*vt.servis).kisiAra(aramaMetni, 8);
         if (sonuc.size() != 8)
             durum.SkipWithError("sekiz sonuç beklenirdi");
         benchmark::DoNotOptimize(sonuc);

@@ -1,8 +1,8 @@
 // Font catalogue and scene painting: building the catalogue from the font files, taking the ready
 // catalogue, measuring a text, and painting a full label scene into an image at printer resolution.
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/kod128.h"
-#include "labels/sahne_cizici.h"
+#include "labels/scene/kod128.h"
+#include "labels/scene/sahne_cizici.h"
 
 #include <QGuiApplication>
 #include <QImage>

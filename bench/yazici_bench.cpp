@@ -1,9 +1,9 @@
 // Printer jobs from label dots: a whole-label raster to a finished raster job, and a label scene
 // (text drawn into the bitmap, native barcode) to a finished command job.
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/epl_yazici.h"
-#include "labels/tspl_yazici.h"
-#include "labels/zpl_yazici.h"
+#include "labels/languages/epl_yazici.h"
+#include "labels/languages/tspl_yazici.h"
+#include "labels/languages/zpl_yazici.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -76,7 +76,7 @@ void komutluZplIsi(benchmark::State& durum)
     const int dpi = int(durum.range(0));
     const std::vector<EtiketSahnesi> sahneler{kargoEtiketi()};
     for (auto _ : durum)
-        benchmark::DoNotOptimize(zplProgramiOlustur(sahneler, dpi, 1, 50));
+        benchmark::DoNotOptimize(komutProgramiOlustur(ZplYazici(), sahneler, dpi, 1, 50));
 }
 BENCHMARK(komutluZplIsi)->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond);
 

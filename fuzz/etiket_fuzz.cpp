@@ -1,9 +1,10 @@
 // libFuzzer target for the readers of stored label designs and printer profiles and for printer
 // recognition: any input must read without a crash, and what is read must lie in its ranges and
 // read back to itself.
+#include "core/yazi_tipi_kimlikleri.h"
 #include "labels/etiket_tasarimi.h"
-#include "labels/yazici_profili.h"
-#include "labels/yazici_tahmini.h"
+#include "labels/printer/yazici_profili.h"
+#include "labels/printer/yazici_tahmini.h"
 #include <QString>
 #include <QStringList>
 #include <cmath>

@@ -422,4 +422,11 @@ std::optional<QString> ayarOku(sqlite::Baglanti& baglanti, const QString& anahta
     return deyim.metin(0);
 }
 
+AyarlarOkunamadiHatasi::AyarlarOkunamadiHatasi()
+    : std::runtime_error(QStringLiteral("Kayıtlı ayarlar okunamadığı için ayarlar kaydedilmedi. "
+                                        "Programı yeniden başlatın; sorun sürerse destek ile görüşün.")
+                             .toStdString())
+{
+}
+
 } // namespace nuvelo

@@ -2,12 +2,13 @@
 // Designs and the printer profile are kept as the JSON text that is stored for them.
 #pragma once
 
-#include "labels/etiket_tasarimi_kumeleri.h"
+#include "core/etiket_tasarimi_kumeleri.h"
 
 #include <QMap>
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -117,5 +118,13 @@ void ayarlariKaydet(sqlite::Baglanti& baglanti, const Ayarlar& ayarlar);
 qint64 ayarYaz(sqlite::Baglanti& baglanti, const QString& anahtar, const QString& deger);
 // The value of one row; none when there is no such row or its value is NULL.
 std::optional<QString> ayarOku(sqlite::Baglanti& baglanti, const QString& anahtar);
+
+// The shell refuses to store settings that it has never been able to read: the defaults it runs
+// on would overwrite the clerk's printers and designs.
+class AyarlarOkunamadiHatasi : public std::runtime_error
+{
+public:
+    AyarlarOkunamadiHatasi();
+};
 
 } // namespace nuvelo

@@ -1,7 +1,7 @@
 // The daily log service; see gunluk_servisi.h.
 #include "core/gunluk_servisi.h"
 
-#include "core/cikis_kancasi.h"
+#include "platform/cikis_kancasi.h"
 
 #include <QDir>
 #include <QFile>

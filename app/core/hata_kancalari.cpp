@@ -1,6 +1,6 @@
 #include "core/hata_kancalari.h"
 
-#include "core/cikis_kancasi.h"
+#include "platform/cikis_kancasi.h"
 #include "core/gunluk_servisi.h"
 
 #include <QDebug>

@@ -2,6 +2,7 @@
 // a measuring font (QRawFont of the file's bytes) and a drawing font (QFont of the family
 // registered from the same bytes) for every family and weight.
 #pragma once
+#include "core/yazi_tipi_kimlikleri.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -2,7 +2,7 @@
 #include "documents/belge_tasarimi.h"
 
 #include "core/ayarlar.h"
-#include "labels/etiket_tasarimi.h"
+#include "core/yazi_tipi_kimlikleri.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/deger_kumesi.h"
+#include "core/deger_kumesi.h"
 
 #include <QString>
 #include <QStringList>

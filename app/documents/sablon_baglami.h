@@ -3,7 +3,7 @@
 #pragma once
 
 #include "documents/belge_tasarimi.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "documents/yerlesim.h"
 #include "documents/yerlesim_metin.h"
 

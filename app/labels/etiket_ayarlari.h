@@ -4,7 +4,7 @@
 
 #include "core/ayarlar.h"
 #include "labels/etiket_tasarimi.h"
-#include "labels/yazici_profili.h"
+#include "labels/printer/yazici_profili.h"
 
 namespace nuvelo {
 

@@ -2,9 +2,9 @@
 #include "labels/etiket_sahnesi_girisi.h"
 
 #include "labels/etiket_ayarlari.h"
-#include "labels/klasik_serit.h"
-#include "labels/klasik_tablo.h"
-#include "labels/yeni_motor.h"
+#include "labels/classic/klasik_serit.h"
+#include "labels/classic/klasik_tablo.h"
+#include "labels/designed/yeni_motor.h"
 
 namespace nuvelo {
 

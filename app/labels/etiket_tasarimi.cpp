@@ -1,5 +1,7 @@
 // Reading, writing, normalising and copying label designs.
 #include "labels/etiket_tasarimi.h"
+
+#include "core/yazi_tipi_kimlikleri.h"
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -169,26 +171,6 @@ QString metniTemizle(const QString& metin, int sinir)
             sonuc.chop(1);
     }
     return sonuc;
-}
-
-bool yaziTipiVarMi(const QString& kimlik)
-{
-    // The ids of the font catalogue's twelve families.
-    static const QStringList kimlikler = {
-        QStringLiteral("barlow-kosul-italik"),
-        QStringLiteral("barlow-kosul"),
-        QStringLiteral("barlow-yari"),
-        QStringLiteral("fira-kosul"),
-        QStringLiteral("arimo"),
-        QStringLiteral("carlito"),
-        QStringLiteral("lato"),
-        QStringLiteral("plex-mono"),
-        QStringLiteral("pt-serif"),
-        QStringLiteral("pt-dar"),
-        QStringLiteral("anton"),
-        QStringLiteral("bebas"),
-    };
-    return kimlikler.contains(kimlik);
 }
 
 EtiketTasarimi EtiketTasarimi::haritadanOlustur(const Json& harita)

@@ -1,7 +1,7 @@
 // The label design: the 40 settings of a shipment label, its map and JSON forms, normalisation
 // into the documented ranges and copying with changes.
 #pragma once
-#include "labels/etiket_tasarimi_kumeleri.h"
+#include "core/etiket_tasarimi_kumeleri.h"
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -126,9 +126,6 @@ double olcekSinirla(double deger, double alt, double ust, double varsayilan);
 // Line breaks collapse to one blank, the ends are trimmed and the text is cut to `sinir` code
 // units without splitting a surrogate pair.
 QString metniTemizle(const QString& metin, int sinir);
-
-// True when the font catalogue has a family with exactly this id.
-bool yaziTipiVarMi(const QString& kimlik);
 
 } // namespace nuvelo
 

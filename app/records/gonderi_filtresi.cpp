@@ -1,4 +1,5 @@
 #include "records/gonderi_filtresi.h"
+#include "contacts/kisi_deposu.h"
 
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
@@ -49,7 +50,7 @@ void GonderiFiltresi::yukle(VeritabaniServisi& veritabani, const QDateTime& simd
         }
         bool sayi = false;
         const qint64 kisiId = ayarOku(vt, filtreAnahtari::kisi).value_or(QString()).trimmed().toLongLong(&sayi);
-        kisi_ = sayi ? veritabani.kisiGetir(kisiId) : std::nullopt;
+        kisi_ = sayi ? KisiDeposu(veritabani).kisiGetir(kisiId) : std::nullopt;
         if (const std::optional<QString> rol = ayarOku(vt, filtreAnahtari::rol))
             rol_ = kisiRoluBul(*rol);
     } catch (const std::exception& e) {
@@ -124,7 +125,7 @@ QList<KisiKaydi> firmaSecenekleriGetir(VeritabaniServisi& veritabani, const QStr
     const QString kirpik = metin.trimmed();
     if (kirpik.isEmpty())
         return {};
-    return veritabani.kisiAra(kirpik, 8, std::nullopt);
+    return KisiDeposu(veritabani).kisiAra(kirpik, 8, std::nullopt);
 }
 
 } // namespace nuvelo

@@ -2,7 +2,7 @@
 
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
-#include "labels/isci_gorevi.h"
+#include "core/isci_gorevi.h"
 #include "records/kayit_deposu.h"
 
 #include <QPointer>

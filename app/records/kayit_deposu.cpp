@@ -2,7 +2,7 @@
 
 #include "core/kayit_okuma.h"
 #include "core/veritabani_servisi.h"
-#include "shipments/kisi_deposu.h"
+#include "contacts/kisi_deposu.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "shipments/liste_secici_durumu.h"
 
 #include "core/veritabani_servisi.h"
+#include "lists/teslim_listesi_deposu.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace nuvelo {
 bool ListeSeciciDurumu::listeleriYukle(std::optional<qint64>& secili)
 {
     try {
-        acikListeler_ = vt_.acikListeleriGetir();
+        acikListeler_ = TeslimListesiDeposu(vt_).acikListeleriGetir();
     } catch (const std::exception& e) {
         qWarning().noquote() << "[nuvelo] açık listeler okunamadı:" << e.what();
         return false;
@@ -69,7 +70,7 @@ std::optional<TeslimListesi> ListeSeciciDurumu::yeniListeOlustur(const QString& 
         return std::nullopt;
     olusturuluyor_ = true;
     try {
-        TeslimListesi yeni = vt_.listeOlustur(temiz);
+        TeslimListesi yeni = TeslimListesiDeposu(vt_).listeOlustur(temiz);
         olusturuluyor_ = false;
         acikListeler_.append(yeni);
         return yeni;

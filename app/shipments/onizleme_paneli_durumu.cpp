@@ -4,9 +4,9 @@
 #include "documents/fis_belgesi.h"
 #include "documents/yerlesim_sayfa.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/etiket_pdf.h"
-#include "labels/isci_gorevi.h"
-#include "labels/rasterlestirici.h"
+#include "labels/scene/etiket_pdf.h"
+#include "core/isci_gorevi.h"
+#include "labels/scene/rasterlestirici.h"
 
 #include <QBuffer>
 #include <QImage>

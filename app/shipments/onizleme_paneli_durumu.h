@@ -7,7 +7,7 @@
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 
 #include <QByteArray>
 #include <QObject>

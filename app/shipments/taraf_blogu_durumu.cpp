@@ -3,7 +3,8 @@
 #include "core/bicimlendirici.h"
 #include "core/veritabani_servisi.h"
 #include "shipments/taraf_oneri.h"
-#include "shipments/telefon_tutar.h"
+#include "core/telefon_tutar.h"
+#include "contacts/kisi_deposu.h"
 
 #include <QDebug>
 
@@ -171,7 +172,7 @@ void KisiBloguDurumu::kisiOnerileriniGetir(Alan alan, const QString& metin, bool
     const bool telefonla = telefonModu && anahtar.size() == 10;
     QList<KisiKaydi> sonuc;
     try {
-        sonuc = vt_.kisiAra(telefonla ? anahtar : metin, telefonla ? telefonAramaSiniri : kisiOneriSiniri, rol_);
+        sonuc = KisiDeposu(vt_).kisiAra(telefonla ? anahtar : metin, telefonla ? telefonAramaSiniri : kisiOneriSiniri, rol_);
     } catch (const std::exception& e) {
         qWarning().noquote() << "[nuvelo] kişi önerileri okunamadı:" << e.what();
         return;

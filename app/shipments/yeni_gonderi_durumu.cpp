@@ -5,9 +5,9 @@
 #include "core/kisi.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/baski_servisi.h"
-#include "shipments/gonderi_kaydi.h"
-#include "shipments/telefon_tutar.h"
+#include "print/baski_servisi.h"
+#include "shipments/gonderi_deposu.h"
+#include "core/telefon_tutar.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -142,7 +142,7 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     try {
         const Gonderi gonderi = gonderiOlustur();
         const std::optional<qint64> listeId = ayarlar_.teslimListesi ? seciliListeId_ : std::nullopt;
-        kayitli = vt_.gonderiKaydet(gonderi, listeId);
+        kayitli = GonderiDeposu(vt_).gonderiKaydet(gonderi, listeId);
     } catch (const ListeKapaliHatasi&) {
         aktifBaskiAzalt();
         yazdiriliyor_ = false;

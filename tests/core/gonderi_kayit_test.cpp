@@ -1,6 +1,6 @@
 // Records read from rows: defaults for missing, NULL and wrong-typed values, dates in every form
 // the program and its older releases wrote, the column map and the search text of a shipment.
-#include "veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include "core/iso_tarih.h"
 #include "core/kayit_okuma.h"

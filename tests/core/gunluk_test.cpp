@@ -1,5 +1,5 @@
 // Daily log: masking, the line format, day files, retention, the queue bound and "never throws".
-#include "core/cikis_kancasi.h"
+#include "platform/cikis_kancasi.h"
 #include "core/gunluk_servisi.h"
 
 #include <QDir>

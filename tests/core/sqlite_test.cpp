@@ -1,5 +1,5 @@
 // The SQLite wrapper: values in and out by type, the convenience calls, identifiers, transactions.
-#include "veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 // Phone formatting, amount reading and page margins shared by the forms and pages.
-#include "shipments/sayfa_kenar_boslugu.h"
-#include "shipments/telefon_tutar.h"
+#include "core/sayfa_kenar_boslugu.h"
+#include "core/telefon_tutar.h"
 
 #include <gtest/gtest.h>
 

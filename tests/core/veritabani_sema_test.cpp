@@ -1,8 +1,10 @@
 // Opening the database: the schema of a new file, upgrades of older files, files from newer
 // releases, and failures that must leave the file untouched.
-#include "veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include "core/sema.h"
+#include "contacts/kisi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QDir>
 #include <QFile>
@@ -369,6 +371,6 @@ TEST(VeritabaniSema, KapatAcikDeyimVarkenHataVerir)
     }
     EXPECT_NO_THROW(servis.kapat());
     EXPECT_FALSE(servis.veritabani().acikMi());
-    EXPECT_THROW(servis.kisiAra(QStringLiteral("ali"), 8), sqlite::SqliteHatasi);
-    EXPECT_THROW(servis.gonderiKaydet(ornekGonderi(), std::nullopt), sqlite::SqliteHatasi);
+    EXPECT_THROW(KisiDeposu(servis).kisiAra(QStringLiteral("ali"), 8), sqlite::SqliteHatasi);
+    EXPECT_THROW(GonderiDeposu(servis).gonderiKaydet(ornekGonderi(), std::nullopt), sqlite::SqliteHatasi);
 }

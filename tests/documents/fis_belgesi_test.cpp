@@ -1,7 +1,7 @@
 // The receipt in each of its ten templates, checked through poppler's tools.
 #include "documents/fis_belgesi.h"
 #include "documents/fis_sablonlari.h"
-#include "fis_ornek.h"
+#include "ortak/fis_ornek.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // logos, families, hand-built designs and hostile input that must stay on the page.
 #include "documents/fis_belgesi.h"
 #include "documents/fis_sablonlari.h"
-#include "fis_ornek.h"
+#include "ortak/fis_ornek.h"
 #include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
 

@@ -3,7 +3,7 @@
 #include "documents/yerlesim.h"
 #include "documents/yerlesim_metin.h"
 #include "documents/yerlesim_sayfa.h"
-#include "fis_ornek.h"
+#include "ortak/fis_ornek.h"
 
 #include <gtest/gtest.h>
 

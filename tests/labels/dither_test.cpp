@@ -1,6 +1,6 @@
 // Packing grey rasters to printer bits: flat tones, edges, row padding, and the raster
 // arithmetic around it (grey from RGBA, box reduction, crop, dot rectangles).
-#include "labels/etiket_resmi.h"
+#include "labels/scene/etiket_resmi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Scene values: equality and hashes over every field, text forms, the emptiness rule and the logo
 // size probe.
-#include "labels/etiket_sahnesi.h"
-#include "labels/resim_haritasi.h"
-#include "sahne_ornegi.h"
+#include "labels/scene/etiket_sahnesi.h"
+#include "labels/scene/resim_haritasi.h"
+#include "ortak/sahne_ornegi.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 // Every text of the classic labels is drawn as its layout sized it: the painter keeps it on the
 // lines the layout allowed and inside its box, so no caption is wrapped away or cut at the clip.
-#include "klasik_yardimci.h"
+#include "ortak/klasik_yardimci.h"
 #include "labels/etiket_sahnesi_girisi.h"
-#include "labels/klasik_olcum.h"
-#include "labels/sahne_yazisi_cizimi.h"
+#include "labels/classic/klasik_olcum.h"
+#include "labels/scene/sahne_yazisi_cizimi.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Code 128 encoder: module counts, bar geometry, refused data, and decoding by zbarimg.
-#include "labels/kod128.h"
-#include "sahne_ornegi.h"
+#include "labels/scene/kod128.h"
+#include "ortak/sahne_ornegi.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // Label scenes drawn into printer dots: fills, text boxes, images, the empty-item rules, and
 // the agreement between printed text and the screen painter.
-#include "labels/etiket_bitmapi.h"
-#include "labels/sahne_cizici.h"
+#include "labels/scene/etiket_bitmapi.h"
+#include "labels/scene/sahne_cizici.h"
 #include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
 

@@ -1,6 +1,6 @@
 // Label PDFs to dots and back: MediaBox reading, poppler rasterising checked against pdftoppm,
 // and the sharp 1-bit PDF checked with pdfinfo and pdfimages.
-#include "labels/rasterlestirici.h"
+#include "labels/scene/rasterlestirici.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>

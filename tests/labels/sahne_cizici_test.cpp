@@ -1,11 +1,11 @@
 // Scene painter and the shared text step: a full scene to PNG read back by zbarimg, colours of
 // every item kind, text geometry (alignment, wrapping, rotation, clipping), drawn width equal to
 // measured width, empty items and repaint decisions.
-#include "labels/kod128.h"
-#include "labels/sahne_cizici.h"
-#include "labels/sahne_yazisi_cizimi.h"
+#include "labels/scene/kod128.h"
+#include "labels/scene/sahne_cizici.h"
+#include "labels/scene/sahne_yazisi_cizimi.h"
 #include "ortak/test_yardimci.h"
-#include "sahne_ornegi.h"
+#include "ortak/sahne_ornegi.h"
 
 #include <QDir>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 // Label printer profile: tolerant reading, clamping, stored form, copies and the model table.
-#include "labels/yazici_modeli.h"
-#include "labels/yazici_profili.h"
+#include "labels/printer/yazici_modeli.h"
+#include "labels/printer/yazici_profili.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,5 +1,5 @@
 // Printer recognition: every rule in its order, with the exact messages the user reads.
-#include "labels/yazici_tahmini.h"
+#include "labels/printer/yazici_tahmini.h"
 #include <gtest/gtest.h>
 
 using namespace nuvelo;

@@ -1,11 +1,11 @@
 // The design-based layout on small hand-built trees and on the presets: filtering by the design,
 // the barcode band, fills, fixed-text titles, names on two lines, widths, barcode sizing, and the
 // cases without room.
-#include "klasik_yardimci.h"
-#include "labels/hazir_etiket_ayari.h"
-#include "labels/klasik_olcum.h"
-#include "labels/yeni_motor.h"
-#include "sahne_ornegi.h"
+#include "ortak/klasik_yardimci.h"
+#include "labels/designed/hazir_etiket_ayari.h"
+#include "labels/classic/klasik_olcum.h"
+#include "labels/designed/yeni_motor.h"
+#include "ortak/sahne_ornegi.h"
 
 #include <gtest/gtest.h>
 

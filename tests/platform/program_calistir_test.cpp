@@ -2,7 +2,7 @@
 // program is an error; a restart leaves exactly the new instance.
 #include "platform/platform_islevleri.h"
 
-#include "bekle.h"
+#include "ortak/bekle.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,9 @@
 // Cancelling, correcting and the expense of a stored shipment: the SQL guards against a cancelled
 // or missing row, the correction log lines, and amounts compared to the kuruş.
 #include "records/gonderi_degisiklikleri.h"
+#include "shipments/gonderi_deposu.h"
 
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
         Gonderi g = test::ornekGonderi();
         g.adet = 2;
         g.ucret = 150.0;
-        id = *db.gonderiKaydet(g, std::nullopt).id;
+        id = *GonderiDeposu(db).gonderiKaydet(g, std::nullopt).id;
     }
     sqlite::Baglanti& b() { return vt.servis->veritabani(); }
     QVariant sutun(const char* ad) { return tekDeger(b(), QStringLiteral("SELECT %1 FROM gonderiler WHERE id = ?").arg(QLatin1String(ad)), {id}); }

@@ -1,9 +1,10 @@
 // The shared filter through its five settings keys: written, the database closed and opened again,
 // read back; absent or damaged keys leave their part as it was.
 #include "records/gonderi_filtresi.h"
+#include "contacts/kisi_deposu.h"
 
 #include "core/ayarlar.h"
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         VeritabaniServisi& db = vt.ac();
-        kisi = db.kisiGetir(db.kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA"), {}, QStringLiteral("0555 444 55 66"), {}},
+        kisi = KisiDeposu(db).kisiGetir(KisiDeposu(db).kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA"), {}, QStringLiteral("0555 444 55 66"), {}},
                                         KisiRolu::alici))
                    .value();
     }

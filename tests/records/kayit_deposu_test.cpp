@@ -1,8 +1,10 @@
 // The shipment condition (text and arguments in their fixed order) and the store's rows and counts
 // on a small database: day bounds, id matches, paging and the contact's role.
 #include "records/kayit_deposu.h"
+#include "contacts/kisi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +88,7 @@ protected:
         const auto kaydet = [&](const QDateTime& tarih, const QString& gonderen, const QString& alici) {
             Gonderi g = test::ornekGonderi(gonderen, telefon(gonderen), alici, telefon(alici));
             g.tarih = tarih;
-            return *db.gonderiKaydet(g, std::nullopt).id;
+            return *GonderiDeposu(db).gonderiKaydet(g, std::nullopt).id;
         };
         ids << kaydet(QDateTime(QDate(2025, 3, 6), QTime(23, 59, 59, 999)), QStringLiteral("ÖZEL KARGO"), QStringLiteral("ŞAHİN GIDA"));
         ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(0, 0)), QStringLiteral("ŞAHİN GIDA"), QStringLiteral("ÖZEL KARGO"));
@@ -94,7 +96,7 @@ protected:
         ids << kaydet(QDateTime(QDate(2025, 3, 8), QTime(0, 0)), QStringLiteral("ÖZEL KARGO"), QStringLiteral("IŞIK TEKSTİL"));
         ids << kaydet(QDateTime(QDate(2025, 3, 9), QTime(10, 0)), QStringLiteral("ÇELİK YAPI"), QStringLiteral("ŞAHİN GIDA"));
         db.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = ?"), {ids[4]});
-        sahin = db.kisiAra(QStringLiteral("şahin gıda"), 1).first().id;
+        sahin = KisiDeposu(db).kisiAra(QStringLiteral("şahin gıda"), 1).first().id;
     }
 
     QList<qint64> idler(const QList<Gonderi>& gonderiler)

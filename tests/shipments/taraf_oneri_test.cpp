@@ -1,6 +1,7 @@
 // Phone keys, destination suggestions and the two history reads behind the destination field.
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "shipments/taraf_oneri.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
         Gonderi g = test::ornekGonderi();
         g.alici.adres = varis;
         g.ucret = ucret;
-        return *vt->gonderiKaydet(g, std::nullopt).id;
+        return *GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt).id;
     }
     void iptalEt(qint64 id)
     {

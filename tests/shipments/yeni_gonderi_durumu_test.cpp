@@ -3,8 +3,10 @@
 // count back at its start value on every path.
 #include "core/aktif_baski.h"
 #include "core/iso_tarih.h"
-#include "core/veritabani_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "shipments/yeni_gonderi_durumu.h"
+#include "contacts/kisi_deposu.h"
+#include "lists/teslim_listesi_deposu.h"
 
 #include <QTest>
 
@@ -92,7 +94,7 @@ TEST_F(YeniGonderiTest, AdetOkuma)
 
 TEST_F(YeniGonderiTest, IkiKezF9TekGonderiKaydederFormuTemizlerSayaciGeriGetirir)
 {
-    vt->kisiEkle(Kisi{u"ÖZEL KARGO"_qs, u"Esenler"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
+    KisiDeposu(*vt).kisiEkle(Kisi{u"ÖZEL KARGO"_qs, u"Esenler"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
     auto birinci = durum->kaydetVeBas(true, true);
     auto ikinci = durum->kaydetVeBas(true, true); // F9 again while the first road runs
     EXPECT_TRUE(durum->yazdiriliyor());
@@ -200,7 +202,7 @@ TEST_F(YeniGonderiTest, BaskiHatasiKaydiGizlemezKaydetmeHatasiBasmaz)
 
 TEST_F(YeniGonderiTest, KesilmisListeKaydedilmezSecimSilinirListesizKaydaListeGitmez)
 {
-    const TeslimListesi liste = vt->listeOlustur(u"ANKARA"_qs);
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(u"ANKARA"_qs);
     kur(Ayarlar{}.kopyala({.fisYazici = u"F"_qs, .etiketYazici = u"E"_qs, .teslimListesi = true}));
     durum->seciliListeAyarla(liste.id);
     vt->veritabani().calistir(u"UPDATE teslim_listeleri SET kesilis = ? WHERE id = ?"_qs,
@@ -216,7 +218,7 @@ TEST_F(YeniGonderiTest, KesilmisListeKaydedilmezSecimSilinirListesizKaydaListeGi
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayisi);
 
     // Lists switched off: a list chosen earlier is not used.
-    const TeslimListesi acik = vt->listeOlustur(u"KONYA"_qs);
+    const TeslimListesi acik = TeslimListesiDeposu(*vt).listeOlustur(u"KONYA"_qs);
     kur(Ayarlar{}.kopyala({.fisYazici = u"F"_qs, .etiketYazici = u"E"_qs, .teslimListesi = false}));
     durum->seciliListeAyarla(acik.id);
     auto ikinci = durum->kaydetVeBas(true, true);
@@ -249,9 +251,9 @@ TEST(KisiAdresiBul, AyniTelefonluKayitTelefonsuzdanOnceGelir)
 {
     test::GeciciVeritabani gecici;
     VeritabaniServisi& vt = gecici.ac();
-    vt.kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONSUZ ADRES"_qs, QString(), {}}, KisiRolu::gonderen);
-    vt.kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONLU ADRES"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
-    vt.kisiEkle(Kisi{u"AYŞE KARA"_qs, u"BAŞKA TELEFON"_qs, u"0533 000 00 00"_qs, {}}, KisiRolu::gonderen);
+    KisiDeposu(vt).kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONSUZ ADRES"_qs, QString(), {}}, KisiRolu::gonderen);
+    KisiDeposu(vt).kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONLU ADRES"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
+    KisiDeposu(vt).kisiEkle(Kisi{u"AYŞE KARA"_qs, u"BAŞKA TELEFON"_qs, u"0533 000 00 00"_qs, {}}, KisiRolu::gonderen);
 
     struct Durum
     {

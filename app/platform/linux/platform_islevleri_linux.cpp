@@ -2,7 +2,7 @@
 // shell in between).
 #include "platform/platform_islevleri.h"
 
-#include "core/cikis_kancasi.h"
+#include "platform/cikis_kancasi.h"
 
 #include <QCoreApplication>
 #include <QProcess>

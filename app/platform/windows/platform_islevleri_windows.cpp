@@ -1,6 +1,6 @@
 #include "platform/windows/platform_islevleri_windows.h"
 
-#include "core/cikis_kancasi.h"
+#include "platform/cikis_kancasi.h"
 #include "platform/komut_satiri_alintisi.h"
 
 #include <shobjidl.h>

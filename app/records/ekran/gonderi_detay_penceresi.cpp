@@ -1,4 +1,5 @@
 #include "records/ekran/gonderi_detay_penceresi.h"
+#include "lists/teslim_listesi_deposu.h"
 
 #include "core/bicimlendirici.h"
 #include "core/ekran/mesaj.h"
@@ -8,7 +9,7 @@
 #include "core/veritabani_servisi.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/gonderi_degisiklikleri.h"
-#include "shipments/telefon_tutar.h"
+#include "core/telefon_tutar.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -386,7 +387,7 @@ void GonderiDetayPenceresi::kur()
                 return;
             listeSeciliyor_ = true;
             try {
-                ListeSecimPenceresi p(veritabani_.acikListeleriGetir(), liste_ ? std::optional<qint64>(liste_->id) : std::nullopt, this);
+                ListeSecimPenceresi p(TeslimListesiDeposu(veritabani_).acikListeleriGetir(), liste_ ? std::optional<qint64>(liste_->id) : std::nullopt, this);
                 if (p.exec() == QDialog::Accepted && p.secim())
                     listeDegistir(*p.secim());
             } catch (const std::exception& e) {
@@ -455,7 +456,7 @@ void GonderiDetayPenceresi::listeyiYukle()
     listeEtiketi_->setText(QStringLiteral("…"));
     try {
         const std::optional<qint64> id = GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiListesiId(*gonderi_.id);
-        liste_ = id ? veritabani_.listeGetir(*id) : std::nullopt;
+        liste_ = id ? TeslimListesiDeposu(veritabani_).listeGetir(*id) : std::nullopt;
     } catch (const std::exception& e) {
         gunlukUyari(QStringLiteral("genel"), QStringLiteral("Gönderinin listesi okunamadı"), {.hata = QString::fromUtf8(e.what())});
         return; // the row stays "…"
@@ -474,7 +475,7 @@ void GonderiDetayPenceresi::listeDegistir(std::optional<qint64> hedefListeId)
     if (gonderi_.iptal || !gonderi_.id)
         return;
     try {
-        if (!veritabani_.gonderiListesiDegistir(*gonderi_.id, hedefListeId))
+        if (!TeslimListesiDeposu(veritabani_).gonderiListesiDegistir(*gonderi_.id, hedefListeId))
             bildir(QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)"), true);
     } catch (const std::exception& e) {
         bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));

@@ -2,7 +2,7 @@
 
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -4,12 +4,12 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "labels/baski_servisi.h"
+#include "print/baski_servisi.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/onizleme_paneli.h"
 #include "shipments/taraf_oneri.h"
-#include "shipments/telefon_tutar.h"
+#include "core/telefon_tutar.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

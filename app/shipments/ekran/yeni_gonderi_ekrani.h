@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/yazi_tipi_katalogu.h"
-#include "documents/belge_yapi_taslari.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
 #include <QPointer>

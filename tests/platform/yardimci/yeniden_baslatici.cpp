@@ -1,7 +1,7 @@
 // Restarts itself once through yenidenBaslat and writes what happened, line by line, into the
 // file named by NUVELO_YENIDEN_DOSYA: "ilk <pid>", "kanca <pid>" (the exit hook of the first
 // instance) and "ikinci <pid> <argument count>" of the new instance.
-#include "core/cikis_kancasi.h"
+#include "platform/cikis_kancasi.h"
 #include "platform/platform_islevleri.h"
 
 #include <QCoreApplication>

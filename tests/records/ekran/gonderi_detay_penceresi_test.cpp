@@ -1,11 +1,12 @@
 // The shipment detail dialog: opened from the records page, a cancellation with "Diğer: …" turns
 // the row grey with "İPTAL"; the inner dialogs' rules; reprint outcomes through the print roads.
 #include "records/ekran/gonderi_detay_penceresi.h"
+#include "lists/teslim_listesi_deposu.h"
 
 #include "buyuk_veritabani.h"
 #include "core/ekran/mesaj.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/gonderi_filtresi.h"
@@ -183,8 +184,8 @@ TEST_F(DetayTesti, NormalDuzeltilmisVeMasrafli)
 TEST_F(DetayTesti, ListeDegisikligi)
 {
     ayarlar.teslimListesi = true;
-    const TeslimListesi a = db->listeOlustur(QStringLiteral("ANKARA"));
-    const TeslimListesi b = db->listeOlustur(QStringLiteral("İZMİR"));
+    const TeslimListesi a = TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi b = TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("İZMİR"));
     GonderiDetayPenceresi p(*db, gonderi(4), ayarlar, {}, QString());
     p.show();
     auto* etiket = p.findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
@@ -198,13 +199,13 @@ TEST_F(DetayTesti, ListeDegisikligi)
     EXPECT_EQ(dugme->text(), QStringLiteral("Listeyi değiştir"));
 
     // The picker for a shipment in A with A and B open offers B and "Listeden çıkar".
-    ListeSecimPenceresi secici(db->acikListeleriGetir(), a.id);
+    ListeSecimPenceresi secici(TeslimListesiDeposu(*db).acikListeleriGetir(), a.id);
     EXPECT_FALSE(secici.findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(a.id)));
     ASSERT_TRUE(secici.findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(b.id)));
     ASSERT_TRUE(secici.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
     secici.findChild<QPushButton*>(QStringLiteral("liste-cikar"))->click();
     EXPECT_EQ(secici.secim(), std::optional<std::optional<qint64>>(std::optional<qint64>()));
-    ListeSecimPenceresi bos(db->acikListeleriGetir(), std::nullopt);
+    ListeSecimPenceresi bos(TeslimListesiDeposu(*db).acikListeleriGetir(), std::nullopt);
     EXPECT_FALSE(bos.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
 
     // B cut after the picker opened: refused in orange, the row still shows A.

@@ -5,8 +5,8 @@
 
 #include "buyuk_veritabani.h"
 #include "core/bicimlendirici.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 #include "records/ekran/firma_filtresi.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/ekran/tarih_araligi_dugmesi.h"

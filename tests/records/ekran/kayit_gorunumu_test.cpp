@@ -2,11 +2,12 @@
 // in grey with the red badge, the calendar's chosen ends filled, the summary figure shrinking. The
 // pictures go to the test output folder (empty, filled, filtered, calendar open) to be looked at.
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "contacts/kisi_deposu.h"
 
 #include "buyuk_veritabani.h"
 #include "core/ekran/tema.h"
-#include "core/veritabani_yardimci.h"
-#include "ekran/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/ekran_yardimci.h"
 #include "records/ekran/firma_filtresi.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/ekran/ozet_karti.h"
@@ -108,7 +109,7 @@ TEST_F(KayitGorunumuTesti, DoluFiltreliBosVeTakvim)
     EXPECT_FALSE(t->model()->index(0, GonderiTablosuModeli::ucret).data(Qt::ToolTipRole).isValid());
 
     // Filtered: a contact in both roles and this month.
-    filtre.kisiSec(db->kisiGetir(8));
+    filtre.kisiSec(KisiDeposu(*db).kisiGetir(8));
     filtre.rolSec(std::nullopt);
     filtre.donemSec(TarihFiltresi::buAy, std::nullopt);
     ekran->firmaFiltresi()->ayarla(filtre.kisi(), filtre.rol());

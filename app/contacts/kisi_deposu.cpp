@@ -1,0 +1,164 @@
+#include "contacts/kisi_deposu.h"
+
+#include "core/bicimlendirici.h"
+#include "core/iso_tarih.h"
+#include "core/kayit_okuma.h"
+#include "core/veritabani_servisi.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace nuvelo {
+
+namespace {
+
+QStringList kelimeler(const QString& metin)
+{
+    return aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool rakamlardanMi(const QString& kelime)
+{
+    for (const QChar c : kelime) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return !kelime.isEmpty();
+}
+
+QList<KisiKaydi> kisilereCevir(const QList<sqlite::Satir>& satirlar)
+{
+    return kayitlaraCevir(satirlar, KisiKaydi::satirdanOlustur);
+}
+
+const QString kisilerTablosu = QStringLiteral("kisiler");
+const QString telefonSutunu = QStringLiteral("telefon_rakam");
+
+} // namespace
+
+AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu, bool idEslesmesi)
+{
+    AramaKosulu sonuc;
+    QStringList gruplar;
+    for (const QString& kelime : kelimeler(metin)) {
+        const QString desen = QLatin1Char('%') + kelime + QLatin1Char('%');
+        QStringList secenekler{QStringLiteral("arama LIKE ?")};
+        sonuc.argumanlar << desen;
+        if (rakamlardanMi(kelime)) {
+            if (telefonSutunu) {
+                secenekler << sqlite::tanimlayici(*telefonSutunu) + QStringLiteral(" LIKE ?");
+                sonuc.argumanlar << desen;
+            }
+            bool tamam = false;
+            const qint64 id = kelime.toLongLong(&tamam);
+            if (idEslesmesi && tamam) {
+                secenekler << QStringLiteral("id = ?");
+                sonuc.argumanlar << QVariant::fromValue(id);
+            }
+        }
+        gruplar << QLatin1Char('(') + secenekler.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    sonuc.kosul = gruplar.join(QStringLiteral(" AND "));
+    return sonuc;
+}
+
+QList<KisiKaydi> KisiDeposu::kisileriListele(const QString& metin)
+{
+    const AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    return kisilereCevir(
+        servis_.veritabani().sorgula(kisilerTablosu, {}, k.kosul, k.argumanlar, QStringLiteral("unvan_anahtar ASC"), 1000));
+}
+
+QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optional<KisiRolu> rol)
+{
+    const AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    const QStringList kelimeListesi = kelimeler(metin);
+    const QString ilkKelime = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
+    const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+    QString sql = QStringLiteral("SELECT * FROM kisiler ");
+    if (!k.kosul.isEmpty())
+        sql += QStringLiteral("WHERE ") + k.kosul;
+    sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim
+        + QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
+    QVariantList argumanlar = k.argumanlar;
+    argumanlar << ilkKelime + QLatin1Char('%') << sinir;
+    return kisilereCevir(servis_.veritabani().sorgula(sql, argumanlar));
+}
+
+qint64 KisiDeposu::kisiEkle(const Kisi& kisi, KisiRolu rol)
+{
+    if (kisi.bosMu())
+        throw KisiAdiBosHatasi();
+    sqlite::Satir satir = kisi.satiraCevir();
+    satir.ekle(QStringLiteral("gonderen_sayisi"), rol == KisiRolu::gonderen ? 1 : 0);
+    satir.ekle(QStringLiteral("alici_sayisi"), rol == KisiRolu::alici ? 1 : 0);
+    satir.ekle(QStringLiteral("son_kullanim"), isoTarihYaz(QDateTime::currentDateTime()));
+    return servis_.veritabani().ekle(kisilerTablosu, satir);
+}
+
+int KisiDeposu::kisiGuncelle(qint64 id, const Kisi& kisi)
+{
+    if (kisi.bosMu())
+        throw KisiAdiBosHatasi();
+    return servis_.veritabani().guncelle(kisilerTablosu, kisi.satiraCevir(), QStringLiteral("id = ?"), {id});
+}
+
+std::optional<KisiKaydi> KisiDeposu::kisiGetir(qint64 id)
+{
+    const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(kisilerTablosu, {}, QStringLiteral("id = ?"), {id}, {}, 1);
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return KisiKaydi::satirdanOlustur(satirlar.first());
+}
+
+std::optional<qint64> KisiDeposu::kisiKaydet(const Kisi& kisi, KisiRolu rol, const QString& zaman)
+{
+    if (!servis_.veritabani().islemdeMi())
+        throw sqlite::SqliteHatasi(SQLITE_MISUSE, "kisiKaydet bir işlem içinde çağrılmalı");
+    if (kisi.bosMu())
+        return std::nullopt;
+    const QString anahtar = aramaAnahtari(kisi.unvan.trimmed());
+    const QString rakam = rakamlariAyikla(kisi.telefon);
+    const QString sayacSutunu = kisiRoluSayacSutunu(rol);
+    const QString tablo = QStringLiteral("kisiler");
+
+    QList<sqlite::Satir> eslesme;
+    if (!rakam.isEmpty()) {
+        eslesme = servis_.veritabani().sorgula(tablo, {}, QStringLiteral("unvan_anahtar = ? AND telefon_rakam = ?"),
+                                      {anahtar, rakam}, {}, 1);
+        // A contact of that name saved without a phone gains this one.
+        if (eslesme.isEmpty())
+            eslesme = servis_.veritabani().sorgula(tablo, {}, QStringLiteral("unvan_anahtar = ? AND telefon_rakam = ''"),
+                                          {anahtar}, {}, 1);
+    } else {
+        eslesme = servis_.veritabani().sorgula(tablo, {}, QStringLiteral("unvan_anahtar = ?"), {anahtar},
+                                      sayacSutunu + QStringLiteral(" DESC, son_kullanim DESC"), 1);
+    }
+
+    if (eslesme.isEmpty()) {
+        sqlite::Satir satir = kisi.satiraCevir();
+        satir.ekle(sayacSutunu, 1);
+        satir.ekle(QStringLiteral("son_kullanim"), zaman);
+        return servis_.veritabani().ekle(tablo, satir);
+    }
+
+    const KisiKaydi kayitli = KisiKaydi::satirdanOlustur(eslesme.first());
+    // The name as written at the latest use wins; an empty field never erases what is known.
+    auto birlestir = [](const QString& yeni, const QString& eski) {
+        const QString y = yeni.trimmed();
+        return y.isEmpty() ? eski : y;
+    };
+    const Kisi birlesik{kisi.unvan.trimmed(), birlestir(kisi.adres, kayitli.kisi.adres),
+                        birlestir(kisi.telefon, kayitli.kisi.telefon), birlestir(kisi.vergiNo, kayitli.kisi.vergiNo)};
+    sqlite::Satir satir = birlesik.satiraCevir();
+    satir.ekle(QStringLiteral("son_kullanim"), zaman);
+    servis_.veritabani().guncelle(tablo, satir, QStringLiteral("id = ?"), {kayitli.id});
+    // The column name is one of the two fixed names above, never text from outside.
+    servis_.veritabani().calistir(QStringLiteral("UPDATE kisiler SET ") + sayacSutunu + QStringLiteral(" = ") + sayacSutunu
+                             + QStringLiteral(" + 1 WHERE id = ?"),
+                         {kayitli.id});
+    return kayitli.id;
+}
+
+} // namespace nuvelo

@@ -1,0 +1,124 @@
+#include "lists/teslim_listesi_deposu.h"
+
+#include "core/iso_tarih.h"
+#include "core/kayit_okuma.h"
+#include "core/veritabani_servisi.h"
+
+namespace nuvelo {
+
+namespace {
+
+// Counts and piece totals over the live (not cancelled) shipments of each list.
+const QString listeSorgusu = QStringLiteral(
+    "SELECT l.id, l.ad, l.acilis, l.kesilis, l.aciklama, l.masraf, l.donuk, COUNT(g.id) AS gonderi_sayisi, "
+    "COALESCE(SUM(g.adet), 0) AS toplam_adet FROM teslim_listeleri l LEFT JOIN gonderiler g "
+    "ON g.liste_id = l.id AND g.iptal = 0 ");
+
+QList<TeslimListesi> listelereCevir(const QList<sqlite::Satir>& satirlar)
+{
+    return kayitlaraCevir(satirlar, TeslimListesi::satirdanOlustur);
+}
+
+QString geceYarisi(const QDate& gun) { return isoTarihYaz(QDateTime(gun, QTime(0, 0), Qt::LocalTime)); }
+
+// The list's `kesilis` value (NULL while open), or none when the list row is missing.
+std::optional<QVariant> kesilisOku(sqlite::Baglanti& vt, qint64 listeId)
+{
+    const QList<sqlite::Satir> s = vt.sorgula(QStringLiteral("teslim_listeleri"), {QStringLiteral("kesilis")},
+                                              QStringLiteral("id = ?"), {listeId}, {}, 1);
+    if (s.isEmpty())
+        return std::nullopt;
+    return s.first().deger(QStringLiteral("kesilis"));
+}
+
+} // namespace
+
+QList<TeslimListesi> TeslimListesiDeposu::acikListeleriGetir()
+{
+    return listelereCevir(servis_.veritabani().sorgula(
+        listeSorgusu + QStringLiteral(" WHERE l.kesilis IS NULL GROUP BY l.id ORDER BY l.acilis, l.id")));
+}
+
+QList<TeslimListesi> TeslimListesiDeposu::kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis)
+{
+    return listelereCevir(servis_.veritabani().sorgula(
+        listeSorgusu
+            + QStringLiteral("WHERE l.kesilis IS NOT NULL AND l.kesilis >= ? AND l.kesilis < ? GROUP BY l.id "
+                             "ORDER BY l.kesilis DESC, l.id DESC"),
+        {geceYarisi(baslangic), geceYarisi(bitis.addDays(1))}));
+}
+
+std::optional<TeslimListesi> TeslimListesiDeposu::listeGetir(qint64 listeId)
+{
+    const QList<sqlite::Satir> satirlar =
+        servis_.veritabani().sorgula(listeSorgusu + QStringLiteral("WHERE l.id = ? GROUP BY l.id"), {listeId});
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return TeslimListesi::satirdanOlustur(satirlar.first());
+}
+
+QList<ListeKalemi> TeslimListesiDeposu::listeGonderileriGetir(qint64 listeId)
+{
+    const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(
+        QStringLiteral("SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
+                       "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
+                       "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
+        {listeId});
+    return kayitlaraCevir(satirlar, [](const sqlite::Satir& s) { return ListeKalemi::haritadanOlustur(s); });
+}
+
+TeslimListesi TeslimListesiDeposu::listeOlustur(const QString& ad)
+{
+    const QString temiz = ad.trimmed();
+    if (temiz.isEmpty())
+        throw ListeAdiBosHatasi();
+    const QDateTime acilis = QDateTime::currentDateTime();
+    TeslimListesi liste;
+    liste.id = servis_.veritabani().ekle(QStringLiteral("teslim_listeleri"),
+                                sqlite::Satir{{QStringLiteral("ad"), temiz}, {QStringLiteral("acilis"), isoTarihYaz(acilis)}});
+    liste.ad = temiz;
+    // The stored text has millisecond precision; the record carries exactly what reads back.
+    liste.acilis = *isoTarihCoz(isoTarihYaz(acilis));
+    return liste;
+}
+
+bool TeslimListesiDeposu::listeSil(qint64 listeId)
+{
+    return sqlite::islemde(servis_.veritabani(), [&] {
+        if (servis_.veritabani().sil(QStringLiteral("teslim_listeleri"), QStringLiteral("id = ? AND kesilis IS NULL"), {listeId}) == 0)
+            return false;
+        servis_.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET liste_id = NULL WHERE liste_id = ?"), {listeId});
+        return true;
+    });
+}
+
+bool TeslimListesiDeposu::gonderiListesiDegistir(qint64 gonderiId, std::optional<qint64> hedefListeId)
+{
+    return sqlite::islemde(servis_.veritabani(), [&] {
+        const QList<sqlite::Satir> gonderi =
+            servis_.veritabani().sorgula(QStringLiteral("gonderiler"), {QStringLiteral("liste_id"), QStringLiteral("iptal")},
+                                QStringLiteral("id = ?"), {gonderiId}, {}, 1);
+        if (gonderi.isEmpty())
+            return false;
+        const sqlite::Satir& g = gonderi.first();
+        if (g.deger(QStringLiteral("iptal")).toLongLong() != 0)
+            return false;
+        const QVariant mevcut = g.deger(QStringLiteral("liste_id"));
+        if (!mevcut.isNull()) {
+            // A current list that no longer exists does not hold the shipment back.
+            const std::optional<QVariant> kesilis = kesilisOku(servis_.veritabani(), mevcut.toLongLong());
+            if (kesilis && !kesilis->isNull())
+                return false;
+        }
+        if (hedefListeId) {
+            const std::optional<QVariant> kesilis = kesilisOku(servis_.veritabani(), *hedefListeId);
+            if (!kesilis || !kesilis->isNull())
+                return false;
+        }
+        servis_.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET liste_id = ? WHERE id = ?"),
+                             {hedefListeId ? QVariant::fromValue(*hedefListeId) : QVariant(), gonderiId});
+        return true;
+    });
+}
+
+} // namespace nuvelo

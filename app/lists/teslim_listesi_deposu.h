@@ -1,0 +1,46 @@
+// The delivery list store (`TeslimListesiDeposu`) and its input error.
+#pragma once
+
+#include "core/teslim_listesi.h"
+
+#include <QDate>
+#include <QList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+// listeOlustur with a name that is empty after trimming; nothing is written.
+class ListeAdiBosHatasi : public std::runtime_error
+{
+public:
+    ListeAdiBosHatasi() : std::runtime_error("Liste adı boş olamaz") {}
+};
+
+// The delivery list store over the process's database.
+class TeslimListesiDeposu
+{
+public:
+    explicit TeslimListesiDeposu(VeritabaniServisi& servis) : servis_(servis) {}
+
+    QList<TeslimListesi> acikListeleriGetir();
+    // Lists cut from midnight of `baslangic` up to (not including) midnight after `bitis`.
+    QList<TeslimListesi> kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis);
+    std::optional<TeslimListesi> listeGetir(qint64 listeId);
+    QList<ListeKalemi> listeGonderileriGetir(qint64 listeId);
+    // Throws ListeAdiBosHatasi for a name that is empty after trimming.
+    TeslimListesi listeOlustur(const QString& ad);
+    // False, and nothing changed, for a cut list or a missing one.
+    bool listeSil(qint64 listeId);
+    // False, and nothing changed, when the shipment is missing or cancelled, its current list is
+    // cut, or the target is missing or cut. None as target takes the shipment out of its list.
+    bool gonderiListesiDegistir(qint64 gonderiId, std::optional<qint64> hedefListeId);
+
+private:
+    VeritabaniServisi& servis_;
+};
+
+} // namespace nuvelo

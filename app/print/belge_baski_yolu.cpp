@@ -1,0 +1,162 @@
+// The document road of the print service: a built PDF to an installed printer through the
+// platform's print service, or to a file under the Documents folder for the pseudo printer.
+#include "core/aktif_baski.h"
+#include "core/gunluk_servisi.h"
+#include "documents/belge_tasarimi.h"
+#include "printkit/belge_yapi_taslari.h"
+#include "documents/fis_belgesi.h"
+#include "print/baski_servisi.h"
+#include "labels/scene/rasterlestirici.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace nuvelo {
+
+namespace {
+
+platform::SayfaOlcusu olcuye(const QPageLayout& sayfa)
+{
+    const QSizeF boyut = sayfaBoyutuPt(sayfa);
+    const QMarginsF kenar = sayfaKenarlariPt(sayfa);
+    return {boyut.width(), boyut.height(), kenar.left(), kenar.top(), kenar.right(), kenar.bottom()};
+}
+
+QPageLayout sayfaya(const platform::SayfaOlcusu& o)
+{
+    return sayfaBicimi(o.genislikPt, o.yukseklikPt, QMarginsF(o.solPt, o.ustPt, o.sagPt, o.altPt));
+}
+
+// A new file that no other save can have taken: a second save in the same millisecond, or a file
+// left by an earlier run with the same clock value, gets a numbered name instead of replacing it.
+bool yeniDosyayaYaz(const QString& klasor, const QByteArray& pdf, QString& yol)
+{
+    const QString kok = QStringLiteral("nuvelo_%1").arg(QDateTime::currentMSecsSinceEpoch());
+    for (int sira = 1; sira < 1000; ++sira) {
+        yol = QDir(klasor).filePath(sira == 1 ? kok + QStringLiteral(".pdf")
+                                              : QStringLiteral("%1_%2.pdf").arg(kok).arg(sira));
+        QFile dosya(yol);
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (dosya.exists())
+                continue;
+            return false;
+        }
+        if (dosya.write(pdf) != pdf.size() || !dosya.flush()) {
+            dosya.close();
+            dosya.remove();
+            return false;
+        }
+        dosya.close();
+        return true;
+    }
+    return false;
+}
+
+// The receipt is always A5 landscape, whatever page the print service lays it out on.
+QCoro::Task<QByteArray> fisPdfYap(Gonderi gonderi, YaziTipiKatalogu katalog, SubeKimligi kimlik,
+                                  BelgeTasarimi tasarim, int kopya)
+{
+    co_return fisPdfOlustur(gonderi, katalog, kimlik, tasarim, kopya).pdfYaz();
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog)
+{
+    if (ayarlar.fisYazici.isEmpty())
+        co_return std::nullopt;
+    const SubeKimligi kimlik = subeKimligiOlustur(logolar_, ayarlar);
+    const BelgeTasarimi tasarim =
+        BelgeTasarimi::jsondanCoz(ayarlar.fisTasarimiJson, fisSablonKimlikleri()).value_or(BelgeTasarimi{});
+    const int kopya = ayarlar.fisKopya;
+    PdfUretici uret = [gonderi, katalog, kimlik, tasarim, kopya](QPageLayout) {
+        return fisPdfYap(gonderi, katalog, kimlik, tasarim, kopya);
+    };
+    auto gorev = pdfBas(ayarlar.fisYazici, belgeSayfasi(), ayarlar, std::move(uret));
+    co_return co_await gorev;
+}
+
+QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
+                                       PdfBasSecenekleri secenekler)
+{
+    const AktifBaski sayac;
+    auto gorev = pdfYonlendir(std::move(yazici), std::move(sayfa), std::move(ayarlar), std::move(uret),
+                              std::move(secenekler));
+    co_return co_await gorev;
+}
+
+QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
+                                             PdfBasSecenekleri secenekler)
+{
+    if (yazici == pdfYazicisi) {
+        auto yapim = uret(sayfa);
+        const QByteArray pdf = co_await yapim;
+        auto kayit = pdfDosyayaKaydet(pdf);
+        co_return co_await kayit;
+    }
+
+    auto liste = yazicilariListele();
+    const std::vector<KuruluYazici> yazicilar = co_await liste;
+    const bool kurulu = std::any_of(yazicilar.begin(), yazicilar.end(),
+                                    [&](const KuruluYazici& y) { return y.ad == yazici; });
+    if (!kurulu)
+        co_return false;
+
+    const bool yaziciAyarlari =
+        secenekler.ozelKagit && !ayniSayfaBicimi(sayfa, belgeSayfasi()) && ayarlar.etiketSurucuAyari;
+
+    const auto servis = belgeYazdirma_;
+    const std::string ad = yazici.toStdString();
+    const platform::SayfaOlcusu varsayilan = olcuye(varsayilanYazdirmaSayfasi());
+    auto secim = isciyeYaptir(
+        [servis, ad, varsayilan, yaziciAyarlari] { return servis->sayfaSec(ad, varsayilan, yaziciAyarlari); });
+    const platform::SayfaOlcusu secilen = co_await secim;
+    const QPageLayout surucuSayfasi = sayfaya(secilen);
+
+    if (secenekler.formatBildir)
+        secenekler.formatBildir(surucuSayfasi);
+    auto yapim = uret(surucuSayfasi);
+    QByteArray pdf = co_await yapim;
+    if (secenekler.netResimDpi) {
+        const int dpi = *secenekler.netResimDpi;
+        auto cevirme = isciyeYaptir([pdf, surucuSayfasi, dpi] { return pdfNetResmeCevir(pdf, surucuSayfasi, dpi); });
+        pdf = co_await cevirme;
+    }
+    const std::string baytlar(pdf.constData(), std::size_t(pdf.size()));
+    auto yazdirma = isciyeYaptir([servis, ad, baytlar, secilen, yaziciAyarlari] {
+        return servis->pdfYazdir(ad, "nuvelo", baytlar, secilen, yaziciAyarlari);
+    });
+    co_return co_await yazdirma;
+}
+
+QCoro::Task<bool> BaskiServisi::pdfDosyayaKaydet(QByteArray pdf)
+{
+    QString yol;
+    try {
+        const QString belgeler = belgelerKlasoruBul_ ? belgelerKlasoruBul_() : QString();
+        if (belgeler.isEmpty())
+            co_return false;
+        const QString klasor = QDir(belgeler).filePath(QStringLiteral("Nuvelo/PDF Çıktıları"));
+        if (!QDir().mkpath(klasor))
+            co_return false;
+        if (!yeniDosyayaYaz(klasor, pdf, yol))
+            co_return false;
+    } catch (const std::exception& e) {
+        qDebug() << "[nuvelo] PDF kaydedilemedi:" << e.what();
+        co_return false;
+    }
+    // The file is saved: that is the job's success. A missing viewer is the desktop's matter.
+    try {
+        if (dosyaAcici_) {
+            auto acma = dosyaAcici_(yol);
+            co_await acma;
+        }
+    } catch (const std::exception& e) {
+        gunlukUyari(QStringLiteral("baski"), QStringLiteral("PDF kaydedildi ama açılamadı: ") + yol,
+                    {.hata = QString::fromUtf8(e.what())});
+    }
+    co_return true;
+}
+
+} // namespace nuvelo

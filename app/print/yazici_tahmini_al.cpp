@@ -1,0 +1,19 @@
+#include "print/yazici_tahmini_al.h"
+
+namespace nuvelo {
+
+QCoro::Task<YaziciTahmini> yaziciTahminiAl(QString yaziciAdi, const HamBaskiGonderici& gonderici)
+{
+    std::optional<YaziciBilgisi> bilgi;
+    try {
+        bilgi = co_await gonderici.yaziciBilgisiAl(yaziciAdi);
+    } catch (...) {
+        // The lookup is only a hint; without it the name alone is recognised.
+        bilgi.reset();
+    }
+    const std::optional<QString> surucu = bilgi ? bilgi->surucuAdi : std::nullopt;
+    const std::optional<int> dpi = bilgi ? bilgi->dpi : std::nullopt;
+    co_return yaziciTahminEt(yaziciAdi, surucu, dpi);
+}
+
+} // namespace nuvelo

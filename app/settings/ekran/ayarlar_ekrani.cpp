@@ -1,0 +1,257 @@
+// The settings page: its cards on the shared working copy, and its queued snack bars.
+#include "settings/ekran/ayarlar_ekrani.h"
+
+#include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tema.h"
+#include "settings/ekran/ayar_ogeleri.h"
+#include "settings/ekran/yazici_model_secici.h"
+#include "settings/ekran/buro_bilgileri_karti.h"
+#include "settings/ekran/destek_bilgileri_karti.h"
+#include "settings/ekran/etiket_motoru_karti.h"
+#include "settings/ekran/yazici_karti.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace nuvelo {
+
+namespace {
+
+QWidget* kart(const QString& baslik, const QString& simge, QWidget* icerik)
+{
+    return new BaslikliKart(baslik, icerik, simge);
+}
+
+} // namespace
+
+AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
+{
+    setObjectName(QStringLiteral("ayarlarEkrani"));
+    durum_ = new AyarlarEkraniDurumu(std::move(girdiler.ayarlar), std::move(girdiler.sube), std::move(girdiler.islemler),
+                                     std::move(girdiler.ayarlarDegisti), this);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(16);
+
+    yenile_ = new QToolButton(this);
+    yenile_->setObjectName(QStringLiteral("yazicilari-yenile"));
+    yenile_->setIcon(tema::simge(QStringLiteral("refresh"), tema::govde, 22));
+    yenile_->setIconSize(QSize(22, 22));
+    yenile_->setToolTip(QStringLiteral("Yazıcıları yenile"));
+    yenile_->setCursor(Qt::PointingHandCursor);
+    yenile_->setFixedSize(40, 40);
+    yenile_->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; }"
+                                          "QToolButton:hover { background: %1; }")
+                               .arg(tema::css(tema::fareUstu)));
+    connect(yenile_, &QToolButton::clicked, this, [this] { durum_->yazicilariYenile(); });
+    duzen->addWidget(
+        new SayfaBasligi(QStringLiteral("Ayarlar"), QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), {yenile_}, this));
+
+    hataKutusu_ = new QFrame(this);
+    hataKutusu_->setObjectName(QStringLiteral("yazici-hata-kutusu"));
+    hataKutusu_->setStyleSheet(QStringLiteral("QFrame#yazici-hata-kutusu { background: #FDECEA; border-radius: 10px; }"));
+    auto* hataSatiri = new QHBoxLayout(hataKutusu_);
+    hataSatiri->setContentsMargins(14, 12, 14, 12);
+    hataSatiri->setSpacing(10);
+    auto* hataSimgesi = new QLabel(hataKutusu_);
+    hataSimgesi->setPixmap(tema::simgeResmi(QStringLiteral("error_outline"), tema::hata, 20, devicePixelRatioF()));
+    hataSatiri->addWidget(hataSimgesi, 0, Qt::AlignTop);
+    hataYazisi_ = new QLabel(hataKutusu_);
+    hataYazisi_->setObjectName(QStringLiteral("yazici-hata-metni"));
+    hataYazisi_->setWordWrap(true);
+    hataYazisi_->setFont(tema::yazi(13));
+    hataYazisi_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::hata)));
+    hataSatiri->addWidget(hataYazisi_, 1);
+    duzen->addWidget(hataKutusu_);
+
+    if (girdiler.baskiServisi) {
+        // Saves of the card land on the newest working copy; the card is told nothing else.
+        buro_ = new BuroBilgileriKarti(
+            durum_->ayarlar(), durum_->sube(), *girdiler.baskiServisi,
+            [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
+                if (!d)
+                    co_return;
+                auto kayit = d->ayarDegistir(std::move(degistir));
+                co_await std::move(kayit);
+            },
+            true, this);
+        duzen->addWidget(buro_);
+    }
+    duzen->addWidget(masrafKarti());
+    duzen->addWidget(irsaliyeKarti());
+
+    // Label card: size, engine and offsets under the printer drop-down.
+    auto* etiketEk = new QWidget;
+    auto* ekDuzen = new QVBoxLayout(etiketEk);
+    ekDuzen->setContentsMargins(0, 0, 0, 0);
+    ekDuzen->setSpacing(20);
+    boyut_ = new EtiketBoyutuBolumu(*durum_, etiketEk);
+    ekDuzen->addWidget(boyut_);
+    if (const auto& tani = durum_->islemler().taniEtiketiBas) {
+        modelSecici_ = new YaziciModelSecici(
+            durum_->ayarlar(),
+            [d = QPointer<AyarlarEkraniDurumu>(durum_)](Ayarlar a) -> QCoro::Task<> {
+                if (!d)
+                    co_return;
+                auto kayit = d->kaydetVeBildir(std::move(a));
+                co_await std::move(kayit);
+            },
+            tani, {}, etiketEk);
+        ekDuzen->addWidget(modelSecici_);
+    }
+    motor_ = new EtiketMotoruKarti(
+        durum_->ayarlar(), [this](Ayarlar a) { durum_->kaydet(std::move(a)); }, durum_->islemler().motorKarsilastirmaBas,
+        etiketEk);
+    ekDuzen->addWidget(motor_);
+    kayma_ = new KaymaBolumu(*durum_, etiketEk);
+    ekDuzen->addWidget(kayma_);
+
+    etiketKarti_ = new YaziciKarti(
+        QStringLiteral("etiket"), QStringLiteral("ETİKET YAZICISI"),
+        [this](const QString& ad) { durum_->kaydet(durum_->ayarlar().kopyala({.etiketYazici = ad})); },
+        [this] { durum_->testBaskisiAl(true); }, etiketEk);
+    fisKarti_ = new YaziciKarti(
+        QStringLiteral("fis"), QStringLiteral("FİŞ YAZICISI"),
+        [this](const QString& ad) { durum_->kaydet(durum_->ayarlar().kopyala({.fisYazici = ad})); },
+        [this] { durum_->testBaskisiAl(false); });
+    yaziciAlani_ = new QWidget(this);
+    yaziciDuzeni_ = new QBoxLayout(QBoxLayout::TopToBottom, yaziciAlani_);
+    yaziciDuzeni_->setContentsMargins(0, 0, 0, 0);
+    yaziciDuzeni_->setSpacing(16);
+    // No alignment on the items: an aligned item is sized by its size hint, not by its height for
+    // the width it gets, and wrapped texts in the label card would be cut.
+    yaziciDuzeni_->addWidget(etiketKarti_, 1);
+    yaziciDuzeni_->addWidget(fisKarti_, 1);
+    duzen->addWidget(yaziciAlani_);
+
+    destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu,
+                                       [this](const QString& metin) { bildirimGoster(metin); }, {}, this);
+    duzen->addWidget(destek_);
+    duzen->addStretch(1);
+
+    connect(durum_, &AyarlarEkraniDurumu::degisti, this, &AyarlarEkrani::guncelle);
+    connect(durum_, &AyarlarEkraniDurumu::bildirim, this,
+            [this](const AyarBildirimi& b) { bildirimGoster(b.metin, 4000, b.turuncu); });
+    guncelle();
+    durum_->yazicilariYenile();
+}
+
+AyarlarEkrani::~AyarlarEkrani()
+{
+    // The office card's typed-but-unsaved change goes out while the working copy still exists.
+    if (buro_)
+        buro_->bekleyenKaydiGonder();
+    durum_->kapat();
+}
+
+QWidget* AyarlarEkrani::masrafKarti()
+{
+    auto* icerik = new QWidget;
+    auto* duzen = new QVBoxLayout(icerik);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(12);
+    auto* soru = new QLabel(QStringLiteral("Masraf (örn. otobüse verilen tutar) nereden girilsin?"), icerik);
+    soru->setWordWrap(true);
+    soru->setFont(tema::yazi(14, 600));
+    soru->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
+    duzen->addWidget(soru);
+    masrafModu_ = new SecimDizisi(QStringLiteral("masraf-modu"),
+                                     {{masrafModuAnahtari(MasrafModu::kapali), QStringLiteral("Kapalı")},
+                                      {masrafModuAnahtari(MasrafModu::kargo), QStringLiteral("Kargo başına")},
+                                      {masrafModuAnahtari(MasrafModu::liste), QStringLiteral("Liste başına")}},
+                                     [this](const QString& anahtar) {
+                                         if (const std::optional<MasrafModu> m = masrafModuCoz(anahtar))
+                                             durum_->kaydet(durum_->ayarlar().kopyala({.masrafModu = *m}));
+                                     },
+                                     icerik);
+    duzen->addWidget(masrafModu_);
+    duzen->addWidget(griNot(QStringLiteral("Kargo başına: Kayıtlar'da bir gönderiye tıklayınca masraf girilir. Liste "
+                                           "başına: irsaliye kesilirken bir kez girilir. Açıkken Analiz'de toplam masraf "
+                                           "ve kalan görünür."),
+                            QStringLiteral("masraf-notu"), icerik));
+    return kart(QStringLiteral("MASRAF"), QStringLiteral("local_shipping"), icerik);
+}
+
+QWidget* AyarlarEkrani::irsaliyeKarti()
+{
+    teslimListesi_ = new AnahtarSatiri(
+        QStringLiteral("teslim-listesi"), QStringLiteral("İrsaliye"),
+        QStringLiteral("Açıkken aynı otobüse gidecek gönderiler bir listede toplanır; otobüse teslimde liste kesilip A5 "
+                       "olarak yazdırılır. Kapalıyken menü ve liste seçimi görünmez; kayıtlı listeler silinmez."),
+        durum_->ayarlar().teslimListesi, [this](bool acik) { durum_->kaydet(durum_->ayarlar().kopyala({.teslimListesi = acik})); });
+    return kart(QStringLiteral("İRSALİYE"), QStringLiteral("list_alt"), teslimListesi_);
+}
+
+void AyarlarEkrani::guncelle()
+{
+    const AyarlarEkraniDurumu& d = *durum_;
+    const Ayarlar& a = d.ayarlar();
+    hataKutusu_->setVisible(d.yaziciHatasi().has_value());
+    hataYazisi_->setText(QStringLiteral("Yazıcılar listelenemedi: ") + d.yaziciHatasi().value_or(QString()));
+    masrafModu_->seciliAyarla(masrafModuAnahtari(a.masrafModu));
+    teslimListesi_->acikAyarla(a.teslimListesi);
+    etiketKarti_->guncelle(etiketKartiAltBasligi(a), d.etiketYaziciSecimi(), d.yazicilarYukleniyor(),
+                           d.basiliyor(BasilanIs::etiket));
+    fisKarti_->guncelle(QStringLiteral("A5 · Yatay · Lazer"), d.fisYaziciSecimi(), d.yazicilarYukleniyor(),
+                        d.basiliyor(BasilanIs::fis));
+    boyut_->guncelle();
+    motor_->ayarlarAyarla(a);
+    if (modelSecici_)
+        modelSecici_->ayarlariGoster(a);
+    kayma_->guncelle();
+}
+
+bool AyarlarEkrani::yaziciKartlariYanYana() const
+{
+    return yaziciDuzeni_->direction() == QBoxLayout::LeftToRight;
+}
+
+void AyarlarEkrani::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    // The printer row spans the page's width, so the page's width decides before it is laid out.
+    const bool yanYana = olay->size().width() >= yanYanaSiniri;
+    if (yanYana != yaziciKartlariYanYana())
+        yaziciDuzeni_->setDirection(yanYana ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void AyarlarEkrani::bildirimGoster(const QString& metin, int sureMs, bool turuncuMu)
+{
+    if (!isVisible())
+        return;
+    bekleyenler_.push_back({metin, sureMs, turuncuMu});
+    siradakiBildirim();
+}
+
+void AyarlarEkrani::siradakiBildirim()
+{
+    if (bekleyenler_.empty() || !isVisible())
+        return;
+    // A bar already shown stays its time; the next one follows it.
+    if (QWidget* gosterilen = gosterilenMesaj(this)) {
+        if (beklenenCubuk_ != gosterilen) {
+            beklenenCubuk_ = gosterilen;
+            connect(gosterilen, &QObject::destroyed, this,
+                    [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
+        }
+        return;
+    }
+    const Bildirim b = bekleyenler_.front();
+    bekleyenler_.pop_front();
+    QWidget* cubuk = mesajGoster(this, b.metin, b.sureMs, b.turuncu);
+    if (!cubuk)
+        return;
+    bildirimCubugu_ = cubuk;
+    beklenenCubuk_ = cubuk;
+    connect(cubuk, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
+    cubuk->show();
+}
+
+} // namespace nuvelo

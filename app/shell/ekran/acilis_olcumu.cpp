@@ -1,0 +1,48 @@
+#include "shell/ekran/acilis_olcumu.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+namespace nuvelo {
+
+namespace {
+
+// Milliseconds since the process began, from the kernel's record of its start; -1 when unknown.
+qint64 surecBaslangicindanBeriMs()
+{
+#ifdef Q_OS_LINUX
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile calisma(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !calisma.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray satir = stat.readAll();
+    // Field 22 (start time in clock ticks since boot) counts from the end of the command name,
+    // which may itself hold blanks and parentheses.
+    const QList<QByteArray> alanlar = satir.mid(satir.lastIndexOf(')') + 2).split(' ');
+    if (alanlar.size() < 20)
+        return -1;
+    const double baslangicSn = alanlar[19].toDouble() / double(sysconf(_SC_CLK_TCK));
+    const double simdiSn = calisma.readAll().split(' ').value(0).toDouble();
+    return qint64((simdiSn - baslangicSn) * 1000.0);
+#else
+    return -1;
+#endif
+}
+
+} // namespace
+
+void anaEkranHazirOlcumunuYaz()
+{
+    if (qEnvironmentVariableIsEmpty(acilisOlcumuDegiskeni))
+        return;
+    std::fprintf(stderr, "[nuvelo] ana ekran hazır %lld\n", static_cast<long long>(surecBaslangicindanBeriMs()));
+    std::fflush(stderr);
+}
+
+} // namespace nuvelo

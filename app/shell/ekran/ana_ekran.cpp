@@ -1,0 +1,155 @@
+#include "shell/ekran/ana_ekran.h"
+
+#include "printkit/belge_yapi_taslari.h"
+#include "print/baski_servisi.h"
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
+#include "records/ekran/gonderi_detay_penceresi.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "settings/ekran/ayarlar_ekrani.h"
+#include "core/kurulum_degerleri.h"
+
+#include "shell/ekran/hazir_degil_sayfasi.h"
+#include "core/ekran/mesaj.h"
+#include "core/ekran/tema.h"
+#include "shell/ekran/yan_menu.h"
+#include "shell/ekran/acilis_olcumu.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace nuvelo {
+
+AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
+                   const QString& sube, QWidget* ust)
+    : QWidget(ust),
+      durum_(new AnaEkranDurumu(veritabani, sube, this)),
+      yaziTipleri_(yaziTipleri),
+      baskiServisi_(baskiServisi)
+{
+    setObjectName(QStringLiteral("anaEkran"));
+    auto* satir = new QHBoxLayout(this);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(0);
+    menu_ = new YanMenu(this);
+    menu_->hide();
+    satir->addWidget(menu_);
+
+    auto* kaydirma = new QScrollArea(this);
+    kaydirma->setObjectName(QStringLiteral("sayfaKaydirma"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    sayfaAlani_ = new QWidget;
+    sayfaAlani_->setObjectName(QStringLiteral("sayfaAlani"));
+    sayfaDuzeni_ = new QHBoxLayout(sayfaAlani_);
+    sayfaDuzeni_->setContentsMargins(28, 28, 28, 28);
+    kaydirma->setWidget(sayfaAlani_);
+    satir->addWidget(kaydirma, 1);
+
+    connect(durum_, &AnaEkranDurumu::degisti, this, &AnaEkran::guncelle);
+    connect(durum_, &AnaEkranDurumu::mesaj, this, [this](const QString& metin) {
+        // The settings are read while the shell is still being put up: keep the message until
+        // the clerk can see it.
+        if (isVisible())
+            mesajGoster(this, metin);
+        else
+            bekleyenMesaj_ = metin;
+    });
+    connect(menu_, &YanMenu::secildi, this, [this](const QString& baslik) { durum_->sayfaSec(baslik); });
+    durum_->ayarlariYukle();
+}
+
+QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
+{
+    // Each page's own screen is built with the shell's services; pages not built yet show the
+    // placeholder.
+    if (baslik == sayfa::yeniGonderi) {
+        const Ayarlar& ayarlar = durum_->ayarlar();
+        return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
+                                     baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
+                                     subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    }
+    if (baslik == sayfa::gonderiKayitlari) {
+        // The spreadsheet export is handed in here when it exists (GonderiKayitlariIslevleri::exceleAktar).
+        GonderiKayitlariIslevleri islevler;
+        islevler.detayAc = [d = QPointer<AnaEkranDurumu>(durum_), servis = &baskiServisi_,
+                            yaziTipleri = &yaziTipleri_](QWidget* sayfa, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
+            if (!d)
+                co_return std::nullopt;
+            const Ayarlar ayarlar = d->ayarlar();
+            co_return GonderiDetayPenceresi::ac(sayfa, d->veritabani(), std::move(g), ayarlar,
+                                                baskiServisiYazicilari(*servis, ayarlar, *yaziTipleri), d->sube());
+        };
+        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), std::move(islevler));
+    }
+    if (baslik == sayfa::ayarlar) {
+        const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
+        return new AyarlarEkrani({durum_->ayarlar(), durum_->sube(),
+                                  ayarlarEkraniIslemleri(baskiServisi_, durum_->veritabani(), yaziTipleri_,
+                                                         [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
+                                  [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
+                                  veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
+                                  &baskiServisi_});
+    }
+    return new HazirDegilSayfasi(baslik);
+}
+
+void AnaEkran::guncelle()
+{
+    if (!durum_->ayarlarYuklendi()) {
+        menu_->hide();
+        return;
+    }
+    // The first-run wizard is not part of the program yet: the menu view is shown whatever
+    // `kurulumGerekli` says, so that the clerk is never locked out.
+    QMap<QString, int> rozetler;
+    rozetler.insert(nuvelo::sayfa::irsaliyeler, durum_->acikListeSayisi());
+    const bool kompakt = width() < kompaktSiniri;
+    menu_->guncelle(durum_->menuOgeleri(), rozetler, durum_->sube(), durum_->seciliSayfa(), kompakt);
+    menu_->show();
+    if (!sayfa_ || sayfaBasligi_ != durum_->seciliSayfa()) {
+        if (sayfa_)
+            sayfa_->deleteLater();
+        while (QLayoutItem* oge = sayfaDuzeni_->takeAt(0))
+            delete oge;
+        sayfaBasligi_ = durum_->seciliSayfa();
+        sayfa_ = sayfaOlustur(sayfaBasligi_);
+        sayfa_->setMaximumWidth(sayfaEnGenis);
+        // The page takes the width up to its maximum; the two stretches centre what is left.
+        sayfaDuzeni_->addStretch(1);
+        sayfaDuzeni_->addWidget(sayfa_, 10000);
+        sayfaDuzeni_->addStretch(1);
+        sayfa_->show();
+    }
+}
+
+void AnaEkran::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (!bekleyenMesaj_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            mesajGoster(this, bekleyenMesaj_);
+            bekleyenMesaj_.clear();
+        });
+}
+
+void AnaEkran::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    if (durum_->ayarlarYuklendi() && (olay->size().width() < kompaktSiniri) != menu_->kompakt())
+        guncelle();
+}
+
+void AnaEkran::paintEvent(QPaintEvent* olay)
+{
+    QPainter(this).fillRect(rect(), tema::sayfa);
+    QWidget::paintEvent(olay);
+    if (!olcumYazildi_ && durum_->ayarlarYuklendi()) {
+        olcumYazildi_ = true;
+        anaEkranHazirOlcumunuYaz();
+    }
+}
+
+} // namespace nuvelo

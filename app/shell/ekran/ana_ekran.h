@@ -1,0 +1,55 @@
+// The home shell: the side menu at the left and the chosen page at the right. Pages get the
+// shell's services and settings from here and report changed settings back to the state.
+#pragma once
+
+#include "shell/ana_ekran_durumu.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QHBoxLayout;
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+class YaziTipiKatalogu;
+class BaskiServisi;
+class YanMenu;
+
+class AnaEkran : public QWidget
+{
+    Q_OBJECT
+public:
+    // Below this width of the row the menu is compact.
+    static constexpr int kompaktSiniri = 1100;
+    static constexpr int sayfaEnGenis = 1240;
+
+    AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
+             const QString& sube, QWidget* ust = nullptr);
+
+    AnaEkranDurumu& durum() { return *durum_; }
+    YanMenu* menu() const { return menu_; }
+    QWidget* sayfa() const { return sayfa_; }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    void guncelle();
+    QWidget* sayfaOlustur(const QString& baslik);
+
+    AnaEkranDurumu* durum_;
+    const YaziTipiKatalogu& yaziTipleri_;
+    BaskiServisi& baskiServisi_;
+    YanMenu* menu_;
+    QWidget* sayfaAlani_;
+    QHBoxLayout* sayfaDuzeni_;
+    QPointer<QWidget> sayfa_;
+    QString sayfaBasligi_;
+    bool olcumYazildi_ = false;
+    QString bekleyenMesaj_;
+};
+
+} // namespace nuvelo

@@ -1,0 +1,155 @@
+#include "shell/uygulama_durumu.h"
+
+#include "core/aktif_baski.h"
+#include "core/gunluk_servisi.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace nuvelo {
+
+namespace {
+
+const QString klasorAdimi = QStringLiteral("Klasörler hazırlanıyor…");
+const QString veritabaniAdimi = QStringLiteral("Veritabanı açılıyor…");
+const QString yaziTipiAdimi = QStringLiteral("Yazı tipleri yükleniyor…");
+
+// A step's failure as the clerk reads it.
+class AcilisHatasi : public std::runtime_error
+{
+public:
+    explicit AcilisHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()) {}
+};
+
+} // namespace
+
+QString veriKlasorunuBul(const QString& istenen)
+{
+    if (!istenen.isEmpty())
+        return istenen;
+    const QString ortam = qEnvironmentVariable(veriKlasoruDegiskeni);
+    if (!ortam.isEmpty())
+        return ortam;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+UygulamaDurumu::UygulamaDurumu(UygulamaSecenekleri secenekler, QObject* ust)
+    : QObject(ust), secenekler_(std::move(secenekler)), adimMetni_(QStringLiteral("Başlatılıyor…"))
+{
+    if (!secenekler_.yaziTipleriniYukle)
+        secenekler_.yaziTipleriniYukle = [] { return nuvelo::yaziTipleriniYukle(); };
+}
+
+UygulamaDurumu::~UygulamaDurumu() = default;
+
+UygulamaDurumu::Ekran UygulamaDurumu::ekran() const
+{
+    if (hataMetni_)
+        return Ekran::hata;
+    if (!veritabani_ || !yaziTipleri_ || !baskiServisi_)
+        return Ekran::yukleme;
+    return Ekran::anaEkran;
+}
+
+QString UygulamaDurumu::acilisHatasiMetni() const
+{
+    QString metin = hataMetni_.value_or(QString());
+    if (veritabaniYolu_)
+        metin += QStringLiteral("\n\nVeritabanı yolu: ") + *veritabaniYolu_;
+    return metin;
+}
+
+QCoro::Task<> UygulamaDurumu::adimCalistir(const QString& etiket, std::function<QCoro::Task<>()> adim)
+{
+    QPointer<UygulamaDurumu> self(this);
+    qDebug().noquote() << "[nuvelo] adim:" << etiket;
+    adimMetni_ = etiket;
+    Q_EMIT degisti();
+    co_await QCoro::sleepFor(secenekler_.adimBeklemesi);
+    if (!self)
+        co_return;
+    co_await adim();
+    qDebug().noquote() << "[nuvelo] adim tamam:" << etiket;
+}
+
+QCoro::Task<> UygulamaDurumu::veriKlasorunuHazirla()
+{
+    const QString klasor = veriKlasorunuBul(secenekler_.veriKlasoru);
+    if (klasor.isEmpty())
+        throw AcilisHatasi(QStringLiteral("Uygulama veri klasörü bulunamadı."));
+    veriKlasoru_ = QDir::toNativeSeparators(klasor);
+    veritabaniYolu_ = QDir::toNativeSeparators(QDir(klasor).filePath(QStringLiteral("nuvelo.db")));
+    if (!QDir().mkpath(klasor))
+        throw AcilisHatasi(QStringLiteral("Veri klasörü oluşturulamadı: ") + *veriKlasoru_);
+    // A folder that cannot take a new file would only fail later, inside SQLite, with a less
+    // helpful text; ask the file system now.
+    QFile deneme(QDir(klasor).filePath(QStringLiteral(".yazma-denemesi")));
+    if (!deneme.open(QIODevice::WriteOnly))
+        throw AcilisHatasi(QStringLiteral("Veri klasörüne yazılamıyor: ") + *veriKlasoru_);
+    deneme.close();
+    deneme.remove();
+    co_return;
+}
+
+QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
+{
+    QPointer<UygulamaDurumu> self(this);
+    // Kept outside the state until the last step so that a half-finished start-up never shows
+    // the home shell.
+    std::unique_ptr<VeritabaniServisi> veritabani;
+    std::optional<YaziTipiKatalogu> yaziTipleri;
+    std::unique_ptr<BaskiServisi> baskiServisi;
+    try {
+        co_await adimCalistir(klasorAdimi, [this]() { return veriKlasorunuHazirla(); });
+        if (!self)
+            co_return;
+        kurulum_ = KurulumDegerleri::oku(*veriKlasoru_);
+        bulutYedekAcikAyarla(kurulum_.bulutYedekAcik);
+
+        co_await adimCalistir(veritabaniAdimi, [&]() -> QCoro::Task<> {
+            veritabani = veritabaniniAc(*veritabaniYolu_);
+            co_return;
+        });
+        if (!self)
+            co_return;
+        co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {
+            yaziTipleri = secenekler_.yaziTipleriniYukle();
+            co_return;
+        });
+        if (!self)
+            co_return;
+        // No step text of its own: a failure here is reported under the font step. Missing or
+        // unreadable logo files give the empty pair, not a failure.
+        baskiServisi = std::make_unique<BaskiServisi>(*veriKlasoru_);
+        co_await baskiServisi->logolariYukle();
+        qDebug() << "[nuvelo] yukleme tamamlandi, ana ekran aciliyor";
+        if (!self)
+            co_return;
+        veritabani_ = std::move(veritabani);
+        yaziTipleri_ = std::move(yaziTipleri);
+        baskiServisi_ = std::move(baskiServisi);
+        Q_EMIT degisti();
+    } catch (const std::exception& e) {
+        if (self)
+            basarisizOldu(QString::fromUtf8(e.what()));
+    } catch (...) {
+        if (self)
+            basarisizOldu(QStringLiteral("Bilinmeyen hata"));
+    }
+}
+
+void UygulamaDurumu::basarisizOldu(const QString& hata)
+{
+    qDebug().noquote() << QStringLiteral("Açılış hatası (%1): %2").arg(adimMetni_, hata);
+    gunlukHata(QStringLiteral("genel"), QStringLiteral("Açılış hatası (") + adimMetni_ + QStringLiteral(")"),
+               {.hata = hata});
+    hataMetni_ = QStringLiteral("[") + adimMetni_ + QStringLiteral("] ") + hata;
+    Q_EMIT degisti();
+}
+
+} // namespace nuvelo

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+# The layer check refuses what breaks the order and accepts the order itself, on a small tree
+# with the real layer list.
+import os, shutil, subprocess, sys, tempfile
+
+DENETCI = sys.argv[1]
+APP = os.path.join(os.path.dirname(os.path.dirname(DENETCI)), 'app')
+
+def calistir(agac):
+    return subprocess.run([sys.executable, DENETCI, agac], capture_output=True, text=True)
+
+def agac_kur(dosyalar):
+    kok = tempfile.mkdtemp()
+    shutil.copy(os.path.join(APP, 'CMakeLists.txt'), kok)
+    for yol, metin in dosyalar.items():
+        os.makedirs(os.path.dirname(os.path.join(kok, yol)), exist_ok=True)
+        open(os.path.join(kok, yol), 'w').write(metin)
+    return kok
+
+DURUMLAR = [
+    # (files, refused, words the message must hold)
+    ({'core/a.h': '#include "platform/b.h"\n', 'platform/b.h': ''}, False, []),
+    ({'core/a.h': '#include "labels/b.h"\n', 'labels/b.h': ''}, True, ['layer above']),
+    ({'labels/a.h': '#include "documents/b.h"\n', 'documents/b.h': ''}, True, ['side by side']),
+    ({'print/a.cpp': '#include "shell/ekran/b.h"\n', 'shell/ekran/b.h': ''}, True, ['screen file', 'layer above']),
+    ({'records/a.h': '#include "contacts/b.h"\n', 'contacts/b.h': ''}, False, []),
+    ({'records/ekran/a.h': '#include "contacts/ekran/b.h"\n', 'contacts/ekran/b.h': ''}, True, ["another feature's screens"]),
+    ({'records/a.h': '#include "contacts/b.h"\n', 'contacts/b.h': '#include "records/c.h"\n', 'records/c.h': ''}, True, ['circle']),
+    ({'yeni/a.h': ''}, True, ['in no layer']),
+]
+
+hatalar = 0
+for dosyalar, reddedilir, sozler in DURUMLAR:
+    kok = agac_kur(dosyalar)
+    sonuc = calistir(kok)
+    shutil.rmtree(kok)
+    if (sonuc.returncode != 0) != reddedilir or any(s not in sonuc.stderr for s in sozler):
+        print(f'FAIL {dosyalar}: rc={sonuc.returncode} stderr={sonuc.stderr!r}')
+        hatalar += 1
+gercek = calistir(APP)
+if gercek.returncode != 0:
+    print('FAIL the program tree itself breaks the order:\n' + gercek.stderr)
+    hatalar += 1
+print('ok' if not hatalar else f'{hatalar} failure(s)')
+sys.exit(1 if hatalar else 0)

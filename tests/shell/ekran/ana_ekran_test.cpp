@@ -1,0 +1,276 @@
+// The home shell: menu entries and badge, page switch, the design-page guard, settings taken
+// back from pages, and a settings table that cannot be read.
+#include "core/ayarlar.h"
+#include "shell/ekran/ana_ekran.h"
+#include "core/ekran/mesaj.h"
+#include "shell/ekran/yan_menu.h"
+#include "core/veritabani_servisi.h"
+#include "print/baski_servisi.h"
+#include "ortak/ekran_yardimci.h"
+#include "lists/teslim_listesi_deposu.h"
+
+#include <QCoro/QCoroTask>
+#include <QLabel>
+
+namespace nuvelo::test {
+namespace {
+
+class AnaEkranTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ekranOrtaminiHazirla();
+        vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+        katalog.emplace(yaziTipleriniYukle());
+    }
+
+    void ayarYaz(const QString& anahtar, const QString& deger) { nuvelo::ayarYaz(vt->veritabani(), anahtar, deger); }
+
+    AnaEkran& ac(int genislik = 1360)
+    {
+        ekran = std::make_unique<AnaEkran>(*vt, *katalog, baski, QStringLiteral("Merkez"));
+        ekran->resize(genislik, 800);
+        ekran->show();
+        [&] { BEKLE_DOGRU(ekran->durum().ayarlarYuklendi() && ekran->menu()->isVisible()); }();
+        return *ekran;
+    }
+
+    QStringList menuBasliklari() const
+    {
+        QStringList b;
+        for (MenuGirdisi* g : ekran->menu()->girdiler())
+            b << g->baslik();
+        return b;
+    }
+
+    // A delivery list opened `gunOnce` days ago, cut or not.
+    void listeEkle(int gunOnce, bool kesilmis)
+    {
+        const TeslimListesi l = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("Liste %1").arg(gunOnce));
+        const QDateTime acilis = QDateTime::currentDateTime().addDays(-gunOnce);
+        vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET acilis = ?, kesilis = ? WHERE id = ?"),
+                                  {acilis.toString(Qt::ISODateWithMs),
+                                   kesilmis ? QVariant(QDateTime::currentDateTime().toString(Qt::ISODateWithMs))
+                                            : QVariant(),
+                                   l.id});
+    }
+
+    QTemporaryDir dizin;
+    std::unique_ptr<VeritabaniServisi> vt;
+    std::optional<YaziTipiKatalogu> katalog;
+    BaskiServisi baski{std::nullopt};
+    std::unique_ptr<AnaEkran> ekran;
+};
+
+TEST_F(AnaEkranTesti, MenuIrsaliyelerYalnizcaListelerAcikkenGorunur)
+{
+    ac();
+    const QStringList yedi{QStringLiteral("Yeni Gönderi"), QStringLiteral("Gönderi Kayıtları"), QStringLiteral("Kişiler"),
+                           QStringLiteral("Analiz"), QStringLiteral("Gün Sonu Raporu"), QStringLiteral("Tasarım"),
+                           QStringLiteral("Ayarlar")};
+    EXPECT_EQ(menuBasliklari(), yedi);
+    EXPECT_EQ(ekran->durum().seciliSayfa(), QStringLiteral("Yeni Gönderi"));
+    EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Yeni Gönderi"))->secili());
+
+    ekran->durum().ayarlarDegisti(ekran->durum().ayarlar().kopyala({.teslimListesi = true}));
+    QStringList sekiz = yedi;
+    sekiz.insert(2, QStringLiteral("İrsaliyeler"));
+    EXPECT_EQ(menuBasliklari(), sekiz);
+}
+
+TEST_F(AnaEkranTesti, RozetYalnizcaOncekiGunlerdenAcikKalanListeleriSayar)
+{
+    ayarYaz(QStringLiteral("teslim_listesi"), QStringLiteral("1"));
+    listeEkle(1, false);  // yesterday, open: counts
+    listeEkle(3, false);  // three days ago, open: counts
+    listeEkle(0, false);  // today: never counts
+    listeEkle(2, true);   // cut: never counts
+    ac();
+    const QString rozetAdi = QStringLiteral("menu-rozet-İrsaliyeler");
+    BEKLE_DOGRU(ekran->findChild<QLabel*>(rozetAdi));
+    EXPECT_EQ(ekran->findChild<QLabel*>(rozetAdi)->text(), QStringLiteral("2"));
+    EXPECT_EQ(ekran->durum().acikListeSayisi(), 2);
+
+    // Turning lists off (as the settings page does) clears the badge and the entry.
+    ekran->durum().ayarlarDegisti(ekran->durum().ayarlar().kopyala({.teslimListesi = false}));
+    BEKLE_DOGRU(ekran->durum().acikListeSayisi() == 0);
+    EXPECT_FALSE(ekran->findChild<QLabel*>(rozetAdi));
+    EXPECT_FALSE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
+}
+
+TEST_F(AnaEkranTesti, RozetSifirkenYok)
+{
+    ayarYaz(QStringLiteral("teslim_listesi"), QStringLiteral("1"));
+    listeEkle(0, false);
+    ac();
+    EXPECT_TRUE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
+    EXPECT_FALSE(ekran->findChild<QLabel*>(QStringLiteral("menu-rozet-İrsaliyeler")));
+}
+
+TEST_F(AnaEkranTesti, MenuGirdisiSayfayiDegistirirSeciliGirdiTiklamayiYokSayar)
+{
+    ac();
+    QWidget* ilkSayfa = ekran->sayfa();
+    ekran->menu()->girdi(QStringLiteral("Kişiler"))->click();
+    BEKLE_DOGRU(ekran->durum().seciliSayfa() == QStringLiteral("Kişiler"));
+    BEKLE_DOGRU(ekran->sayfa() && ekran->sayfa() != ilkSayfa);
+    EXPECT_EQ(ekran->sayfa()->findChild<QLabel*>(QStringLiteral("sayfaBasligiMetni"))->text(), QStringLiteral("Kişiler"));
+    EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Kişiler"))->secili());
+    EXPECT_FALSE(ekran->menu()->girdi(QStringLiteral("Yeni Gönderi"))->secili());
+
+    QWidget* kisilerSayfasi = ekran->sayfa();
+    int sinyal = 0;
+    QObject::connect(ekran->menu(), &YanMenu::secildi, [&] { ++sinyal; });
+    ekran->menu()->girdi(QStringLiteral("Kişiler"))->click();
+    EXPECT_EQ(sinyal, 0);
+    EXPECT_EQ(ekran->sayfa(), kisilerSayfasi);
+    // A rebuild with new settings keeps the page on show.
+    ekran->durum().ayarlarDegisti(ekran->durum().ayarlar().kopyala({.fisKopya = 2}));
+    EXPECT_EQ(ekran->sayfa(), kisilerSayfasi);
+}
+
+TEST_F(AnaEkranTesti, TasarimSayfasindanCikisKorumayaSorulur)
+{
+    ac();
+    AnaEkranDurumu& d = ekran->durum();
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Tasarım")));
+    ASSERT_EQ(d.seciliSayfa(), QStringLiteral("Tasarım"));
+
+    int soru = 0;
+    bool cevap = false;
+    d.tasarimCikisDenetiminiKur([&]() -> QCoro::Task<bool> {
+        ++soru;
+        co_return cevap;
+    });
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Analiz")));
+    EXPECT_EQ(soru, 1);
+    EXPECT_EQ(d.seciliSayfa(), QStringLiteral("Tasarım"));
+
+    // Selecting the design page itself does not ask.
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Tasarım")));
+    EXPECT_EQ(soru, 1);
+
+    cevap = true;
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Analiz")));
+    EXPECT_EQ(soru, 2);
+    EXPECT_EQ(d.seciliSayfa(), QStringLiteral("Analiz"));
+
+    // Leaving another page never asks.
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Kişiler")));
+    EXPECT_EQ(soru, 2);
+}
+
+TEST_F(AnaEkranTesti, KorumaHatasiSayfayiDegistirmezVeGunlugeYazilir)
+{
+    ac();
+    AnaEkranDurumu& d = ekran->durum();
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Tasarım")));
+    d.tasarimCikisDenetiminiKur([]() -> QCoro::Task<bool> {
+        throw std::runtime_error("tasarım kaydedilemedi");
+        co_return true;
+    });
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Ayarlar")));
+    EXPECT_EQ(d.seciliSayfa(), QStringLiteral("Tasarım"));
+    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("Yakalanmayan hata | hata: tasarım kaydedilemedi")));
+}
+
+TEST_F(AnaEkranTesti, DarPenceredeMenuKompakt)
+{
+    struct Durum {
+        int genislik;
+        bool kompakt;
+        int menuGenisligi;
+    };
+    for (const Durum& d : {Durum{1099, true, 76}, Durum{1100, false, 236}}) {
+        SCOPED_TRACE(d.genislik);
+        ac(d.genislik);
+        BEKLE_DOGRU(ekran->menu()->kompakt() == d.kompakt);
+        EXPECT_EQ(ekran->menu()->width(), d.menuGenisligi);
+        if (d.kompakt) {
+            EXPECT_EQ(ekran->menu()->girdi(QStringLiteral("Analiz"))->toolTip(), QStringLiteral("Analiz"));
+        }
+        ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-%1.png").arg(d.genislik));
+    }
+    // Narrowing a full-width shell makes the menu compact.
+    ekran->resize(900, 800);
+    BEKLE_DOGRU(ekran->menu()->kompakt());
+}
+
+TEST_F(AnaEkranTesti, AyarlarKaydedilinceAlinirYazilamayincaDegismez)
+{
+    ac();
+    AnaEkranDurumu& d = ekran->durum();
+    const Ayarlar yeni = d.ayarlar().kopyala({.duzenleyen = QStringLiteral("AYŞE"), .teslimListesi = true});
+    QCoro::waitFor(d.ayarlariKaydet(yeni));
+    EXPECT_EQ(d.ayarlar(), yeni);
+    EXPECT_EQ(ayarlariOku(vt->veritabani()).duzenleyen, QStringLiteral("AYŞE"));
+    EXPECT_TRUE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
+
+    // A write that fails reaches the caller and leaves the shell's settings as they were.
+    vt->veritabani().calistir("CREATE TRIGGER ayar_yasak BEFORE INSERT ON ayarlar BEGIN SELECT RAISE(ABORT, 'salt okunur'); END;");
+    const Ayarlar reddedilen = yeni.kopyala({.duzenleyen = QStringLiteral("MEHMET")});
+    EXPECT_TRUE(hataTuruMu<std::exception>(hatasiniBekle(d.ayarlariKaydet(reddedilen))));
+    EXPECT_EQ(d.ayarlar(), yeni);
+}
+
+TEST_F(AnaEkranTesti, OkunamayanAyarlarUzerineVarsayilanYazilmaz)
+{
+    ayarYaz(QStringLiteral("duzenleyen"), QStringLiteral("AYŞE"));
+    ayarYaz(QStringLiteral("kurulum_tamam"), QStringLiteral("0"));
+    vt->veritabani().calistir("ALTER TABLE ayarlar RENAME TO ayarlar_gizli;");
+    AnaEkran& e = ac();
+    AnaEkranDurumu& d = e.durum();
+    EXPECT_TRUE(d.ayarlarOkunamadi());
+    // Setup counts as complete: the wizard would write its defaults over the stored settings.
+    EXPECT_TRUE(d.ayarlar().kurulumTamam);
+    EXPECT_FALSE(d.kurulumGerekli());
+    BEKLE_DOGRU(gosterilenMesaj(&e));
+    EXPECT_TRUE(gosterilenMesaj(&e)->findChild<QLabel*>()->text().startsWith(QStringLiteral("Kayıtlı ayarlar okunamadı")));
+    e.grab().save(ciktiDizini() + QStringLiteral("/ayarlar-okunamadi.png"));
+    EXPECT_TRUE(hataTuruMu<AyarlarOkunamadiHatasi>(hatasiniBekle(d.ayarlariKaydet(d.ayarlar()))));
+
+    // Once the table can be read again (next page switch), the stored settings come back.
+    vt->veritabani().calistir("ALTER TABLE ayarlar_gizli RENAME TO ayarlar;");
+    QCoro::waitFor(d.sayfaSec(QStringLiteral("Kişiler")));
+    EXPECT_FALSE(d.ayarlarOkunamadi());
+    EXPECT_EQ(d.ayarlar().duzenleyen, QStringLiteral("AYŞE"));
+    EXPECT_FALSE(hatasiniBekle(d.ayarlariKaydet(d.ayarlar())));
+}
+
+TEST_F(AnaEkranTesti, KisiAnaliziVeFormYenileme)
+{
+    ac();
+    AnaEkranDurumu& d = ekran->durum();
+    const int anahtar = d.yeniGonderiAnahtari();
+    d.yeniGonderiFormunuYenile();
+    EXPECT_EQ(d.yeniGonderiAnahtari(), anahtar + 1);
+
+    KisiKaydi kisi;
+    kisi.id = 7;
+    kisi.kisi.unvan = QStringLiteral("ŞAHİN GIDA");
+    d.kisiGonderileriniGoster(kisi);
+    EXPECT_EQ(d.seciliSayfa(), QStringLiteral("Analiz"));
+    ASSERT_TRUE(d.filtre().kisi());
+    EXPECT_EQ(d.filtre().kisi()->id, 7);
+    EXPECT_FALSE(d.filtre().rol());
+    EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Analiz"))->secili());
+}
+
+TEST_F(AnaEkranTesti, KurulumuAcKurulumAnahtariniAyarDegisikligindeArtirir)
+{
+    ac();
+    AnaEkranDurumu& d = ekran->durum();
+    EXPECT_TRUE(d.kurulumGerekli()); // a fresh database has no completed setup
+    const int anahtar = d.kurulumAnahtari();
+    d.ayarlarDegisti(d.ayarlar());
+    EXPECT_EQ(d.kurulumAnahtari(), anahtar + 1);
+    d.kurulumBitti();
+    d.ayarlarDegisti(d.ayarlar());
+    EXPECT_EQ(d.kurulumAnahtari(), anahtar + 1);
+    d.kurulumuAc();
+    EXPECT_TRUE(d.kurulumGerekli());
+}
+
+} // namespace
+} // namespace nuvelo::test

@@ -1,0 +1,64 @@
+// The library entry and the process-wide error hooks.
+#include "shell/ekran/uygulama.h"
+#include "core/hata_kancalari.h"
+#include "ortak/ekran_yardimci.h"
+
+#include <QMainWindow>
+#include <QStyle>
+
+extern "C" int nuveloUygulamaGirisi(QMainWindow* pencere, const QStringList* argumanlar);
+
+namespace nuvelo::test {
+namespace {
+
+QStringList yakalananlar;
+
+void yakalayici(QtMsgType tur, const QMessageLogContext&, const QString& mesaj)
+{
+    if (tur == QtCriticalMsg)
+        yakalananlar << mesaj;
+}
+
+// Kept in one test: the hooks are installed once per process, as the entry does.
+TEST(Giris, KancalarGunlugeYazarVeOncekiIsleyiciyiCagirir)
+{
+    ekranOrtaminiHazirla();
+    qInstallMessageHandler(yakalayici);
+    hataKancalariniKur();
+    qCritical("çizim sırasında hata");
+    EXPECT_EQ(yakalananlar, QStringList{QStringLiteral("çizim sırasında hata")});
+    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[HATA] [genel] Arayüz hatası: çizim sırasında hata")));
+    // A warning is not an error of the screens.
+    qWarning("yalnızca uyarı");
+    EXPECT_FALSE(gunlukMetni().contains(QStringLiteral("Arayüz hatası: yalnızca uyarı")));
+
+    EXPECT_TRUE(yakalanmayanHataYakala(QStringLiteral("beklenmeyen durum"), {}));
+    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: beklenmeyen durum")));
+    qInstallMessageHandler(nullptr);
+}
+
+TEST(Giris, PencereyeUygulamaKokunuKoyarVeIlkSatiriYazar)
+{
+    ekranOrtaminiHazirla();
+    QTemporaryDir veri;
+    qputenv("NUVELO_VERI_KLASORU", veri.path().toUtf8());
+    QMainWindow pencere;
+    const QStringList argumanlar;
+    EXPECT_EQ(nuveloUygulamaGirisi(nullptr, &argumanlar), 1);
+    ASSERT_EQ(nuveloUygulamaGirisi(&pencere, &argumanlar), 0);
+    qunsetenv("NUVELO_VERI_KLASORU");
+    auto* kok = qobject_cast<Uygulama*>(pencere.centralWidget());
+    ASSERT_TRUE(kok);
+    // The log goes into the data folder unless this process has logged before (the log service
+    // keeps the folder of its first line).
+    const QString ilkSatir = QStringLiteral("[BILGI] [genel] Uygulama başlatıldı");
+    EXPECT_TRUE(gunlukMetni(veri.path()).contains(ilkSatir) || gunlukMetni().contains(ilkSatir));
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Plus Jakarta Sans"));
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
+    pencere.show();
+    BEKLE_DOGRU(kok->durum().ekran() == UygulamaDurumu::Ekran::anaEkran);
+    EXPECT_EQ(kok->durum().veriKlasoru(), QDir::toNativeSeparators(veri.path()));
+}
+
+} // namespace
+} // namespace nuvelo::test

@@ -1,0 +1,166 @@
+// The delivery-list choice: entries of open lists, a list cut elsewhere, creating a list inline.
+#include "core/iso_tarih.h"
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/test_yardimci.h"
+#include "core/ekran/mesaj.h"
+#include "shipments/ekran/liste_secici.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nuvelo {
+namespace {
+
+class ListeSeciciTest : public ::testing::Test
+{
+protected:
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi* vt = nullptr;
+    std::unique_ptr<QWidget> pencere;
+    ListeSecici* secici = nullptr;
+    QList<std::optional<qint64>> bildirilen;
+
+    void SetUp() override { vt = &gecici.ac(); }
+
+    void acilisAyarla(qint64 id, const QDateTime& an)
+    {
+        vt->veritabani().calistir(u"UPDATE teslim_listeleri SET acilis = ? WHERE id = ?"_qs,
+                                  {isoTarihYaz(an), QVariant::fromValue(id)});
+    }
+
+    void kur(std::optional<qint64> secili)
+    {
+        pencere = std::make_unique<QWidget>();
+        pencere->resize(520, 200);
+        auto* duzen = new QVBoxLayout(pencere.get());
+        secici = new ListeSecici(*vt, secili, [this](std::optional<qint64> id) { bildirilen << id; });
+        duzen->addWidget(secici);
+        duzen->addStretch();
+        pencere->show();
+        pencere->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
+    }
+
+    QStringList metinler() const
+    {
+        QStringList sonuc;
+        for (int i = 0; i < secici->acilirListe()->count(); ++i)
+            sonuc << secici->acilirListe()->itemText(i);
+        return sonuc;
+    }
+
+    void resimKaydet(const QString& ad)
+    {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(pencere->grab().save(test::ciktiDizini() + u"/"_qs + ad));
+    }
+};
+
+TEST_F(ListeSeciciTest, DunAcilanListeUyariVeTarihleBugunkuSaatleGorunur)
+{
+    const TeslimListesi eski = TeslimListesiDeposu(*vt).listeOlustur(u"ANKARA"_qs);
+    const QDateTime dun(QDate::currentDate().addDays(-1), QTime(9, 30));
+    acilisAyarla(eski.id, dun);
+    const TeslimListesi yeni = TeslimListesiDeposu(*vt).listeOlustur(u"KONYA"_qs);
+    Gonderi g = test::ornekGonderi();
+    GonderiDeposu(*vt).gonderiKaydet(g, yeni.id);
+    GonderiDeposu(*vt).gonderiKaydet(g, yeni.id);
+
+    kur(yeni.id);
+    EXPECT_EQ(metinler(),
+              (QStringList{u"— Listesiz —"_qs, u"⚠ ANKARA · 0 gönderi · "_qs + dun.toString(u"dd.MM HH:mm"_qs),
+                           u"KONYA · 2 gönderi · "_qs + yeni.acilis.toString(u"HH:mm"_qs), u"+ Yeni liste…"_qs}));
+    EXPECT_EQ(secici->acilirListe()->currentIndex(), 2);
+    EXPECT_EQ(secici->acilirListe()->objectName(),
+              u"liste-secici-%1-%2:0,%1:2"_qs.arg(yeni.id).arg(eski.id));
+    resimKaydet(u"liste_secici_acilir.png"_qs);
+    EXPECT_TRUE(bildirilen.isEmpty());
+
+    // Another screen cuts the chosen list: the next reload makes the form forget it.
+    vt->veritabani().calistir(u"UPDATE teslim_listeleri SET kesilis = ? WHERE id = ?"_qs,
+                              {isoTarihYaz(QDateTime::currentDateTime()), QVariant::fromValue(yeni.id)});
+    secici->yenidenYukle();
+    ASSERT_EQ(bildirilen.size(), 1);
+    EXPECT_EQ(bildirilen.first(), std::nullopt);
+    EXPECT_EQ(secici->acilirListe()->currentIndex(), 0);
+}
+
+TEST_F(ListeSeciciTest, YeniListeSecenegiFormaBildirilmezSatiriAcar)
+{
+    kur(std::nullopt);
+    QComboBox* konbo = secici->acilirListe();
+    ASSERT_EQ(konbo->count(), 2);
+    konbo->activated(1);
+    EXPECT_TRUE(bildirilen.isEmpty());
+    EXPECT_TRUE(secici->yeniListeModu());
+    QTRY_VERIFY(secici->yeniAdAlani()->hasFocus());
+
+    // Turkish upper case as typed.
+    QTest::keyClicks(secici->yeniAdAlani(), u"izmir bat"_qs);
+    QTest::sendKeyEvent(QTest::Click, secici->yeniAdAlani(), Qt::Key_unknown, u"ı"_qs, Qt::NoModifier);
+    EXPECT_EQ(secici->yeniAdAlani()->text(), u"İZMİR BATI"_qs);
+    resimKaydet(u"liste_secici_yeni_satir.png"_qs);
+    // Esc gives up: the row closes and forgets the name.
+    QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Escape);
+    EXPECT_FALSE(secici->yeniListeModu());
+    EXPECT_TRUE(TeslimListesiDeposu(*vt).acikListeleriGetir().isEmpty());
+
+    konbo->activated(1);
+    EXPECT_EQ(secici->yeniAdAlani()->text(), u""_qs);
+    // Only blanks: nothing happens.
+    QTest::keyClicks(secici->yeniAdAlani(), u"   "_qs);
+    QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+    EXPECT_TRUE(secici->yeniListeModu());
+    EXPECT_TRUE(TeslimListesiDeposu(*vt).acikListeleriGetir().isEmpty());
+
+    secici->yeniAdAlani()->clear();
+    QTest::keyClicks(secici->yeniAdAlani(), u"sivas"_qs);
+    // Enter twice quickly: one list.
+    QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+    QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+    const QList<TeslimListesi> listeler = TeslimListesiDeposu(*vt).acikListeleriGetir();
+    ASSERT_EQ(listeler.size(), 1);
+    EXPECT_EQ(listeler.first().ad, u"SİVAS"_qs);
+    ASSERT_EQ(bildirilen.size(), 1);
+    EXPECT_EQ(bildirilen.first(), std::optional<qint64>(listeler.first().id));
+    EXPECT_FALSE(secici->yeniListeModu());
+    EXPECT_EQ(konbo->currentText().left(8), u"SİVAS · "_qs);
+
+    // Choosing a list and then none reports both.
+    konbo->activated(0);
+    EXPECT_EQ(bildirilen.last(), std::nullopt);
+}
+
+TEST_F(ListeSeciciTest, OlusturulamayanListeSatiriVeAdiKorur)
+{
+    kur(std::nullopt);
+    secici->acilirListe()->activated(1);
+    QTest::keyClicks(secici->yeniAdAlani(), u"bursa"_qs);
+    // A store that refuses every write.
+    vt->veritabani().calistir("PRAGMA query_only = 1");
+    QTest::mouseClick(secici->olusturDugmesi(), Qt::LeftButton);
+    EXPECT_TRUE(secici->yeniListeModu());
+    EXPECT_EQ(secici->yeniAdAlani()->text(), u"BURSA"_qs);
+    EXPECT_TRUE(secici->olusturDugmesi()->isEnabled());
+    EXPECT_TRUE(bildirilen.isEmpty());
+    QWidget* mesaj = gosterilenMesaj(secici);
+    ASSERT_NE(mesaj, nullptr);
+    bool metinVar = false;
+    for (const QLabel* etiket : mesaj->findChildren<QLabel*>())
+        metinVar = metinVar || etiket->text().startsWith(u"Liste oluşturulamadı: "_qs);
+    EXPECT_TRUE(metinVar);
+    vt->veritabani().calistir("PRAGMA query_only = 0");
+    QTest::mouseClick(secici->olusturDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(bildirilen.size(), 1);
+}
+
+} // namespace
+} // namespace nuvelo

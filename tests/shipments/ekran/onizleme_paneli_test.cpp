@@ -1,0 +1,185 @@
+// The live preview: real receipt and label pictures, one attempt per pause in typing, tabs that
+// keep a current picture, failures that keep the old picture dimmed, closing mid-attempt.
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/test_yardimci.h"
+#include "shipments/ekran/onizleme_paneli.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace nuvelo {
+namespace {
+
+QByteArray kucukPng(QColor renk)
+{
+    QImage resim(30, 20, QImage::Format_RGB32);
+    resim.fill(renk);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, "PNG");
+    return png;
+}
+
+class OnizlemeTest : public ::testing::Test
+{
+protected:
+    OnizlemeUretici eskiUretici = onizlemeUretici();
+    PdfOnizlemeCizici eskiCizici = pdfOnizlemeCizici();
+
+    void TearDown() override
+    {
+        onizlemeUretici() = eskiUretici;
+        pdfOnizlemeCizici() = eskiCizici;
+    }
+
+    static YaziTipiKatalogu katalog()
+    {
+        yaziTipiDiziniAyarla(QDir(test::veriDizini()).filePath(u"fonts"_qs));
+        return yaziTipleriniYukle();
+    }
+
+    static OnizlemeGirdisi girdi(const QString& alici = u"ŞAHİN GIDA"_qs)
+    {
+        Gonderi g = test::ornekGonderi();
+        g.alici.unvan = alici;
+        g.tarih = QDateTime(QDate(2025, 3, 7), QTime(14, 5));
+        return OnizlemeGirdisi{g, Ayarlar{}, katalog(), SubeKimligi{u"0212 000 00 00"_qs, u"İyi yolculuklar"_qs, {}, {}}};
+    }
+};
+
+TEST_F(OnizlemeTest, FisVeEtiketGercekCizicilerleCizilirSekmeGeriDonuldugundeYenidenUretilmez)
+{
+    GonderiOnizlemePaneli panel(girdi());
+    panel.resize(440, 420);
+    panel.show();
+    auto& durum = panel.durum();
+    QTRY_VERIFY_WITH_TIMEOUT(durum.sekme(OnizlemeTuru::fis).resim.has_value(), 20000);
+    ASSERT_FALSE(durum.sekme(OnizlemeTuru::fis).hata.has_value());
+    QImage fis;
+    ASSERT_TRUE(fis.loadFromData(*durum.sekme(OnizlemeTuru::fis).resim, "PNG"));
+    // A5 landscape at 90 dpi.
+    EXPECT_NEAR(double(fis.width()) / fis.height(), 595.28 / 419.53, 0.01);
+    EXPECT_NEAR(fis.width(), 744, 2);
+    EXPECT_EQ(panel.altYazi()->text(), u"A5 yatay"_qs);
+    ASSERT_TRUE(panel.grab().save(test::ciktiDizini() + u"/onizleme_fis.png"_qs));
+
+    QTest::mouseClick(panel.sekmeDugmesi(OnizlemeTuru::etiket), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(durum.sekme(OnizlemeTuru::etiket).resim.has_value(), 20000);
+    EXPECT_EQ(durum.sekme(OnizlemeTuru::etiket).denemeSayisi, 1);
+    EXPECT_EQ(panel.altYazi()->text(), u"104 × 101,6 mm"_qs);
+    ASSERT_TRUE(panel.grab().save(test::ciktiDizini() + u"/onizleme_etiket.png"_qs));
+
+    QTest::mouseClick(panel.sekmeDugmesi(OnizlemeTuru::fis), Qt::LeftButton);
+    EXPECT_EQ(durum.sekme(OnizlemeTuru::fis).denemeSayisi, 1);
+    EXPECT_FALSE(durum.sekme(OnizlemeTuru::fis).hazirlaniyor);
+    EXPECT_TRUE(panel.sekmeDugmesi(OnizlemeTuru::fis)->isChecked());
+}
+
+TEST_F(OnizlemeTest, HizliYazmaTekDenemeHataSolukResimVeYenidenDene)
+{
+    std::atomic<int> cizim{0};
+    std::atomic<bool> bozuk{false};
+    onizlemeUretici() = [](OnizlemeTuru, const Gonderi& g, const Ayarlar&, const YaziTipiKatalogu&,
+                           const SubeKimligi&) { return g.alici.unvan.toUtf8(); };
+    pdfOnizlemeCizici() = [&](const QByteArray&, int dpi) {
+        EXPECT_EQ(dpi, 90);
+        ++cizim;
+        if (bozuk)
+            throw std::runtime_error("bozuk sayfa");
+        return kucukPng(Qt::darkGreen);
+    };
+    GonderiOnizlemePaneli panel(girdi());
+    panel.show();
+    auto& durum = panel.durum();
+    QTRY_VERIFY(durum.sekme(OnizlemeTuru::fis).resim.has_value());
+    EXPECT_EQ(cizim, 1);
+
+    // Unchanged inputs cost nothing.
+    panel.girdiDegisti(girdi());
+    EXPECT_FALSE(durum.bekliyor());
+    // Five keystrokes: one attempt after the pause.
+    for (const QString& ad : {u"A"_qs, u"AH"_qs, u"AHM"_qs, u"AHME"_qs, u"AHMET"_qs})
+        panel.girdiDegisti(girdi(ad));
+    EXPECT_TRUE(durum.bekliyor());
+    QTRY_COMPARE(cizim.load(), 2);
+    QTRY_VERIFY(!durum.sekme(OnizlemeTuru::fis).hazirlaniyor);
+    EXPECT_EQ(durum.sekme(OnizlemeTuru::fis).denemeSayisi, 2);
+
+    bozuk = true;
+    panel.girdiDegisti(girdi(u"MEHMET"_qs));
+    QTRY_VERIFY(durum.sekme(OnizlemeTuru::fis).hata.has_value());
+    EXPECT_TRUE(durum.sekme(OnizlemeTuru::fis).resim.has_value()); // kept, shown dimmed
+    EXPECT_FALSE(durum.sekme(OnizlemeTuru::fis).anahtar.has_value());
+    EXPECT_TRUE(panel.hataYazisi()->isVisible());
+    EXPECT_EQ(panel.hataYazisi()->text(), u"Önizleme oluşturulamadı"_qs);
+    ASSERT_TRUE(panel.grab().save(test::ciktiDizini() + u"/onizleme_hata.png"_qs));
+
+    bozuk = false;
+    QTest::mouseClick(panel.yenidenDeneDugmesi(), Qt::LeftButton);
+    QTRY_VERIFY(!durum.sekme(OnizlemeTuru::fis).hata.has_value() && !durum.sekme(OnizlemeTuru::fis).hazirlaniyor);
+    EXPECT_FALSE(panel.hataYazisi()->isVisible());
+}
+
+TEST_F(OnizlemeTest, KapatilanPanelGecGelenSonucuKullanmaz)
+{
+    QSemaphore baslatildi;
+    QSemaphore birak;
+    std::atomic<int> bitti{0};
+    onizlemeUretici() = [](OnizlemeTuru, const Gonderi&, const Ayarlar&, const YaziTipiKatalogu&,
+                           const SubeKimligi&) { return QByteArray("pdf"); };
+    pdfOnizlemeCizici() = [&](const QByteArray&, int) {
+        baslatildi.release();
+        birak.acquire();
+        ++bitti;
+        return kucukPng(Qt::red);
+    };
+    {
+        GonderiOnizlemePaneli panel(girdi());
+        panel.show();
+        QTRY_VERIFY(baslatildi.available() == 1);
+        EXPECT_TRUE(panel.durum().sekme(OnizlemeTuru::fis).hazirlaniyor);
+    }
+    birak.release();
+    QTRY_COMPARE(bitti.load(), 1);
+    // The finished work lands on nothing; let its continuation run.
+    QTest::qWait(0);
+}
+
+TEST(OnizlemeAltYazisi, KopyaVeEtiketOlculeri)
+{
+    struct Satir
+    {
+        OnizlemeTuru tur;
+        int kopya;
+        double en;
+        double boy;
+        QString yazi;
+        double oran;
+    };
+    const Satir satirlar[] = {
+        {OnizlemeTuru::fis, 1, 100, 50, u"A5 yatay"_qs, 595.275590551181 / 419.5275590551181},
+        {OnizlemeTuru::fis, 3, 100, 50, u"A5 yatay · 3 kopya basılır"_qs, 595.275590551181 / 419.5275590551181},
+        {OnizlemeTuru::etiket, 3, 100, 50, u"100 × 50 mm"_qs, 2.0},
+        {OnizlemeTuru::etiket, 1, 57.5, 40, u"57,5 × 40 mm"_qs, 57.5 / 40},
+        {OnizlemeTuru::etiket, 1, 0, 40, u"0 × 40 mm"_qs, 1.0},
+    };
+    for (const Satir& s : satirlar) {
+        const Ayarlar a = Ayarlar{}.kopyala({.fisKopya = s.kopya, .etiketGenislikMm = s.en, .etiketYukseklikMm = s.boy});
+        EXPECT_EQ(onizlemeAltYazisi(s.tur, a), s.yazi);
+        EXPECT_DOUBLE_EQ(onizlemeOrani(s.tur, a), s.oran) << s.yazi.toStdString();
+    }
+}
+
+} // namespace
+} // namespace nuvelo

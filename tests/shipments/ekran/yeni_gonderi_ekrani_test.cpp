@@ -1,0 +1,263 @@
+// The new-shipment page as the clerk uses it: F9 twice saves once, the last-price hint, a failed
+// print offered again with "TEKRAR BAS", the page drawn to look at.
+#include "core/aktif_baski.h"
+#include "ortak/veritabani_yardimci.h"
+#include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
+#include "ortak/test_yardimci.h"
+#include "shipments/ekran/kisi_blogu.h"
+#include "shipments/ekran/liste_secici.h"
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
+#include "lists/teslim_listesi_deposu.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <qcoro/qcorotimer.h>
+
+namespace nuvelo {
+namespace {
+
+struct Yazici
+{
+    std::optional<bool> cevap = true;
+    int cagri = 0;
+    int gecikmeMs = 5;
+    std::vector<qint64> idler; // the shipments printed, in order
+    std::function<QCoro::Task<std::optional<bool>>(Gonderi)> islev()
+    {
+        return [this](Gonderi g) -> QCoro::Task<std::optional<bool>> {
+            ++cagri;
+            idler.push_back(g.id.value_or(-1));
+            QTimer t;
+            t.setInterval(gecikmeMs);
+            t.start();
+            co_await t;
+            co_return cevap;
+        };
+    }
+};
+
+class YeniGonderiEkraniTest : public ::testing::Test
+{
+protected:
+    test::GeciciVeritabani gecici;
+    VeritabaniServisi* vt = nullptr;
+    Yazici fis;
+    Yazici etiket;
+    std::unique_ptr<YeniGonderiEkrani> ekran;
+
+    void SetUp() override
+    {
+        vt = &gecici.ac();
+        yaziTipiDiziniAyarla(QDir(test::veriDizini()).filePath(u"fonts"_qs));
+        const Ayarlar ayarlar = Ayarlar{}.kopyala(
+            {.duzenleyen = u"AYŞE"_qs, .fisYazici = u"Ofis Lazer"_qs, .etiketYazici = u"Zebra GK420"_qs,
+             .subeTelefon = u"0212 000 00 00"_qs, .teslimListesi = true});
+        ekran = std::make_unique<YeniGonderiEkrani>(*vt, ayarlar, yaziTipleriniYukle(), u"İSTANBUL OTOGAR"_qs,
+                                                    YeniGonderiYazicilari{fis.islev(), etiket.islev()},
+                                                    SubeKimligi{u"0212 000 00 00"_qs, {}, {}, {}});
+        ekran->resize(1100, 900);
+        ekran->show();
+        ekran->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
+    }
+
+    void doldur()
+    {
+        ekran->gonderenBlogu()->adAlani()->setText(u"ÖZEL KARGO"_qs);
+        ekran->gonderenBlogu()->telefonAlani()->setText(u"5321112233"_qs);
+        ekran->aliciBlogu()->adAlani()->setText(u"ŞAHİN GIDA"_qs);
+        ekran->aliciBlogu()->adresAlani()->setPlainText(u"KONYA"_qs);
+        ekran->adetAlani()->setText(u"2"_qs);
+    }
+
+    qint64 gonderiSayisi()
+    {
+        return test::tekDeger(vt->veritabani(), u"SELECT COUNT(*) FROM gonderiler"_qs).toLongLong();
+    }
+};
+
+TEST_F(YeniGonderiEkraniTest, F9IkiKezTekKayitSonUcretIpucuVeTekrarBas)
+{
+    const int baslangic = aktifBaskiSayisi();
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    doldur();
+    ekran->ucretAlani()->setText(u"150"_qs);
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor());
+    EXPECT_EQ(gonderiSayisi(), 1);
+    EXPECT_EQ(fis.cagri, 1);
+    EXPECT_EQ(aktifBaskiSayisi(), baslangic);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u""_qs); // cleared after a full print
+    EXPECT_EQ(ekran->adetAlani()->text(), u"1"_qs);
+
+    // The same destination again: the last price is offered and taken with a tap.
+    ekran->aliciBlogu()->adresAlani()->setPlainText(u"konya"_qs);
+    QTRY_VERIFY(ekran->sonUcretDugmesi()->isVisible());
+    EXPECT_EQ(ekran->sonUcretDugmesi()->text(), u"Son: 150 ₺"_qs);
+    QTest::mouseClick(ekran->sonUcretDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(ekran->ucretAlani()->text(), u"150"_qs);
+    EXPECT_FALSE(ekran->sonUcretDugmesi()->isVisible());
+
+    // A failed receipt: the shipment stays saved, "TEKRAR BAS" prints the receipt only.
+    doldur();
+    fis.cevap = false;
+    QTest::mouseClick(ekran->anaDugme(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr, 20000);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor());
+    EXPECT_EQ(gonderiSayisi(), 2);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"ŞAHİN GIDA"_qs);
+    QTRY_VERIFY(ekran->durum().sonKayit().has_value());
+    ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_ekrani.png"_qs);
+    fis.cevap = true;
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>();
+    ASSERT_NE(tekrar, nullptr);
+    EXPECT_EQ(tekrar->text(), u"TEKRAR BAS"_qs);
+    const int etiketOnce = etiket.cagri;
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor() && ekran->aliciBlogu()->adAlani()->text().isEmpty());
+    EXPECT_EQ(etiket.cagri, etiketOnce);
+    EXPECT_EQ(gonderiSayisi(), 2);
+    EXPECT_EQ(aktifBaskiSayisi(), baslangic);
+}
+
+TEST_F(YeniGonderiEkraniTest, KesilenListeTuruncuMesajSecimSilinir)
+{
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(u"ANKARA"_qs);
+    ekran->listeSecici()->yenidenYukle();
+    ekran->durum().seciliListeAyarla(liste.id);
+    ASSERT_TRUE(TeslimListesiDeposu(*vt).listeSil(liste.id));
+    doldur();
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr, 20000);
+    EXPECT_EQ(gonderiSayisi(), 0);
+    EXPECT_EQ(ekran->durum().seciliListeId(), std::nullopt);
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>();
+    ASSERT_NE(tekrar, nullptr);
+    EXPECT_FALSE(tekrar->isVisible()); // a refusal, nothing to print again
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() == nullptr, 20000);
+}
+
+// What the clerk sees around a print: the spinner on the main button while it runs, one message
+// bar at a time (the orange one replaces the dark one; a newer dark one stands above the orange
+// one, never over it), and the reprint card's buttons under its text on a narrow page.
+TEST_F(YeniGonderiEkraniTest, DonenceMesajCubuklariVeDarTekrarKarti)
+{
+    doldur();
+    fis.gecikmeMs = 300;
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(ekran->durum().yazdiriliyor());
+    EXPECT_TRUE(ekran->anaDonencesi()->donuyor());
+    EXPECT_FALSE(ekran->anaDugme()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_FALSE(ekran->anaDonencesi()->donuyor());
+    EXPECT_TRUE(ekran->anaDugme()->isEnabled());
+    QTRY_VERIFY(gosterilenMesaj(ekran.get()) != nullptr); // "... kaydedildi ve yazdırıldı"
+
+    fis.gecikmeMs = 5;
+    etiket.cevap = false;
+    doldur();
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr, 20000);
+    EXPECT_EQ(gosterilenMesaj(ekran.get()), nullptr);
+
+    // Names missing: the refusal comes as a dark bar while the orange one still waits.
+    ekran->gonderenBlogu()->adAlani()->clear();
+    QTest::keyClick(ekran->aliciBlogu()->adAlani(), Qt::Key_F9);
+    QWidget* karanlik = gosterilenMesaj(ekran.get());
+    ASSERT_NE(karanlik, nullptr);
+    ASSERT_NE(ekran->tekrarMesaji(), nullptr);
+    const QRect turuncu(ekran->tekrarMesaji()->mapTo(ekran->window(), QPoint(0, 0)), ekran->tekrarMesaji()->size());
+    const QRect koyu(karanlik->mapTo(ekran->window(), QPoint(0, 0)), karanlik->size());
+    EXPECT_FALSE(turuncu.intersects(koyu)) << "turuncu " << turuncu.y() << "+" << turuncu.height() << ", koyu "
+                                           << koyu.y();
+    EXPECT_LT(turuncu.bottom(), koyu.top());
+
+    ASSERT_TRUE(ekran->durum().sonKayit().has_value());
+    EXPECT_TRUE(ekran->tekrarSatiri()->tekSatirMi());
+    ekran->resize(620, 900);
+    QTRY_VERIFY(!ekran->tekrarSatiri()->tekSatirMi());
+    // Below 700 the side column (print card and preview) stands under the form.
+    const QWidget* yan = ekran->findChild<QWidget*>(u"yanSutun"_qs);
+    ASSERT_NE(yan, nullptr);
+    QTRY_VERIFY(yan->y() > ekran->aliciBlogu()->mapTo(ekran.get(), QPoint(0, 0)).y());
+    ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_dar.png"_qs);
+}
+
+// The keyboard road of the form: Enter in the recipient phone formats it and goes on to the
+// destination (one field, not two); Tab goes price → list → vehicle; the last-price hint is no stop.
+TEST_F(YeniGonderiEkraniTest, KlavyeSirasiVeTelefondaEnter)
+{
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    ekran->aliciBlogu()->telefonAlani()->setFocus();
+    QTRY_VERIFY(ekran->aliciBlogu()->telefonAlani()->hasFocus());
+    QTest::keyClicks(ekran->aliciBlogu()->telefonAlani(), u"5554445566"_qs);
+    QTest::keyClick(ekran->aliciBlogu()->telefonAlani(), Qt::Key_Return);
+    QTRY_VERIFY(ekran->aliciBlogu()->adresAlani()->hasFocus());
+    EXPECT_EQ(ekran->aliciBlogu()->telefonAlani()->text(), u"0555 444 55 66"_qs);
+
+    ekran->ucretAlani()->setFocus();
+    QTRY_VERIFY(ekran->ucretAlani()->hasFocus());
+    QTest::keyClick(ekran->ucretAlani(), Qt::Key_Tab);
+    QTRY_VERIFY(ekran->listeSecici()->acilirListe()->hasFocus());
+    QTest::keyClick(ekran->listeSecici()->acilirListe(), Qt::Key_Tab);
+    QTRY_VERIFY(ekran->aracAlani()->hasFocus());
+    EXPECT_EQ(ekran->sonUcretDugmesi()->focusPolicy(), Qt::NoFocus);
+}
+
+// Every failed print keeps its own "TEKRAR BAS": a later shipment that prints well does not take
+// it away, and a second failure waits behind the first instead of pushing it aside.
+TEST_F(YeniGonderiEkraniTest, HerBasarisizBaskiKendiTekrariniKorur)
+{
+    qint64 beklenen = gonderiSayisi();
+    const auto kaydet = [this, &beklenen](qint64& id) {
+        ++beklenen;
+        doldur();
+        QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+        QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor() && gonderiSayisi() == beklenen, 20000);
+        id = *ekran->durum().sonKayit()->id;
+    };
+    const auto tekrarDugmesi = [this] {
+        return ekran->tekrarMesaji() ? ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs) : nullptr;
+    };
+
+    etiket.cevap = false;
+    qint64 a = 0, b = 0, c = 0;
+    kaydet(a);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(tekrarDugmesi(), nullptr);
+    QWidget* aCubugu = ekran->tekrarMesaji();
+
+    etiket.cevap = true;
+    kaydet(b); // prints well: its success message stands above A's bar
+    EXPECT_EQ(ekran->tekrarMesaji(), aCubugu);
+
+    etiket.cevap = false;
+    kaydet(c); // fails too: waits behind A's bar
+    EXPECT_EQ(ekran->tekrarMesaji(), aCubugu);
+
+    etiket.cevap = true;
+    etiket.idler.clear();
+    QTest::mouseClick(tekrarDugmesi(), Qt::LeftButton);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor() && etiket.idler.size() == 1);
+    EXPECT_EQ(etiket.idler.front(), a);
+    // C's bar comes up now, and repeats C.
+    QTRY_VERIFY(tekrarDugmesi() != nullptr);
+    EXPECT_NE(ekran->tekrarMesaji(), aCubugu);
+    QTest::mouseClick(tekrarDugmesi(), Qt::LeftButton);
+    QTRY_VERIFY(!ekran->durum().yazdiriliyor() && etiket.idler.size() == 2);
+    EXPECT_EQ(etiket.idler.back(), c);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(gonderiSayisi(), 3);
+}
+
+} // namespace
+} // namespace nuvelo
