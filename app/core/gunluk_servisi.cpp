@@ -2,6 +2,7 @@
 #include "core/gunluk_servisi.h"
 
 #include "platform/cikis_kancasi.h"
+#include "platform/diske_isle.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,6 @@
 
 #include <algorithm>
 #include <vector>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace nuvelo {
 namespace {
@@ -78,11 +73,7 @@ bool diskeEkle(const QString& yol, const QByteArray& veri)
         return false;
     if (dosya.write(veri) != veri.size() || !dosya.flush())
         return false;
-#ifdef Q_OS_WIN
-    return _commit(dosya.handle()) == 0;
-#else
-    return ::fsync(dosya.handle()) == 0;
-#endif
+    return diskeIsle(dosya.handle());
 }
 
 // The data folder given at start-up; read by the writer thread when it starts.

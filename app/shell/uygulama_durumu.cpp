@@ -1,5 +1,6 @@
 #include "shell/uygulama_durumu.h"
 
+#include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 const QString klasorAdimi = QStringLiteral("Klasörler hazırlanıyor…");
 const QString veritabaniAdimi = QStringLiteral("Veritabanı açılıyor…");
+const QString yedekAdimi = QStringLiteral("Günlük yedek alınıyor…");
 const QString yaziTipiAdimi = QStringLiteral("Yazı tipleri yükleniyor…");
 
 // A step's failure as the clerk reads it.
@@ -115,6 +117,10 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             veritabani = veritabaniniAc(*veritabaniYolu_);
             co_return;
         });
+        if (!self)
+            co_return;
+        // Never fails: a copy that cannot be made is logged and the program starts all the same.
+        co_await adimCalistir(yedekAdimi, [&]() { return gunlukYedekAdimi(*veritabani); });
         if (!self)
             co_return;
         co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {

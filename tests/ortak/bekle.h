@@ -4,16 +4,21 @@
 #include <exception>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <type_traits>
 
 namespace nuvelo::test {
 
 template <typename T> T bekle(QCoro::Task<T> gorev)
 {
-    std::optional<T> sonuc;
+    constexpr bool bos = std::is_void_v<T>;
+    std::optional<std::conditional_t<bos, bool, T>> sonuc;
     std::exception_ptr hata;
     auto sarici = [&]() -> QCoro::Task<void> {
         try {
-            sonuc = co_await std::move(gorev);
+            if constexpr (bos)
+                co_await std::move(gorev);
+            else
+                sonuc = co_await std::move(gorev);
         } catch (...) {
             hata = std::current_exception();
         }
@@ -21,7 +26,8 @@ template <typename T> T bekle(QCoro::Task<T> gorev)
     QCoro::waitFor(sarici());
     if (hata)
         std::rethrow_exception(hata);
-    return std::move(*sonuc);
+    if constexpr (!bos)
+        return std::move(*sonuc);
 }
 
 } // namespace nuvelo::test

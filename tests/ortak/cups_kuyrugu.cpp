@@ -1,5 +1,7 @@
 #include "cups_kuyrugu.h"
 
+#include "print/ham_baski_gonderici.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -29,6 +31,16 @@ QString yonetimKomutu(const QString& program, const QStringList& argumanlar)
     return {};
 }
 
+QString hamGonderimSonucu(const QString& yazici, const QByteArray& is)
+{
+    try {
+        HamBaskiGonderici().gonderBekleyerek(yazici, is, QStringLiteral("Nuvelo etiket"));
+    } catch (const EtiketBaskiHatasi& e) {
+        return e.mesaj();
+    }
+    return QStringLiteral("(başarılı)");
+}
+
 DinleyiciYazici::DinleyiciYazici()
 {
     QObject::connect(&sunucu_, &QTcpServer::newConnection, [this] {
@@ -44,8 +56,9 @@ DinleyiciYazici::DinleyiciYazici()
     sunucu_.listen(QHostAddress::LocalHost, 0);
 }
 
-GeciciKuyruk::GeciciKuyruk(quint16 port, const QString& model)
-    : ad_(QStringLiteral("nuvelo_test_%1_%2")
+GeciciKuyruk::GeciciKuyruk(quint16 port, const QString& model, const QString& onEk)
+    : ad_(QStringLiteral("%1_%2_%3")
+              .arg(onEk)
               .arg(QCoreApplication::applicationPid())
               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
 {

@@ -28,6 +28,9 @@ bool zamanlayiciCalisiyor();
 // empty text on success, otherwise what went wrong with the program's output.
 QString yonetimKomutu(const QString& program, const QStringList& argumanlar);
 
+// A raw job through the Linux spooler as the clerk's road sends it: its message, or "(başarılı)".
+QString hamGonderimSonucu(const QString& yazici, const QByteArray& is);
+
 // A TCP listener standing in for a network printer; keeps every byte of every connection.
 class DinleyiciYazici {
 public:
@@ -43,10 +46,11 @@ private:
 };
 
 // A queue with a name of its own that exists for one test and is removed after it, whatever the
-// outcome.
+// outcome. The name is `onEk`, the process id and a random part.
 class GeciciKuyruk {
 public:
-    explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"));
+    explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"),
+                          const QString& onEk = QStringLiteral("nuvelo_test"));
     ~GeciciKuyruk();
     GeciciKuyruk(const GeciciKuyruk&) = delete;
     GeciciKuyruk& operator=(const GeciciKuyruk&) = delete;

@@ -18,16 +18,7 @@ namespace {
 using test::DinleyiciYazici;
 using test::GeciciKuyruk;
 using test::yonetimKomutu;
-
-QString gonderimHatasi(const QString& yazici, const QByteArray& is)
-{
-    try {
-        HamBaskiGonderici().gonderBekleyerek(yazici, is, QStringLiteral("Nuvelo etiket"));
-    } catch (const EtiketBaskiHatasi& e) {
-        return e.mesaj();
-    }
-    return QStringLiteral("(başarılı)");
-}
+using test::hamGonderimSonucu;
 
 TEST(CupsKuyrugu, IsBaytlariYaziciyaAynenGider)
 {
@@ -63,7 +54,7 @@ TEST(CupsKuyrugu, OlmayanKuyrukBulunamadiMesajiVerir)
 {
     CUPS_GEREK();
     const QString ad = QStringLiteral("nuvelo_olmayan_%1").arg(QRandomGenerator::global()->generate());
-    EXPECT_EQ(gonderimHatasi(ad, "^XA^XZ\n"),
+    EXPECT_EQ(hamGonderimSonucu(ad, "^XA^XZ\n"),
               QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; "
                              "Ayarlar'dan yeniden seçin. (OpenPrinter, Win32 hata 1801)")
                   .arg(ad));
@@ -80,7 +71,7 @@ TEST(CupsKuyrugu, DurdurulmusKuyrukIsiAlmaz)
     ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
 
     EXPECT_EQ(
-        gonderimHatasi(kuyruk.ad(), "^XA^XZ\n"),
+        hamGonderimSonucu(kuyruk.ad(), "^XA^XZ\n"),
         QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
                        "hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)")
             .arg(kuyruk.ad()));
@@ -156,7 +147,7 @@ TEST(CupsKuyrugu, ZamanlayiciYoksaUlasilamadiMesaji)
 {
     // libcups keeps the server per thread; the sender runs here, on this thread.
     cupsSetServer("/nonexistent/nuvelo-cups.sock");
-    const QString mesaj = gonderimHatasi(QStringLiteral("Zebra"), "^XA^XZ\n");
+    const QString mesaj = hamGonderimSonucu(QStringLiteral("Zebra"), "^XA^XZ\n");
     const bool bilgiYok = !HamBaskiGonderici().yaziciBilgisiAlBekleyerek(QStringLiteral("Zebra")).has_value();
     cupsSetServer(nullptr);
     EXPECT_EQ(mesaj,

@@ -3,6 +3,8 @@
 #include "platform/cikis_kancasi.h"
 #include "platform/komut_satiri_alintisi.h"
 
+#include <knownfolders.h>
+#include <shlobj.h>
 #include <shobjidl.h>
 
 #include <system_error>
@@ -83,7 +85,28 @@ void denetle(HRESULT sonuc, const char* ne)
         throw std::system_error(static_cast<int>(sonuc), std::system_category(), ne);
 }
 
+std::wstring bilinenKlasor(REFKNOWNFOLDERID kimlik, const char* ne)
+{
+    wchar_t* yol = nullptr;
+    const HRESULT sonuc = ::SHGetKnownFolderPath(kimlik, KF_FLAG_CREATE, nullptr, &yol);
+    // The buffer is the caller's to free even when the call fails.
+    std::wstring metin = SUCCEEDED(sonuc) && yol ? std::wstring(yol) : std::wstring();
+    ::CoTaskMemFree(yol);
+    denetle(sonuc, ne);
+    return metin;
+}
+
 } // namespace
+
+std::wstring uygulamaVerisiKlasoruW()
+{
+    return bilinenKlasor(FOLDERID_RoamingAppData, "uygulama verisi klasörü");
+}
+
+std::wstring belgelerKlasoruW()
+{
+    return bilinenKlasor(FOLDERID_Documents, "Belgeler klasörü");
+}
 
 ProgramSonucuW programCalistirW(const std::wstring& program, const std::vector<std::wstring>& argumanlar)
 {

@@ -1,5 +1,5 @@
 // The platform functions on Win32: run a program and wait for it, start one detached, restart
-// this program, and the shell's save dialog. Standard library types only; the awaiting happens in
+// this program, the user's folders and the shell's save dialog. Standard library types only; the awaiting happens in
 // the caller (the program run blocks, so it belongs on a worker thread).
 #pragma once
 #include <windows.h>
@@ -25,6 +25,12 @@ DWORD ayrikBaslatW(const std::wstring& program, const std::vector<std::wstring>&
 // Starts this program's executable again without arguments, runs the exit hook and ends this
 // process with exit code 0. Throws std::system_error (and this process goes on) when the start fails.
 [[noreturn]] void yenidenBaslatW();
+
+// The user's roaming application-data folder (the data folder goes beneath it) and Documents
+// folder, from the shell's known-folder service, where the toolkit finds them too; created when
+// missing. Throws std::system_error with the HRESULT.
+std::wstring uygulamaVerisiKlasoruW();
+std::wstring belgelerKlasoruW();
 
 struct TurGrubuW
 {

@@ -69,6 +69,9 @@ public:
     bool yaziciAc(const std::string& ad, YaziciTutamaci& tutamac) override
     {
         tutamac = nullptr;
+        // An empty name opens the print server itself, not a printer; no job can go there.
+        if (ad.empty())
+            return basarisiz(ERROR_INVALID_PRINTER_NAME);
         bool hata = false;
         std::wstring genisAd = genisMetin(ad, hata);
         if (hata)

@@ -56,7 +56,7 @@ Adimlayici::Adimlayici(const QString& anahtar, Metinler metinler, std::function<
     deger_->setAlignment(Qt::AlignCenter);
     deger_->setMinimumWidth(76);
     deger_->setObjectName(anahtar + QStringLiteral("-deger"));
-    if (!metinler.baslikUstte) {
+    if (!metinler.baslikUstte && !metinler.baslik.isEmpty()) {
         auto* baslik = etiket(metinler.baslik, 13, 600, tema::govde, this);
         baslik->setWordWrap(false);
         baslik->setMinimumWidth(118);

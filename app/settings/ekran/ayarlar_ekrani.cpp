@@ -4,12 +4,14 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/yazici_model_secici.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
 #include "settings/ekran/etiket_motoru_karti.h"
 #include "settings/ekran/yazici_karti.h"
+#include "settings/ekran/yedek_karti.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,19 +42,18 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(16);
 
-    yenile_ = new QToolButton(this);
-    yenile_->setObjectName(QStringLiteral("yazicilari-yenile"));
-    yenile_->setIcon(tema::simge(QStringLiteral("refresh"), tema::govde, 22));
-    yenile_->setIconSize(QSize(22, 22));
-    yenile_->setToolTip(QStringLiteral("Yazıcıları yenile"));
-    yenile_->setCursor(Qt::PointingHandCursor);
-    yenile_->setFixedSize(40, 40);
-    yenile_->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; }"
-                                          "QToolButton:hover { background: %1; }")
-                               .arg(tema::css(tema::fareUstu)));
+    yenile_ = yazicilariYenileDugmesi(QStringLiteral("yazicilari-yenile"), this);
     connect(yenile_, &QToolButton::clicked, this, [this] { durum_->yazicilariYenile(); });
+    QList<QWidget*> eylemler;
+    if (girdiler.kurulumuAc) {
+        sihirbaz_ = dugme(QStringLiteral("Kurulum Sihirbazı"), true, QStringLiteral("auto_fix_high"), this);
+        sihirbaz_->setObjectName(QStringLiteral("kurulum-sihirbazi"));
+        connect(sihirbaz_, &QPushButton::clicked, this, [ac = girdiler.kurulumuAc] { ac(); });
+        eylemler << sihirbaz_;
+    }
+    eylemler << yenile_;
     duzen->addWidget(
-        new SayfaBasligi(QStringLiteral("Ayarlar"), QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), {yenile_}, this));
+        new SayfaBasligi(QStringLiteral("Ayarlar"), QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), eylemler, this));
 
     hataKutusu_ = new QFrame(this);
     hataKutusu_->setObjectName(QStringLiteral("yazici-hata-kutusu"));
@@ -71,21 +72,28 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     hataSatiri->addWidget(hataYazisi_, 1);
     duzen->addWidget(hataKutusu_);
 
-    if (girdiler.baskiServisi) {
-        // Saves of the card land on the newest working copy; the card is told nothing else.
-        buro_ = new BuroBilgileriKarti(
-            durum_->ayarlar(), durum_->sube(), *girdiler.baskiServisi,
-            [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
-                if (!d)
-                    co_return;
-                auto kayit = d->ayarDegistir(std::move(degistir));
-                co_await std::move(kayit);
-            },
-            true, this);
-        duzen->addWidget(buro_);
-    }
+    baskiServisi_ = girdiler.baskiServisi;
+    if (baskiServisi_)
+        duzen->addWidget(buro_ = buroKartiKur());
     duzen->addWidget(masrafKarti());
     duzen->addWidget(irsaliyeKarti());
+    const auto bildir = [this](const QString& metin) { bildirimGoster(metin); };
+    if (girdiler.veritabani) {
+        yedek_ = new YedekKarti(
+            *girdiler.veritabani, durum_->sube(), [d = QPointer<AyarlarEkraniDurumu>(durum_)] { return d ? d->ayarlar() : Ayarlar{}; },
+            [d = QPointer<AyarlarEkraniDurumu>(durum_)](Ayarlar a) -> QCoro::Task<> {
+                if (!d)
+                    co_return;
+                auto kayit = d->kaydetVeBildir(std::move(a));
+                co_await std::move(kayit);
+            },
+            bildir, {}, this);
+        duzen->addWidget(yedek_);
+    }
+    ayarDosyasi_ = new AyarDosyasiKarti(
+        *durum_, [this](const QString& metin, int sureMs) { bildirimGoster(metin, sureMs); },
+        [this] { ofisKartiniYenile(); }, {}, this);
+    duzen->addWidget(ayarDosyasi_);
 
     // Label card: size, engine and offsets under the printer drop-down.
     auto* etiketEk = new QWidget;
@@ -131,8 +139,14 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     yaziciDuzeni_->addWidget(fisKarti_, 1);
     duzen->addWidget(yaziciAlani_);
 
-    destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu,
-                                       [this](const QString& metin) { bildirimGoster(metin); }, {}, this);
+    DestekBilgileriKarti::YedekEkleri yedekEkleri;
+    if (auto ac = std::move(girdiler.geriYuklemePenceresiAc))
+        yedekEkleri.geriYukle = [this, ac]() -> QCoro::Task<> {
+            auto pencere = ac(this);
+            co_await std::move(pencere);
+        };
+    destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu, bildir, {}, this,
+                                       std::move(yedekEkleri));
     duzen->addWidget(destek_);
     duzen->addStretch(1);
 
@@ -149,6 +163,33 @@ AyarlarEkrani::~AyarlarEkrani()
     if (buro_)
         buro_->bekleyenKaydiGonder();
     durum_->kapat();
+}
+
+BuroBilgileriKarti* AyarlarEkrani::buroKartiKur()
+{
+    // Saves of the card land on the newest working copy; the card is told nothing else.
+    return new BuroBilgileriKarti(
+        durum_->ayarlar(), durum_->sube(), *baskiServisi_,
+        [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
+            if (!d)
+                co_return;
+            auto kayit = d->ayarDegistir(std::move(degistir));
+            co_await std::move(kayit);
+        },
+        true, this);
+}
+
+void AyarlarEkrani::ofisKartiniYenile()
+{
+    ++firmaKartiSayaci_;
+    if (!buro_)
+        return;
+    auto* duzen = static_cast<QVBoxLayout*>(layout());
+    const int yer = duzen->indexOf(buro_);
+    buro_->bekleyenKaydiGonder();
+    buro_->deleteLater();
+    buro_ = buroKartiKur();
+    duzen->insertWidget(yer, buro_);
 }
 
 QWidget* AyarlarEkrani::masrafKarti()
@@ -206,6 +247,9 @@ void AyarlarEkrani::guncelle()
     if (modelSecici_)
         modelSecici_->ayarlariGoster(a);
     kayma_->guncelle();
+    if (yedek_)
+        yedek_->guncelle();
+    ayarDosyasi_->guncelle();
 }
 
 bool AyarlarEkrani::yaziciKartlariYanYana() const

@@ -1,11 +1,13 @@
-// The settings page: header, printer-list error box, the MASRAF and İRSALİYE cards, the label and
-// receipt printer cards (side by side from 800 px) and the support card, all on one working copy.
+// The settings page: header, printer-list error box, the office card, the MASRAF, İRSALİYE, YEDEK and
+// AYAR DOSYASI cards, the label and receipt printer cards (side by side from 800 px) and the
+// support card, all on one working copy.
 #pragma once
 
 #include "settings/ayarlar_ekrani_durumu.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <qcoro/qcorotask.h>
 
 #include <deque>
 #include <functional>
@@ -13,11 +15,13 @@
 class QBoxLayout;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace nuvelo {
 
 class AnahtarSatiri;
+class AyarDosyasiKarti;
 class BuroBilgileriKarti;
 class DestekBilgileriKarti;
 class EtiketBoyutuBolumu;
@@ -26,6 +30,8 @@ class KaymaBolumu;
 class SecimDizisi;
 class YaziciModelSecici;
 class YaziciKarti;
+class YedekKarti;
+class VeritabaniServisi;
 
 class AyarlarEkrani : public QWidget
 {
@@ -43,6 +49,13 @@ public:
         QString destekTelefonu;
         // For the office card and its logos; without it the page has no office card.
         BaskiServisi* baskiServisi = nullptr;
+        // For the backup card; without it the page has none.
+        VeritabaniServisi* veritabani = nullptr;
+        // The shell's restore dialog shown over the page; without it the support card has no
+        // restore button.
+        std::function<QCoro::Task<>(QWidget* ust)> geriYuklemePenceresiAc;
+        // Asks the shell for the first-run wizard; without it the page has no "Kurulum Sihirbazı".
+        std::function<void()> kurulumuAc = {};
     };
     explicit AyarlarEkrani(Girdiler girdiler, QWidget* ust = nullptr);
     ~AyarlarEkrani() override;
@@ -54,6 +67,7 @@ public:
     void bildirimGoster(const QString& metin, int sureMs = 4000, bool turuncu = false);
 
     QToolButton* yenileDugmesi() const { return yenile_; }
+    QPushButton* sihirbazDugmesi() const { return sihirbaz_; }
     QFrame* hataKutusu() const { return hataKutusu_; }
     SecimDizisi* masrafModu() const { return masrafModu_; }
     AnahtarSatiri* teslimListesi() const { return teslimListesi_; }
@@ -64,6 +78,10 @@ public:
     EtiketMotoruKarti* motorKarti() const { return motor_; }
     DestekBilgileriKarti* destekKarti() const { return destek_; }
     BuroBilgileriKarti* buroKarti() const { return buro_; }
+    YedekKarti* yedekKarti() const { return yedek_; }
+    AyarDosyasiKarti* ayarDosyasiKarti() const { return ayarDosyasi_; }
+    // Advanced after an import: the office card is built again with fresh text fields.
+    int firmaKartiSayaci() const { return firmaKartiSayaci_; }
     YaziciModelSecici* modelSecici() const { return modelSecici_; }
     bool yaziciKartlariYanYana() const;
     // The bar shown now, or null.
@@ -75,11 +93,14 @@ protected:
 private:
     QWidget* masrafKarti();
     QWidget* irsaliyeKarti();
+    BuroBilgileriKarti* buroKartiKur();
+    void ofisKartiniYenile();
     void guncelle();
     void siradakiBildirim();
 
     AyarlarEkraniDurumu* durum_;
     QToolButton* yenile_ = nullptr;
+    QPushButton* sihirbaz_ = nullptr;
     QFrame* hataKutusu_ = nullptr;
     QLabel* hataYazisi_ = nullptr;
     SecimDizisi* masrafModu_ = nullptr;
@@ -93,6 +114,10 @@ private:
     EtiketMotoruKarti* motor_ = nullptr;
     DestekBilgileriKarti* destek_ = nullptr;
     BuroBilgileriKarti* buro_ = nullptr;
+    BaskiServisi* baskiServisi_ = nullptr;
+    int firmaKartiSayaci_ = 0;
+    YedekKarti* yedek_ = nullptr;
+    AyarDosyasiKarti* ayarDosyasi_ = nullptr;
     YaziciModelSecici* modelSecici_ = nullptr;
 
     struct Bildirim {

@@ -1,6 +1,7 @@
 // Support details and the log folder button.
 #include "settings/ekran/destek_bilgileri_karti.h"
 
+#include "backups/son_bulut_yedegi.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -26,7 +28,7 @@ QCoro::Task<> dosyaYoneticisindeAc(QString klasor)
 } // namespace
 
 DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, QString destekTelefonu, Bildir bildir,
-                                           KlasorAcici klasorAc, QWidget* ust)
+                                           KlasorAcici klasorAc, QWidget* ust, YedekEkleri yedek)
     : QWidget(ust),
       veriKlasoru_(std::move(veriKlasoru)),
       bildir_(std::move(bildir)),
@@ -48,26 +50,58 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
         // An installation without a configured line shows a dash rather than an empty row.
         {QStringLiteral("Destek telefonu"), destekTelefonu.trimmed().isEmpty() ? QStringLiteral("—") : destekTelefonu.trimmed()},
     };
-    int satir = 0;
-    for (const auto& [baslik, deger] : bilgiler) {
+    const auto satirEkle = [&](int satir, const QString& baslik, const QString& deger, const QString& ad) {
         auto* b = new QLabel(baslik, icerik);
         b->setFont(tema::yazi(13));
         b->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
         auto* d = new QLabel(deger, icerik);
-        d->setObjectName(QStringLiteral("destek-deger-%1").arg(satir));
+        d->setObjectName(ad);
         d->setFont(tema::yazi(13, 700));
         d->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
         d->setTextInteractionFlags(Qt::TextSelectableByMouse);
         satirlar->addWidget(b, satir, 0);
         satirlar->addWidget(d, satir, 1);
-        ++satir;
+        return d;
+    };
+    int satir = 0;
+    for (int i = 0; i < int(std::size(bilgiler)); ++i) {
+        // The cloud row stands between the maker and the telephone.
+        if (i == 2 && yedek.sonBulutYedegi) {
+            QLabel* bulut = satirEkle(satir++, QStringLiteral("Son bulut yedeği"), QStringLiteral("…"),
+                                      QStringLiteral("son-bulut-yedegi"));
+            // Asked once, when the card is made; an upload meanwhile shows when the page opens again.
+            [](QPointer<QLabel> etiket, std::function<QCoro::Task<std::optional<QDateTime>>()> sor) -> QCoro::Task<> {
+                try {
+                    auto gorev = sor();
+                    const std::optional<QDateTime> son = co_await std::move(gorev);
+                    if (etiket)
+                        etiket->setText(sonBulutYedegiMetni(son, QDateTime::currentDateTime()));
+                } catch (const std::exception& e) {
+                    // The row keeps "…".
+                    gunlukUyari(QStringLiteral("yedek"), QStringLiteral("Son bulut yedeği okunamadı"),
+                                {.hata = QString::fromUtf8(e.what())});
+                }
+            }(bulut, yedek.sonBulutYedegi);
+        }
+        satirEkle(satir++, bilgiler[i].first, bilgiler[i].second, QStringLiteral("destek-deger-%1").arg(i));
     }
     duzen->addLayout(satirlar);
     gunlukDugmesi_ = dugme(QStringLiteral("Kayıt klasörünü aç"), true, QStringLiteral("folder_open"), icerik);
     gunlukDugmesi_->setObjectName(QStringLiteral("kayit-klasoru-ac"));
     gunlukDugmesi_->setEnabled(veriKlasoru_.has_value());
     connect(gunlukDugmesi_, &QPushButton::clicked, this, [this] { gunlukKlasorunuAc(); });
-    duzen->addWidget(gunlukDugmesi_, 0, Qt::AlignLeft);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->setSpacing(10);
+    dugmeler->addWidget(gunlukDugmesi_);
+    if (yedek.geriYukle) {
+        geriYukleDugmesi_ = dugme(QStringLiteral("Yedekten geri yükle"), true, QStringLiteral("cloud_download"), icerik);
+        geriYukleDugmesi_->setObjectName(QStringLiteral("yedekten-geri-yukle"));
+        geriYukleDugmesi_->setEnabled(veriKlasoru_.has_value());
+        connect(geriYukleDugmesi_, &QPushButton::clicked, this, [ac = yedek.geriYukle] { ac(); });
+        dugmeler->addWidget(geriYukleDugmesi_);
+    }
+    dugmeler->addStretch(1);
+    duzen->addLayout(dugmeler);
 
     auto* kart = new BaslikliKart(QStringLiteral("DESTEK BİLGİLERİ"), icerik, QStringLiteral("support_agent"), 20, this);
     auto* dis = new QVBoxLayout(this);

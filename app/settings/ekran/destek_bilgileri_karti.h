@@ -1,7 +1,8 @@
-// The support card that closes the settings page: program version, maker, support telephone and
-// the button that opens the log folder.
+// The support card that closes the settings page: program version, maker, the last cloud backup,
+// support telephone, and the buttons that open the log folder and start a restore.
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
 
@@ -20,19 +21,29 @@ public:
     using KlasorAcici = std::function<QCoro::Task<>(QString klasor)>;
     using Bildir = std::function<void(const QString&)>;
 
-    // `veriKlasoru` is the print service's data folder; without it the folder button is disabled.
+    // The backup side of the card, both optional: the restore dialog (no button without it) and,
+    // with cloud backup on, the time of the last upload (no row without it).
+    struct YedekEkleri
+    {
+        std::function<QCoro::Task<>()> geriYukle;
+        std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegi;
+    };
+
+    // `veriKlasoru` is the print service's data folder; without it both buttons are disabled.
     DestekBilgileriKarti(std::optional<QString> veriKlasoru, QString destekTelefonu, Bildir bildir,
-                         KlasorAcici klasorAc = {}, QWidget* ust = nullptr);
+                         KlasorAcici klasorAc = {}, QWidget* ust = nullptr, YedekEkleri yedek = {});
 
     // The folder "log" of the data folder, made when missing, then shown.
     QCoro::Task<> gunlukKlasorunuAc();
     QPushButton* gunlukDugmesi() const { return gunlukDugmesi_; }
+    QPushButton* geriYukleDugmesi() const { return geriYukleDugmesi_; }
 
 private:
     std::optional<QString> veriKlasoru_;
     Bildir bildir_;
     KlasorAcici klasorAc_;
     QPushButton* gunlukDugmesi_;
+    QPushButton* geriYukleDugmesi_ = nullptr;
 };
 
 } // namespace nuvelo

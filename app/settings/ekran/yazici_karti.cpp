@@ -16,29 +16,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace nuvelo {
 
 namespace {
-
-const QString kutuStili = QStringLiteral(
-    "QComboBox { background: white; border: 1px solid %1; border-radius: 8px; padding: 9px 12px; color: %2; }"
-    "QComboBox:hover { background: %3; }"
-    "QComboBox::drop-down { border: none; width: 32px; }"
-    "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px; height: 20px; }");
-
-QComboBox* acilirKutu(const QString& anahtar, QWidget* ust)
-{
-    auto* k = new QComboBox(ust);
-    k->setObjectName(anahtar);
-    k->setCursor(Qt::PointingHandCursor);
-    k->setFont(tema::yazi(13.5));
-    k->setStyleSheet(kutuStili.arg(tema::css(tema::denetimCizgisi), tema::css(tema::murekkep), tema::css(tema::fareUstu)));
-    k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    k->setMinimumContentsLength(12);
-    return k;
-}
 
 QLabel* griNot(const QString& metin, QWidget* ust)
 {
@@ -58,6 +42,59 @@ QFrame* ayirici(QWidget* ust)
 }
 
 } // namespace
+
+static const QString kutuStili = QStringLiteral(
+    "QComboBox { background: white; border: 1px solid %1; border-radius: 8px; padding: 9px 12px; color: %2; }"
+    "QComboBox:hover { background: %3; }"
+    "QComboBox::drop-down { border: none; width: 32px; }"
+    "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px; height: 20px; }");
+
+namespace {
+// A drop-down that the mouse wheel changes only once it has the focus: a clerk scrolling the page
+// over it must not pick another printer or label size on the way.
+class TekerlekGecirenKutu : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* olay) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(olay);
+        else
+            olay->ignore(); // goes on to the scrolling page
+    }
+};
+} // namespace
+
+QComboBox* acilirKutu(const QString& anahtar, QWidget* ust)
+{
+    auto* k = new TekerlekGecirenKutu(ust);
+    k->setFocusPolicy(Qt::StrongFocus);
+    k->setObjectName(anahtar);
+    k->setCursor(Qt::PointingHandCursor);
+    k->setFont(tema::yazi(13.5));
+    k->setStyleSheet(kutuStili.arg(tema::css(tema::denetimCizgisi), tema::css(tema::murekkep), tema::css(tema::fareUstu)));
+    k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    k->setMinimumContentsLength(12);
+    return k;
+}
+
+QToolButton* yazicilariYenileDugmesi(const QString& anahtar, QWidget* ust)
+{
+    auto* d = new QToolButton(ust);
+    d->setObjectName(anahtar);
+    d->setIcon(tema::simge(QStringLiteral("refresh"), tema::govde, 22));
+    d->setIconSize(QSize(22, 22));
+    d->setToolTip(QStringLiteral("Yazıcıları yenile"));
+    d->setCursor(Qt::PointingHandCursor);
+    d->setFixedSize(40, 40);
+    d->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; }"
+                                    "QToolButton:hover { background: %1; }")
+                         .arg(tema::css(tema::fareUstu)));
+    return d;
+}
 
 QString etiketKartiAltBasligi(const Ayarlar& ayarlar)
 {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 
 namespace nuvelo {
 
@@ -48,6 +49,11 @@ private:
     std::function<void(const QString&)> yaziciSecildi_;
     std::vector<YaziciSecenegi> gosterilen_;
 };
+
+// A drop-down in the settings cards' style; `anahtar` is its object name.
+QComboBox* acilirKutu(const QString& anahtar, QWidget* ust);
+// The round "Yazıcıları yenile" icon button; `anahtar` is its object name.
+QToolButton* yazicilariYenileDugmesi(const QString& anahtar, QWidget* ust);
 
 // "ETİKET YAZICISI" subtitle: "104×101,6mm · 203dpi · Termal".
 QString etiketKartiAltBasligi(const Ayarlar& ayarlar);

@@ -1,11 +1,13 @@
 #include "shell/ekran/ana_ekran.h"
 
+#include "backups/ekran/geri_yukleme_penceresi.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "records/ekran/gonderi_detay_penceresi.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "settings/ekran/ayarlar_ekrani.h"
+#include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
 #include "shell/ekran/hazir_degil_sayfasi.h"
@@ -47,6 +49,7 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
     sayfaDuzeni_->setContentsMargins(28, 28, 28, 28);
     kaydirma->setWidget(sayfaAlani_);
     satir->addWidget(kaydirma, 1);
+    kaydirma_ = kaydirma;
 
     connect(durum_, &AnaEkranDurumu::degisti, this, &AnaEkran::guncelle);
     connect(durum_, &AnaEkranDurumu::mesaj, this, [this](const QString& metin) {
@@ -91,9 +94,73 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                                          [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
                                   [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
                                   veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
-                                  &baskiServisi_});
+                                  &baskiServisi_, &durum_->veritabani(),
+                                  [vt = &durum_->veritabani(), veriKlasoru](QWidget* ust) {
+                                      return geriYuklemePenceresiAc(ust, *vt, veriKlasoru);
+                                  },
+                                  [d = QPointer<AnaEkranDurumu>(durum_)] {
+                                      if (!d)
+                                          return;
+                                      // The wizard ends only by saving; settings that cannot be
+                                      // written would keep the clerk in it.
+                                      if (d->ayarlarOkunamadi())
+                                          Q_EMIT d->mesaj(QStringLiteral("Kayıtlı ayarlar okunamadığı için kurulum "
+                                                                         "sihirbazı şu an açılamaz."));
+                                      else
+                                          d->kurulumuAc();
+                                  }});
     }
     return new HazirDegilSayfasi(baslik);
+}
+
+KurulumSihirbaziEkrani* AnaEkran::sihirbaz() const
+{
+    return sihirbaz_;
+}
+
+bool AnaEkran::sihirbaziGoster()
+{
+    if (!durum_->kurulumGerekli()) {
+        if (sihirbaz_) {
+            sihirbaz_->deleteLater();
+            sihirbaz_ = nullptr;
+            // The page under the wizard was built with the settings from before it.
+            if (sayfa_)
+                sayfa_->deleteLater();
+            sayfa_ = nullptr;
+        }
+        return false;
+    }
+    if (!sihirbaz_ || sihirbaz_->anahtar() != durum_->kurulumAnahtari()) {
+        if (sihirbaz_)
+            sihirbaz_->deleteLater();
+        QPointer<AnaEkranDurumu> d(durum_);
+        KurulumSihirbaziDurumu::Girdiler girdiler{
+            .ayarlar = durum_->ayarlar(),
+            .sube = durum_->sube(),
+            .islemler = kurulumIslemleri(baskiServisi_, yaziTipleri_),
+            .kaydet = [d](Ayarlar a) -> QCoro::Task<> {
+                if (!d)
+                    co_return;
+                auto kayit = d->ayarlariKaydet(std::move(a));
+                co_await std::move(kayit);
+            },
+            .bitince = [d] { if (d) d->kurulumBitti(); },
+            .geriYukle = {},
+        };
+        if (const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru()) {
+            girdiler.geriYukle = [this, vt = &durum_->veritabani(), klasor = *veriKlasoru] {
+                geriYuklemePenceresiAc(this, *vt, klasor);
+            };
+        }
+        sihirbaz_ = new KurulumSihirbaziEkrani(durum_->kurulumAnahtari(), std::move(girdiler), baskiServisi_, this);
+        sihirbaz_->setGeometry(rect());
+    }
+    menu_->hide();
+    kaydirma_->hide();
+    sihirbaz_->show();
+    sihirbaz_->raise();
+    return true;
 }
 
 void AnaEkran::guncelle()
@@ -102,8 +169,10 @@ void AnaEkran::guncelle()
         menu_->hide();
         return;
     }
-    // The first-run wizard is not part of the program yet: the menu view is shown whatever
-    // `kurulumGerekli` says, so that the clerk is never locked out.
+    // No menu and no pages while setup is not complete.
+    if (sihirbaziGoster())
+        return;
+    kaydirma_->show();
     QMap<QString, int> rozetler;
     rozetler.insert(nuvelo::sayfa::irsaliyeler, durum_->acikListeSayisi());
     const bool kompakt = width() < kompaktSiniri;
@@ -138,6 +207,8 @@ void AnaEkran::showEvent(QShowEvent* olay)
 void AnaEkran::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
+    if (sihirbaz_)
+        sihirbaz_->setGeometry(rect());
     if (durum_->ayarlarYuklendi() && (olay->size().width() < kompaktSiniri) != menu_->kompakt())
         guncelle();
 }

@@ -15,6 +15,7 @@ class VeritabaniServisi;
 class YaziTipiKatalogu;
 class BaskiServisi;
 class YanMenu;
+class KurulumSihirbaziEkrani;
 
 class AnaEkran : public QWidget
 {
@@ -30,6 +31,8 @@ public:
     AnaEkranDurumu& durum() { return *durum_; }
     YanMenu* menu() const { return menu_; }
     QWidget* sayfa() const { return sayfa_; }
+    // The first-run wizard while it is shown, else null.
+    KurulumSihirbaziEkrani* sihirbaz() const;
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -39,12 +42,17 @@ protected:
 private:
     void guncelle();
     QWidget* sayfaOlustur(const QString& baslik);
+    // Shows the wizard of the state's key (a new one when the key changed); false when setup is
+    // complete and the wizard is gone.
+    bool sihirbaziGoster();
 
     AnaEkranDurumu* durum_;
     const YaziTipiKatalogu& yaziTipleri_;
     BaskiServisi& baskiServisi_;
     YanMenu* menu_;
     QWidget* sayfaAlani_;
+    QWidget* kaydirma_;
+    QPointer<KurulumSihirbaziEkrani> sihirbaz_;
     QHBoxLayout* sayfaDuzeni_;
     QPointer<QWidget> sayfa_;
     QString sayfaBasligi_;

@@ -69,6 +69,8 @@ protected:
     // The home shell with the settings page chosen and the printer listing over.
     AyarlarEkrani& ac(int genislik = 1280, int yukseklik = 860)
     {
+        // The page is reached from the menu view, so setup counts as complete.
+        nuvelo::ayarYaz(vt->veritabani(), QStringLiteral("kurulum_tamam"), QStringLiteral("1"));
         baski = std::make_unique<BaskiServisi>(dizin.path(), platform::yerelBiriktiriciOlustur(), liste);
         ekran = std::make_unique<AnaEkran>(*vt, *katalog, *baski, QStringLiteral("Merkez"));
         tema::uygula(ekran.get());

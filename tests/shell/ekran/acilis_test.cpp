@@ -6,6 +6,7 @@
 #include "shell/ekran/uygulama.h"
 #include "shell/ekran/yan_menu.h"
 #include "shell/ekran/yukleme_ekrani.h"
+#include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "ortak/ekran_yardimci.h"
 
 #include <QClipboard>
@@ -38,15 +39,16 @@ protected:
     QTemporaryDir dizin;
 };
 
-TEST_F(Acilis, BosVeriKlasorundeAnaEkranVerilmemisDegerlerle)
+// A fresh data folder is a new installation: the first-run wizard greets it, without a menu.
+TEST_F(Acilis, BosVeriKlasorundeKurulumSihirbaziVerilmemisDegerlerle)
 {
     auto kok = baslat();
     EXPECT_TRUE(qobject_cast<YuklemeEkrani*>(kok->ekran()));
-    BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->menu()->isVisible());
+    BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->sihirbaz() && anaEkran(*kok)->sihirbaz()->isVisible());
+    EXPECT_FALSE(anaEkran(*kok)->menu()->isVisible());
     EXPECT_TRUE(QFile::exists(dizin.filePath(QStringLiteral("nuvelo.db"))));
     EXPECT_EQ(kok->durum().veritabaniYolu(), QDir::toNativeSeparators(dizin.filePath(QStringLiteral("nuvelo.db"))));
-    YanMenu* menu = anaEkran(*kok)->menu();
-    EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("subeAdi"))->text(), QStringLiteral("—"));
+    EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text().toStdString(), "—");
     EXPECT_FALSE(bulutYedekAcik());
     EXPECT_TRUE(kok->durum().kurulum().destekTelefonu.isEmpty());
     EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[genel] Ayarlar okunamadı")) == false);
@@ -75,9 +77,8 @@ TEST_F(Acilis, KurulumDosyasiSubeyiVeBulutYedegiVerir)
     dosyaYaz(dizin.filePath(QStringLiteral("kurulum.ini")),
              "[kurulum]\nsube=Kahramanmaraş Otogar\ndestek_telefonu=0850 111 22 33\nbulut_yedek=evet\n");
     auto kok = baslat();
-    BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->menu()->isVisible());
-    EXPECT_EQ(anaEkran(*kok)->menu()->findChild<QLabel*>(QStringLiteral("subeAdi"))->text(),
-              QStringLiteral("Kahramanmaraş Otogar"));
+    BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->sihirbaz());
+    EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text().toStdString(), "Kahramanmaraş Otogar");
     EXPECT_EQ(anaEkran(*kok)->durum().sube(), QStringLiteral("Kahramanmaraş Otogar"));
     EXPECT_TRUE(bulutYedekAcik());
     bulutYedekAcikAyarla(false);

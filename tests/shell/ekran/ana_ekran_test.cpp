@@ -22,6 +22,8 @@ protected:
     {
         ekranOrtaminiHazirla();
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+        // These tests are about the menu view: setup is complete (the wizard has its own tests).
+        ayarYaz(QStringLiteral("kurulum_tamam"), QStringLiteral("1"));
         katalog.emplace(yaziTipleriniYukle());
     }
 
@@ -259,7 +261,10 @@ TEST_F(AnaEkranTesti, KisiAnaliziVeFormYenileme)
 
 TEST_F(AnaEkranTesti, KurulumuAcKurulumAnahtariniAyarDegisikligindeArtirir)
 {
-    ac();
+    vt->veritabani().calistir("DELETE FROM ayarlar WHERE anahtar = 'kurulum_tamam';");
+    ekran = std::make_unique<AnaEkran>(*vt, *katalog, baski, QStringLiteral("Merkez"));
+    ekran->show();
+    BEKLE_DOGRU(ekran->durum().ayarlarYuklendi());
     AnaEkranDurumu& d = ekran->durum();
     EXPECT_TRUE(d.kurulumGerekli()); // a fresh database has no completed setup
     const int anahtar = d.kurulumAnahtari();

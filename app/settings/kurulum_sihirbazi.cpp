@@ -1,0 +1,129 @@
+// Texts and small rules of the first-run wizard, and its print roads over the print service.
+#include "settings/kurulum_sihirbazi.h"
+
+#include "core/yazi_tipi_katalogu.h"
+#include "core/deger_kumesi.h"
+#include "print/test_etiketleri.h"
+#include "print/yazici_tahmini_al.h"
+#include "settings/ayarlar_ekrani_durumu.h"
+
+#include <algorithm>
+
+namespace nuvelo {
+
+KurulumAdimBilgisi kurulumAdimBilgisi(KurulumAdimi adim)
+{
+    switch (adim) {
+    case KurulumAdimi::hosGeldin:
+        return {1, QStringLiteral("Hoş geldiniz"),
+                QStringLiteral("Nuvelo bu bilgisayarda kullanıma hazır. Birkaç adımda fiş ve etiket baskısını "
+                               "birlikte ayarlayalım.")};
+    case KurulumAdimi::firma:
+        return {2, QStringLiteral("Büro bilgileri"),
+                QStringLiteral("Sorumlu kişinin adı ve büronun telefonu fişte ve etikette basılır. Logonuz varsa "
+                               "onu da ekleyin.")};
+    case KurulumAdimi::etiket:
+        return {3, QStringLiteral("Etiket yazıcısı"),
+                QStringLiteral("Kargo etiketini basan termal yazıcıyı (ör. Zebra) ve etiket rulosunun boyutunu "
+                               "seçin, sonra hizalama testi basın.")};
+    case KurulumAdimi::fis:
+        return {4, QStringLiteral("Fiş yazıcısı"),
+                QStringLiteral("Teslim fişini basan A5 lazer yazıcıyı seçin ve bir test fişi basın.")};
+    case KurulumAdimi::deneme:
+        break;
+    }
+    return {5, QStringLiteral("Deneme baskısı"),
+            QStringLiteral("Seçtiğiniz yazıcılara birer deneme fişi ve etiketi basarak her şeyin doğru çıktığını "
+                           "görün.")};
+}
+
+QString adimGostergesiMetni(KurulumAdimi adim)
+{
+    return QStringLiteral("Adım %1 / %2").arg(kurulumAdimBilgisi(adim).numara).arg(kurulumAdimSayisi);
+}
+
+QString adimIlerlemesiErisimAdi(KurulumAdimi adim)
+{
+    return QStringLiteral("Kurulum ilerlemesi: adım %1 / %2").arg(kurulumAdimBilgisi(adim).numara).arg(kurulumAdimSayisi);
+}
+
+SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu, const QString& secilecek)
+{
+    if (!cevap)
+        return {QStringLiteral("Önce ") + secilecek + QStringLiteral(" seçin."), false};
+    if (*cevap)
+        return {konu + QStringLiteral(" gönderildi."), true};
+    return {konu + QStringLiteral(" gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."), false};
+}
+
+SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis)
+{
+    const QString etiketSatiri =
+        !etiket  ? QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).")
+        : *etiket ? QStringLiteral("Deneme etiketi gönderildi.")
+                  : QStringLiteral("Deneme etiketi gönderilemedi: etiket yazıcısının bağlantısını kontrol edin.");
+    const QString fisSatiri =
+        !fis  ? QStringLiteral("Fiş yazıcısı seçilmediği için fiş basılmadı (4. adım).")
+        : *fis ? QStringLiteral("Deneme fişi gönderildi.")
+               : QStringLiteral("Deneme fişi gönderilemedi: fiş yazıcısının bağlantısını kontrol edin.");
+    return {etiketSatiri + QLatin1Char('\n') + fisSatiri, etiket.value_or(false) && fis.value_or(false)};
+}
+
+SihirbazBaskiSonucu baskiHatasiSonucu(const QString& hata)
+{
+    return {QStringLiteral("Baskı sırasında hata oluştu: ") + hata, false};
+}
+
+QString yaziciGorunenAdi(const std::vector<KuruluYazici>& yazicilar, const QString& ad)
+{
+    return ad.isEmpty() ? QStringLiteral("Seçilmedi") : yaziciAdiGoster(yazicilar, ad);
+}
+
+std::vector<YaziciDili> dilDenemeSirasi(TanimaDili taninan)
+{
+    std::vector<YaziciDili> sira{yaziciDiline(taninan)};
+    for (const YaziciDili dil : {YaziciDili::zpl, YaziciDili::tspl, YaziciDili::epl, YaziciDili::surucu})
+        if (std::find(sira.begin(), sira.end(), dil) == sira.end())
+            sira.push_back(dil);
+    return sira;
+}
+
+const QStringList& ayarHarfleri()
+{
+    static const QStringList harfler = [] {
+        QStringList l;
+        for (const char h : koyulukHarfleri)
+            l << QString(QLatin1Char(h));
+        return l;
+    }();
+    return harfler;
+}
+
+std::optional<int> harfeGoreKoyuluk(const QString& harf, int taban)
+{
+    const qsizetype sira = ayarHarfleri().indexOf(harf.trimmed().toUpper());
+    if (sira < 0)
+        return std::nullopt;
+    return koyulukBasamaklari(taban)[static_cast<std::size_t>(sira)];
+}
+
+KurulumIslemleri kurulumIslemleri(BaskiServisi& baskiServisi, const YaziTipiKatalogu& yaziTipleri)
+{
+    BaskiServisi* servis = &baskiServisi;
+    const YaziTipiKatalogu katalog = yaziTipleri;
+    KurulumIslemleri islemler;
+    islemler.yazicilariListele = [servis] { return servis->yazicilariListele(); };
+    islemler.yaziciTahminiAl = [servis](QString ad) { return yaziciTahminiAl(std::move(ad), servis->hamGonderici()); };
+    islemler.etiketBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->etiketBas(std::move(g), std::move(a), katalog); };
+    islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->fisBas(std::move(g), std::move(a), katalog); };
+    islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) { return hizalamaSayfasiBas(*servis, std::move(a), katalog); };
+    islemler.dilTestiBas = [servis, katalog](Ayarlar a, YaziciDili dil) {
+        return dilTestiBas(*servis, std::move(a), dil, katalog);
+    };
+    islemler.ayarEtiketiBas = [servis, katalog](Ayarlar a, int koyuluk) {
+        return ayarEtiketiBas(*servis, std::move(a), katalog, koyuluk);
+    };
+    return islemler;
+}
+
+} // namespace nuvelo

@@ -1,0 +1,402 @@
+// The first-run wizard on the offscreen platform inside the home shell: the five steps with a CUPS
+// raw queue as label printer and the PDF printer for receipts (language trial, calibration labels,
+// test prints, finishing), skipping steps, the settings page's way back in, the restore button,
+// and a final save that fails.
+#include "core/ayarlar.h"
+#include "shell/ekran/ana_ekran.h"
+#include "core/ekran/tema.h"
+#include "shell/ekran/yan_menu.h"
+#include "core/veritabani_servisi.h"
+#include "print/baski_servisi.h"
+#include "settings/ekran/koyuluk_secici.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/languages/komut_dili.h"
+#include "print/test_etiketleri.h"
+#include "settings/ekran/ayarlar_ekrani.h"
+#include "settings/ekran/buro_bilgileri_karti.h"
+#include "ortak/cups_kuyrugu.h"
+#include "settings/ekran/dil_koyuluk_blogu.h"
+#include "settings/ekran/kurulum_sihirbazi_ekrani.h"
+#include "settings/ekran/sihirbaz_ogeleri.h"
+#include "settings/ekran/sihirbaz_yazici_adimlari.h"
+#include "ortak/ekran_yardimci.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+
+namespace nuvelo::test {
+namespace {
+
+constexpr int baskiBeklemesiMs = 30000;
+
+#define UZUN_BEKLE(kosul) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(kosul); }, baskiBeklemesiMs)) << #kosul
+
+class KurulumSihirbaziTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ekranOrtaminiHazirla();
+        vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+        katalog.emplace(yaziTipleriniYukle());
+        servis.belgelerKlasoruBulucuAyarla([this] { return belgeler.path(); });
+        servis.dosyaAciciAyarla([](QString) -> QCoro::Task<> { co_return; });
+    }
+    void TearDown() override { ekran.reset(); }
+
+    AnaEkran& ac()
+    {
+        ekran = std::make_unique<AnaEkran>(*vt, *katalog, servis, QStringLiteral("Kahramanmaraş Otogar"));
+        tema::uygula(ekran.get());
+        ekran->resize(1100, 1500);
+        ekran->show();
+        return *ekran;
+    }
+    KurulumSihirbaziEkrani* sihirbaz() const { return ekran ? ekran->sihirbaz() : nullptr; }
+    Ayarlar kayitli() const { return ayarlariOku(vt->veritabani()); }
+    QString kayitliDeger(const QString& anahtar) const
+    {
+        const auto satirlar = vt->veritabani().sorgula(QStringLiteral("SELECT deger FROM ayarlar WHERE anahtar = ?"), {anahtar});
+        return satirlar.isEmpty() ? QString() : satirlar.front().deger(QStringLiteral("deger")).toString();
+    }
+    void resim(const QString& ad) const
+    {
+        // Layouts asked for by the last change are done before the picture.
+        QCoreApplication::sendPostedEvents();
+        ekran->grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-") + ad + QStringLiteral(".png"));
+    }
+    static void sec(QComboBox* kutu, const QString& deger)
+    {
+        const int i = kutu->findData(deger);
+        ASSERT_GE(i, 0) << deger.toStdString();
+        kutu->setCurrentIndex(i);
+        Q_EMIT kutu->activated(i);
+    }
+    QStringList pdfDosyalari() const
+    {
+        QStringList l;
+        QDirIterator it(belgeler.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            l << it.next();
+        return l;
+    }
+
+    QTemporaryDir dizin;
+    QTemporaryDir belgeler;
+    std::unique_ptr<VeritabaniServisi> vt;
+    std::optional<YaziTipiKatalogu> katalog;
+    BaskiServisi servis{dizin.path()};
+    std::unique_ptr<AnaEkran> ekran;
+};
+
+// The darkness codes of the ZPL jobs in `veri`, in order.
+std::vector<int> zplKoyuluklari(const QByteArray& veri)
+{
+    std::vector<int> l;
+    static const QRegularExpression sd(QStringLiteral("~SD(\\d+)"));
+    auto it = sd.globalMatch(QString::fromLatin1(veri));
+    while (it.hasNext())
+        l.push_back(it.next().captured(1).toInt());
+    return l;
+}
+
+TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
+{
+    CUPS_GEREK();
+    DinleyiciYazici yazici;
+    GeciciKuyruk kuyruk(yazici.port());
+    ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
+
+    ac();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    KurulumSihirbaziEkrani& s = *sihirbaz();
+    EXPECT_FALSE(ekran->menu()->isVisible());
+    EXPECT_EQ(s.gosterge()->text(), QStringLiteral("Adım 1 / 5"));
+    EXPECT_EQ(s.baslik()->text(), QStringLiteral("Hoş geldiniz"));
+    EXPECT_EQ(s.subeAdi()->text(), QStringLiteral("Kahramanmaraş Otogar"));
+    EXPECT_FALSE(s.geriDugmesi()->isVisible());
+    ASSERT_TRUE(s.geriYukleDugmesi()) << "the print service has a data folder: restore is offered";
+    EXPECT_TRUE(s.geriYukleDugmesi()->isVisible());
+    resim(QStringLiteral("1-hos-geldin"));
+
+    // 2: office details, saved through the wizard as they are typed.
+    s.devam()->click();
+    EXPECT_EQ(s.gosterge()->text(), QStringLiteral("Adım 2 / 5"));
+    auto* sorumlu = s.buroKarti()->findChild<QLineEdit*>(QStringLiteral("sorumlu"));
+    ASSERT_TRUE(sorumlu && sorumlu->isVisible());
+    // One key event carrying the whole name, as an input method delivers it.
+    QKeyEvent tus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ayşe kaya"));
+    QApplication::sendEvent(sorumlu, &tus);
+    EXPECT_EQ(sorumlu->text(), QStringLiteral("Ayşe Kaya"));
+    resim(QStringLiteral("2-buro"));
+    s.devam()->click(); // a save still waiting goes first
+    EXPECT_EQ(kayitli().duzenleyen, QStringLiteral("Ayşe Kaya"));
+
+    // 3: the label printer is the raw queue; the trial starts with the recognised language.
+    EtiketAdimi& etiket = *s.etiketAdimi();
+    EXPECT_EQ(s.gosterge()->text(), QStringLiteral("Adım 3 / 5"));
+    EXPECT_EQ(s.ilerleme()->value() * 100 / s.ilerleme()->maximum(), 60);
+    EXPECT_EQ(s.ilerleme()->accessibleName(), QStringLiteral("Kurulum ilerlemesi: adım 3 / 5"));
+    EXPECT_TRUE(etiket.yaziciYokNotu()->isVisible());
+    EXPECT_FALSE(etiket.testEtiketi()->isEnabled());
+    BEKLE_DOGRU(etiket.secici()->kutu()->isVisible() && etiket.secici()->kutu()->findData(kuyruk.ad()) >= 0);
+    sec(etiket.secici()->kutu(), kuyruk.ad());
+    BEKLE_DOGRU(kayitli().etiketYazici == kuyruk.ad());
+    EXPECT_EQ(etiket.secici()->kutu()->objectName(), QStringLiteral("sihirbaz-etiket-yazici-") + kuyruk.ad());
+    DilKoyulukBlogu& blok = *etiket.dilKoyuluk();
+    BEKLE_DOGRU(blok.tahminKutusu()->isVisible());
+    const std::vector<YaziciDili> sira = dilDenemeSirasi(s.durum().tahmin()->dil);
+    resim(QStringLiteral("3-etiket-tanima"));
+
+    blok.dilDugmesi()->click();
+    UZUN_BEKLE(blok.evet()->isVisible() && blok.evet()->isEnabled());
+    UZUN_BEKLE(yazici.kapananBaglanti() == 1);
+    resim(QStringLiteral("3-etiket-dil-sorusu"));
+    // Answer "Hayır" until ZPL has been printed, then "Evet".
+    int gonderilen = 1;
+    for (std::size_t i = 0; sira[i] != YaziciDili::zpl; ++i) {
+        blok.hayir()->click();
+        UZUN_BEKLE(blok.evet()->isVisible() && blok.evet()->isEnabled());
+        ++gonderilen;
+        UZUN_BEKLE(yazici.kapananBaglanti() == gonderilen);
+    }
+    EXPECT_TRUE(yazici.alinan().contains("^XA")) << "the ZPL trial label reached the printer";
+    blok.evet()->click();
+    BEKLE_DOGRU(yaziciProfiliOku(kayitli()).dil == YaziciDili::zpl);
+    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::dilTesti)->metin,
+              QStringLiteral("ZPL (Zebra) yazıcı dili olarak kaydedildi."));
+
+    // Calibration: five labels A–E whose darkness codes arrive in the jobs, then the letter C.
+    const qsizetype once = yazici.alinan().size();
+    ASSERT_TRUE(blok.ayarEtiketiAc()->isVisible());
+    blok.ayarEtiketiAc()->click();
+    ASSERT_TRUE(blok.ayarEtiketiBas()->isVisible());
+    resim(QStringLiteral("3-etiket-ayar-onay"));
+    blok.ayarEtiketiBas()->click();
+    UZUN_BEKLE(s.durum().ayarAsamasi() == AyarAsamasi::secim);
+    UZUN_BEKLE(yazici.kapananBaglanti() == gonderilen + 5);
+    std::vector<int> beklenen;
+    for (const int k : koyulukBasamaklari(50))
+        beklenen.push_back(koyulukKodu(k, 30));
+    EXPECT_EQ(zplKoyuluklari(yazici.alinan().mid(once)), beklenen);
+    ASSERT_TRUE(blok.harf(2)->isVisible());
+    resim(QStringLiteral("3-etiket-ayar-secim"));
+    // The darkness control moved meanwhile: the letter still counts from the base of 50.
+    s.durum().koyulukSec(80);
+    BEKLE_DOGRU(yaziciProfiliOku(kayitli()).koyuluk == 80 && blok.koyuluk()->koyuluk() == 80);
+    blok.harf(2)->click();
+    BEKLE_DOGRU(!s.durum().ayarAsamasi());
+    EXPECT_EQ(yaziciProfiliOku(kayitli()).koyuluk, 50);
+
+    etiket.testEtiketi()->click();
+    UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::etiket));
+    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::etiket)->metin, QStringLiteral("Test etiketi gönderildi."));
+    resim(QStringLiteral("3-etiket"));
+
+    // 4: the receipt printer is the PDF printer.
+    s.devam()->click();
+    FisAdimi& fis = *s.fisAdimi();
+    EXPECT_TRUE(fis.yaziciYokNotu()->isVisible());
+    sec(fis.secici()->kutu(), pdfYazicisi);
+    BEKLE_DOGRU(kayitli().fisYazici == pdfYazicisi);
+    fis.testFisi()->click();
+    UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::fis));
+    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::fis)->metin, QStringLiteral("Test fişi gönderildi."));
+    EXPECT_EQ(pdfDosyalari().size(), 1);
+    resim(QStringLiteral("4-fis"));
+
+    // 5: both test prints together.
+    s.devam()->click();
+    DenemeAdimi& deneme = *s.denemeAdimi();
+    EXPECT_EQ(s.devam()->text(), QStringLiteral("Bitir"));
+    EXPECT_EQ(deneme.etiketYazicisi()->text(), kuyruk.ad());
+    EXPECT_EQ(deneme.fisYazicisi()->text(), QStringLiteral("PDF olarak kaydet"));
+    const int etiketIsleri = yazici.kapananBaglanti();
+    deneme.denemeDugmesi()->click();
+    UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::deneme));
+    EXPECT_EQ(*s.durum().baskiSonucu(SihirbazBaskisi::deneme),
+              (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
+    UZUN_BEKLE(yazici.kapananBaglanti() == etiketIsleri + 1);
+    EXPECT_EQ(pdfDosyalari().size(), 2);
+    EXPECT_TRUE(deneme.sonuc()->isVisible());
+    resim(QStringLiteral("5-deneme"));
+
+    s.devam()->click();
+    BEKLE_DOGRU(!sihirbaz() && ekran->menu()->isVisible());
+    EXPECT_EQ(kayitliDeger(QStringLiteral("kurulum_tamam")), QStringLiteral("1"));
+    EXPECT_EQ(ekran->durum().seciliSayfa(), QStringLiteral("Yeni Gönderi"));
+    BEKLE_DOGRU(ekran->sayfa() && ekran->sayfa()->isVisible());
+    resim(QStringLiteral("6-ana-ekran"));
+}
+
+// Skipping steps writes nothing: setup stays incomplete and the wizard greets the next start.
+TEST_F(KurulumSihirbaziTesti, SonraYapKurulumuBitirmezVeSihirbazGeriGelir)
+{
+    ac();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    sihirbaz()->sonraYap()->click();
+    sihirbaz()->sonraYap()->click();
+    EXPECT_EQ(sihirbaz()->gosterge()->text(), QStringLiteral("Adım 3 / 5"));
+    EXPECT_TRUE(sihirbaz()->geriDugmesi()->isVisible());
+    sihirbaz()->geriDugmesi()->click();
+    EXPECT_EQ(sihirbaz()->gosterge()->text(), QStringLiteral("Adım 2 / 5"));
+    ekran.reset();
+    EXPECT_FALSE(kayitli().kurulumTamam);
+
+    ac();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    EXPECT_EQ(sihirbaz()->gosterge()->text(), QStringLiteral("Adım 1 / 5"));
+    EXPECT_FALSE(ekran->menu()->isVisible());
+}
+
+// From the settings page the wizard opens again; "Kurulumu sonra tamamla" on step 1 finishes
+// without touching the printers.
+TEST_F(KurulumSihirbaziTesti, AyarlarEkranindanAcilirVeSonraTamamlaBitirir)
+{
+    nuvelo::ayarlariKaydet(vt->veritabani(), varsayilanAyarlar().kopyala(
+                                                 {.fisYazici = QStringLiteral("HP"), .kurulumTamam = true}));
+    ac();
+    BEKLE_DOGRU(ekran->durum().ayarlarYuklendi() && ekran->menu()->isVisible());
+    EXPECT_FALSE(sihirbaz());
+    ekran->durum().sayfaSec(QStringLiteral("Ayarlar"));
+    BEKLE_DOGRU(qobject_cast<AyarlarEkrani*>(ekran->sayfa()));
+    auto* ayarlar = qobject_cast<AyarlarEkrani*>(ekran->sayfa());
+    ASSERT_TRUE(ayarlar->sihirbazDugmesi());
+    EXPECT_EQ(ayarlar->sihirbazDugmesi()->text(), QStringLiteral("Kurulum Sihirbazı"));
+    BEKLE_DOGRU(ayarlar->sihirbazDugmesi()->isVisible());
+    ayarlar->sihirbazDugmesi()->click();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    EXPECT_FALSE(ekran->menu()->isVisible());
+
+    sihirbaz()->sonraTamamla()->click();
+    BEKLE_DOGRU(!sihirbaz() && ekran->menu()->isVisible());
+    EXPECT_TRUE(kayitli().kurulumTamam);
+    EXPECT_EQ(kayitli().fisYazici, QStringLiteral("HP"));
+    EXPECT_EQ(ekran->durum().seciliSayfa(), QStringLiteral("Ayarlar"));
+}
+
+// With a settings table that cannot be read nothing can be saved, and the wizard ends only by
+// saving: the settings page's button says so instead of shutting the clerk in.
+TEST_F(KurulumSihirbaziTesti, AyarlarOkunamiyorsaSihirbazAcilmaz)
+{
+    vt->veritabani().calistir("ALTER TABLE ayarlar RENAME TO ayarlar_gizli;");
+    ac();
+    BEKLE_DOGRU(ekran->durum().ayarlarYuklendi() && ekran->menu()->isVisible());
+    ekran->durum().sayfaSec(QStringLiteral("Ayarlar"));
+    BEKLE_DOGRU(qobject_cast<AyarlarEkrani*>(ekran->sayfa()));
+    auto* ayarlar = qobject_cast<AyarlarEkrani*>(ekran->sayfa());
+    BEKLE_DOGRU(ayarlar->sihirbazDugmesi()->isVisible());
+    QString mesaj;
+    QObject::connect(&ekran->durum(), &AnaEkranDurumu::mesaj, [&mesaj](const QString& m) { mesaj = m; });
+    ayarlar->sihirbazDugmesi()->click();
+    EXPECT_EQ(mesaj, QStringLiteral("Kayıtlı ayarlar okunamadığı için kurulum sihirbazı şu an açılamaz."));
+    EXPECT_FALSE(sihirbaz());
+    EXPECT_TRUE(ekran->menu()->isVisible());
+}
+
+// The final save fails: the progress view goes, the last step comes back with the error, and
+// "Bitir" finishes once the database takes writes again.
+TEST_F(KurulumSihirbaziTesti, BitirmeKaydiBasarisizsaHataGorunurVeBitirYenidenCalisir)
+{
+    ac();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    KurulumSihirbaziEkrani* s = sihirbaz();
+    for (int i = 0; i < 4; ++i)
+        s->sonraYap()->click();
+    vt->veritabani().calistir("CREATE TRIGGER ayar_yasak BEFORE INSERT ON ayarlar BEGIN SELECT RAISE(ABORT, 'disk dolu'); END;");
+    s->devam()->click();
+    EXPECT_TRUE(s->bitirmeGorunumunde());
+    BEKLE_DOGRU(!s->bitirmeGorunumunde());
+    EXPECT_EQ(sihirbaz(), s);
+    EXPECT_EQ(s->gosterge()->text(), QStringLiteral("Adım 5 / 5"));
+    ASSERT_TRUE(s->bitirmeHatasi()->isVisible());
+    EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (")))
+        << s->bitirmeHatasi()->text().toStdString();
+    EXPECT_TRUE(s->bitirmeHatasi()->text().contains(QStringLiteral("disk dolu")));
+    EXPECT_TRUE(s->devam()->isEnabled());
+    resim(QStringLiteral("bitirme-hatasi"));
+
+    vt->veritabani().calistir("DROP TRIGGER ayar_yasak;");
+    s->devam()->click();
+    BEKLE_DOGRU(!sihirbaz() && ekran->menu()->isVisible());
+    EXPECT_TRUE(kayitli().kurulumTamam);
+}
+
+// The wizard on its own: the restore button only when a restore is offered, the amber notes
+// without printers, and a printer listing that fails.
+TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
+{
+    int geriYukleme = 0;
+    int kayit = 0;
+    KurulumIslemleri islemler = kurulumIslemleri(servis, *katalog);
+    islemler.yazicilariListele = []() -> QCoro::Task<std::vector<KuruluYazici>> {
+        throw std::runtime_error("CUPS yanıt vermiyor");
+        co_return std::vector<KuruluYazici>{};
+    };
+    KurulumSihirbaziEkrani s(7,
+                             {.ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Eski Yazıcı")}),
+                              .sube = QString(),
+                              .islemler = std::move(islemler),
+                              .kaydet = [&kayit](Ayarlar) -> QCoro::Task<> {
+                                  ++kayit;
+                                  co_return;
+                              },
+                              .bitince = [] {},
+                              .geriYukle = [&geriYukleme] { ++geriYukleme; }},
+                             servis);
+    tema::uygula(&s);
+    s.resize(900, 1000);
+    s.show();
+    EXPECT_EQ(s.subeAdi()->text(), QStringLiteral("—"));
+    ASSERT_TRUE(s.geriYukleDugmesi());
+    EXPECT_EQ(s.geriYukleDugmesi()->text(), QStringLiteral("Önceki bilgisayarımdaki verileri getir"));
+    s.geriYukleDugmesi()->click();
+    EXPECT_EQ(geriYukleme, 1);
+    QCoreApplication::sendPostedEvents();
+    s.grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-1-geri-yukleme.png"));
+
+    s.devam()->click();
+    s.devam()->click();
+    // Scrolling the page over the size drop-down does not pick another size.
+    QComboBox* boyut = s.etiketAdimi()->hazirAyar();
+    const int once = boyut->currentIndex();
+    QWheelEvent tekerlek(QPointF(10, 10), boyut->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(boyut, &tekerlek);
+    EXPECT_EQ(boyut->currentIndex(), once);
+    EXPECT_EQ(kayit, 0);
+
+    // The PDF printer as label printer: selected in the picker, the test label saved as a file.
+    EtiketAdimi& etiket = *s.etiketAdimi();
+    sec(etiket.secici()->kutu(), pdfYazicisi);
+    EXPECT_EQ(etiket.secici()->kutu()->currentData().toString(), pdfYazicisi);
+    EXPECT_EQ(etiket.secici()->kutu()->objectName(), QStringLiteral("sihirbaz-etiket-yazici-__pdf__"));
+    ASSERT_TRUE(etiket.testEtiketi()->isEnabled());
+    etiket.testEtiketi()->click();
+    UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::etiket));
+    EXPECT_TRUE(s.durum().baskiSonucu(SihirbazBaskisi::etiket)->basarili);
+    EXPECT_EQ(pdfDosyalari().size(), 1);
+    s.devam()->click();
+    FisAdimi& fis = *s.fisAdimi();
+    BEKLE_DOGRU(fis.secici()->hataKutusu()->isVisible());
+    EXPECT_EQ(fis.secici()->hataMetni()->text(), QStringLiteral("Yazıcılar listelenemedi: CUPS yanıt vermiyor"));
+    EXPECT_EQ(fis.secici()->kutu()->placeholderText(), QStringLiteral("Eski Yazıcı (bulunamadı)"));
+    EXPECT_EQ(fis.secici()->kutu()->currentIndex(), -1);
+    EXPECT_TRUE(fis.testFisi()->isEnabled()) << "the stored name is not empty";
+    EXPECT_FALSE(fis.yaziciYokNotu()->isVisible());
+    QCoreApplication::sendPostedEvents();
+    s.grab().save(ciktiDizini() + QStringLiteral("/sihirbaz-4-yazici-hatasi.png"));
+    s.devam()->click();
+    EXPECT_EQ(s.denemeAdimi()->etiketYazicisi()->text(), QStringLiteral("PDF olarak kaydet"));
+    EXPECT_FALSE(s.denemeAdimi()->yaziciYokNotu()->isVisible());
+}
+
+} // namespace
+} // namespace nuvelo::test
