@@ -13,7 +13,7 @@ using test::GeciciVeritabani;
 
 namespace {
 
-TEST(GonderiKosulu, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
+TEST(KosulMetni, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
 {
     GonderiSorgusu s;
     s.arama = QStringLiteral("  Şahin 42 ");
@@ -29,7 +29,7 @@ TEST(GonderiKosulu, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
                                           QStringLiteral("2025-04-01T00:00:00.000")}));
 }
 
-TEST(GonderiKosulu, FiltreTablosu)
+TEST(KosulMetni, FiltreTablosu)
 {
     struct Durum {
         const char* ad;
