@@ -4,6 +4,7 @@
 #include "core/sema.h"
 #include "core/sqlite.h"
 #include "platform/diske_isle.h"
+#include "platform/ozel_klasor.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +134,10 @@ QString yedekDosyaAdi(const QString& sube, const QDateTime& zaman)
 void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
 {
     const QFileInfo bilgi(hedef);
-    if (!QDir().mkpath(bilgi.absolutePath()))
+    // The program's own backup folder is the user's alone, like the data folder; a folder the
+    // clerk chose (a USB stick, a shared drive) keeps the modes it has.
+    const bool kendiKlasoru = bilgi.absoluteDir() == QDir(yedekKlasoruYolu(veritabaniYolu));
+    if (!(kendiKlasoru ? ozelKlasorHazirla(bilgi.absolutePath()) : QDir().mkpath(bilgi.absolutePath())))
         throw YedekDosyaHatasi(QStringLiteral("Klasör oluşturulamadı"), bilgi.absolutePath());
     const QString yarim = yarimKopyaYolu(hedef);
     // VACUUM INTO holds a read lock on the database while it writes, and a shipment saved meanwhile
@@ -162,6 +166,8 @@ void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
             dosyaKopyala(anlik, yarim);
             dosyaSil(anlik);
         }
+        // Every customer's name and phone is in the copy, wherever it goes.
+        ozelDosyaYap(yarim);
         yerineTasi(yarim, hedef);
     } catch (...) {
         QFile::remove(yarim);

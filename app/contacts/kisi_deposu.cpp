@@ -13,9 +13,13 @@ namespace nuvelo {
 
 namespace {
 
+// A name pasted with thousands of words would build an expression deeper than SQLite allows; no
+// clerk types more words than this.
+constexpr qsizetype enFazlaAramaKelimesi = 16;
+
 QStringList kelimeler(const QString& metin)
 {
-    return aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, enFazlaAramaKelimesi);
 }
 
 bool rakamlardanMi(const QString& kelime)

@@ -2,6 +2,7 @@
 #include "core/gunluk_servisi.h"
 
 #include "platform/cikis_kancasi.h"
+#include "platform/ozel_klasor.h"
 #include "platform/diske_isle.h"
 
 #include <QDir>
@@ -69,7 +70,8 @@ QString temizle(const QString& metin)
 bool diskeEkle(const QString& yol, const QByteArray& veri)
 {
     QFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Append))
+    // A new day's file is the user's alone, like its folder.
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
         return false;
     if (dosya.write(veri) != veri.size() || !dosya.flush())
         return false;
@@ -242,7 +244,7 @@ void GunlukServisi::baslat()
         const QString veri = veriKlasoruBul_ ? veriKlasoruBul_() : QString();
         if (!veri.isEmpty())
             klasor = gunlukKlasoru(veri);
-        if (klasor && QDir().mkpath(*klasor))
+        if (klasor && ozelKlasorHazirla(*klasor))
             eskiDosyalariSil(*klasor);
     } catch (...) {
         // A data folder that cannot be resolved leaves the service without a folder.

@@ -2,6 +2,7 @@
 
 #include "core/gunluk_servisi.h"
 #include "core/sema.h"
+#include "platform/ozel_klasor.h"
 
 #include <sqlite3.h>
 
@@ -73,6 +74,8 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
         // then fail later, so refuse at start-up where the message can say why.
         if (sqlite3_db_readonly(baglanti.ham(), "main") == 1)
             throw sqlite::SqliteHatasi(SQLITE_READONLY, "salt okunur açıldı");
+        // Customers' names and phones: the file is the user's alone (its journals take its mode).
+        ozelDosyaYap(yol);
         {
             // One exclusive transaction for reading the version and every schema statement: a
             // failure rolls all of it back and the file stays byte for byte as it was.

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QMutex>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -233,24 +234,41 @@ private:
                 boyaci.setFont(yazi.yazi);
                 boyaci.translate(x, taban);
                 boyaci.scale(yazi.olcek, yazi.olcek);
-                if (st.harfAraligi == 0) {
+                if (st.harfAraligi == 0)
                     boyaci.drawText(QPointF(0, 0), p.metin);
-                } else {
-                    // The unshaped drawing font ignores QFont's letter spacing, so spaced texts
-                    // are set character by character at their measured positions.
-                    double konum = 0;
-                    for (qsizetype i = 0; i < p.metin.size();) {
-                        const qsizetype n = p.metin.at(i).isHighSurrogate() && i + 1 < p.metin.size() ? 2 : 1;
-                        const QString harf = p.metin.mid(i, n);
-                        boyaci.drawText(QPointF(konum, 0), harf);
-                        konum += st.genislik(harf, olcek) / yazi.olcek;
-                        i += n;
-                    }
-                }
+                else
+                    aralikliCiz(boyaci, p.metin, st, yazi, olcek);
                 boyaci.restore();
             }
             x += p.genislik * olcek;
         }
+    }
+
+    // A letter-spaced text. Qt's PDF writer sets every glyph at its own place, so spaced letters
+    // read back as one-letter words ("T E S L İ M"), whether drawn one by one or as a spaced run.
+    // The letters are drawn as their outlines at the measured places (the same shapes on paper
+    // and screen), and the text itself lies under them as one invisible run, widened to the same
+    // width, which PDF readers find, search and copy as words. The caller restores the painter.
+    static void aralikliCiz(QPainter& boyaci, const QString& metin, const MetinStili& st, const OlcekliYaziTipi& yazi,
+                            double olcek)
+    {
+        QPainterPath harfler;
+        double konum = 0;
+        for (qsizetype i = 0; i < metin.size();) {
+            const qsizetype n = metin.at(i).isHighSurrogate() && i + 1 < metin.size() ? 2 : 1;
+            const QString harf = metin.mid(i, n);
+            harfler.addText(QPointF(konum, 0), yazi.yazi, harf);
+            konum += st.genislik(harf, olcek) / yazi.olcek;
+            i += n;
+        }
+        boyaci.setRenderHint(QPainter::Antialiasing);
+        boyaci.fillPath(harfler, st.renk);
+        const double dogal = (st.genislik(metin, olcek) - st.harfAraligi * metin.size() * olcek) / yazi.olcek;
+        // Widened by the painter, not by the font: a font stretch would pick the face anew.
+        if (dogal > 0)
+            boyaci.scale(konum / dogal, 1);
+        boyaci.setPen(Qt::transparent);
+        boyaci.drawText(QPointF(0, 0), metin);
     }
 
     std::vector<MetinParcasi> parcalar_;

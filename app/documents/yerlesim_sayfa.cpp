@@ -46,6 +46,8 @@ QByteArray YerlesikBelge::pdfYaz() const
         if (!boyaci.begin(&yazici))
             throw BelgeYazmaHatasi(QStringLiteral("PDF oluşturulamadı"));
         boyaci.setRenderHint(QPainter::Antialiasing);
+        // Logos go in as they are (Flate), not re-encoded as JPEG.
+        boyaci.setRenderHint(QPainter::LosslessImageRendering);
         const std::size_t sayi = std::max<std::size_t>(1, sayfalar.size());
         for (std::size_t i = 0; i < sayi; ++i) {
             if (i > 0 && !yazici.newPage())
@@ -62,6 +64,9 @@ std::vector<OgeP> SayfaAkisi::sayfala(const QSizeF& icerikBoyutu) const
 {
     const double w = icerikBoyutu.width();
     auto yukseklik = [w](const OgeP& o) { return o ? o->olc(w).height() : 0.0; };
+    auto tekrar = [this](std::size_t blok, std::size_t sayfa) -> OgeP {
+        return sayfa > 0 && blok < tekrarBasliklari.size() ? tekrarBasliklari[blok] : nullptr;
+    };
     // Headers and footers may change height with the page count (a wider "Sayfa 10 / 12"), so
     // the flow is repeated until the page count it assumed is the one it produced.
     std::vector<std::vector<std::size_t>> dagilim;
@@ -75,7 +80,9 @@ std::vector<OgeP> SayfaAkisi::sayfala(const QSizeF& icerikBoyutu) const
         };
         double kapasite = govde(1);
         for (std::size_t i = 0; i < bloklar.size(); ++i) {
-            const double h = yukseklik(bloklar[i]) + (dagilim.back().empty() ? 0 : blokAraligi);
+            const double h = yukseklik(bloklar[i]) + (dagilim.back().empty()
+                                                          ? yukseklik(tekrar(i, dagilim.size() - 1))
+                                                          : blokAraligi);
             if (!dagilim.back().empty() && kullanilan + h > kapasite) {
                 dagilim.emplace_back();
                 kapasite = govde(int(dagilim.size()));
@@ -100,6 +107,8 @@ std::vector<OgeP> SayfaAkisi::sayfala(const QSizeF& icerikBoyutu) const
         for (std::size_t k = 0; k < dagilim[s].size(); ++k) {
             if (k > 0)
                 govde.push_back(bosluk(blokAraligi));
+            else if (OgeP t = tekrar(dagilim[s][k], s))
+                govde.emplace_back(t);
             govde.emplace_back(bloklar[dagilim[s][k]]);
         }
         // The body takes the space between header and footer and clips what overflows it.

@@ -51,6 +51,9 @@ struct SayfaAkisi
     std::function<OgeP(int sayfa, int toplam)> alt;
     std::vector<OgeP> bloklar;
     double blokAraligi = 0;
+    // Optional, one per block: drawn again above the block when it opens a page after the first
+    // (the column header row of a table that continues there).
+    std::vector<OgeP> tekrarBasliklari;
 
     // The pages for a content area of that size: each a column of header, blocks and footer.
     std::vector<OgeP> sayfala(const QSizeF& icerikBoyutu) const;

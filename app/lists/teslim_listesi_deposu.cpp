@@ -121,4 +121,27 @@ bool TeslimListesiDeposu::gonderiListesiDegistir(qint64 gonderiId, std::optional
     });
 }
 
+std::optional<TeslimListesi> TeslimListesiDeposu::listeKes(qint64 listeId, const QString& aciklama,
+                                                         std::optional<double> masraf, const QDateTime& kesilis,
+                                                         const QList<ListeKalemi>& basilanKalemler)
+{
+    // The reads and the write share one write transaction: nothing can join or leave the list
+    // between the check and the update.
+    return sqlite::islemde(servis_.veritabani(), [&]() -> std::optional<TeslimListesi> {
+        const std::optional<TeslimListesi> liste = listeGetir(listeId);
+        if (!liste || liste->kesilis)
+            return std::nullopt;
+        const QList<ListeKalemi> kalemler = listeGonderileriGetir(listeId);
+        if (kalemler.isEmpty() || kalemler != basilanKalemler)
+            return std::nullopt;
+        const QString temizAciklama = aciklama.trimmed();
+        servis_.veritabani().calistir(
+            QStringLiteral("UPDATE teslim_listeleri SET kesilis = ?, aciklama = ?, masraf = ?, donuk = ? "
+                           "WHERE id = ? AND kesilis IS NULL"),
+            {isoTarihYaz(kesilis), temizAciklama, masraf ? QVariant(*masraf) : QVariant(), donukMetniYaz(kalemler),
+             listeId});
+        return liste->kalemlerleKopyala(temizAciklama, masraf, kalemler, kesilis);
+    });
+}
+
 } // namespace nuvelo

@@ -4,7 +4,9 @@
 #include "core/teslim_listesi.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
+#include <QString>
 
 #include <optional>
 #include <stdexcept>
@@ -38,6 +40,12 @@ public:
     // False, and nothing changed, when the shipment is missing or cancelled, its current list is
     // cut, or the target is missing or cut. None as target takes the shipment out of its list.
     bool gonderiListesiDegistir(qint64 gonderiId, std::optional<qint64> hedefListeId);
+    // Closes a list after its waybill printed, in one write transaction: stores the cut time, the
+    // trimmed description and the expense and freezes the lines. None, nothing written, when the
+    // list is gone, already cut, has no live line, or its live lines are no longer the ones
+    // printed (`basilanKalemler`: a shipment joined, left, was cancelled or corrected meanwhile).
+    std::optional<TeslimListesi> listeKes(qint64 listeId, const QString& aciklama, std::optional<double> masraf,
+                                          const QDateTime& kesilis, const QList<ListeKalemi>& basilanKalemler);
 
 private:
     VeritabaniServisi& servis_;

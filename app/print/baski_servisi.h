@@ -6,6 +6,7 @@
 #include "core/ayarlar.h"
 #include "core/isci_gorevi.h"
 #include "core/gonderi.h"
+#include "core/teslim_listesi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "printkit/logolar.h"
 #include "print/etiket_baski_hatasi.h"
@@ -99,6 +100,9 @@ public:
                              PdfBasSecenekleri secenekler = {});
     // The receipt on the document printer (`fis_yazici`); none when no printer is chosen.
     QCoro::Task<std::optional<bool>> fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog);
+    // The list's waybill on the document printer; none when no printer is chosen.
+    QCoro::Task<std::optional<bool>> listeBas(TeslimListesi liste, Ayarlar ayarlar, YaziTipiKatalogu katalog,
+                                              QString sube);
     // The file under Documents/Nuvelo/PDF Çıktıları, then opened; false when it could not be saved.
     QCoro::Task<bool> pdfDosyayaKaydet(QByteArray pdf);
 

@@ -5,6 +5,7 @@
 #include "documents/belge_tasarimi.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
+#include "documents/liste_belgesi.h"
 #include "print/baski_servisi.h"
 #include "labels/scene/rasterlestirici.h"
 
@@ -60,7 +61,29 @@ QCoro::Task<QByteArray> fisPdfYap(Gonderi gonderi, YaziTipiKatalogu katalog, Sub
     co_return fisPdfOlustur(gonderi, katalog, kimlik, tasarim, kopya).pdfYaz();
 }
 
+QCoro::Task<QByteArray> listePdfYap(TeslimListesi liste, YaziTipiKatalogu katalog, QString duzenleyen,
+                                    SubeKimligi kimlik, QString sube, BelgeTasarimi tasarim, bool masrafGoster)
+{
+    co_return listePdfOlustur(liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster).pdfYaz();
+}
+
 } // namespace
+
+QCoro::Task<std::optional<bool>> BaskiServisi::listeBas(TeslimListesi liste, Ayarlar ayarlar, YaziTipiKatalogu katalog,
+                                                        QString sube)
+{
+    if (ayarlar.fisYazici.isEmpty())
+        co_return std::nullopt;
+    const SubeKimligi kimlik = subeKimligiOlustur(logolar_, ayarlar);
+    const BelgeTasarimi tasarim = listeTasarimi(ayarlar);
+    const bool masrafGoster = ayarlar.masrafModu != MasrafModu::kapali;
+    const QString duzenleyen = ayarlar.duzenleyen;
+    PdfUretici uret = [liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster](QPageLayout) {
+        return listePdfYap(liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster);
+    };
+    auto gorev = pdfBas(ayarlar.fisYazici, belgeSayfasi(), ayarlar, std::move(uret));
+    co_return co_await gorev;
+}
 
 QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog)
 {

@@ -2,6 +2,7 @@
 #include "settings/ayarlar_ekrani_durumu.h"
 
 #include "core/ayarlar.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
@@ -225,10 +226,9 @@ QCoro::Task<> kaydiYurut(QPointer<AyarlarEkraniDurumu> durum, QCoro::Task<> kayi
     try {
         co_await std::move(kayit);
     } catch (const std::exception& e) {
-        const QString hata = QString::fromUtf8(e.what());
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"), {.hata = hata});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"), {.hata = veritabaniHataAyrintisi(e)});
         if (durum && !durum->kapali())
-            Q_EMIT durum->bildirim({QStringLiteral("Ayarlar kaydedilemedi: ") + hata, true});
+            Q_EMIT durum->bildirim({QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(e), true});
     }
 }
 

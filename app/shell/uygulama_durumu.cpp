@@ -1,5 +1,7 @@
 #include "shell/uygulama_durumu.h"
 
+#include "platform/ozel_klasor.h"
+
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
@@ -86,7 +88,7 @@ QCoro::Task<> UygulamaDurumu::veriKlasorunuHazirla()
         throw AcilisHatasi(QStringLiteral("Uygulama veri klasörü bulunamadı."));
     veriKlasoru_ = QDir::toNativeSeparators(klasor);
     veritabaniYolu_ = QDir::toNativeSeparators(QDir(klasor).filePath(QStringLiteral("nuvelo.db")));
-    if (!QDir().mkpath(klasor))
+    if (!ozelKlasorHazirla(klasor))
         throw AcilisHatasi(QStringLiteral("Veri klasörü oluşturulamadı: ") + *veriKlasoru_);
     // A folder that cannot take a new file would only fail later, inside SQLite, with a less
     // helpful text; ask the file system now.

@@ -1,5 +1,6 @@
 #include "shipments/liste_secici_durumu.h"
 
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
 
@@ -76,7 +77,7 @@ std::optional<TeslimListesi> ListeSeciciDurumu::yeniListeOlustur(const QString& 
         return yeni;
     } catch (const std::exception& e) {
         olusturuluyor_ = false;
-        hata = u"Liste oluşturulamadı: "_qs + QString::fromUtf8(e.what());
+        hata = u"Liste oluşturulamadı: "_qs + veritabaniHataMetni(e);
         return std::nullopt;
     }
 }

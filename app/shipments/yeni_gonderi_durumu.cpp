@@ -3,11 +3,14 @@
 #include "core/aktif_baski.h"
 #include "core/bicimlendirici.h"
 #include "core/kisi.h"
+#include "core/gunluk_servisi.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "core/isci_gorevi.h"
+#include "core/telefon_tutar.h"
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
-#include "core/telefon_tutar.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -30,6 +33,25 @@ QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& t
                                   u"unvan_anahtar = ? AND (telefon_rakam = ? OR telefon_rakam = '')"_qs,
                                   {anahtar, rakamlar}, u"telefon_rakam = '' ASC"_qs, 1);
     return satirlar.isEmpty() ? QString() : satirlar.first().deger(u"adres"_qs).toString();
+}
+
+QCoro::Task<Gonderi> gonderiyiIscideKaydet(VeritabaniServisi& vt, Gonderi gonderi, QString gonderenAdi,
+                                           QString gonderenTelefonu, std::optional<qint64> listeId)
+{
+    const QString yol = vt.yol();
+    // An in-memory database has no second connection to open: it saves where it is.
+    if (yol.isEmpty() || yol == u":memory:"_qs) {
+        gonderi.gonderen.adres = kisiAdresiBul(vt, gonderenAdi, gonderenTelefonu);
+        co_return GonderiDeposu(vt).gonderiKaydet(gonderi, listeId);
+    }
+    // A connection of its own on the worker: another program's lock is waited out there, not on
+    // the window, and a transaction of the window's connection is never joined.
+    auto kayit = isciyeYaptir([yol, gonderi = std::move(gonderi), gonderenAdi, gonderenTelefonu, listeId]() mutable {
+        VeritabaniServisi isci(sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz), yol);
+        gonderi.gonderen.adres = kisiAdresiBul(isci, gonderenAdi, gonderenTelefonu);
+        return GonderiDeposu(isci).gonderiKaydet(gonderi, listeId);
+    });
+    co_return co_await std::move(kayit);
 }
 
 YeniGonderiYazicilari baskiServisiYazicilari(BaskiServisi& servis, const Ayarlar& ayarlar,
@@ -138,12 +160,20 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     aktifBaskiArtir();
     yazdiriliyor_ = true;
     emit degisti();
+    QPointer<YeniGonderiEkraniDurumu> ben(this);
     Gonderi kayitli;
     try {
-        const Gonderi gonderi = gonderiOlustur();
         const std::optional<qint64> listeId = ayarlar_.teslimListesi ? seciliListeId_ : std::nullopt;
-        kayitli = GonderiDeposu(vt_).gonderiKaydet(gonderi, listeId);
+        // Everything the save needs is copied here: the form may change while the worker runs.
+        Gonderi taslak = formdanGonderi(QString());
+        auto kayit = gonderiyiIscideKaydet(vt_, std::move(taslak), form_.gonderenAdi.trimmed(),
+                                           telefonBicimle(form_.gonderenTelefonu), listeId);
+        kayitli = co_await std::move(kayit);
     } catch (const ListeKapaliHatasi&) {
+        if (!ben) {
+            aktifBaskiAzalt();
+            co_return;
+        }
         aktifBaskiAzalt();
         yazdiriliyor_ = false;
         seciliListeId_.reset();
@@ -152,10 +182,21 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
         mesajGoster(ListeKapaliHatasi::ekranMesaji(), true);
         co_return;
     } catch (const std::exception& e) {
+        // SQLite's words and code for the log; the form's names and phones stay out of it.
+        gunlukHata(u"gonderi"_qs, u"Gönderi kaydedilemedi"_qs, {.hata = veritabaniHataAyrintisi(e)});
         aktifBaskiAzalt();
+        if (!ben)
+            co_return;
         yazdiriliyor_ = false;
         emit degisti();
-        mesajGoster(u"Kaydedilemedi: "_qs + QString::fromUtf8(e.what()));
+        mesajGoster(u"Kaydedilemedi: "_qs + veritabaniHataMetni(e));
+        co_return;
+    }
+    if (!ben) {
+        // Saved, but the page is gone with its print roads: the records page reprints it.
+        aktifBaskiAzalt();
+        gunlukUyari(u"gonderi"_qs, u"Gönderi kaydedildi, sayfa kapandığı için basılmadı: Fiş No "_qs
+                                       + fisNumarasi(kayitli));
         co_return;
     }
     ++listeYenilemeSayaci_;

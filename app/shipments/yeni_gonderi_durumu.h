@@ -21,6 +21,12 @@ class VeritabaniServisi;
 // digits first, then the same name saved without a phone; empty when none.
 QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& telefon);
 
+// Saves a shipment (its sender address looked up by name and phone) in one transaction on a
+// worker thread with a connection of its own, so that a lock held by another program is waited
+// out off the window. Throws what the save throws (ListeKapaliHatasi, SQLite errors).
+QCoro::Task<Gonderi> gonderiyiIscideKaydet(VeritabaniServisi& vt, Gonderi gonderi, QString gonderenAdi,
+                                           QString gonderenTelefonu, std::optional<qint64> listeId);
+
 // The two print roads of a saved shipment: none (no printer chosen), true (sent) or false
 // (failed); they may also throw.
 struct YeniGonderiYazicilari

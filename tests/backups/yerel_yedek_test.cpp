@@ -68,6 +68,25 @@ TEST(GunlukYedek, GundeBirKezAlinirIkinciAcilistaHicbirSeySilinmez)
     EXPECT_EQ(gonderiSayisi(*ilk), 1) << "the day's copy is not written again";
 }
 
+// A copy holds every customer's name and phone: the program's backup folder and the copies are the
+// user's alone on Unix.
+TEST(GunlukYedek, KlasorVeKopyaYalnizcaKullanicinin)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "file modes are a Unix matter";
+#endif
+    GeciciVeritabani g;
+    VeritabaniServisi& vt = g.ac();
+    gonderiEkle(vt, QStringLiteral("ÖZEL KARGO"));
+    YedekServisi servis(vt);
+    const std::optional<QString> kopya = bekle(servis.gunlukYedekAl());
+    ASSERT_TRUE(kopya);
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(servis.yedekKlasoru()).permissions() & baskalari, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(*kopya).permissions() & baskalari, QFile::Permissions());
+}
+
 TEST(GunlukYedek, OtuzBirGunlukDosyaOtuzaBudanirBaskaDosyalaraDokunulmaz)
 {
     GeciciVeritabani g;

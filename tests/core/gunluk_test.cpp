@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -189,6 +190,26 @@ TEST(GunlukServisiTest, DosyayaEklerVeYiginSatirlariniYazar)
               (QStringList{QStringLiteral("2025-03-20T12:00:00.000 [BILGI] [genel] bir"),
                            QStringLiteral("2025-03-20T12:00:00.000 [HATA] [genel] iki | hata: e"),
                            QStringLiteral("    a"), QStringLiteral("    b")}));
+}
+
+// Log lines may name a customer before masking misses one: the folder and its files are the
+// user's alone.
+TEST(GunlukServisiTest, KlasorVeDosyalarYalnizcaKullanicinin)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "file modes are a Unix matter";
+#endif
+    QTemporaryDir gecici;
+    GunlukServisi servis([&] { return gecici.path(); }, [] { return sabitAn; });
+    servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"), QStringLiteral("bir"));
+    servis.hemenBosalt();
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    const QString klasor = QDir(gecici.path()).filePath(QStringLiteral("log"));
+    const QString dosya = QDir(klasor).filePath(QStringLiteral("nuvelo-2025-03-20.log"));
+    ASSERT_TRUE(QFile::exists(dosya));
+    EXPECT_EQ(QFileInfo(klasor).permissions() & baskalari, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(dosya).permissions() & baskalari, QFile::Permissions());
 }
 
 TEST(GunlukServisiTest, GeceYarisiIkiDosyayaBolunur)

@@ -16,24 +16,6 @@
 using namespace nuvelo;
 using namespace nuvelo::test;
 
-namespace {
-
-QString pdfKaydet(const YerlesikBelge& belge, const QString& ad)
-{
-    const QString yol = QDir(ciktiDizini()).filePath(ad + QStringLiteral(".pdf"));
-    QFile dosya(yol);
-    EXPECT_TRUE(dosya.open(QIODevice::WriteOnly));
-    dosya.write(belge.pdfYaz());
-    return yol;
-}
-
-BelgeTasarimi tasarim(const QString& sablon)
-{
-    return BelgeTasarimi{}.kopyala({.sablon = sablon});
-}
-
-} // namespace
-
 class FisSablonCizimi : public ::testing::TestWithParam<QString>
 {
 };
@@ -42,7 +24,7 @@ TEST_P(FisSablonCizimi, OrnekGonderiPngOlarakCizilir)
 {
     const QString sablon = GetParam();
     const QString pdf =
-        pdfKaydet(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), tasarim(sablon)),
+        pdfKaydet(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), sablonTasarimi(sablon)),
                   QStringLiteral("fis_") + sablon);
     popplerCalistir(QStringLiteral("pdftoppm"),
                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
@@ -140,7 +122,7 @@ TEST(FisBelgesi, HerSablonA5YatayKopyaSayfaliVeDegerleriYazar)
         std::map<bool, std::array<qsizetype, 4>> denemeSayisi;
         for (bool deneme : {false, true}) {
             const QString pdf = pdfKaydet(fisPdfOlustur(fisOrnekGonderisi(deneme), katalog, fisOrnekKimligi(),
-                                                        tasarim(QString::fromUtf8(b.sablon)), 2),
+                                                        sablonTasarimi(QString::fromUtf8(b.sablon)), 2),
                                           QStringLiteral("fis_iki_kopya_") + QString::fromUtf8(b.sablon) +
                                               (deneme ? QStringLiteral("_deneme") : QString()));
             const QString bilgi = popplerCalistir(QStringLiteral("pdfinfo"), {pdf});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace nuvelo::test {
@@ -32,6 +33,20 @@ SubeKimligi fisOrnekKimligi()
         QStringLiteral("0212 555 44 33"),
         QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."),
         std::nullopt, std::nullopt};
+}
+
+QString pdfKaydet(const YerlesikBelge& belge, const QString& ad)
+{
+    const QString yol = QDir(ciktiDizini()).filePath(ad + QStringLiteral(".pdf"));
+    QFile dosya(yol);
+    EXPECT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(belge.pdfYaz());
+    return yol;
+}
+
+BelgeTasarimi sablonTasarimi(const QString& sablon)
+{
+    return BelgeTasarimi{}.kopyala({.sablon = sablon});
 }
 
 QString popplerCalistir(const QString& program, const QStringList& argumanlar)

@@ -3,6 +3,8 @@
 
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "documents/belge_tasarimi.h"
+#include "documents/yerlesim_sayfa.h"
 #include "printkit/belge_yapi_taslari.h"
 
 #include <QString>
@@ -13,6 +15,11 @@ namespace nuvelo::test {
 Gonderi fisOrnekGonderisi(bool deneme = false);
 YaziTipiKatalogu fisKatalogu();
 SubeKimligi fisOrnekKimligi();
+
+// The document written under the artefact folder as <ad>.pdf; answers its path.
+QString pdfKaydet(const YerlesikBelge& belge, const QString& ad);
+// The default design with that template.
+BelgeTasarimi sablonTasarimi(const QString& sablon);
 
 // Runs a poppler tool and answers its standard output (a failed run fails the test).
 QString popplerCalistir(const QString& program, const QStringList& argumanlar);

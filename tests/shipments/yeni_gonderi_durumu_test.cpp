@@ -188,15 +188,17 @@ TEST_F(YeniGonderiTest, BaskiHatasiKaydiGizlemezKaydetmeHatasiBasmaz)
     EXPECT_TRUE(mesajlar.last().tekrarBas);
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayisi);
 
-    // A save that fails prints nothing.
-    vt->veritabani().calistir("PRAGMA query_only = 1");
+    // A save that fails prints nothing. The save runs on a connection of its own, so the refusal
+    // sits in the file: a trigger that aborts every new shipment.
+    vt->veritabani().calistir(
+        "CREATE TRIGGER kayit_reddi BEFORE INSERT ON gonderiler BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
     const int fisOnce = fis.cagri;
     auto ikinci = durum->kaydetVeBas(true, true);
-    EXPECT_FALSE(durum->yazdiriliyor());
+    QTRY_VERIFY(!durum->yazdiriliyor());
     EXPECT_TRUE(mesajlar.last().metin.startsWith(u"Kaydedilemedi: "_qs));
     EXPECT_EQ(fis.cagri, fisOnce);
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayisi);
-    vt->veritabani().calistir("PRAGMA query_only = 0");
+    vt->veritabani().calistir("DROP TRIGGER kayit_reddi");
     EXPECT_EQ(gonderiSayisi(), 1);
 }
 
@@ -209,6 +211,7 @@ TEST_F(YeniGonderiTest, KesilmisListeKaydedilmezSecimSilinirListesizKaydaListeGi
                               {isoTarihYaz(QDateTime::currentDateTime()), QVariant::fromValue(liste.id)});
     const int sayac = durum->listeYenilemeSayaci();
     auto yol = durum->kaydetVeBas(true, true);
+    QTRY_VERIFY(!durum->yazdiriliyor());
     EXPECT_EQ(gonderiSayisi(), 0);
     EXPECT_EQ(durum->seciliListeId(), std::nullopt);
     EXPECT_EQ(durum->listeYenilemeSayaci(), sayac + 1);

@@ -1,5 +1,7 @@
 #include "core/ekran/tema.h"
 
+#include "core/ekran/denetim_kurallari.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
@@ -96,7 +98,7 @@ QString stilSayfasi()
 {
     return QStringLiteral(R"(
 QWidget#nuveloKok { background: %1; }
-QToolTip { background: %2; color: white; border: none; padding: 4px 8px; font-size: 12px; }
+QToolTip { %2 }
 QPushButton { font-size: 13.5px; font-weight: 700; border-radius: 8px; padding: 8px 16px;
   background: %3; color: white; border: none; }
 QPushButton:hover { background: %4; }
@@ -122,13 +124,20 @@ QScrollArea > QWidget > QWidget { background: transparent; }
 QProgressBar { background: %8; border: none; border-radius: 1px; }
 QProgressBar::chunk { background: %3; }
 )")
-        .arg(css(sayfa), css(murekkep), css(birincil), css(ikincil), css(murekkep), css(denetimCizgisi),
+        .arg(css(sayfa), ipucuKurali(), css(birincil), css(ikincil), css(murekkep), css(denetimCizgisi),
              css(fareUstu), css(acikBirincil), css(ipucu));
+}
+
+QString ipucuKurali()
+{
+    return QStringLiteral("background: %1; color: white; border: none; padding: 4px 8px; font-size: 12px;")
+        .arg(css(murekkep));
 }
 
 void uygula(QWidget* kok)
 {
     ekranYaziTipleriniYukle();
+    denetimKurallariniKur();
     kok->setObjectName(QStringLiteral("nuveloKok"));
     kok->setAttribute(Qt::WA_StyledBackground);
     QPalette p = kok->palette();

@@ -1,6 +1,8 @@
 // The office card: text fields saved after a pause in typing, the logo row and the footnote.
 #include "settings/ekran/buro_bilgileri_karti.h"
 
+#include "core/veritabani_hata_metni.h"
+
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -346,7 +348,7 @@ QCoro::Task<> BuroBilgileriKarti::kaydet(std::function<Ayarlar(Ayarlar)> degisti
         co_await gorev;
     } catch (const std::exception& hata) {
         if (ben)
-            mesajGoster(ben, QStringLiteral("Ayarlar kaydedilemedi: ") + QString::fromUtf8(hata.what()), bildirimSuresiMs);
+            mesajGoster(ben, QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(hata), bildirimSuresiMs);
         else
             qDebug() << "[nuvelo] Büro bilgileri kaydedilemedi:" << hata.what();
     }

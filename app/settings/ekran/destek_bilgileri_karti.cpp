@@ -1,6 +1,8 @@
 // Support details and the log folder button.
 #include "settings/ekran/destek_bilgileri_karti.h"
 
+#include "platform/ozel_klasor.h"
+
 #include "backups/son_bulut_yedegi.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -118,7 +120,7 @@ QCoro::Task<> DestekBilgileriKarti::gunlukKlasorunuAc()
     const Bildir bildir = bildir_;
     const KlasorAcici ac = klasorAc_;
     try {
-        if (!QDir().mkpath(klasor))
+        if (!ozelKlasorHazirla(klasor))
             throw std::runtime_error(QStringLiteral("“%1” oluşturulamadı").arg(klasor).toStdString());
         auto gorev = ac(klasor);
         co_await std::move(gorev);

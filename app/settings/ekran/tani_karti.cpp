@@ -1,5 +1,6 @@
 #include "settings/ekran/tani_karti.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "core/ekran/tema.h"
@@ -103,7 +104,7 @@ QCoro::Task<> TaniKarti::gonder()
 void TaniKarti::guncelle()
 {
     const bool yaziciVar = !ayarlar_.etiketYazici.isEmpty();
-    dugme_->setVisible(!gonderiliyor_);
+    kullanimdaAyarla(dugme_, !gonderiliyor_, true);
     dugme_->setEnabled(yaziciVar && !gonderiliyor_);
     donen_->setVisible(gonderiliyor_);
     ipucu_->setVisible(!yaziciVar);

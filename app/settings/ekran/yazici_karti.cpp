@@ -1,6 +1,7 @@
 // Printer cards, label size and offset sections of the settings page.
 #include "settings/ekran/yazici_karti.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "settings/ekran/ayar_ogeleri.h"
@@ -169,7 +170,7 @@ void YaziciKarti::guncelle(const QString& altBaslik, const YaziciSecimi& secim, 
     }
     yaziciKutusu_->setVisible(!yukleniyor);
     ilerleme_->setVisible(yukleniyor);
-    testDugmesi_->setEnabled(!basiliyor);
+    kullanimdaAyarla(testDugmesi_, !basiliyor);
     bekleme_->calis(basiliyor);
 }
 
@@ -310,7 +311,7 @@ void KaymaBolumu::guncelle()
     surucuAnahtari_->acikAyarla(durum_.ayarlar().etiketSurucuAyari);
     if (hizalama_) {
         const bool basiliyor = durum_.basiliyor(BasilanIs::hizalama);
-        hizalama_->setEnabled(!basiliyor);
+        kullanimdaAyarla(hizalama_, !basiliyor);
         hizalamaBekleme_->calis(basiliyor);
     }
     if (const std::optional<SurucuSayfaKutusu> kutu = durum_.surucuKutusu()) {

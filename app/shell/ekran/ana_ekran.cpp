@@ -6,6 +6,7 @@
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "records/ekran/gonderi_detay_penceresi.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "settings/ekran/ayarlar_ekrani.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "core/kurulum_degerleri.h"
@@ -87,6 +88,12 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         };
         return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), std::move(islevler));
     }
+    if (baslik == sayfa::irsaliyeler)
+        return new TeslimListeleriEkrani(durum_->veritabani(), durum_->ayarlar(), yaziTipleri_, baskiServisi_,
+                                         durum_->sube(), [d = QPointer<AnaEkranDurumu>(durum_)] {
+                                             if (d)
+                                                 d->acikListeSayisiniYenile();
+                                         });
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
         return new AyarlarEkrani({durum_->ayarlar(), durum_->sube(),

@@ -45,17 +45,15 @@ public:
         kucuk.setPointSizeF(kucuk.pointSizeF() * 0.85);
         p->setFont(kucuk);
         p->setPen(QColor(0x75, 0x75, 0x75));
-        p->drawText(QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() / 2),
-                    Qt::AlignLeft | Qt::AlignVCenter, indeks.data(Qt::UserRole).toString());
+        p->drawText(QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(kucuk).elidedText(indeks.data(Qt::UserRole).toString(), Qt::ElideRight, r.width()));
         p->setPen(QColor(0xE0, 0xE0, 0xE0));
         p->drawLine(secenek.rect.bottomLeft(), secenek.rect.bottomRight());
         p->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return {enAzListeGenisligi, kisiSatirYuksekligi};
-    }
+    // No width of its own: a row is as wide as the list, so the list never scrolls sideways.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, kisiSatirYuksekligi}; }
 };
 
 } // namespace
@@ -184,6 +182,7 @@ QListWidget* KisiBlogu::listeOlustur()
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setMouseTracking(true);
     liste->setFrameShape(QFrame::NoFrame);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setStyleSheet(QStringLiteral(
         "QListWidget { background: white; border: 1px solid #D6DBE1; border-radius: 6px; }"
         "QListWidget::item { border-bottom: 1px solid #E0E0E0; padding: 6px 12px; font-weight: 600; }"
@@ -248,7 +247,7 @@ void KisiBlogu::varisListesiniGuncelle()
     varisListesi_->clear();
     for (const QString& yer : durum_->varisOnerileri()) {
         auto* oge = new QListWidgetItem(yer, varisListesi_);
-        oge->setSizeHint(QSize(enAzListeGenisligi, varisSatirYuksekligi));
+        oge->setSizeHint(QSize(0, varisSatirYuksekligi));
         QFont kalin = oge->font();
         kalin.setBold(true);
         oge->setFont(kalin);

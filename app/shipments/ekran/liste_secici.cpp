@@ -24,7 +24,7 @@ const QColor amber{0xB2, 0x6A, 0x00};
 ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti, QWidget* ebeveyn)
     : QWidget(ebeveyn), durum_(vt), secili_(secili), degisti_(std::move(degisti)), konbo_(new QComboBox(this)),
       yeniSatir_(new QWidget(this)), yeniAd_(new QLineEdit(yeniSatir_)),
-      olustur_(new QPushButton(tema::simge(u"check_circle"_qs, tema::birincil, 18), u"Oluştur"_qs, yeniSatir_)),
+      olustur_(new QPushButton(tema::simge(u"check_circle"_qs, Qt::white, 18), u"Oluştur"_qs, yeniSatir_)),
       vazgec_(new QPushButton(u"✕  Vazgeç"_qs, yeniSatir_))
 {
     auto* duzen = new QVBoxLayout(this);

@@ -130,7 +130,7 @@ GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebe
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addLayout(sekmeler);
-    duzen->addWidget(resim_);
+    duzen->addWidget(resim_, 0, Qt::AlignHCenter);
     duzen->addWidget(altYazi_);
 
     durum_ = new GonderiOnizlemePaneliDurumu(std::move(girdi), this);

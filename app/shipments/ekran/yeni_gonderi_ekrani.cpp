@@ -185,7 +185,11 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     sonUcretDugmesi_ = new QPushButton;
     sonUcretDugmesi_->setFlat(true);
     sonUcretDugmesi_->setFocusPolicy(Qt::NoFocus); // a hint to tap, not a stop on the way to the next field
-    sonUcretDugmesi_->setStyleSheet(u"color: %1; font-weight: 700; text-align: left; border: none;"_qs.arg(tema::css(yesil)));
+    // Its own rules beat the window's filled-button look, hover included: a green text to tap.
+    sonUcretDugmesi_->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; text-align: left; border: none;"
+                                    " background: transparent; padding: 2px 0; }"
+                                    "QPushButton:hover { background: transparent; text-decoration: underline; }"_qs
+                                        .arg(tema::css(yesil)));
     connect(sonUcretDugmesi_, &QPushButton::clicked, this, [this] {
         if (sonUcret_)
             ucret_->setText(paraYaz(*sonUcret_));

@@ -18,6 +18,7 @@
 #include "platform/belge_yazdirma.h"
 #include "platform/platform_islevleri.h"
 #include "platform/yazdirma_biriktiricisi.h"
+#include "ortak/tekerlek.h"
 
 #include <QCheckBox>
 #include <QAbstractButton>
@@ -26,7 +27,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QToolButton>
+
+#include <qcoro/qcorotimer.h>
 
 namespace nuvelo::test {
 namespace {
@@ -97,6 +103,20 @@ protected:
     }
 
     AyarlarEkrani& sayfa() const { return *qobject_cast<AyarlarEkrani*>(ekran->sayfa()); }
+    // Every stored settings row, to see that nothing at all was written.
+    QString ayarDokumu()
+    {
+        QString dokum;
+        for (const sqlite::Satir& r :
+             vt->veritabani().sorgula(QStringLiteral("SELECT anahtar, deger FROM ayarlar ORDER BY anahtar")))
+            dokum += r.deger(QStringLiteral("anahtar")).toString() + QLatin1Char('=') +
+                     r.deger(QStringLiteral("deger")).toString() + QLatin1Char('\n');
+        return dokum;
+    }
+    QScrollBar* sayfaCubugu() const
+    {
+        return ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"))->verticalScrollBar();
+    }
     Ayarlar kayitli() { return ayarlariOku(vt->veritabani()); }
 
     QStringList menuBasliklari() const
@@ -314,6 +334,128 @@ TEST_F(AyarlarEkraniTesti, MotorKartiYaziciYokkenKarsilastirmaKapaliSecimKaydedi
     BEKLE_DOGRU(kayitli().etiketMotoru == EtiketMotoru::yeni);
     EXPECT_TRUE(motor->aciklama()->text().startsWith(QStringLiteral("Yeni motor açık")));
     EXPECT_EQ(motor->motor()->secili(), QStringLiteral("yeni"));
+}
+
+// A wheel notch over a drop-down or slider that the clerk is not using scrolls the page and
+// changes nothing: not the control, not the working copy, not the database.
+TEST_F(AyarlarEkraniTesti, TekerlekKullanilmayanDenetimiDegistirmezSayfayiKaydirir)
+{
+    ayarYaz(varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220"), .kurulumTamam = true}));
+    AyarlarEkrani& s = ac(1280, 700);
+    ekran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
+    auto* kaydirma = ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"));
+    const Ayarlar calisma = s.durum().ayarlar();
+    const QString dokum = ayarDokumu();
+    QList<QWidget*> denetimler;
+    for (QComboBox* k : s.findChildren<QComboBox*>())
+        denetimler << k;
+    for (QSlider* k : s.findChildren<QSlider*>())
+        denetimler << k;
+    int denenen = 0;
+    for (QWidget* d : denetimler) {
+        if (!d->isVisible() || !d->isEnabled())
+            continue;
+        SCOPED_TRACE(d->objectName().toStdString() + " " + d->metaObject()->className());
+        ++denenen;
+        kaydirma->ensureWidgetVisible(d, 0, 150);
+        if (QWidget* odak = QApplication::focusWidget())
+            odak->clearFocus();
+        const auto deger = [d] {
+            if (auto* k = qobject_cast<QComboBox*>(d))
+                return k->currentIndex();
+            return qobject_cast<QSlider*>(d)->value();
+        };
+        const int once = deger();
+        const int konum = sayfaCubugu()->value();
+        tekerlekCevir(d, d->rect().center(), -1);
+        EXPECT_EQ(deger(), once);
+        EXPECT_TRUE(sayfaCubugu()->value() > konum || konum == sayfaCubugu()->maximum());
+        kaydirma->ensureWidgetVisible(d, 0, 150);
+        tekerlekCevir(d, d->rect().center(), 1);
+        EXPECT_EQ(deger(), once);
+        EXPECT_FALSE(d->hasFocus());
+    }
+    EXPECT_GE(denenen, 3); // the two printers and the preset at least
+    EXPECT_EQ(s.durum().ayarlar(), calisma);
+    EXPECT_EQ(ayarDokumu(), dokum);
+
+    // Tried as a new user would: the page wheeled from top to bottom at three places across it.
+    for (const double x : {0.2, 0.5, 0.8}) {
+        sayfaCubugu()->setValue(0);
+        QWidget* alan = kaydirma->viewport();
+        const QPoint yer(int(alan->width() * x), alan->height() / 2);
+        for (int i = 0; i < 200 && sayfaCubugu()->value() < sayfaCubugu()->maximum(); ++i)
+            tekerlekCevir(alan, yer, -1);
+        EXPECT_EQ(sayfaCubugu()->value(), sayfaCubugu()->maximum()) << x;
+    }
+    EXPECT_EQ(s.durum().ayarlar(), calisma);
+    EXPECT_EQ(ayarDokumu(), dokum);
+}
+
+// Prints of the page that wait until the test lets them finish.
+bool baskilarBitsin = false;
+QCoro::Task<> baskiBitinceyeKadar()
+{
+    while (!baskilarBitsin)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+}
+
+// Pressing a print button of the page keeps the page where it is while the job runs, and the
+// focus comes back to the button afterwards.
+TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
+{
+    ekranOrtaminiHazirla();
+    AyarlarEkraniIslemleri islemler;
+    islemler.fisBas = [](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await baskiBitinceyeKadar();
+        co_return true;
+    };
+    islemler.etiketBas = islemler.fisBas;
+    islemler.hizalamaSayfasiBas = [](Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await baskiBitinceyeKadar();
+        co_return true;
+    };
+    islemler.taniEtiketiBas = [](Ayarlar) -> QCoro::Task<bool> {
+        co_await baskiBitinceyeKadar();
+        co_return true;
+    };
+    islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
+    const Ayarlar a = varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220")});
+    QScrollArea kaydirma;
+    kaydirma.setWidgetResizable(true);
+    auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
+    kaydirma.setWidget(sayfa);
+    tema::uygula(&kaydirma);
+    kaydirma.resize(1000, 560);
+    kaydirma.show();
+    kaydirma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kaydirma));
+    QScrollBar* cubuk = kaydirma.verticalScrollBar();
+    for (const char* ad : {"fis-test-baskisi", "etiket-test-baskisi", "hizalama-testi", "tani-etiketi-bas"}) {
+        SCOPED_TRACE(ad);
+        auto* dugme = sayfa->findChild<QPushButton*>(QString::fromLatin1(ad));
+        ASSERT_NE(dugme, nullptr);
+        kaydirma.ensureWidgetVisible(dugme, 0, 200);
+        BEKLE_DOGRU(dugme->isVisible() && dugme->isEnabled() && dugme->height() > 0);
+        const int konum = cubuk->value();
+        baskilarBitsin = false;
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        BEKLE_DOGRU(!dugme->isEnabled() || !dugme->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cubuk->value(), konum);
+        QWidget* odak = QApplication::focusWidget();
+        EXPECT_TRUE(odak == nullptr || odak == dugme) << (odak ? odak->objectName().toStdString() : "");
+        if (std::string(ad) == "fis-test-baskisi")
+            kaydirma.grab().save(ciktiDizini() + QStringLiteral("/ayarlar_test_baskisi_suruyor.png"));
+        baskilarBitsin = true;
+        BEKLE_DOGRU(dugme->isEnabled() && dugme->isVisible());
+        BEKLE_DOGRU(dugme->hasFocus());
+        EXPECT_EQ(cubuk->value(), konum);
+    }
+    kaydirma.grab().save(ciktiDizini() + QStringLiteral("/ayarlar_test_baskisi_sonra.png"));
 }
 
 TEST(AyarlarSayfasiTesti, SurucuSayfaKutusuYesilVeTuruncu)

@@ -7,6 +7,7 @@
 #include "core/veritabani_servisi.h"
 #include "print/baski_servisi.h"
 #include "ortak/ekran_yardimci.h"
+#include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "lists/teslim_listesi_deposu.h"
 
 #include <QCoro/QCoroTask>
@@ -99,6 +100,24 @@ TEST_F(AnaEkranTesti, RozetYalnizcaOncekiGunlerdenAcikKalanListeleriSayar)
     BEKLE_DOGRU(ekran->durum().acikListeSayisi() == 0);
     EXPECT_FALSE(ekran->findChild<QLabel*>(rozetAdi));
     EXPECT_FALSE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
+}
+
+TEST_F(AnaEkranTesti, IrsaliyelerSayfasiListeleriGosterirVeRozetiYeniletir)
+{
+    ayarYaz(QStringLiteral("teslim_listesi"), QStringLiteral("1"));
+    listeEkle(1, false);
+    ac();
+    const QString rozetAdi = QStringLiteral("menu-rozet-İrsaliyeler");
+    BEKLE_DOGRU(ekran->findChild<QLabel*>(rozetAdi));
+    ekran->menu()->girdi(QStringLiteral("İrsaliyeler"))->click();
+    BEKLE_DOGRU(qobject_cast<TeslimListeleriEkrani*>(ekran->sayfa()));
+    auto* sayfa = qobject_cast<TeslimListeleriEkrani*>(ekran->sayfa());
+    BEKLE_DOGRU(sayfa->durum().acikListeler().size() == 1);
+    // The list leaves the open ones elsewhere; the page's refresh recounts the shell's badge.
+    ekran->durum().veritabani().veritabani().calistir(QStringLiteral("DELETE FROM teslim_listeleri"), {});
+    sayfa->durum().yenile();
+    BEKLE_DOGRU(ekran->durum().acikListeSayisi() == 0);
+    BEKLE_DOGRU(sayfa->durum().acikListeler().isEmpty());
 }
 
 TEST_F(AnaEkranTesti, RozetSifirkenYok)

@@ -1,0 +1,92 @@
+#include "core/ekran/denetim_kurallari.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QSlider>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace nuvelo {
+
+namespace {
+
+constexpr char odakBekliyor[] = "nuveloOdakBekliyor";
+
+bool tekerlekleDegisir(const QObject* nesne)
+{
+    // Scroll bars are sliders too, but turning them is what the wheel is for.
+    return qobject_cast<const QComboBox*>(nesne) || qobject_cast<const QAbstractSpinBox*>(nesne)
+        || qobject_cast<const QSlider*>(nesne);
+}
+
+class DenetimKurallari final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::Show && nesne->inherits("QTipLabel")) {
+            // Its own style sheet wins over every inherited rule. QToolTip gives the label a blank
+            // sheet of its own each time it shows a tip, so ours goes on at every showing; bare
+            // declarations, since style sheets know this label by the name QToolTip.
+            auto* ipucu = static_cast<QWidget*>(nesne);
+            const QString stil = tema::ipucuKurali();
+            if (ipucu->styleSheet() != stil) {
+                ipucu->setStyleSheet(stil);
+                ipucu->adjustSize();
+            }
+        } else if (olay->type() == QEvent::Polish && tekerlekleDegisir(nesne)) {
+            auto* oge = static_cast<QWidget*>(nesne);
+            // Focus from a wheel turn would make the very next notch change the value.
+            if (oge->focusPolicy() == Qt::WheelFocus)
+                oge->setFocusPolicy(Qt::StrongFocus);
+        } else if (olay->type() == QEvent::Wheel && tekerlekleDegisir(nesne)
+                   && !static_cast<QWidget*>(nesne)->hasFocus()) {
+            // Handled but not accepted: the application hands the turn to the parents, up to the
+            // scroll area of the page.
+            olay->ignore();
+            return true;
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+};
+
+} // namespace
+
+void denetimKurallariniKur()
+{
+    static DenetimKurallari* kural = nullptr;
+    if (kural || !qApp)
+        return;
+    kural = new DenetimKurallari(qApp);
+    qApp->installEventFilter(kural);
+    // Controls polished before the rule existed keep the wheel focus they were given.
+    for (QWidget* oge : QApplication::allWidgets())
+        if (tekerlekleDegisir(oge) && oge->focusPolicy() == Qt::WheelFocus)
+            oge->setFocusPolicy(Qt::StrongFocus);
+}
+
+void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle)
+{
+    if (!denetim)
+        return;
+    if (!kullanilir && denetim->hasFocus()) {
+        denetim->setProperty(odakBekliyor, true);
+        denetim->clearFocus();
+    }
+    denetim->setEnabled(kullanilir);
+    if (gizle)
+        denetim->setVisible(kullanilir);
+    if (kullanilir && denetim->property(odakBekliyor).toBool()) {
+        denetim->setProperty(odakBekliyor, QVariant());
+        QWidget* pencere = denetim->window();
+        // The clerk may have clicked into a field meanwhile: that focus stays where it is.
+        if (pencere && (!pencere->focusWidget() || pencere->focusWidget() == pencere) && denetim->isVisible())
+            denetim->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace nuvelo

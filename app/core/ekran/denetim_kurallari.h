@@ -1,0 +1,33 @@
+// Rules that hold for every control of the program: the mouse wheel scrolls the page over a
+// drop-down or stepper the clerk is not using, tooltips keep their one look, and a control that a
+// running job takes out of use gives its focus back afterwards instead of sending the page to the
+// next control.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace nuvelo {
+
+namespace tema {
+// The declarations of a tooltip (white 12 px text on the main text colour), in the window's style
+// sheet and on every tooltip label.
+QString ipucuKurali();
+} // namespace tema
+
+// Installs, once per process, the application-wide rules:
+// - a drop-down (QComboBox), a spin box or a slider changes with the wheel only while it has the
+//   focus (opened or reached with Tab); otherwise the wheel goes on to the scroll area around it.
+//   Such controls no longer take the focus from a wheel turn either.
+// - a tooltip is white text on the dark ground whatever style sheet the control under it has (an
+//   ancestor's rules would otherwise colour the tooltip's label like the control's own text).
+void denetimKurallariniKur();
+
+// Takes a control out of use (disabled, or hidden with `gizle`) or gives it back. Qt would move
+// the focus of a control taken out of use to the next control, and the scroll area would scroll
+// to it; here the focus is parked instead and returns to the control when it is usable again,
+// unless the clerk has put it somewhere else meanwhile.
+void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle = false);
+
+} // namespace nuvelo

@@ -1,0 +1,124 @@
+// State of the delivery lists page: the open lists and the lists cut in a period, the expanded
+// cards with their cached lines, and the page's operations (new list, delete, remove a shipment,
+// reprint, cut). Holds no widgets: dialogs reach it as functions the page hands over.
+#pragma once
+
+#include "core/ayarlar.h"
+#include "core/teslim_listesi.h"
+#include "core/yazi_tipi_katalogu.h"
+#include "lists/teslim_listesi_deposu.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace nuvelo {
+
+class BaskiServisi;
+class VeritabaniServisi;
+
+// What the cut dialog answers: the description as typed and the validated expense.
+struct ListeKesmeBilgisi
+{
+    QString aciklama;
+    std::optional<double> masraf;
+};
+
+// The clerk's messages of this page.
+namespace listeMesaji {
+inline const QString yaziciYok = QStringLiteral("Önce Ayarlar'dan bir fiş yazıcısı seçin");
+inline const QString yazdirildi = QStringLiteral("Yazdırıldı");
+inline const QString yazdirmaBasarisiz = QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin.");
+inline const QString silinemedi = QStringLiteral("Liste silinemedi");
+inline const QString cikarilamadi = QStringLiteral("Gönderi listeden çıkarılamadı");
+inline const QString gonderiKalmadi = QStringLiteral("Listede gönderi kalmadı; liste kesilemez");
+inline const QString kesimBaskisiBasarisiz =
+    QStringLiteral("Yazdırma başarısız oldu; liste kesilmedi. Yazıcı bağlantısını kontrol edin.");
+inline const QString kapatilamadi =
+    QStringLiteral("Belge basıldı ama liste kapatılamadı (başka yerden değişmiş olabilir)");
+} // namespace listeMesaji
+
+class TeslimListeleriEkraniDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    using KesmePenceresi = std::function<QCoro::Task<std::optional<ListeKesmeBilgisi>>(
+        TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster)>;
+    using YeniListePenceresi = std::function<QCoro::Task<std::optional<QString>>()>;
+    using SilmeOnayi = std::function<QCoro::Task<bool>(TeslimListesi liste)>;
+
+    struct Pencereler
+    {
+        KesmePenceresi kesme;
+        YeniListePenceresi yeniListe;
+        SilmeOnayi silmeOnayi;
+    };
+
+    TeslimListeleriEkraniDurumu(VeritabaniServisi& veritabani, Ayarlar ayarlar, YaziTipiKatalogu yaziTipleri,
+                          BaskiServisi& baskiServisi, QString sube, std::function<void()> rozetYenile,
+                          Pencereler pencereler, QObject* ust = nullptr);
+
+    // Both sections anew; a load overtaken by a newer one publishes nothing.
+    QCoro::Task<> listeleriYukle();
+    // The shell's badge first (not awaited), then the lists.
+    QCoro::Task<> yenile();
+    QCoro::Task<> icerikAcKapat(TeslimListesi liste);
+    QCoro::Task<> yeniListe();
+    QCoro::Task<> listeSil(TeslimListesi liste);
+    QCoro::Task<> listedenCikar(qint64 gonderiId);
+    QCoro::Task<> yenidenBas(TeslimListesi liste);
+    // Prints the list as cut and closes it only after the print succeeded.
+    QCoro::Task<> listeKesVeBas(TeslimListesi liste);
+    // The range of the cut lists (both days included); reloads. An end before the start is ignored.
+    QCoro::Task<> donemSec(QDate baslangic, QDate bitis);
+
+    const QList<TeslimListesi>& acikListeler() const { return acikListeler_; }
+    const QList<TeslimListesi>& kesilmisListeler() const { return kesilmisListeler_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    bool mesgul() const { return mesgul_; }
+    QDate aralikBaslangici() const { return aralikBas_; }
+    QDate aralikBitisi() const { return aralikBit_; }
+    bool acikMi(qint64 listeId) const { return acikKimlikler_.contains(listeId); }
+    // Lines of an expanded open list (cached), or the frozen lines of a cut one.
+    QList<ListeKalemi> kalemler(const TeslimListesi& liste) const;
+    const Ayarlar& ayarlar() const { return ayarlar_; }
+
+Q_SIGNALS:
+    void degisti();
+    void bildirim(const QString& metin, bool uyari);
+
+private:
+    void mesgulAyarla(bool mesgul);
+    // A database or print error: logged, and "Hata: " + its text as a warning.
+    void hataBildir(const std::exception& e);
+    // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
+    bool baskiyaHazir();
+
+    TeslimListesiDeposu depo_;
+    Ayarlar ayarlar_;
+    YaziTipiKatalogu yaziTipleri_;
+    BaskiServisi& baski_;
+    QString sube_;
+    std::function<void()> rozetYenile_;
+    Pencereler pencereler_;
+
+    QList<TeslimListesi> acikListeler_;
+    QList<TeslimListesi> kesilmisListeler_;
+    bool yukleniyor_ = true;
+    int yuklemeSayaci_ = 0;
+    bool mesgul_ = false;
+    QDate aralikBas_;
+    QDate aralikBit_;
+    QSet<qint64> acikKimlikler_;
+    QMap<qint64, QList<ListeKalemi>> kalemOnbellegi_;
+};
+
+} // namespace nuvelo

@@ -1,0 +1,28 @@
+#include "platform/ozel_klasor.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace nuvelo {
+
+bool ozelKlasorHazirla(const QString& yol)
+{
+    if (!QDir().mkpath(yol))
+        return false;
+#ifdef Q_OS_UNIX
+    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
+    return true;
+}
+
+void ozelDosyaYap(const QString& yol)
+{
+#ifdef Q_OS_UNIX
+    if (QFile::exists(yol))
+        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+#else
+    (void)yol;
+#endif
+}
+
+} // namespace nuvelo

@@ -1,0 +1,16 @@
+// Folders and files that hold customers' data are the user's alone: on Unix a folder is made
+// 0700 and a file 0600 whatever the umask; on Windows the per-user profile folders already are.
+#pragma once
+
+#include <QString>
+
+namespace nuvelo {
+
+// Creates the folder with its parents when missing and narrows it to the user, also when it was
+// there before (older releases left it open). False when the folder cannot be made.
+bool ozelKlasorHazirla(const QString& yol);
+
+// Narrows an existing file to the user; a file that cannot be changed is left as it is.
+void ozelDosyaYap(const QString& yol);
+
+} // namespace nuvelo

@@ -1,0 +1,213 @@
+// The lists page on the offscreen platform: cards, new list, removing a shipment, deleting,
+// cutting through the dialog (a double press opens one dialog) and the cut list's card.
+#include "core/ekran/tema.h"
+#include "ortak/veritabani_yardimci.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
+#include "ortak/ekran_yardimci.h"
+#include "print/baski_servisi.h"
+#include "lists/ekran/liste_pencereleri.h"
+#include "lists/ekran/teslim_listeleri_ekrani.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace nuvelo;
+using namespace nuvelo::test;
+
+namespace {
+
+class ListelerEkrani : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ekranOrtaminiHazirla();
+        vt = &db.ac();
+        servis.belgelerKlasoruBulucuAyarla([this] { return belgeler.path(); });
+        servis.dosyaAciciAyarla([](QString) -> QCoro::Task<> { co_return; });
+    }
+
+    TeslimListeleriEkrani* sayfaAc(const Ayarlar& ayarlar)
+    {
+        pencere = std::make_unique<QWidget>();
+        tema::uygula(pencere.get());
+        pencere->resize(1100, 900);
+        auto* duzen = new QVBoxLayout(pencere.get());
+        auto* sayfa = new TeslimListeleriEkrani(*vt, ayarlar, katalog, servis, QStringLiteral("DENEME ŞUBESİ"),
+                                                [this] { ++rozet; }, pencere.get());
+        duzen->addWidget(sayfa);
+        pencere->show();
+        return sayfa;
+    }
+
+    // The element shown under that key (a rebuilt card leaves its old, hidden copy until the
+    // event loop deletes it).
+    template <typename T = QWidget> T* bul(const QString& anahtar) const
+    {
+        for (T* w : pencere->findChildren<T*>(anahtar))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    void tikla(const QString& anahtar) const
+    {
+        QAbstractButton* d = bul<QAbstractButton>(anahtar);
+        ASSERT_TRUE(d) << anahtar.toStdString();
+        QTest::mouseClick(d, Qt::LeftButton);
+    }
+
+    void resimKaydet(const QString& ad) const
+    {
+        QApplication::processEvents();
+        pencere->grab().save(QDir(ciktiDizini()).filePath(ad + QStringLiteral(".png")));
+    }
+
+    GeciciVeritabani db;
+    VeritabaniServisi* vt = nullptr;
+    YaziTipiKatalogu katalog = [] {
+        ekranOrtaminiHazirla();
+        return yaziTipleriniYukle();
+    }();
+    QTemporaryDir belgeler;
+    BaskiServisi servis{std::nullopt};
+    std::unique_ptr<QWidget> pencere;
+    int rozet = 0;
+};
+
+} // namespace
+
+TEST_F(ListelerEkrani, BosSayfaVeYeniListe)
+{
+    auto* sayfa = sayfaAc(varsayilanAyarlar());
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    const QList<QLabel*> etiketler = pencere->findChildren<QLabel*>();
+    auto metinVar = [&](const QString& metin) {
+        return std::any_of(etiketler.begin(), etiketler.end(), [&](QLabel* l) { return l->text() == metin; });
+    };
+    EXPECT_TRUE(metinVar(QStringLiteral("0 açık liste")));
+    EXPECT_TRUE(metinVar(QStringLiteral("Bu tarih aralığında kesilmiş liste yok.")));
+    resimKaydet(QStringLiteral("listeler_bos"));
+
+    tikla(QStringLiteral("liste-yeni"));
+    BEKLE_DOGRU(bul<QLineEdit>(QStringLiteral("yeni-liste-ad")));
+    auto* alan = bul<QLineEdit>(QStringLiteral("yeni-liste-ad"));
+    auto* olustur = bul<QPushButton>(QStringLiteral("yeni-liste-olustur"));
+    EXPECT_FALSE(olustur->isEnabled());
+    QTest::keyClicks(alan, QStringLiteral("  izmir "));
+    EXPECT_EQ(alan->text(), QStringLiteral("  İZMİR "));
+    EXPECT_TRUE(olustur->isEnabled());
+    QTest::keyClick(alan, Qt::Key_Return);
+    BEKLE_DOGRU(sayfa->durum().acikListeler().size() == 1);
+    EXPECT_EQ(sayfa->durum().acikListeler().first().ad, QStringLiteral("İZMİR"));
+    EXPECT_EQ(rozet, 1);
+    BEKLE_DOGRU(bul(QStringLiteral("acik-liste-%1").arg(sayfa->durum().acikListeler().first().id)));
+    // An empty list cannot be cut.
+    EXPECT_FALSE(bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(sayfa->durum().acikListeler().first().id))->isEnabled());
+}
+
+TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
+{
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi silinecek = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("BURSA"));
+    QList<qint64> gonderiler;
+    for (const QString& ad : {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
+        gonderiler << GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id).id.value();
+    GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), silinecek.id);
+    // Yesterday's left-over: amber.
+    vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET acilis = ? WHERE id = ?"),
+                              {QStringLiteral("2025-01-02T09:15:00.000"), silinecek.id});
+    auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi, .masrafModu = MasrafModu::kargo}));
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    EXPECT_TRUE(bul(QStringLiteral("liste-kalmis-%1").arg(silinecek.id)));
+    const QList<QLabel*> etiketler = pencere->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(etiketler.begin(), etiketler.end(), [](QLabel* l) {
+        return l->text() == QStringLiteral("2 açık liste · 1 tanesi dünden kalmış");
+    }));
+
+    tikla(QStringLiteral("liste-ic-%1").arg(liste.id));
+    BEKLE_DOGRU(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])));
+    resimKaydet(QStringLiteral("listeler_acik"));
+    tikla(QStringLiteral("liste-cikar-%1").arg(gonderiler[2]));
+    BEKLE_DOGRU(!bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])) && bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[1])));
+    EXPECT_EQ(sayfa->durum().acikListeler().last().id, liste.id);
+    EXPECT_EQ(sayfa->durum().acikListeler().last().gonderiSayisi, 2);
+
+    // Delete with confirmation: the shipment stays, in no list.
+    tikla(QStringLiteral("liste-sil-%1").arg(silinecek.id));
+    BEKLE_DOGRU(bul<QPushButton>(QStringLiteral("liste-sil-onay")));
+    tikla(QStringLiteral("liste-sil-onay"));
+    BEKLE_DOGRU(sayfa->durum().acikListeler().size() == 1);
+    EXPECT_EQ(tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM gonderiler WHERE liste_id IS NULL")).toInt(), 2);
+
+    // Cut: a double press opens one dialog.
+    QPointer<QPushButton> kes = bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(liste.id));
+    ASSERT_TRUE(kes);
+    QTest::mouseClick(kes, Qt::LeftButton);
+    ASSERT_TRUE(kes);
+    QTest::mouseClick(kes, Qt::LeftButton);
+    BEKLE_DOGRU(bul<QLineEdit>(QStringLiteral("kes-aciklama")));
+    QApplication::processEvents();
+    EXPECT_EQ(pencere->findChildren<ListeKesmePenceresi*>().size(), 1);
+    EXPECT_FALSE(bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(liste.id))->isEnabled());
+    EXPECT_TRUE(bul<QLabel>(QStringLiteral("kes-ucret"))->text().startsWith(QStringLiteral("Ücret: girilmemiş")));
+    EXPECT_TRUE(bul<QLabel>(QStringLiteral("kes-eksik-masraf"))->text().startsWith(QStringLiteral("2 gönderinin")));
+    EXPECT_FALSE(bul(QStringLiteral("kes-masraf")));
+    QTest::keyClicks(bul<QLineEdit>(QStringLiteral("kes-aciklama")), QStringLiteral(" 34 ABC 123 "));
+    pencere->findChild<ListeKesmePenceresi*>()->grab().save(QDir(ciktiDizini()).filePath(QStringLiteral("listeler_kes_penceresi.png")));
+    tikla(QStringLiteral("kes-onay"));
+    BEKLE_DOGRU(sayfa->durum().kesilmisListeler().size() == 1 && !sayfa->durum().mesgul());
+    EXPECT_TRUE(sayfa->durum().acikListeler().isEmpty());
+    EXPECT_EQ(QDir(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))).entryList(QDir::Files).size(), 1);
+    BEKLE_DOGRU(bul(QStringLiteral("kesilen-liste-%1").arg(liste.id)));
+    EXPECT_EQ(sayfa->durum().kesilmisListeler().first().aciklama, QStringLiteral("34 ABC 123"));
+    tikla(QStringLiteral("liste-ic-%1").arg(liste.id));
+    BEKLE_DOGRU(sayfa->durum().acikMi(liste.id));
+    resimKaydet(QStringLiteral("listeler_kesilmis"));
+}
+
+TEST_F(ListelerEkrani, KesmePenceresiMasrafDenetimi)
+{
+    ekranOrtaminiHazirla();
+    TeslimListesi l;
+    l.ad = QStringLiteral("ANKARA");
+    ListeKalemi a, b;
+    a.masraf = 100;
+    ListeKesmePenceresi p(l, {a, b}, true, true);
+    auto* masraf = p.findChild<QLineEdit*>(QStringLiteral("kes-masraf"));
+    auto* onay = p.findChild<QPushButton*>(QStringLiteral("kes-onay"));
+    auto* ucret = p.findChild<QLabel*>(QStringLiteral("kes-ucret"));
+    struct Satir
+    {
+        const char* girilen;
+        bool gecerli;
+        std::optional<double> masraf;
+        const char* ucret;
+    };
+    for (const Satir& s : std::vector<Satir>{{"", true, std::nullopt, "Ücret: 100 ₺"},
+                                             {"1.250,50", true, 1250.5, "Ücret: 1.350,50 ₺"},
+                                             {"12,5 TL", true, 12.5, "Ücret: 112,50 ₺"},
+                                             {"-5", false, std::nullopt, nullptr},
+                                             {"abc", false, std::nullopt, nullptr}}) {
+        SCOPED_TRACE(s.girilen);
+        masraf->setText(QString::fromUtf8(s.girilen));
+        EXPECT_EQ(onay->isEnabled(), s.gecerli);
+        if (s.gecerli) {
+            EXPECT_EQ(p.bilgi().masraf, s.masraf);
+            EXPECT_EQ(ucret->text(), QString::fromUtf8(s.ucret));
+        }
+    }
+    // With the list's own expense field the missing line expenses are no warning.
+    EXPECT_FALSE(p.findChild<QLabel*>(QStringLiteral("kes-eksik-masraf"))->isVisibleTo(&p));
+}
