@@ -413,6 +413,15 @@ qint64 ayarYaz(sqlite::Baglanti& baglanti, const QString& anahtar, const QString
     return baglanti.sonEklenenId();
 }
 
+std::optional<QString> ayarOku(sqlite::Baglanti& baglanti, const QString& anahtar)
+{
+    sqlite::Deyim deyim = baglanti.hazirla("SELECT deger FROM ayarlar WHERE anahtar = ? LIMIT 1");
+    deyim.bagla(1, anahtar);
+    if (!deyim.adim() || deyim.nullMi(0))
+        return std::nullopt;
+    return deyim.metin(0);
+}
+
 AyarlarOkunamadiHatasi::AyarlarOkunamadiHatasi()
     : std::runtime_error(QStringLiteral("Kayıtlı ayarlar okunamadığı için ayarlar kaydedilmedi. "
                                         "Programı yeniden başlatın; sorun sürerse destek ile görüşün.")

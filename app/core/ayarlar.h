@@ -116,6 +116,8 @@ Ayarlar ayarlariOku(sqlite::Baglanti& baglanti);
 void ayarlariKaydet(sqlite::Baglanti& baglanti, const Ayarlar& ayarlar);
 // Inserts or replaces one row; answers its row id.
 qint64 ayarYaz(sqlite::Baglanti& baglanti, const QString& anahtar, const QString& deger);
+// The value of one row; none when there is no such row or its value is NULL.
+std::optional<QString> ayarOku(sqlite::Baglanti& baglanti, const QString& anahtar);
 
 // The shell refuses to store settings that it has never been able to read: the defaults it runs
 // on would overwrite the clerk's printers and designs.

@@ -58,6 +58,9 @@ QCoro::Task<> AnaEkranDurumu::ayarlariYukle()
     if (!self)
         co_return;
     const bool ilkOkuma = !ayarlarYuklendi_;
+    // The shared shipment filter is read once, with the settings; it never fails.
+    if (ilkOkuma)
+        filtre_.yukle(veritabani_);
     ayarlar_ = okunan;
     ayarlarYuklendi_ = true;
     ayarlarOkunamadi_ = okunamadi;
@@ -125,8 +128,8 @@ void AnaEkranDurumu::yeniGonderiFormunuYenile()
 
 void AnaEkranDurumu::kisiGonderileriniGoster(const KisiKaydi& kisi)
 {
-    filtreKisi_ = kisi;
-    filtreRol_.reset();
+    filtre_.kisiSec(kisi);
+    filtre_.rolSec(std::nullopt);
     seciliSayfa_ = sayfa::analiz;
     Q_EMIT degisti();
 }

@@ -4,6 +4,7 @@
 
 #include "core/ayarlar.h"
 #include "core/kisi.h"
+#include "records/gonderi_filtresi.h"
 
 #include <QObject>
 #include <QString>
@@ -81,8 +82,8 @@ public:
     int kurulumAnahtari() const { return kurulumAnahtari_; }
     int yeniGonderiAnahtari() const { return yeniGonderiAnahtari_; }
     int acikListeSayisi() const { return acikListeSayisi_; }
-    const std::optional<KisiKaydi>& filtreKisi() const { return filtreKisi_; }
-    const std::optional<KisiRolu>& filtreRol() const { return filtreRol_; }
+    // The shipment filter shared by the records and analysis pages, loaded with the settings.
+    GonderiFiltresi& filtre() { return filtre_; }
     const QString& sube() const { return sube_; }
     VeritabaniServisi& veritabani() const { return veritabani_; }
     std::vector<MenuOgesi> menuOgeleri() const { return gorunenMenuOgeleri(ayarlar_.teslimListesi); }
@@ -103,8 +104,7 @@ private:
     int kurulumAnahtari_ = 0;
     int yeniGonderiAnahtari_ = 0;
     int acikListeSayisi_ = 0;
-    std::optional<KisiKaydi> filtreKisi_;
-    std::optional<KisiRolu> filtreRol_ = KisiRolu::gonderen;
+    GonderiFiltresi filtre_;
     CikisDenetimi tasarimCikisDenetimi_;
 };
 

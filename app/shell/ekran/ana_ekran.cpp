@@ -4,6 +4,8 @@
 #include "printkit/belge_yapi_taslari.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
+#include "records/ekran/gonderi_detay_penceresi.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "settings/ekran/ayarlar_ekrani.h"
 #include "designs/ekran/tasarim_ekrani.h"
@@ -74,6 +76,19 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
                                      baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
                                      subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    }
+    if (baslik == sayfa::gonderiKayitlari) {
+        // The spreadsheet export is handed in here when it exists (GonderiKayitlariIslevleri::exceleAktar).
+        GonderiKayitlariIslevleri islevler;
+        islevler.detayAc = [d = QPointer<AnaEkranDurumu>(durum_), servis = &baskiServisi_,
+                            yaziTipleri = &yaziTipleri_](QWidget* sayfa, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
+            if (!d)
+                co_return std::nullopt;
+            const Ayarlar ayarlar = d->ayarlar();
+            co_return GonderiDetayPenceresi::ac(sayfa, d->veritabani(), std::move(g), ayarlar,
+                                                baskiServisiYazicilari(*servis, ayarlar, *yaziTipleri), d->sube());
+        };
+        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), std::move(islevler));
     }
     if (baslik == sayfa::irsaliyeler)
         return new TeslimListeleriEkrani(durum_->veritabani(), durum_->ayarlar(), yaziTipleri_, baskiServisi_,

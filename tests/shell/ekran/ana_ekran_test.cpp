@@ -272,9 +272,9 @@ TEST_F(AnaEkranTesti, KisiAnaliziVeFormYenileme)
     kisi.kisi.unvan = QStringLiteral("ŞAHİN GIDA");
     d.kisiGonderileriniGoster(kisi);
     EXPECT_EQ(d.seciliSayfa(), QStringLiteral("Analiz"));
-    ASSERT_TRUE(d.filtreKisi());
-    EXPECT_EQ(d.filtreKisi()->id, 7);
-    EXPECT_FALSE(d.filtreRol());
+    ASSERT_TRUE(d.filtre().kisi());
+    EXPECT_EQ(d.filtre().kisi()->id, 7);
+    EXPECT_FALSE(d.filtre().rol());
     EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Analiz"))->secili());
 }
 

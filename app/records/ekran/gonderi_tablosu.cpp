@@ -1,0 +1,381 @@
+#include "records/ekran/gonderi_tablosu.h"
+
+#include "core/bicimlendirici.h"
+#include "core/ekran/tema.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace nuvelo {
+
+namespace {
+
+const QColor baslikZemini(0xF8, 0xFA, 0xFB);
+const QColor kirmizi(0xC6, 0x28, 0x28);
+const QColor acikKirmizi(0xFD, 0xEC, 0xEC);
+const QColor kehribar(0xE0, 0x8A, 0x00);
+const QString duzeltildiMetni = QStringLiteral("Bu fiş düzeltildi");
+constexpr int duzeltmeSimgesi = 16;
+
+QFont baslikYazisi()
+{
+    QFont f = tema::yazi(11.5, 800);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    return f;
+}
+
+QFont rozetYazisi()
+{
+    QFont f = tema::yazi(10.5, 800);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    return f;
+}
+
+// Where the corrected mark sits in a price cell.
+QRect duzeltmeAlani(const QRect& hucre, const QString& metin, const QFont& yazi)
+{
+    const int x = hucre.left() + QFontMetrics(yazi).horizontalAdvance(metin) + 6;
+    return {x, hucre.center().y() - duzeltmeSimgesi / 2, duzeltmeSimgesi, duzeltmeSimgesi};
+}
+
+QRect metinAlani(const QRect& hucre, int sutun, int sutunSayisi)
+{
+    return hucre.adjusted(sutun == 0 ? GonderiSatiriCizici::kenar : 6, 0,
+                          sutun == sutunSayisi - 1 ? -GonderiSatiriCizici::kenar : -6, 0);
+}
+
+} // namespace
+
+QList<GonderiSutunu> gonderiSutunlari(bool tarihGoster)
+{
+    QList<GonderiSutunu> s{{QStringLiteral("FİŞ NO"), 2}, {QStringLiteral("GÖNDERİCİ"), 3},
+                           {QStringLiteral("ALICI"), 3},  {QStringLiteral("ADET"), 1},
+                           {QStringLiteral("ÜCRET"), 2}};
+    if (tarihGoster)
+        s << GonderiSutunu{QStringLiteral("TARİH"), 2};
+    return s;
+}
+
+QLabel* baslikHucresi(const QString& metin, QWidget* ust)
+{
+    auto* e = new QLabel(metin, ust);
+    e->setFont(baslikYazisi());
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::soluk)));
+    return e;
+}
+
+QLabel* iptalRozeti(QWidget* ust)
+{
+    auto* e = new QLabel(QStringLiteral("İPTAL"), ust);
+    e->setObjectName(QStringLiteral("iptalRozeti"));
+    e->setFont(rozetYazisi());
+    e->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %1; border-radius: 9px; padding: 1px 7px;")
+                         .arg(tema::css(kirmizi), tema::css(acikKirmizi)));
+    e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return e;
+}
+
+GonderiTablosuModeli::GonderiTablosuModeli(bool tarihGoster, QObject* ust)
+    : QAbstractTableModel(ust), tarihGoster_(tarihGoster)
+{
+}
+
+int GonderiTablosuModeli::rowCount(const QModelIndex& ust) const
+{
+    return ust.isValid() ? 0 : int(gonderiler_.size());
+}
+
+int GonderiTablosuModeli::columnCount(const QModelIndex& ust) const
+{
+    return ust.isValid() ? 0 : (tarihGoster_ ? 6 : 5);
+}
+
+QVariant GonderiTablosuModeli::data(const QModelIndex& indeks, int rol) const
+{
+    if (!indeks.isValid() || indeks.row() >= gonderiler_.size())
+        return {};
+    const Gonderi& g = gonderiler_.at(indeks.row());
+    if (rol == Qt::ToolTipRole)
+        return indeks.column() == ucret && duzeltildiMi(g) ? QVariant(duzeltildiMetni) : QVariant();
+    if (rol != Qt::DisplayRole)
+        return {};
+    switch (indeks.column()) {
+    case fisNo:
+        return belgeNoYaz(g.tarih, g.id ? altiHane(*g.id) : QString());
+    case gonderici:
+        return g.gonderen.unvan;
+    case alici:
+        return g.alici.unvan;
+    case adet:
+        return QString::number(g.adet);
+    case ucret:
+        return g.ucret ? paraYaz(*g.ucret) + QStringLiteral(" ₺") : QStringLiteral("—");
+    case tarih:
+        return tarihSaatYaz(g.tarih);
+    }
+    return {};
+}
+
+QVariant GonderiTablosuModeli::headerData(int bolum, Qt::Orientation yon, int rol) const
+{
+    if (yon != Qt::Horizontal || rol != Qt::DisplayRole)
+        return {};
+    const QList<GonderiSutunu> sutunlar = gonderiSutunlari(tarihGoster_);
+    return bolum >= 0 && bolum < sutunlar.size() ? QVariant(sutunlar[bolum].baslik) : QVariant();
+}
+
+void GonderiTablosuModeli::gonderileriAyarla(QList<Gonderi> gonderiler)
+{
+    beginResetModel();
+    gonderiler_ = std::move(gonderiler);
+    endResetModel();
+}
+
+void GonderiTablosuModeli::gonderileriEkle(const QList<Gonderi>& gonderiler)
+{
+    if (gonderiler.isEmpty())
+        return;
+    // The row that was last gets a divider now: repaint it too.
+    const int eskiSon = int(gonderiler_.size()) - 1;
+    beginInsertRows({}, int(gonderiler_.size()), int(gonderiler_.size() + gonderiler.size()) - 1);
+    gonderiler_ << gonderiler;
+    endInsertRows();
+    if (eskiSon >= 0)
+        Q_EMIT dataChanged(index(eskiSon, 0), index(eskiSon, columnCount() - 1));
+}
+
+bool GonderiTablosuModeli::gonderiyiDegistir(const Gonderi& gonderi)
+{
+    for (int i = 0; i < gonderiler_.size(); ++i) {
+        if (gonderiler_[i].id && gonderiler_[i].id == gonderi.id) {
+            gonderiler_[i] = gonderi;
+            Q_EMIT dataChanged(index(i, 0), index(i, columnCount() - 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const
+{
+    const auto* model = qobject_cast<const GonderiTablosuModeli*>(indeks.model());
+    if (!model)
+        return;
+    const Gonderi& g = model->gonderi(indeks.row());
+    const auto* tablo = qobject_cast<const GonderiTablosu*>(parent());
+    const QRect hucre = secenek.rect;
+    p->save();
+    p->fillRect(hucre, tablo && tablo->fareSatiri() == indeks.row() ? tema::fareUstu : tema::yuzey);
+    if (indeks.row() < model->rowCount() - 1) {
+        p->setPen(tema::cizgi);
+        p->drawLine(hucre.bottomLeft(), hucre.bottomRight());
+    }
+
+    const int sutun = indeks.column();
+    const QRect alan = metinAlani(hucre, sutun, model->columnCount());
+    QFont yazi = tema::yazi(13, sutun == GonderiTablosuModeli::fisNo ? 700 : 500);
+    QColor renk = tema::murekkep;
+    if (sutun == GonderiTablosuModeli::fisNo)
+        renk = tema::birincil;
+    else if (sutun == GonderiTablosuModeli::tarih)
+        renk = tema::soluk;
+    if (g.iptal) {
+        renk = tema::ipucu;
+        yazi.setStrikeOut(true);
+    }
+    const QString metin = indeks.data().toString();
+    int rozetYeri = alan.width();
+    if (g.iptal && sutun == GonderiTablosuModeli::fisNo)
+        rozetYeri -= QFontMetrics(rozetYazisi()).horizontalAdvance(QStringLiteral("İPTAL")) + 14 + 8;
+    const QString gorunen = QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, qMax(0, rozetYeri));
+    p->setFont(yazi);
+    p->setPen(renk);
+    p->drawText(alan, Qt::AlignLeft | Qt::AlignVCenter, gorunen);
+
+    if (g.iptal && sutun == GonderiTablosuModeli::fisNo) {
+        const QFont rf = rozetYazisi();
+        const int w = QFontMetrics(rf).horizontalAdvance(QStringLiteral("İPTAL")) + 14;
+        const QRectF rozet(alan.left() + QFontMetrics(yazi).horizontalAdvance(gorunen) + 8, alan.center().y() - 9, w, 18);
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(kirmizi, 1));
+        p->setBrush(acikKirmizi);
+        p->drawRoundedRect(rozet.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+        p->setFont(rf);
+        p->drawText(rozet, Qt::AlignCenter, QStringLiteral("İPTAL"));
+    }
+    if (sutun == GonderiTablosuModeli::ucret && GonderiTablosuModeli::duzeltildiMi(g)) {
+        const QRect s = duzeltmeAlani(alan, gorunen, yazi);
+        p->drawPixmap(s, tema::simgeResmi(QStringLiteral("edit_note"), kehribar, duzeltmeSimgesi, p->device()->devicePixelRatioF()));
+    }
+    p->restore();
+}
+
+QSize GonderiSatiriCizici::sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const
+{
+    return {QStyledItemDelegate::sizeHint(secenek, indeks).width(), satirYuksekligi};
+}
+
+bool GonderiSatiriCizici::helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum, const QStyleOptionViewItem& secenek,
+                                    const QModelIndex& indeks)
+{
+    // The note appears over the mark only, not over the whole price.
+    if (olay->type() == QEvent::ToolTip && indeks.column() == GonderiTablosuModeli::ucret) {
+        const QString ipucu = indeks.data(Qt::ToolTipRole).toString();
+        const QRect alan = metinAlani(secenek.rect, indeks.column(), indeks.model()->columnCount());
+        if (!ipucu.isEmpty() && duzeltmeAlani(alan, indeks.data().toString(), tema::yazi(13, 500)).adjusted(-3, -3, 3, 3).contains(olay->pos())) {
+            QToolTip::showText(olay->globalPos(), ipucu, gorunum);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(olay, gorunum, secenek, indeks);
+}
+
+GonderiTablosuBasligi::GonderiTablosuBasligi(QWidget* ust) : QHeaderView(Qt::Horizontal, ust)
+{
+    setObjectName(QStringLiteral("gonderiTablosuBasligi"));
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setFixedHeight(QFontMetrics(baslikYazisi()).height() + 22);
+    setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void GonderiTablosuBasligi::paintEvent(QPaintEvent* olay)
+{
+    {
+        QPainter p(viewport());
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath yol;
+        const QRectF r = QRectF(viewport()->rect());
+        yol.addRoundedRect(r.adjusted(0, 0, 0, 12), 12, 12);
+        p.setClipRect(r);
+        p.fillPath(yol, baslikZemini);
+        p.setPen(tema::cizgi);
+        p.drawLine(r.bottomLeft() + QPointF(0, -0.5), r.bottomRight() + QPointF(0, -0.5));
+    }
+    QHeaderView::paintEvent(olay);
+}
+
+void GonderiTablosuBasligi::paintSection(QPainter* p, const QRect& alan, int bolum) const
+{
+    p->save();
+    p->setFont(baslikYazisi());
+    p->setPen(tema::soluk);
+    p->drawText(metinAlani(alan, bolum, count()), Qt::AlignLeft | Qt::AlignVCenter,
+                model() ? model()->headerData(bolum, Qt::Horizontal).toString() : QString());
+    p->restore();
+}
+
+GonderiTablosu::GonderiTablosu(bool tarihGoster, bool kaydirir, QWidget* ust)
+    : QTableView(ust), model_(new GonderiTablosuModeli(tarihGoster, this)), kaydirir_(kaydirir)
+{
+    setObjectName(QStringLiteral("gonderiTablosu"));
+    setHorizontalHeader(new GonderiTablosuBasligi(this));
+    setModel(model_);
+    setItemDelegate(new GonderiSatiriCizici(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(GonderiSatiriCizici::satirYuksekligi);
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setMouseTracking(true);
+    setWordWrap(false);
+    setStyleSheet(QStringLiteral("QTableView#gonderiTablosu { background: white; border: 1px solid %1; border-radius: 12px; }")
+                      .arg(tema::css(tema::cizgi)));
+    if (!kaydirir_) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const auto boyutla = [this] {
+            setFixedHeight(icerikYuksekligi());
+            updateGeometry();
+        };
+        connect(model_, &QAbstractItemModel::modelReset, this, boyutla);
+        connect(model_, &QAbstractItemModel::rowsInserted, this, boyutla);
+        boyutla();
+    }
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& indeks) {
+        if (indeks.isValid())
+            Q_EMIT satirSecildi(model_->gonderi(indeks.row()));
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { fareSatiri_ = -1; });
+}
+
+int GonderiTablosu::icerikYuksekligi() const
+{
+    return horizontalHeader()->height() + model_->rowCount() * GonderiSatiriCizici::satirYuksekligi + 2 * frameWidth();
+}
+
+QSize GonderiTablosu::sizeHint() const
+{
+    return {600, kaydirir_ ? 400 : icerikYuksekligi()};
+}
+
+QSize GonderiTablosu::minimumSizeHint() const
+{
+    return {300, kaydirir_ ? horizontalHeader()->height() + 3 * GonderiSatiriCizici::satirYuksekligi : icerikYuksekligi()};
+}
+
+QRect GonderiTablosu::satirAlani(int satir) const
+{
+    return visualRect(model_->index(satir, 0)).united(visualRect(model_->index(satir, model_->columnCount() - 1)));
+}
+
+void GonderiTablosu::resizeEvent(QResizeEvent* olay)
+{
+    QTableView::resizeEvent(olay);
+    sutunlariYay();
+}
+
+void GonderiTablosu::sutunlariYay()
+{
+    const QList<GonderiSutunu> sutunlar = gonderiSutunlari(model_->tarihGoster());
+    int toplamPay = 0;
+    for (const GonderiSutunu& s : sutunlar)
+        toplamPay += s.pay;
+    // Edges at the rounded running share, so the remainder of the division is spread over the
+    // columns instead of all landing in the last one.
+    const int genislik = viewport()->width();
+    int pay = 0;
+    int sol = 0;
+    for (int i = 0; i < sutunlar.size(); ++i) {
+        pay += sutunlar[i].pay;
+        const int sag = int(std::lround(double(genislik) * pay / toplamPay));
+        setColumnWidth(i, sag - sol);
+        sol = sag;
+    }
+}
+
+bool GonderiTablosu::viewportEvent(QEvent* olay)
+{
+    if (olay->type() == QEvent::MouseMove || olay->type() == QEvent::HoverMove) {
+        const QPoint yer = olay->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(olay)->position().toPoint()
+                                                             : static_cast<QHoverEvent*>(olay)->position().toPoint();
+        const int satir = rowAt(yer.y());
+        if (satir != fareSatiri_) {
+            fareSatiri_ = satir;
+            viewport()->setCursor(satir >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            viewport()->update();
+        }
+    }
+    return QTableView::viewportEvent(olay);
+}
+
+void GonderiTablosu::leaveEvent(QEvent* olay)
+{
+    fareSatiri_ = -1;
+    viewport()->update();
+    QTableView::leaveEvent(olay);
+}
+
+} // namespace nuvelo

@@ -1,0 +1,121 @@
+#include "records/ekran/ozet_karti.h"
+
+#include "core/ekran/tema.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace nuvelo {
+
+namespace {
+
+// The caption keeps one line: cut with an ellipsis when the card is narrow.
+class KesilenYazi : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+};
+
+QString renkCss(const QColor& renk)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(renk.red()).arg(renk.green()).arg(renk.blue()).arg(renk.alpha());
+}
+
+} // namespace
+
+SigdirilanYazi::SigdirilanYazi(const QString& metin, double pikselBoyutu, int agirlik, QWidget* ust)
+    : QLabel(metin, ust), boyut_(pikselBoyutu), agirlik_(agirlik), kullanilan_(pikselBoyutu)
+{
+    setFont(tema::yazi(boyut_, agirlik_));
+    setWordWrap(false);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setFixedHeight(QFontMetrics(font()).height());
+}
+
+void SigdirilanYazi::resizeEvent(QResizeEvent* olay)
+{
+    QLabel::resizeEvent(olay);
+    sigdir();
+}
+
+void SigdirilanYazi::sigdir()
+{
+    const int dogal = QFontMetrics(tema::yazi(boyut_, agirlik_)).horizontalAdvance(text());
+    double boyut = boyut_;
+    if (dogal > width() && dogal > 0 && width() > 0)
+        boyut = qMax(1.0, boyut_ * width() / dogal);
+    // Rounding of the scaled font can overshoot by a pixel or two: step down until it fits.
+    while (boyut > 1.0 && QFontMetrics(tema::yazi(boyut, agirlik_)).horizontalAdvance(text()) > width() && width() > 0)
+        boyut -= 0.25;
+    if (boyut != kullanilan_) {
+        kullanilan_ = boyut;
+        setFont(tema::yazi(boyut, agirlik_));
+    }
+}
+
+OzetKarti::OzetKarti(const QString& etiket, const QString& deger, const QString& simge, bool vurgulu,
+                     const std::optional<QString>& notMetni, QWidget* ust)
+    : QFrame(ust)
+{
+    setObjectName(QStringLiteral("ozetKarti"));
+    const QColor soluk = vurgulu ? QColor(255, 255, 255, 179) : tema::soluk;
+    setStyleSheet(QStringLiteral("QFrame#ozetKarti { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                      .arg(tema::css(vurgulu ? tema::birincil : tema::yuzey), tema::css(vurgulu ? tema::birincil : tema::cizgi)));
+    auto* sutun = new QVBoxLayout(this);
+    sutun->setContentsMargins(18, 18, 18, 18);
+    sutun->setSpacing(0);
+
+    auto* ust_ = new QHBoxLayout;
+    ust_->setSpacing(8);
+    auto* simgeEtiketi = new QLabel(this);
+    simgeEtiketi->setPixmap(tema::simgeResmi(simge, vurgulu ? soluk : tema::birincil, 17, devicePixelRatioF()));
+    simgeEtiketi->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    ust_->addWidget(simgeEtiketi);
+    etiket_ = new KesilenYazi(etiket, this);
+    etiket_->setObjectName(QStringLiteral("ozetEtiketi"));
+    etiket_->setFont(tema::yazi(12.5, 600));
+    etiket_->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(renkCss(soluk)));
+    ust_->addWidget(etiket_, 1);
+    sutun->addLayout(ust_);
+    sutun->addSpacing(10);
+
+    deger_ = new SigdirilanYazi(deger, 24, 800, this);
+    deger_->setObjectName(QStringLiteral("ozetDegeri"));
+    deger_->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
+                              .arg(tema::css(vurgulu ? QColor(Qt::white) : tema::murekkep)));
+    sutun->addWidget(deger_);
+    if (notMetni) {
+        sutun->addSpacing(4);
+        not_ = new QLabel(*notMetni, this);
+        not_->setObjectName(QStringLiteral("ozetNotu"));
+        not_->setFont(tema::yazi(12));
+        not_->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(renkCss(soluk)));
+        sutun->addWidget(not_);
+    }
+}
+
+RenkliRozet::RenkliRozet(const QString& metin, const QColor& zemin, const QColor& yaziRengi, QWidget* ust)
+    : QLabel(metin, ust)
+{
+    setObjectName(QStringLiteral("renkliRozet"));
+    setFont(tema::yazi(12, 700));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int yukseklik = QFontMetrics(font()).height() + 8;
+    setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: %3px; padding: 4px 10px;")
+                      .arg(tema::css(yaziRengi), tema::css(zemin))
+                      .arg(yukseklik / 2));
+}
+
+} // namespace nuvelo

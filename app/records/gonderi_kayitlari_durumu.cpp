@@ -1,0 +1,152 @@
+#include "records/gonderi_kayitlari_durumu.h"
+
+#include "core/gunluk_servisi.h"
+#include "core/veritabani_servisi.h"
+#include "core/isci_gorevi.h"
+#include "records/kayit_deposu.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace nuvelo {
+
+namespace {
+
+// A connection of the worker's own: statements of the UI thread's connection must stay on it.
+sqlite::Baglanti okumaBaglantisi(const QString& yol)
+{
+    sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
+    b.kilitBeklemesiAyarla(5000);
+    return b;
+}
+
+const QString okunamadiMetni = QStringLiteral("Kayıtlar okunamadı. Aramayı ya da filtreyi değiştirip yeniden deneyin.");
+
+} // namespace
+
+GonderiKayitlariDurumu::GonderiKayitlariDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, QObject* ust)
+    : QObject(ust), veritabani_(veritabani), filtre_(filtre)
+{
+    aramaZamanlayicisi_.setSingleShot(true);
+    aramaZamanlayicisi_.setInterval(aramaBeklemesiMs);
+    connect(&aramaZamanlayicisi_, &QTimer::timeout, this, [this] { sayfaYukle(); });
+}
+
+void GonderiKayitlariDurumu::aramaDegisti(const QString& metin)
+{
+    arama_ = metin;
+    aramaZamanlayicisi_.start();
+}
+
+QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
+{
+    QPointer<GonderiKayitlariDurumu> self(this);
+    const int numara = ++yuklemeSayaci_;
+    yukleniyor_ = true;
+    sayiliyor_ = true;
+    dahaYukleniyor_ = false;
+    Q_EMIT durumDegisti();
+    const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
+    const QString yol = veritabani_.yol();
+    // The rows first, the count after them: a word search finds the newest hundred long before it
+    // has counted every match of a large book, and the clerk reads the rows meanwhile.
+    QList<Gonderi> satirlar;
+    qint64 toplam = 0;
+    QString hata;
+    try {
+        // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+        QCoro::Task<QList<Gonderi>> satirGorevi = isciyeYaptir([yol, sorgu] {
+            sqlite::Baglanti b = okumaBaglantisi(yol);
+            return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, 0);
+        });
+        satirlar = co_await std::move(satirGorevi);
+        if (!self || numara != yuklemeSayaci_)
+            co_return;
+        satirlar_ = std::move(satirlar);
+        dahaVar_ = satirlar_.size() == sayfaBoyutu;
+        yukleniyor_ = false;
+        hata_.clear();
+        Q_EMIT sayfaDegisti();
+        Q_EMIT durumDegisti();
+
+        QCoro::Task<qint64> sayGorevi = isciyeYaptir([yol, sorgu] {
+            sqlite::Baglanti b = okumaBaglantisi(yol);
+            return KayitDeposu(b).gonderiSay(sorgu);
+        });
+        toplam = co_await std::move(sayGorevi);
+    } catch (const std::exception& e) {
+        hata = QString::fromUtf8(e.what());
+    }
+    if (!self || numara != yuklemeSayaci_)
+        co_return;
+    sayiliyor_ = false;
+    if (!hata.isEmpty()) {
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi kayıtları okunamadı"), {.hata = hata});
+        satirlar_.clear();
+        toplam_ = 0;
+        dahaVar_ = false;
+        yukleniyor_ = false;
+        hata_ = okunamadiMetni;
+        Q_EMIT sayfaDegisti();
+        Q_EMIT durumDegisti();
+        co_return;
+    }
+    toplam_ = toplam;
+    dahaVar_ = satirlar_.size() < toplam_;
+    Q_EMIT durumDegisti();
+}
+
+QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
+{
+    if (yukleniyor_ || dahaYukleniyor_ || !dahaVar_)
+        co_return;
+    QPointer<GonderiKayitlariDurumu> self(this);
+    const int numara = yuklemeSayaci_;
+    dahaYukleniyor_ = true;
+    Q_EMIT durumDegisti();
+    const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
+    const QString yol = veritabani_.yol();
+    const int atla = int(satirlar_.size());
+    QList<Gonderi> yeni;
+    QString hata;
+    try {
+        QCoro::Task<QList<Gonderi>> gorev = isciyeYaptir([yol, sorgu, atla] {
+            sqlite::Baglanti b = okumaBaglantisi(yol);
+            return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
+        });
+        yeni = co_await std::move(gorev);
+    } catch (const std::exception& e) {
+        hata = QString::fromUtf8(e.what());
+    }
+    // A first-page load started meanwhile owns the rows now (and has cleared dahaYukleniyor).
+    if (!self || numara != yuklemeSayaci_)
+        co_return;
+    dahaYukleniyor_ = false;
+    if (!hata.isEmpty()) {
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi kayıtlarının devamı okunamadı"), {.hata = hata});
+        dahaVar_ = false;
+        Q_EMIT durumDegisti();
+        co_return;
+    }
+    const int ilk = int(satirlar_.size());
+    satirlar_ << yeni;
+    dahaVar_ = yeni.size() == sayfaBoyutu && (sayiliyor_ || satirlar_.size() < toplam_);
+    if (!yeni.isEmpty())
+        Q_EMIT satirlarEklendi(ilk, int(yeni.size()));
+    Q_EMIT durumDegisti();
+}
+
+bool GonderiKayitlariDurumu::gonderiyiDegistir(const Gonderi& gonderi)
+{
+    for (int i = 0; i < satirlar_.size(); ++i) {
+        if (satirlar_[i].id && satirlar_[i].id == gonderi.id) {
+            satirlar_[i] = gonderi;
+            Q_EMIT satirDegisti(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace nuvelo

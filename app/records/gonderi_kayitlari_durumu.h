@@ -1,0 +1,77 @@
+// State of the records page (`GonderiKayitlariDurumu`): the rows loaded so far, the total under the
+// filter and search, and the page-by-page loading. Loads run on a worker with their own read-only
+// connection, so a slow search over a large database never freezes the window; a generation
+// counter lets only the newest first-page load publish and drops next pages of an older one.
+#pragma once
+
+#include "core/gonderi.h"
+#include "records/gonderi_filtresi.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QCoro/QCoroTask>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+class GonderiKayitlariDurumu : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int sayfaBoyutu = 100;
+    static constexpr int aramaBeklemesiMs = 250;
+
+    GonderiKayitlariDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, QObject* ust = nullptr);
+
+    // First page, then the count, under the filter and the current search text. The newest call
+    // wins: an older load publishes nothing once a newer one has started.
+    QCoro::Task<> sayfaYukle();
+    // Appends the next page; does nothing while a load runs or when nothing more exists.
+    QCoro::Task<> devamYukle();
+    // A change of the search field: the first page loads 250 ms after the last change.
+    void aramaDegisti(const QString& metin);
+    // The detail dialog's answer: replaces the first row with the same id in place (no reload).
+    bool gonderiyiDegistir(const Gonderi& gonderi);
+
+    GonderiFiltresi& filtre() { return filtre_; }
+    const QString& arama() const { return arama_; }
+    const QList<Gonderi>& satirlar() const { return satirlar_; }
+    qint64 toplam() const { return toplam_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    // The first page is shown and its total is still being counted.
+    bool sayiliyor() const { return sayiliyor_; }
+    bool dahaYukleniyor() const { return dahaYukleniyor_; }
+    bool dahaVar() const { return dahaVar_; }
+    int yuklemeSayaci() const { return yuklemeSayaci_; }
+    // The Turkish reason of the last failed first-page load; empty after a successful one.
+    const QString& hata() const { return hata_; }
+    bool aramaBekliyor() const { return aramaZamanlayicisi_.isActive(); }
+
+Q_SIGNALS:
+    // The first page replaced every row.
+    void sayfaDegisti();
+    // Rows [ilk, ilk + adet) were appended.
+    void satirlarEklendi(int ilk, int adet);
+    void satirDegisti(int sira);
+    // A flag, the total or the error changed.
+    void durumDegisti();
+
+private:
+    VeritabaniServisi& veritabani_;
+    GonderiFiltresi& filtre_;
+    QString arama_;
+    QList<Gonderi> satirlar_;
+    qint64 toplam_ = 0;
+    bool yukleniyor_ = true;
+    bool sayiliyor_ = true;
+    bool dahaYukleniyor_ = false;
+    bool dahaVar_ = false;
+    int yuklemeSayaci_ = 0;
+    QString hata_;
+    QTimer aramaZamanlayicisi_;
+};
+
+} // namespace nuvelo

@@ -1,0 +1,64 @@
+// The shipment query shared by the records, analysis, end-of-day and export screens: the WHERE
+// condition of a search, a period and a contact (`gonderiKosuluKur`), and the store that reads rows
+// and counts under it (`KayitDeposu`). Every value reaches SQLite as a bound argument.
+#pragma once
+
+#include "core/gonderi.h"
+#include "core/kisi.h"
+#include "core/sqlite.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+namespace nuvelo {
+
+class VeritabaniServisi;
+
+// What the clerk narrowed the shipments to. Absent parts select everything.
+struct GonderiSorgusu
+{
+    QString arama;              // as typed; split into words and folded by the condition
+    std::optional<QDate> bas;   // first day included
+    std::optional<QDate> bit;   // last day included (the whole day)
+    std::optional<qint64> kisiId;
+    std::optional<KisiRolu> rol; // with a contact: which side it must be on; none = either side
+    bool iptalHaric = false;     // leave cancelled shipments out (reports and exports)
+
+    bool operator==(const GonderiSorgusu&) const = default;
+};
+
+// The WHERE text (without "WHERE"; empty when nothing narrows) and its arguments, in this order:
+// search words, contact, start day, end day, cancelled. Only fixed fragments and "?" go into the
+// text. A word of digits also matches the shipment with that id when it fits a 64-bit id; a whole
+// receipt number as printed ("F-2026-000042") matches that id in that year.
+struct GonderiKosulu
+{
+    QString kosul;
+    QVariantList argumanlar;
+};
+GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu);
+
+// Reads of table `gonderiler` under a GonderiSorgusu; cheap to make over the open connection.
+// Database errors propagate (sqlite::SqliteHatasi, KayitBicimHatasi for an unreadable row).
+class KayitDeposu
+{
+public:
+    explicit KayitDeposu(sqlite::Baglanti& baglanti) : vt_(baglanti) {}
+    explicit KayitDeposu(VeritabaniServisi& veritabani);
+
+    // Newest id first. With a limit, `atla` rows are skipped first (paging); without one every
+    // matching row is answered and `atla` is ignored.
+    QList<Gonderi> gonderileriSorgula(const GonderiSorgusu& sorgu, std::optional<int> limit = std::nullopt,
+                                      int atla = 0);
+    // The number of rows under the same condition.
+    qint64 gonderiSay(const GonderiSorgusu& sorgu);
+
+private:
+    sqlite::Baglanti& vt_;
+};
+
+} // namespace nuvelo
