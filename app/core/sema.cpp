@@ -78,6 +78,14 @@ void semaOlustur(sqlite::Baglanti& baglanti)
     baglanti.calistir("CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL)");
 }
 
+void aramaIndeksleriniKur(sqlite::Baglanti& baglanti)
+{
+    // The contact filter of the shipment pages reads shipments by sender or recipient; without
+    // these it scans every shipment.
+    baglanti.calistir("CREATE INDEX IF NOT EXISTS gonderiler_gonderen ON gonderiler(gonderen_id)");
+    baglanti.calistir("CREATE INDEX IF NOT EXISTS gonderiler_alici ON gonderiler(alici_id)");
+}
+
 void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum)
 {
     if (eskiSurum < 2) {

@@ -16,4 +16,8 @@ void semaOlustur(sqlite::Baglanti& baglanti);
 // fail without failing the upgrade.
 void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum);
 
+// Indexes that only speed reads up and mean nothing to the stored format (older releases read the
+// file as before): made on every open of a file of this version or older, when missing.
+void aramaIndeksleriniKur(sqlite::Baglanti& baglanti);
+
 } // namespace nuvelo

@@ -98,6 +98,8 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
             // release skip its own upgrades the next time it opens the file.
             if (eskiSurum < semaSurumu)
                 baglanti.kullaniciSurumuYaz(semaSurumu);
+            if (eskiSurum <= semaSurumu)
+                aramaIndeksleriniKur(baglanti);
             islem.onayla();
         }
         if (eskiSurum == 0)

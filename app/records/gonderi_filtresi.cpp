@@ -1,4 +1,5 @@
 #include "records/gonderi_filtresi.h"
+#include "contacts/kisi_deposu.h"
 
 #include "contacts/kisi_deposu.h"
 

@@ -13,11 +13,6 @@ namespace nuvelo {
 
 namespace {
 
-struct IlkSayfa {
-    QList<Gonderi> satirlar;
-    qint64 toplam = 0;
-};
-
 // A connection of the worker's own: statements of the UI thread's connection must stay on it.
 sqlite::Baglanti okumaBaglantisi(const QString& yol)
 {
@@ -49,26 +44,43 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     QPointer<GonderiKayitlariDurumu> self(this);
     const int numara = ++yuklemeSayaci_;
     yukleniyor_ = true;
+    sayiliyor_ = true;
     dahaYukleniyor_ = false;
     Q_EMIT durumDegisti();
     const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
     const QString yol = veritabani_.yol();
-    IlkSayfa sonuc;
+    // The rows first, the count after them: a word search finds the newest hundred long before it
+    // has counted every match of a large book, and the clerk reads the rows meanwhile.
+    QList<Gonderi> satirlar;
+    qint64 toplam = 0;
     QString hata;
     try {
-        sonuc = co_await isciyeYaptir([yol, sorgu] {
+        // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+        QCoro::Task<QList<Gonderi>> satirGorevi = isciyeYaptir([yol, sorgu] {
             sqlite::Baglanti b = okumaBaglantisi(yol);
-            KayitDeposu depo(b);
-            IlkSayfa s;
-            s.satirlar = depo.gonderileriSorgula(sorgu, sayfaBoyutu, 0);
-            s.toplam = depo.gonderiSay(sorgu);
-            return s;
+            return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, 0);
         });
+        satirlar = co_await std::move(satirGorevi);
+        if (!self || numara != yuklemeSayaci_)
+            co_return;
+        satirlar_ = std::move(satirlar);
+        dahaVar_ = satirlar_.size() == sayfaBoyutu;
+        yukleniyor_ = false;
+        hata_.clear();
+        Q_EMIT sayfaDegisti();
+        Q_EMIT durumDegisti();
+
+        QCoro::Task<qint64> sayGorevi = isciyeYaptir([yol, sorgu] {
+            sqlite::Baglanti b = okumaBaglantisi(yol);
+            return KayitDeposu(b).gonderiSay(sorgu);
+        });
+        toplam = co_await std::move(sayGorevi);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
     }
     if (!self || numara != yuklemeSayaci_)
         co_return;
+    sayiliyor_ = false;
     if (!hata.isEmpty()) {
         gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi kayıtları okunamadı"), {.hata = hata});
         satirlar_.clear();
@@ -80,12 +92,8 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
         Q_EMIT durumDegisti();
         co_return;
     }
-    satirlar_ = std::move(sonuc.satirlar);
-    toplam_ = sonuc.toplam;
+    toplam_ = toplam;
     dahaVar_ = satirlar_.size() < toplam_;
-    yukleniyor_ = false;
-    hata_.clear();
-    Q_EMIT sayfaDegisti();
     Q_EMIT durumDegisti();
 }
 
@@ -103,10 +111,11 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
     QList<Gonderi> yeni;
     QString hata;
     try {
-        yeni = co_await isciyeYaptir([yol, sorgu, atla] {
+        QCoro::Task<QList<Gonderi>> gorev = isciyeYaptir([yol, sorgu, atla] {
             sqlite::Baglanti b = okumaBaglantisi(yol);
             return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
         });
+        yeni = co_await std::move(gorev);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
     }
@@ -122,7 +131,7 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
     }
     const int ilk = int(satirlar_.size());
     satirlar_ << yeni;
-    dahaVar_ = yeni.size() == sayfaBoyutu && satirlar_.size() < toplam_;
+    dahaVar_ = yeni.size() == sayfaBoyutu && (sayiliyor_ || satirlar_.size() < toplam_);
     if (!yeni.isEmpty())
         Q_EMIT satirlarEklendi(ilk, int(yeni.size()));
     Q_EMIT durumDegisti();

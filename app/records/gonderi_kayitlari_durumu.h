@@ -26,7 +26,8 @@ public:
 
     GonderiKayitlariDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, QObject* ust = nullptr);
 
-    // First page and count under the filter and the current search text. The newest call wins.
+    // First page, then the count, under the filter and the current search text. The newest call
+    // wins: an older load publishes nothing once a newer one has started.
     QCoro::Task<> sayfaYukle();
     // Appends the next page; does nothing while a load runs or when nothing more exists.
     QCoro::Task<> devamYukle();
@@ -40,6 +41,8 @@ public:
     const QList<Gonderi>& satirlar() const { return satirlar_; }
     qint64 toplam() const { return toplam_; }
     bool yukleniyor() const { return yukleniyor_; }
+    // The first page is shown and its total is still being counted.
+    bool sayiliyor() const { return sayiliyor_; }
     bool dahaYukleniyor() const { return dahaYukleniyor_; }
     bool dahaVar() const { return dahaVar_; }
     int yuklemeSayaci() const { return yuklemeSayaci_; }
@@ -63,6 +66,7 @@ private:
     QList<Gonderi> satirlar_;
     qint64 toplam_ = 0;
     bool yukleniyor_ = true;
+    bool sayiliyor_ = true;
     bool dahaYukleniyor_ = false;
     bool dahaVar_ = false;
     int yuklemeSayaci_ = 0;

@@ -4,6 +4,7 @@
 #include "core/veritabani_servisi.h"
 #include "contacts/kisi_deposu.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace nuvelo {
@@ -17,6 +18,17 @@ QString gununIlkAni(const QDate& gun)
     return gun.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00.000");
 }
 
+// A receipt number as printed ("F-2026-000042"): its year and number, else none.
+std::optional<std::pair<int, qint64>> fisNumarasi(const QString& metin)
+{
+    static const QRegularExpression desen(QStringLiteral("^\\s*F\\s*-?\\s*(\\d{4})\\s*-\\s*(\\d{1,18})\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = desen.match(metin);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::pair{m.captured(1).toInt(), m.captured(2).toLongLong()};
+}
+
 } // namespace
 
 GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
@@ -24,7 +36,13 @@ GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
     QStringList parcalar;
     QVariantList argumanlar;
 
-    const AramaKosulu arama = aramaKosuluKur(sorgu.arama, std::nullopt, true);
+    // The clerk types the receipt number as the receipt shows it; its year is not in the search
+    // text, so it is looked up by id and year instead of word by word.
+    const std::optional<std::pair<int, qint64>> fis = fisNumarasi(sorgu.arama);
+    const AramaKosulu arama = fis ? AramaKosulu{QStringLiteral("(id = ? AND tarih LIKE ?)"),
+                                                {QVariant::fromValue(fis->second),
+                                                 QStringLiteral("%1-%").arg(fis->first, 4, 10, QLatin1Char('0'))}}
+                                  : aramaKosuluKur(sorgu.arama, std::nullopt, true);
     if (!arama.kosul.isEmpty()) {
         parcalar << arama.kosul;
         argumanlar << arama.argumanlar;

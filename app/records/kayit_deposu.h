@@ -33,7 +33,8 @@ struct GonderiSorgusu
 
 // The WHERE text (without "WHERE"; empty when nothing narrows) and its arguments, in this order:
 // search words, contact, start day, end day, cancelled. Only fixed fragments and "?" go into the
-// text. A word of digits also matches the shipment with that id when it fits a 64-bit id.
+// text. A word of digits also matches the shipment with that id when it fits a 64-bit id; a whole
+// receipt number as printed ("F-2026-000042") matches that id in that year.
 struct GonderiKosulu
 {
     QString kosul;

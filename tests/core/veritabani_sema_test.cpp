@@ -91,6 +91,8 @@ QStringList indeksler(sqlite::Baglanti& vt)
 }
 
 const QStringList indekslerBeklenen{
+    QStringLiteral("CREATE INDEX gonderiler_alici ON gonderiler(alici_id)"),
+    QStringLiteral("CREATE INDEX gonderiler_gonderen ON gonderiler(gonderen_id)"),
     QStringLiteral("CREATE INDEX gonderiler_liste ON gonderiler(liste_id)"),
     QStringLiteral("CREATE INDEX gonderiler_tarih ON gonderiler(tarih)"),
     QStringLiteral("CREATE INDEX kisiler_telefon ON kisiler(telefon_rakam)"),

@@ -28,11 +28,6 @@ QString pdfYolu(const QTemporaryDir& dizin, const YerlesikBelge& belge, const QS
     return yol;
 }
 
-BelgeTasarimi sablonTasarimi(const QString& sablon)
-{
-    return BelgeTasarimi{}.kopyala({.sablon = sablon});
-}
-
 } // namespace
 
 // Every template that prints the "TESLİM FİŞİ" title (three of them letter-space it) gives it to

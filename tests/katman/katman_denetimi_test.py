@@ -24,7 +24,8 @@ DURUMLAR = [
     ({'labels/a.h': '#include "documents/b.h"\n', 'documents/b.h': ''}, True, ['side by side']),
     ({'print/a.cpp': '#include "shell/ekran/b.h"\n', 'shell/ekran/b.h': ''}, True, ['screen file', 'layer above']),
     ({'records/a.h': '#include "contacts/b.h"\n', 'contacts/b.h': ''}, False, []),
-    ({'records/ekran/a.h': '#include "contacts/ekran/b.h"\n', 'contacts/ekran/b.h': ''}, True, ["another feature's screens"]),
+    ({'reports/ekran/a.h': '#include "records/ekran/b.h"\n', 'records/ekran/b.h': ''}, False, []),
+    ({'reports/a.h': '#include "records/ekran/b.h"\n', 'records/ekran/b.h': ''}, True, ['screen file']),
     ({'records/a.h': '#include "contacts/b.h"\n', 'contacts/b.h': '#include "records/c.h"\n', 'records/c.h': ''}, True, ['circle']),
     ({'yeni/a.h': ''}, True, ['in no layer']),
 ]

@@ -20,7 +20,7 @@ TEST(DonemDugmesiEtiketi, Kurallar)
     EXPECT_EQ(donemDugmesiEtiketi(TarihFiltresi::aralik, ay), QStringLiteral("01.03.2025 – 14.03.2025"));
 }
 
-TEST(TarihAraligiSecici, AcilistaAralikVeAy)
+TEST(TakvimSecimi, AcilistaAralikVeAy)
 {
     const TarihAraligiSeciciDurumu bos(std::nullopt, simdi);
     EXPECT_EQ(bos.ay(), QDate(2025, 3, 1));
@@ -37,7 +37,7 @@ TEST(TarihAraligiSecici, AcilistaAralikVeAy)
     EXPECT_EQ(dolu.istem(), QStringLiteral("Başlangıç ve bitiş gününü seçin"));
 }
 
-TEST(TarihAraligiSecici, IkiDokunusKurali)
+TEST(TakvimSecimi, IkiDokunusKurali)
 {
     TarihAraligiSeciciDurumu d(TarihAraligi{QDate(2025, 3, 1), QDate(2025, 3, 5)}, simdi);
     // Over an existing range the first tap starts a new one.
@@ -61,7 +61,7 @@ TEST(TarihAraligiSecici, IkiDokunusKurali)
               (DonemSecimi{TarihFiltresi::aralik, TarihAraligi{QDate(2025, 3, 14), QDate(2025, 3, 14)}}));
 }
 
-TEST(TarihAraligiSecici, AyGezinmesi)
+TEST(TakvimSecimi, AyGezinmesi)
 {
     TarihAraligiSeciciDurumu d(std::nullopt, simdi);
     EXPECT_FALSE(d.sonrakiAyAcik());
@@ -82,7 +82,7 @@ TEST(TarihAraligiSecici, AyGezinmesi)
     EXPECT_FALSE(ilk.sonrakiAyAcik());
 }
 
-TEST(TarihAraligiSecici, BosHucrelerPazartesiIlk)
+TEST(TakvimSecimi, BosHucrelerPazartesiIlk)
 {
     struct Durum { QDate ay; int bos; };
     // September 2025 starts on a Monday, June 2025 on a Sunday, January 2025 on a Wednesday.

@@ -1,11 +1,10 @@
 // The shared filter through its five settings keys: written, the database closed and opened again,
 // read back; absent or damaged keys leave their part as it was.
 #include "records/gonderi_filtresi.h"
+#include "contacts/kisi_deposu.h"
 
 #include "core/ayarlar.h"
 #include "ortak/veritabani_yardimci.h"
-#include "contacts/kisi_deposu.h"
-#include "shipments/gonderi_deposu.h"
 
 #include <gtest/gtest.h>
 

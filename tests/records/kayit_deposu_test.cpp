@@ -1,10 +1,10 @@
 // The shipment condition (text and arguments in their fixed order) and the store's rows and counts
 // on a small database: day bounds, id matches, paging and the contact's role.
 #include "records/kayit_deposu.h"
-
-#include "ortak/veritabani_yardimci.h"
 #include "contacts/kisi_deposu.h"
 #include "shipments/gonderi_deposu.h"
+
+#include "ortak/veritabani_yardimci.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using test::GeciciVeritabani;
 
 namespace {
 
-TEST(GonderiKosulu, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
+TEST(KosulMetni, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
 {
     GonderiSorgusu s;
     s.arama = QStringLiteral("  Şahin 42 ");
@@ -29,7 +29,7 @@ TEST(GonderiKosulu, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
                                           QStringLiteral("2025-04-01T00:00:00.000")}));
 }
 
-TEST(GonderiKosulu, FiltreTablosu)
+TEST(KosulMetni, FiltreTablosu)
 {
     struct Durum {
         const char* ad;
@@ -134,6 +134,31 @@ TEST_F(KayitDeposuTesti, SayiKelimesiIdyiDeBulur)
     EXPECT_EQ(depo.gonderiSay(s), 0);
 }
 
+TEST_F(KayitDeposuTesti, FisNumarasiBasildigiGibi)
+{
+    KayitDeposu depo(*vt.servis);
+    struct Durum {
+        QString metin;
+        QList<qint64> beklenen;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("F-2025-%1").arg(ids[2], 6, 10, QLatin1Char('0')), {ids[2]}},
+        {QStringLiteral("  f-2025-%1 ").arg(ids[3]), {ids[3]}},
+        {QStringLiteral("F-2024-%1").arg(ids[2], 6, 10, QLatin1Char('0')), {}}, // another year
+        {QStringLiteral("F-2025-999999"), {}},
+    };
+    for (const Durum& d : durumlar) {
+        GonderiSorgusu s;
+        s.arama = d.metin;
+        EXPECT_EQ(idler(depo.gonderileriSorgula(s)), d.beklenen) << d.metin.toStdString();
+        EXPECT_EQ(depo.gonderiSay(s), d.beklenen.size()) << d.metin.toStdString();
+    }
+    GonderiSorgusu s;
+    s.arama = QStringLiteral("F-2025-000003");
+    EXPECT_EQ(gonderiKosuluKur(s).kosul, QStringLiteral("(id = ? AND tarih LIKE ?)"));
+    EXPECT_EQ(gonderiKosuluKur(s).argumanlar, (QVariantList{qint64(3), QStringLiteral("2025-%")}));
+}
+
 TEST_F(KayitDeposuTesti, IsimTelefonVeTurkceHarfler)
 {
     KayitDeposu depo(*vt.servis);
@@ -180,6 +205,65 @@ TEST_F(KayitDeposuTesti, AramaMetniSqlDegistiremez)
     s.arama = QStringLiteral("') OR 1=1 --");
     EXPECT_EQ(depo.gonderiSay(s), 0);
     EXPECT_EQ(depo.gonderiSay({}), 5);
+}
+
+} // namespace
+
+namespace {
+
+// The plan SQLite picks for the page query of a filter, as one text ("SCAN …; SEARCH …").
+QString sorguPlani(sqlite::Baglanti& vt, const GonderiSorgusu& s, bool sayim)
+{
+    const GonderiKosulu k = gonderiKosuluKur(s);
+    QString sql = sayim ? QStringLiteral("SELECT COUNT(*) AS n FROM gonderiler") : QStringLiteral("SELECT * FROM gonderiler");
+    if (!k.kosul.isEmpty())
+        sql += QStringLiteral(" WHERE ") + k.kosul;
+    QVariantList argumanlar = k.argumanlar;
+    if (!sayim) {
+        sql += QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?");
+        argumanlar << 100 << 0;
+    }
+    QStringList adimlar;
+    for (const sqlite::Satir& satir : vt.sorgula(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, argumanlar))
+        adimlar << satir.deger(QStringLiteral("detail")).toString();
+    return adimlar.join(QStringLiteral("; "));
+}
+
+TEST(KayitSorguPlani, IndekslerSayfaVeSayimaHizmetEder)
+{
+    GeciciVeritabani vt;
+    sqlite::Baglanti& b = vt.ac().veritabani();
+    GonderiSorgusu bos;
+    GonderiSorgusu gonderen;
+    gonderen.kisiId = 5;
+    gonderen.rol = KisiRolu::gonderen;
+    GonderiSorgusu alici = gonderen;
+    alici.rol = KisiRolu::alici;
+    GonderiSorgusu ikisi = gonderen;
+    ikisi.rol.reset();
+    GonderiSorgusu ay;
+    ay.bas = QDate(2025, 3, 1);
+    ay.bit = QDate(2025, 3, 31);
+    GonderiSorgusu isim;
+    isim.arama = QStringLiteral("kaya fırın");
+
+    // The newest page of everything walks the table backwards: no sorting, no scan to the end.
+    EXPECT_EQ(sorguPlani(b, bos, false), QStringLiteral("SCAN gonderiler"));
+    EXPECT_FALSE(sorguPlani(b, bos, false).contains(QStringLiteral("TEMP B-TREE")));
+    // A contact in one role reads its own index, already in id order.
+    EXPECT_EQ(sorguPlani(b, gonderen, false), QStringLiteral("SEARCH gonderiler USING INDEX gonderiler_gonderen (gonderen_id=?)"));
+    EXPECT_EQ(sorguPlani(b, alici, false), QStringLiteral("SEARCH gonderiler USING INDEX gonderiler_alici (alici_id=?)"));
+    EXPECT_TRUE(sorguPlani(b, gonderen, true).contains(QStringLiteral("COVERING INDEX gonderiler_gonderen")));
+    // Both roles: the two indexes joined, then the few rows sorted.
+    const QString ikiRol = sorguPlani(b, ikisi, false);
+    EXPECT_TRUE(ikiRol.contains(QStringLiteral("MULTI-INDEX OR"))) << ikiRol.toStdString();
+    EXPECT_TRUE(ikiRol.contains(QStringLiteral("gonderiler_gonderen")) && ikiRol.contains(QStringLiteral("gonderiler_alici")));
+    // A period reads the date index.
+    EXPECT_TRUE(sorguPlani(b, ay, true).contains(QStringLiteral("COVERING INDEX gonderiler_tarih"))) << sorguPlani(b, ay, true).toStdString();
+    EXPECT_TRUE(sorguPlani(b, ay, false).contains(QStringLiteral("gonderiler_tarih"))) << sorguPlani(b, ay, false).toStdString();
+    // A word search has no index to use: it walks the table from the newest row and stops after a
+    // hundred matches (the count walks it all).
+    EXPECT_EQ(sorguPlani(b, isim, false), QStringLiteral("SCAN gonderiler"));
 }
 
 } // namespace

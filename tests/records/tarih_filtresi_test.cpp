@@ -114,7 +114,7 @@ TEST(DonemAraligi, GecersizAnBugunSayilir)
     }
 }
 
-TEST(TarihAraligi, MetinTekGunVeIkiGun)
+TEST(TarihAraligiMetni, MetinTekGunVeIkiGun)
 {
     EXPECT_EQ(TarihAraligi({g(2025, 3, 7), g(2025, 3, 7)}).metin(), QStringLiteral("07.03.2025"));
     EXPECT_EQ(TarihAraligi({g(2025, 3, 1), g(2025, 3, 14)}).metin(), QStringLiteral("01.03.2025 – 14.03.2025"));
@@ -122,7 +122,7 @@ TEST(TarihAraligi, MetinTekGunVeIkiGun)
     EXPECT_FALSE(TarihAraligi({g(2025, 3, 2), g(2025, 3, 1)}).gecerliMi());
 }
 
-TEST(TarihFiltresi, AdlarEtiketlerVeAnahtar)
+TEST(TarihFiltresiAdlari, AdlarEtiketlerVeAnahtar)
 {
     const char* adlar[] = {"bugun", "dun", "buHafta", "buAy", "gecenAy", "son30", "aralik"};
     const char* etiketler[] = {"Bugün", "Dün", "Bu hafta", "Bu ay", "Geçen ay", "Son 30 gün", ""};

@@ -104,6 +104,8 @@ QPushButton { font-size: 13.5px; font-weight: 700; border-radius: 8px; padding: 
 QPushButton:hover { background: %4; }
 QPushButton[dugmeTuru="cizgili"] { background: white; color: %5; border: 1px solid %6; }
 QPushButton[dugmeTuru="cizgili"]:hover { background: %7; }
+QPushButton:disabled { background: #A9C7BD; color: white; }
+QPushButton[dugmeTuru="cizgili"]:disabled { background: white; color: #9AA2AD; border: 1px solid #E3E7EB; }
 QLineEdit { background: white; border: 1px solid %6; border-radius: 8px; padding: 12px 14px;
   font-size: 13.5px; color: %5; }
 QLineEdit:hover { background: %7; }

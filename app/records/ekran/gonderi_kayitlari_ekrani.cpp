@@ -127,8 +127,10 @@ bool GonderiKayitlariEkrani::bosDurumGorunuyor() const
 void GonderiKayitlariEkrani::durumuGoster()
 {
     const GonderiKayitlariDurumu& d = *durum_;
-    altBaslik()->setText(d.yukleniyor() ? QStringLiteral("Yükleniyor…") : QStringLiteral("%1 kayıt").arg(d.toplam()));
-    excel_->setEnabled(islevler_.exceleAktar && !d.yukleniyor() && d.toplam() != 0);
+    altBaslik()->setText(d.yukleniyor() ? QStringLiteral("Yükleniyor…")
+                         : d.sayiliyor() ? QStringLiteral("Sayılıyor…")
+                                         : QStringLiteral("%1 kayıt").arg(d.toplam()));
+    excel_->setEnabled(islevler_.exceleAktar && !d.yukleniyor() && !d.sayiliyor() && d.toplam() != 0);
     const bool bos = d.yukleniyor() || d.satirlar().isEmpty();
     if (bos)
         bosDurumuKur();
@@ -170,7 +172,8 @@ QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)
     detayAcik_ = true;
     std::optional<Gonderi> yeni;
     try {
-        yeni = co_await islevler_.detayAc(this, gonderi);
+        QCoro::Task<std::optional<Gonderi>> gorev = islevler_.detayAc(this, gonderi);
+        yeni = co_await std::move(gorev);
     } catch (const std::exception& e) {
         gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi ayrıntısı açılamadı"), {.hata = QString::fromUtf8(e.what())});
         if (self)

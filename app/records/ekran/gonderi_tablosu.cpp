@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace nuvelo {
 
 namespace {
@@ -341,12 +343,16 @@ void GonderiTablosu::sutunlariYay()
     int toplamPay = 0;
     for (const GonderiSutunu& s : sutunlar)
         toplamPay += s.pay;
+    // Edges at the rounded running share, so the remainder of the division is spread over the
+    // columns instead of all landing in the last one.
     const int genislik = viewport()->width();
-    int kullanilan = 0;
+    int pay = 0;
+    int sol = 0;
     for (int i = 0; i < sutunlar.size(); ++i) {
-        const int w = i == sutunlar.size() - 1 ? genislik - kullanilan : genislik * sutunlar[i].pay / toplamPay;
-        setColumnWidth(i, w);
-        kullanilan += w;
+        pay += sutunlar[i].pay;
+        const int sag = int(std::lround(double(genislik) * pay / toplamPay));
+        setColumnWidth(i, sag - sol);
+        sol = sag;
     }
 }
 

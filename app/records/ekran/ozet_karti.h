@@ -18,6 +18,8 @@ public:
     SigdirilanYazi(const QString& metin, double pikselBoyutu, int agirlik, QWidget* ust = nullptr);
     // The size in use after fitting (tests).
     double kullanilanBoyut() const { return kullanilan_; }
+    // No width of its own: the card's grid decides the width and the figure fits itself into it.
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:

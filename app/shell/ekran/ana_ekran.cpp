@@ -10,8 +10,11 @@
 #include "printkit/belge_yapi_taslari.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
+#include "records/ekran/gonderi_detay_penceresi.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "settings/ekran/ayarlar_ekrani.h"
+#include "designs/ekran/tasarim_ekrani.h"
+#include "core/veritabani_servisi.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "core/kurulum_degerleri.h"
 
@@ -85,19 +88,26 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
             durum_->veritabani(), [d] { if (d) d->yeniGonderiFormunuYenile(); },
             [d](const KisiKaydi& kisi) { if (d) d->kisiGonderileriniGoster(kisi); });
     }
-    if (baslik == sayfa::gonderiKayitlari) {
-        // The shipment detail dialog is handed in here when it exists.
-        GonderiKayitlariIslevleri islevler;
-        islevler.exceleAktar = [](QWidget* s, VeritabaniServisi& db, const GonderiFiltresi& f, QString arama) {
-            return gonderileriExceleAktar(s, db, f, std::move(arama));
-        };
-        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), islevler);
-    }
     if (baslik == sayfa::analiz)
         return new AnalizEkrani(durum_->veritabani(), durum_->filtre(),
                                 durum_->ayarlar().masrafModu != MasrafModu::kapali, kayitParcalari());
     if (baslik == sayfa::gunSonuRaporu)
         return new GunSonuRaporuEkrani(durum_->veritabani(), yaziTipleri_, durum_->sube(), kayitParcalari());
+    if (baslik == sayfa::gonderiKayitlari) {
+        GonderiKayitlariIslevleri islevler;
+        islevler.exceleAktar = [](QWidget* s, VeritabaniServisi& db, const GonderiFiltresi& f, QString arama) {
+            return gonderileriExceleAktar(s, db, f, std::move(arama));
+        };
+        islevler.detayAc = [d = QPointer<AnaEkranDurumu>(durum_), servis = &baskiServisi_,
+                            yaziTipleri = &yaziTipleri_](QWidget* sayfa, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
+            if (!d)
+                co_return std::nullopt;
+            const Ayarlar ayarlar = d->ayarlar();
+            co_return GonderiDetayPenceresi::ac(sayfa, d->veritabani(), std::move(g), ayarlar,
+                                                baskiServisiYazicilari(*servis, ayarlar, *yaziTipleri), d->sube());
+        };
+        return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), std::move(islevler));
+    }
     if (baslik == sayfa::irsaliyeler)
         return new TeslimListeleriEkrani(durum_->veritabani(), durum_->ayarlar(), yaziTipleri_, baskiServisi_,
                                          durum_->sube(), [d = QPointer<AnaEkranDurumu>(durum_)] {
@@ -127,7 +137,36 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                           d->kurulumuAc();
                                   }});
     }
+    if (baslik == sayfa::tasarim)
+        return tasarimEkraniKur();
     return new HazirDegilSayfasi(baslik);
+}
+
+QWidget* AnaEkran::tasarimEkraniKur()
+{
+    QPointer<AnaEkranDurumu> d(durum_);
+    VeritabaniServisi* vt = &durum_->veritabani();
+    TasarimIslemleri islemler;
+    islemler.ayarlariYaz = [d, vt](Ayarlar a) -> QCoro::Task<> {
+        // Settings that could never be read must not be overwritten by the defaults shown instead.
+        if (d && d->ayarlarOkunamadi())
+            throw AyarlarOkunamadiHatasi();
+        ayarlariKaydet(vt->veritabani(), a);
+        co_return;
+    };
+    islemler.ayarlarDegisti = [d](const Ayarlar& a) {
+        if (d)
+            d->ayarlarDegisti(a);
+    };
+    auto* ekran = new TasarimEkrani(durum_->ayarlar(), yaziTipleri_, &baskiServisi_, durum_->sube(), std::move(islemler));
+    // The shell asks the page's guard before it leaves; a page already gone lets it leave.
+    durum_->tasarimCikisDenetiminiKur([e = QPointer<TasarimEkrani>(ekran)]() -> QCoro::Task<bool> {
+        if (!e)
+            co_return true;
+        auto izin = e->durum().cikisaIzinVer();
+        co_return co_await std::move(izin);
+    });
+    return ekran;
 }
 
 KurulumSihirbaziEkrani* AnaEkran::sihirbaz() const

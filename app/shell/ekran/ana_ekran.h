@@ -42,6 +42,7 @@ protected:
 private:
     void guncelle();
     QWidget* sayfaOlustur(const QString& baslik);
+    QWidget* tasarimEkraniKur();
     // Shows the wizard of the state's key (a new one when the key changed); false when setup is
     // complete and the wizard is gone.
     bool sihirbaziGoster();

@@ -1,0 +1,276 @@
+// The shipment detail dialog: opened from the records page, a cancellation with "Diğer: …" turns
+// the row grey with "İPTAL"; the inner dialogs' rules; reprint outcomes through the print roads.
+#include "records/ekran/gonderi_detay_penceresi.h"
+#include "lists/teslim_listesi_deposu.h"
+
+#include "buyuk_veritabani.h"
+#include "core/ekran/mesaj.h"
+#include "ortak/veritabani_yardimci.h"
+#include "ortak/ekran_yardimci.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "records/ekran/gonderi_tablosu.h"
+#include "records/gonderi_filtresi.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace nuvelo;
+
+namespace {
+
+// Runs `adim` on the next modal dialog as soon as it is shown (dialogs here run their own loop).
+void modaldaYap(std::function<void(QWidget*)> adim, QWidget* onceki = nullptr)
+{
+    auto* zamanlayici = new QTimer;
+    zamanlayici->setInterval(20);
+    QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, adim, onceki] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == onceki || !modal->isVisible())
+            return;
+        zamanlayici->stop();
+        zamanlayici->deleteLater();
+        adim(modal);
+    });
+    zamanlayici->start();
+}
+
+class DetayTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ekranOrtaminiHazirla();
+        ayar.gonderiSayisi = 30;
+        ayar.kisiSayisi = 10;
+        ayar.iptalAraligi = 1000;
+        db = &vt.ac();
+        bench::buyukVeriDoldur(*db, ayar);
+        ayarlar.fisYazici = QStringLiteral("__pdf__");
+        ayarlar.etiketYazici = QStringLiteral("__pdf__");
+        ayarlar.masrafModu = MasrafModu::kargo;
+    }
+    Gonderi gonderi(qint64 id)
+    {
+        GonderiSorgusu s;
+        s.arama = QString::number(id);
+        for (const Gonderi& g : KayitDeposu(*db).gonderileriSorgula(s))
+            if (g.id == id)
+                return g;
+        return {};
+    }
+
+    test::GeciciVeritabani vt;
+    VeritabaniServisi* db = nullptr;
+    bench::BuyukVeriAyari ayar;
+    Ayarlar ayarlar = varsayilanAyarlar();
+};
+
+TEST_F(DetayTesti, KayitlardanAcilirDigerNedeniyleIptalEdilir)
+{
+    GonderiFiltresi filtre;
+    filtre.yukle(*db);
+    GonderiKayitlariIslevleri islevler;
+    islevler.detayAc = [&](QWidget* s, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
+        co_return GonderiDetayPenceresi::ac(s, *db, std::move(g), ayarlar, {}, QStringLiteral("ŞUBE"));
+    };
+    GonderiKayitlariEkrani ekran(*db, filtre, std::move(islevler));
+    ekran.resize(1200, 800);
+    ekran.show();
+    BEKLE_DOGRU(!ekran.durum().yukleniyor() && !ekran.durum().sayiliyor());
+
+    bool etiketKapali = false;
+    bool fisKapali = false;
+    modaldaYap([&](QWidget* detay) {
+        detay->findChild<QPushButton*>(QStringLiteral("detay-iptal"))->click();
+    });
+    // The reason dialog opens over the detail dialog.
+    QTimer::singleShot(0, [&] {
+        modaldaYap(
+            [&](QWidget* iptal) {
+                auto* p = static_cast<FisIptalPenceresi*>(iptal);
+                EXPECT_FALSE(p->onayDugmesi()->isEnabled());
+                p->findChild<QRadioButton*>(QStringLiteral("iptal-neden-3"))->click();
+                EXPECT_TRUE(p->digerAlani()->isVisible());
+                p->digerAlani()->setText(QStringLiteral("   "));
+                EXPECT_FALSE(p->onayDugmesi()->isEnabled());
+                p->digerAlani()->setText(QStringLiteral("  kapıda vazgeçti "));
+                EXPECT_EQ(p->neden(), QStringLiteral("Diğer: kapıda vazgeçti"));
+                p->onayDugmesi()->click();
+            },
+            nullptr);
+    });
+    QTest::mouseClick(ekran.tablo()->viewport(), Qt::LeftButton, {}, ekran.tablo()->satirAlani(2).center());
+    // exec() returned: the row shows the cancelled shipment in place.
+    BEKLE_DOGRU(ekran.tablo()->modeli()->gonderi(2).iptal);
+    const Gonderi g = ekran.tablo()->modeli()->gonderi(2);
+    EXPECT_EQ(g.iptalNeden, QStringLiteral("Diğer: kapıda vazgeçti"));
+    EXPECT_EQ(test::tekDeger(db->veritabani(), QStringLiteral("SELECT iptal_neden FROM gonderiler WHERE id = ?"), {*g.id}).toString(),
+              QStringLiteral("Diğer: kapıda vazgeçti"));
+
+    // Opened again: no actions, both reprints disabled, the red box with the reason.
+    GonderiDetayPenceresi tekrar(*db, g, ayarlar, {}, QString());
+    EXPECT_FALSE(tekrar.findChild<QPushButton*>(QStringLiteral("detay-iptal")));
+    EXPECT_FALSE(tekrar.findChild<QPushButton*>(QStringLiteral("detay-duzelt")));
+    EXPECT_FALSE(tekrar.findChild<QPushButton*>(QStringLiteral("detay-masraf")));
+    etiketKapali = !tekrar.findChild<QPushButton*>(QStringLiteral("detay-etiket-bas"))->isEnabled();
+    fisKapali = !tekrar.findChild<QPushButton*>(QStringLiteral("detay-fis-bas"))->isEnabled();
+    EXPECT_TRUE(etiketKapali);
+    EXPECT_TRUE(fisKapali);
+    EXPECT_TRUE(tekrar.findChild<QLabel*>(QStringLiteral("iptalKutusu"))->text().contains(QStringLiteral("Neden: Diğer: kapıda vazgeçti")));
+    tekrar.resize(tekrar.sizeHint());
+    tekrar.grab().save(test::ciktiDizini() + QStringLiteral("/detay_iptal.png"));
+}
+
+TEST_F(DetayTesti, DuzeltmeVeMasrafPencereleri)
+{
+    Gonderi g = gonderi(5);
+    g.ucret = 150.0;
+    FisDuzeltmePenceresi d(g);
+    EXPECT_FALSE(d.kaydetDugmesi()->isEnabled()); // nothing changed yet
+    const std::pair<const char*, bool> adetler[] = {{"0", false}, {"10000", false}, {"ab", false}, {"7", true}};
+    for (const auto& [metin, acik] : adetler) {
+        d.adetAlani()->setText(QString::fromLatin1(metin));
+        EXPECT_EQ(d.kaydetDugmesi()->isEnabled(), acik) << metin;
+    }
+    d.adetAlani()->setText(QString::number(g.adet));
+    d.ucretAlani()->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(d.kaydetDugmesi()->isEnabled());
+    d.ucretAlani()->clear();
+    EXPECT_TRUE(d.kaydetDugmesi()->isEnabled()); // an emptied price removes it
+    EXPECT_EQ(d.ucret(), std::nullopt);
+
+    g.masraf = 40.0;
+    MasrafPenceresi m(g);
+    EXPECT_FALSE(m.kaydetDugmesi()->isEnabled()); // same as stored
+    m.tutarAlani()->setText(QStringLiteral("40,00"));
+    EXPECT_FALSE(m.kaydetDugmesi()->isEnabled());
+    m.tutarAlani()->clear();
+    EXPECT_TRUE(m.kaydetDugmesi()->isEnabled()); // removes the expense
+    m.tutarAlani()->setText(QStringLiteral("650"));
+    EXPECT_TRUE(m.kaydetDugmesi()->isEnabled());
+    EXPECT_EQ(m.masraf(), 650.0);
+}
+
+TEST_F(DetayTesti, NormalDuzeltilmisVeMasrafli)
+{
+    Gonderi g = gonderi(7);
+    g.ucret = 500.0;
+    g.masraf = 650.0;
+    g.duzeltme = QStringLiteral("03.03.2025 14:05 · Adet: 2 → 3");
+    GonderiDetayPenceresi p(*db, g, ayarlar, {}, QString());
+    p.show();
+    EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("detay-Kalan"))->text(), QStringLiteral("-150 ₺"));
+    EXPECT_EQ(p.findChild<QPushButton*>(QStringLiteral("detay-masraf"))->text(), QStringLiteral("Masrafı düzenle"));
+    EXPECT_TRUE(p.findChild<QLabel*>(QStringLiteral("duzeltmeKutusu"))->text().endsWith(QStringLiteral("Adet: 2 → 3")));
+    EXPECT_TRUE(p.findChild<QPushButton*>(QStringLiteral("detay-fis-bas"))->isEnabled());
+    p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_normal.png"));
+    // Expense mode off: no expense row, no remainder.
+    Ayarlar kapali = ayarlar;
+    kapali.masrafModu = MasrafModu::liste;
+    GonderiDetayPenceresi q(*db, g, kapali, {}, QString());
+    EXPECT_FALSE(q.findChild<QLabel*>(QStringLiteral("detay-Masraf")));
+    EXPECT_FALSE(q.findChild<QLabel*>(QStringLiteral("detay-Kalan")));
+}
+
+TEST_F(DetayTesti, ListeDegisikligi)
+{
+    ayarlar.teslimListesi = true;
+    const TeslimListesi a = TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi b = TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("İZMİR"));
+    GonderiDetayPenceresi p(*db, gonderi(4), ayarlar, {}, QString());
+    p.show();
+    auto* etiket = p.findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
+    auto* dugme = p.findChild<QPushButton*>(QStringLiteral("detay-liste"));
+    ASSERT_TRUE(etiket && dugme);
+    EXPECT_EQ(etiket->text(), QStringLiteral("—"));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Listeye ekle"));
+
+    p.listeDegistir(a.id);
+    EXPECT_EQ(etiket->text(), QStringLiteral("ANKARA · İR-%1").arg(a.id, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Listeyi değiştir"));
+
+    // The picker for a shipment in A with A and B open offers B and "Listeden çıkar".
+    ListeSecimPenceresi secici(TeslimListesiDeposu(*db).acikListeleriGetir(), a.id);
+    EXPECT_FALSE(secici.findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(a.id)));
+    ASSERT_TRUE(secici.findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(b.id)));
+    ASSERT_TRUE(secici.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
+    secici.findChild<QPushButton*>(QStringLiteral("liste-cikar"))->click();
+    EXPECT_EQ(secici.secim(), std::optional<std::optional<qint64>>(std::optional<qint64>()));
+    ListeSecimPenceresi bos(TeslimListesiDeposu(*db).acikListeleriGetir(), std::nullopt);
+    EXPECT_FALSE(bos.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
+
+    // B cut after the picker opened: refused in orange, the row still shows A.
+    db->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T10:00:00.000' WHERE id = ?"), {b.id});
+    p.listeDegistir(b.id);
+    ASSERT_TRUE(gosterilenMesaj(&p));
+    bool bulundu = false;
+    for (QLabel* e : gosterilenMesaj(&p)->findChildren<QLabel*>())
+        bulundu = bulundu || e->text() == QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)");
+    EXPECT_TRUE(bulundu);
+    EXPECT_TRUE(etiket->text().startsWith(QStringLiteral("ANKARA")));
+
+    // A cut: shown with " (kesildi)" and no button.
+    db->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T11:00:00.000' WHERE id = ?"), {a.id});
+    p.listeyiYukle();
+    EXPECT_TRUE(etiket->text().endsWith(QStringLiteral(" (kesildi)")));
+    EXPECT_FALSE(dugme->isVisible());
+    p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_liste.png"));
+}
+
+TEST_F(DetayTesti, YenidenBasmaSonuclari)
+{
+    struct Durum {
+        const char* ad;
+        std::optional<bool> fis;
+        std::optional<bool> etiket;
+        bool etiketIste;
+        bool fisIste;
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"fiş basıldı", true, std::nullopt, false, true, "Yazdırıldı"},
+        {"fiş başarısız", false, std::nullopt, false, true, "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
+        {"etiket başarısız", std::nullopt, false, true, false, "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
+        {"etiket basıldı", std::nullopt, true, true, false, "Yazdırıldı"},
+    };
+    for (const Durum& c : durumlar) {
+        Gonderi basilan;
+        YeniGonderiYazicilari yazicilar;
+        yazicilar.fisBas = [&](Gonderi g) -> QCoro::Task<std::optional<bool>> { basilan = g; co_return c.fis; };
+        yazicilar.etiketBas = [&](Gonderi g) -> QCoro::Task<std::optional<bool>> { basilan = g; co_return c.etiket; };
+        Gonderi g = gonderi(3);
+        g.sube.clear(); // stored without an office: printed with the installation's
+        GonderiDetayPenceresi p(*db, g, ayarlar, yazicilar, QStringLiteral("KAHRAMANMARAŞ OTOGAR"));
+        p.show();
+        test::hatasiniBekle(p.yenidenBas(c.etiketIste, c.fisIste));
+        EXPECT_EQ(basilan.sube, QStringLiteral("KAHRAMANMARAŞ OTOGAR")) << c.ad;
+        QWidget* mesaj = gosterilenMesaj(&p);
+        ASSERT_TRUE(mesaj) << c.ad;
+        bool bulundu = false;
+        for (QLabel* e : mesaj->findChildren<QLabel*>())
+            bulundu = bulundu || e->text() == QString::fromUtf8(c.mesaj);
+        EXPECT_TRUE(bulundu) << c.ad;
+        EXPECT_FALSE(p.mesgul());
+    }
+    // Without a receipt printer: the notice, nothing printed.
+    Ayarlar yazicisiz = ayarlar;
+    yazicisiz.fisYazici.clear();
+    int cagri = 0;
+    YeniGonderiYazicilari y;
+    y.fisBas = [&](Gonderi) -> QCoro::Task<std::optional<bool>> { ++cagri; co_return true; };
+    GonderiDetayPenceresi p(*db, gonderi(3), yazicisiz, y, QString());
+    p.show();
+    test::hatasiniBekle(p.yenidenBas(false, true));
+    EXPECT_EQ(cagri, 0);
+}
+
+} // namespace
