@@ -10,6 +10,7 @@
 #include "designs/ekran/tasarim_penceresi.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
+#include "documents/liste_belgesi.h"
 #include "print/baski_servisi.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
@@ -103,9 +104,20 @@ BelgeTasarimSorulari BelgeTasarimSayfasi::belgeYollari(BelgeTuru tur, const Yazi
 {
     BelgeTasarimSorulari yollar;
     yollar.rasterlestir = pdfOnizlemeCizici();
-    if (tur != BelgeTuru::fis)
-        return yollar; // the list document is not part of this release yet
     const YaziTipiKatalogu kopya = katalog;
+    if (tur == BelgeTuru::liste) {
+        yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek, const Ayarlar& ayarlar) {
+            const SubeKimligi kimlik = subeKimligiOlustur(baskiServisi ? baskiServisi->logolar() : Logolar{}, ayarlar);
+            const QString duzenleyen = ayarlar.duzenleyen.isEmpty() ? ornekDuzenleyen : ayarlar.duzenleyen;
+            return listePdfOlustur(ornekListeYap(listeOrnekSatiri(ornek)), kopya, duzenleyen, kimlik, sube, taslak, true)
+                .pdfYaz();
+        };
+        if (baskiServisi)
+            yollar.testBas = [baskiServisi, kopya, sube](Ayarlar ayarlar, int ornek) {
+                return baskiServisi->listeBas(ornekListeYap(listeOrnekSatiri(ornek)), std::move(ayarlar), kopya, sube);
+            };
+        return yollar;
+    }
     yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek, const Ayarlar& ayarlar) {
         const SubeKimligi kimlik = subeKimligiOlustur(baskiServisi ? baskiServisi->logolar() : Logolar{}, ayarlar);
         return fisPdfOlustur(ornekFisGonderisiYap(sube, ornek == 1), kopya, kimlik, taslak, 1).pdfYaz();

@@ -301,6 +301,9 @@ TEST_F(TasarimEkraniTesti, EkranGoruntuleri)
     tikla(QStringLiteral("tasarim-alt-menu-liste"));
     BEKLE_DOGRU(sayfa()->belgeSayfasi() && sayfa()->belgeSayfasi()->durum().tur() == BelgeTuru::liste);
     BEKLE_DOGRU(!sayfa()->belgeSayfasi()->durum().onizlemeHazirlaniyor());
+    // The waybill preview is drawn from the sample list, like the receipt's.
+    BEKLE_DOGRU(sayfa()->belgeSayfasi()->durum().onizlemeResmi().has_value());
+    EXPECT_FALSE(sayfa()->belgeSayfasi()->durum().onizlemeHatasi().has_value());
     resimKaydet(QStringLiteral("tasarim-liste-dar"));
 }
 
