@@ -10,8 +10,14 @@
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/gonderi_filtresi.h"
+#include "labels/etiket_ayarlari.h"
+#include "ortak/cups_kuyrugu.h"
+#include "print/baski_servisi.h"
+#include "shipments/yeni_gonderi_durumu.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +277,65 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
     p.show();
     test::hatasiniBekle(p.yenidenBas(false, true));
     EXPECT_EQ(cagri, 0);
+}
+
+
+// Through the real print roads: the receipt saved by the PDF printer, the label as ZPL to a CUPS raw
+// queue's listener; with the queue stopped the spooler refuses the label, which the dialog shows as
+// "Hata: " with the spooler's Turkish message, while the receipt still prints.
+TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
+{
+    CUPS_GEREK();
+    test::DinleyiciYazici etiketYazicisi;
+    test::GeciciKuyruk kuyruk(etiketYazicisi.port());
+    ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
+    QTemporaryDir veri, belgeler;
+    ASSERT_TRUE(veri.isValid() && belgeler.isValid());
+    const YaziTipiKatalogu katalog = yaziTipleriniYukle();
+    BaskiServisi servis(veri.path());
+    const QString belgelerYolu = belgeler.path();
+    servis.belgelerKlasoruBulucuAyarla([belgelerYolu] { return belgelerYolu; });
+    servis.dosyaAciciAyarla([](QString) -> QCoro::Task<> { co_return; });
+    const Ayarlar gercek = yaziciProfiliIle(ayarlar.kopyala({.fisYazici = pdfYazicisi, .etiketYazici = kuyruk.ad()}),
+                                           varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl}));
+
+    auto mesajVar = [](QWidget* p, const QString& basi) {
+        QWidget* mesaj = gosterilenMesaj(p);
+        if (!mesaj)
+            return false;
+        for (QLabel* e : mesaj->findChildren<QLabel*>())
+            if (e->text().startsWith(basi))
+                return true;
+        return false;
+    };
+    auto pdfSayisi = [&] {
+        return QDir(QDir(belgelerYolu).filePath(QStringLiteral("Nuvelo/PDF Çıktıları")))
+            .entryList({QStringLiteral("*.pdf")}, QDir::Files)
+            .size();
+    };
+
+    {
+        GonderiDetayPenceresi p(*db, gonderi(3), gercek, baskiServisiYazicilari(servis, gercek, katalog), QString());
+        p.show();
+        test::hatasiniBekle(p.yenidenBas(false, true));
+        EXPECT_EQ(pdfSayisi(), 1);
+        EXPECT_TRUE(mesajVar(&p, QStringLiteral("Yazdırıldı")));
+        test::hatasiniBekle(p.yenidenBas(true, false));
+        QTRY_COMPARE_WITH_TIMEOUT(etiketYazicisi.kapananBaglanti(), 1, 30000);
+        EXPECT_TRUE(etiketYazicisi.alinan().trimmed().endsWith("^XZ"));
+        EXPECT_FALSE(p.mesgul());
+    }
+
+    const QString durdurma = test::yonetimKomutu(QStringLiteral("cupsdisable"), {kuyruk.ad()});
+    ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
+    GonderiDetayPenceresi p(*db, gonderi(3), gercek, baskiServisiYazicilari(servis, gercek, katalog), QString());
+    p.show();
+    test::hatasiniBekle(p.yenidenBas(true, false));
+    EXPECT_TRUE(mesajVar(&p, QStringLiteral("Hata: Yazıcıya ulaşılamadı")));
+    test::hatasiniBekle(p.yenidenBas(false, true));
+    EXPECT_EQ(pdfSayisi(), 2);
+    EXPECT_TRUE(mesajVar(&p, QStringLiteral("Yazdırıldı")));
+    EXPECT_FALSE(p.mesgul());
 }
 
 } // namespace
