@@ -50,28 +50,11 @@ static const QString kutuStili = QStringLiteral(
     "QComboBox::drop-down { border: none; width: 32px; }"
     "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px; height: 20px; }");
 
-namespace {
-// A drop-down that the mouse wheel changes only once it has the focus: a clerk scrolling the page
-// over it must not pick another printer or label size on the way.
-class TekerlekGecirenKutu : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void wheelEvent(QWheelEvent* olay) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(olay);
-        else
-            olay->ignore(); // goes on to the scrolling page
-    }
-};
-} // namespace
-
 QComboBox* acilirKutu(const QString& anahtar, QWidget* ust)
 {
-    auto* k = new TekerlekGecirenKutu(ust);
+    // The program-wide control rule (core/ekran/denetim_kurallari.h) keeps the wheel from changing
+    // it unless it has the focus.
+    auto* k = new QComboBox(ust);
     k->setFocusPolicy(Qt::StrongFocus);
     k->setObjectName(anahtar);
     k->setCursor(Qt::PointingHandCursor);
