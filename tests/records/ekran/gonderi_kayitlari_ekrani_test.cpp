@@ -7,6 +7,7 @@
 #include "core/bicimlendirici.h"
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/isci_havuzu.h"
 #include "records/ekran/firma_filtresi.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/ekran/tarih_araligi_dugmesi.h"
@@ -197,11 +198,16 @@ TEST_F(KayitlarEkraniTesti, SonIstenenYuklemeKazanirVeSayfalarBiter)
 {
     ac();
     GonderiKayitlariDurumu& d = ekran->durum();
-    // An older load that finishes later publishes nothing: only the last search's rows remain.
-    d.aramaDegisti(QStringLiteral("şahin"));
-    d.sayfaYukle();
-    d.aramaDegisti(QStringLiteral("kaya fırın 1"));
-    d.sayfaYukle();
+    // An older load still running when a newer one starts publishes nothing: only the last
+    // search's rows remain. The pool is held so that neither load can finish before both started.
+    {
+        test::IsciHavuzunuTut tut;
+        d.aramaDegisti(QStringLiteral("şahin"));
+        d.sayfaYukle();
+        d.aramaDegisti(QStringLiteral("kaya fırın 1"));
+        d.sayfaYukle();
+        EXPECT_TRUE(d.yukleniyor());
+    }
     bekle();
     EXPECT_EQ(d.toplam(), say([](int, const Gonderi& g) { return kelimelerVar(g, QStringLiteral("kaya fırın 1")); }));
     for (const Gonderi& g : d.satirlar())
@@ -211,9 +217,12 @@ TEST_F(KayitlarEkraniTesti, SonIstenenYuklemeKazanirVeSayfalarBiter)
     d.aramaDegisti(QString());
     d.sayfaYukle();
     bekle();
-    d.devamYukle();
-    EXPECT_TRUE(d.dahaYukleniyor());
-    d.sayfaYukle();
+    {
+        test::IsciHavuzunuTut tut;
+        d.devamYukle();
+        EXPECT_TRUE(d.dahaYukleniyor());
+        d.sayfaYukle();
+    }
     bekle();
     EXPECT_EQ(d.satirlar().size(), 100);
     EXPECT_FALSE(d.dahaYukleniyor());
