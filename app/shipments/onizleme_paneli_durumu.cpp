@@ -5,6 +5,7 @@
 #include "documents/yerlesim_sayfa.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/scene/etiket_pdf.h"
+#include "core/acilis_olcumu.h"
 #include "core/isci_gorevi.h"
 #include "labels/scene/rasterlestirici.h"
 
@@ -182,6 +183,8 @@ QCoro::Task<void> GonderiOnizlemePaneliDurumu::onizlemeUret(OnizlemeTuru tur)
         s.anahtar = anahtar;
         s.hata.reset();
         s.hazirlaniyor = false;
+        if (tur == OnizlemeTuru::fis)
+            ilkOnizlemeOlcumunuYaz();
     } catch (const std::exception& e) {
         if (!guncel())
             co_return;

@@ -22,7 +22,7 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
 #include "shell/ekran/yan_menu.h"
-#include "shell/ekran/acilis_olcumu.h"
+#include "core/acilis_olcumu.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "shell/ekran/acilis_olcumu.h"
+#include "core/acilis_olcumu.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QString>
+#include <QList>
 
+#include <atomic>
 #include <cstdio>
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -11,9 +11,6 @@
 
 namespace nuvelo {
 
-namespace {
-
-// Milliseconds since the process began, from the kernel's record of its start; -1 when unknown.
 qint64 surecBaslangicindanBeriMs()
 {
 #ifdef Q_OS_LINUX
@@ -35,14 +32,19 @@ qint64 surecBaslangicindanBeriMs()
 #endif
 }
 
-} // namespace
-
-void anaEkranHazirOlcumunuYaz()
+void olcumIsaretiYaz(const char* olay)
 {
     if (qEnvironmentVariableIsEmpty(acilisOlcumuDegiskeni))
         return;
-    std::fprintf(stderr, "[nuvelo] ana ekran hazır %lld\n", static_cast<long long>(surecBaslangicindanBeriMs()));
+    std::fprintf(stderr, "[nuvelo] %s %lld\n", olay, static_cast<long long>(surecBaslangicindanBeriMs()));
     std::fflush(stderr);
+}
+
+void ilkOnizlemeOlcumunuYaz()
+{
+    static std::atomic_bool yazildi = false;
+    if (!yazildi.exchange(true))
+        olcumIsaretiYaz("önizleme hazır");
 }
 
 } // namespace nuvelo
