@@ -14,6 +14,34 @@
 
 namespace nuvelo {
 
+// The answer of a work item started with isciyeBaslat: its value, or the exception it threw.
+template <typename Sonuc> struct IsciSonucu {
+    std::optional<Sonuc> deger;
+    std::exception_ptr hata;
+
+    // The value, or the work's exception thrown again.
+    Sonuc al() &&
+    {
+        if (hata)
+            std::rethrow_exception(hata);
+        return std::move(*deger);
+    }
+};
+
+// Starts `is` on a worker at once and answers its future, to be awaited later (or dropped: the
+// work then ends on its own and its answer is thrown away).
+template <typename Is> QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBaslat(Is is)
+{
+    using Sonuc = IsciSonucu<std::invoke_result_t<Is&>>;
+    return QtConcurrent::run([is = std::move(is)]() mutable {
+        try {
+            return Sonuc{is(), nullptr};
+        } catch (...) {
+            return Sonuc{std::nullopt, std::current_exception()};
+        }
+    });
+}
+
 template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is)
 {
     using Sonuc = std::invoke_result_t<Is&>;
@@ -32,18 +60,9 @@ template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is
         if (hata)
             std::rethrow_exception(hata);
     } else {
-        using Cift = std::pair<std::optional<Sonuc>, std::exception_ptr>;
-        QFuture<Cift> gorev = QtConcurrent::run([is = std::move(is)]() mutable {
-            try {
-                return Cift(is(), nullptr);
-            } catch (...) {
-                return Cift(std::nullopt, std::current_exception());
-            }
-        });
-        Cift sonuc = co_await gorev;
-        if (sonuc.second)
-            std::rethrow_exception(sonuc.second);
-        co_return std::move(*sonuc.first);
+        QFuture<IsciSonucu<Sonuc>> gorev = isciyeBaslat(std::move(is));
+        IsciSonucu<Sonuc> sonuc = co_await gorev;
+        co_return std::move(sonuc).al();
     }
 }
 

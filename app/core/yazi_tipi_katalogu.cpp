@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace nuvelo {
 
@@ -281,35 +283,58 @@ struct YukluDosya {
     OlcumYaziTipi olcum;
 };
 
+// One font file read and measured, not yet registered; `hata` holds why it cannot be used.
+struct OkunanDosya {
+    QString varlikYolu;
+    QByteArray baytlar;
+    OlcumYaziTipi olcum;
+    std::exception_ptr hata;
+};
+
 QString varsayilanDizin()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/fonts"));
 }
 
-YukluDosya dosyaYukle(const QString& dizin, const QString& varlikYolu)
+// Reads and measures on any thread: the raw font lives and dies on the calling thread.
+OkunanDosya dosyaOkuVeOlc(const QString& dizin, const QString& varlikYolu)
 {
-    // Asset paths start with "fonts/"; the folder already is the fonts folder.
-    const QString ad = varlikYolu.section(QLatin1Char('/'), 1);
-    QFile dosya(QDir(dizin).filePath(ad));
-    if (!dosya.exists())
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bulunamadı: %1").arg(varlikYolu));
-    if (!dosya.open(QIODevice::ReadOnly))
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
-    const QByteArray baytlar = dosya.readAll();
-    if (dosya.error() != QFileDevice::NoError)
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
+    OkunanDosya okunan{varlikYolu, {}, {}, {}};
+    try {
+        // Asset paths start with "fonts/"; the folder already is the fonts folder.
+        const QString ad = varlikYolu.section(QLatin1Char('/'), 1);
+        QFile dosya(QDir(dizin).filePath(ad));
+        if (!dosya.exists())
+            throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bulunamadı: %1").arg(varlikYolu));
+        if (!dosya.open(QIODevice::ReadOnly))
+            throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
+        okunan.baytlar = dosya.readAll();
+        if (dosya.error() != QFileDevice::NoError)
+            throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
 
-    QRawFont ham(baytlar, 1000, QFont::PreferNoHinting);
-    if (!ham.isValid() || ham.unitsPerEm() <= 0)
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bozuk: %1").arg(varlikYolu));
-    // Advances at a size of one em in font units are the font's own integers, with no rounding.
-    ham.setPixelSize(ham.unitsPerEm());
+        QRawFont ham(okunan.baytlar, 1000, QFont::PreferNoHinting);
+        if (!ham.isValid() || ham.unitsPerEm() <= 0)
+            throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bozuk: %1").arg(varlikYolu));
+        // Advances at a size of one em in font units are the font's own integers, with no rounding.
+        ham.setPixelSize(ham.unitsPerEm());
+        okunan.olcum = OlcumYaziTipi(ham);
+    } catch (...) {
+        okunan.baytlar.clear();
+        okunan.hata = std::current_exception();
+    }
+    return okunan;
+}
 
-    const int kimlik = QFontDatabase::addApplicationFontFromData(baytlar);
+YukluDosya dosyaKaydet(const OkunanDosya& okunan)
+{
+    if (okunan.hata)
+        std::rethrow_exception(okunan.hata);
+    // The font database is thread-safe; the faces are visible to every thread once added.
+    const int kimlik = QFontDatabase::addApplicationFontFromData(okunan.baytlar);
     const QStringList aileler = kimlik < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(kimlik);
     if (aileler.isEmpty())
-        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi kaydedilemedi: %1").arg(varlikYolu));
-    return YukluDosya{aileler.front(), OlcumYaziTipi(ham)};
+        throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi kaydedilemedi: %1").arg(okunan.varlikYolu));
+    return YukluDosya{aileler.front(), okunan.olcum};
 }
 
 } // namespace
@@ -320,22 +345,34 @@ struct YaziTipiYukleyici::Ic {
     std::map<QString, YukluDosya> dosyalar; // asset path -> loaded file
     std::optional<YaziTipiKatalogu> katalog;
 
-    const YukluDosya& dosya(const QString& yol)
+    // Reads and measures the files not loaded yet side by side on the worker pool (the calling
+    // thread helps), then registers them one by one in catalogue order: the first bad file ends the
+    // build, and the files after it are neither registered nor counted, as if never read.
+    void eksikDosyalariYukle()
     {
-        auto it = dosyalar.find(yol);
-        if (it == dosyalar.end())
-            it = dosyalar.emplace(yol, dosyaYukle(dizin, yol)).first;
-        return it->second;
+        QList<QString> eksikler;
+        for (const YaziTipiTanimi& t : yaziTipiTanimlari())
+            for (const YaziTipi tip : tumYaziTipleri) {
+                const QString yol = t.dosya(tip);
+                if (!dosyalar.count(yol) && !eksikler.contains(yol))
+                    eksikler.append(yol);
+            }
+        const QString klasor = dizin;
+        const QList<OkunanDosya> okunanlar = QtConcurrent::blockingMapped<QList<OkunanDosya>>(
+            eksikler, [klasor](const QString& yol) { return dosyaOkuVeOlc(klasor, yol); });
+        for (const OkunanDosya& okunan : okunanlar)
+            dosyalar.emplace(okunan.varlikYolu, dosyaKaydet(okunan));
     }
 
     YaziTipiKatalogu kur()
     {
+        eksikDosyalariYukle();
         auto aileler = std::make_shared<YaziTipiKatalogu::Aileler>();
         for (const YaziTipiTanimi& t : yaziTipiTanimlari()) {
             YaziTipiAilesi aile;
             aile.tanim = &t;
             for (const YaziTipi tip : tumYaziTipleri) {
-                const YukluDosya& yuklu = dosya(t.dosya(tip));
+                const YukluDosya& yuklu = dosyalar.at(t.dosya(tip));
                 aile.pdfYaziTipleri[tip] = cizimYaziTipiKur(yuklu.kayitliAile, t, tip);
                 aile.olcumYaziTipleri[tip] = yuklu.olcum;
             }

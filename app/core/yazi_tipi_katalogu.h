@@ -145,7 +145,9 @@ private:
 
 // Builds a catalogue from one fonts folder. Every file is read and registered once per loader,
 // even across failed builds; a failed build keeps no catalogue, and the next call tries again.
-// Must run on the UI thread: it registers the faces with the font database.
+// Runs on any thread (the program builds its catalogue on a worker while start-up goes on); the
+// files are read and measured side by side on the worker pool, and the faces it registers with
+// the font database serve every thread.
 class YaziTipiYukleyici {
 public:
     explicit YaziTipiYukleyici(QString dizin);

@@ -5,6 +5,7 @@
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
+#include "core/isci_gorevi.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -108,6 +109,9 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
     std::unique_ptr<VeritabaniServisi> veritabani;
     std::optional<YaziTipiKatalogu> yaziTipleri;
     std::unique_ptr<BaskiServisi> baskiServisi;
+    // The fonts are read and measured on a worker while the folder, database and backup steps
+    // run; the font step only collects them, and reports their failure under its own text.
+    QFuture<IsciSonucu<YaziTipiKatalogu>> yaziTipiGorevi = isciyeBaslat(secenekler_.yaziTipleriniYukle);
     try {
         co_await adimCalistir(klasorAdimi, [this]() { return veriKlasorunuHazirla(); });
         if (!self)
@@ -126,8 +130,8 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         if (!self)
             co_return;
         co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {
-            yaziTipleri = secenekler_.yaziTipleriniYukle();
-            co_return;
+            IsciSonucu<YaziTipiKatalogu> sonuc = co_await yaziTipiGorevi;
+            yaziTipleri = std::move(sonuc).al();
         });
         if (!self)
             co_return;

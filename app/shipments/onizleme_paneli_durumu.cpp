@@ -8,12 +8,17 @@
 #include "core/acilis_olcumu.h"
 #include "core/isci_gorevi.h"
 #include "labels/scene/rasterlestirici.h"
+#include "platform/bellek_iadesi.h"
+
+#include <poppler-qt6.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <QPointer>
 
+#include <cmath>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 namespace nuvelo {
@@ -32,6 +37,37 @@ QString mmSayisi(double mm)
     return QString::number(mm, 'f', 1).replace(u'.', u',');
 }
 
+// The first page in colour at `dpi`, drawn straight at that size with poppler's own smoothing (a
+// coloured office logo shows as it prints on a colour printer). Previews are not thresholded, so
+// the supersampling of the label road would only cost memory.
+QByteArray ilkSayfaPngsi(const QByteArray& pdf, int dpi)
+{
+    if (dpi < 1)
+        throw PdfRasterHatasi(QStringLiteral("Geçersiz çözünürlük: %1 dpi.").arg(dpi).toStdString());
+    const std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
+    if (!belge || belge->isLocked())
+        throw PdfRasterHatasi("PDF açılamadı.");
+    const std::unique_ptr<Poppler::Page> sayfa = belge->page(0);
+    if (!sayfa)
+        throw PdfRasterHatasi("PDF'te sayfa yok.");
+    const QSizeF sayfaPt = sayfa->pageSizeF();
+    const double genislik = std::ceil(sayfaPt.width() * dpi / 72.0);
+    const double yukseklik = std::ceil(sayfaPt.height() * dpi / 72.0);
+    if (!(genislik * yukseklik <= double(EtiketResmi::enFazlaNokta)))
+        throw PdfRasterHatasi("PDF sayfası bu çözünürlükte çizilemeyecek kadar büyük.");
+    belge->setRenderHint(Poppler::Document::Antialiasing);
+    belge->setRenderHint(Poppler::Document::TextAntialiasing);
+    const QImage resim = sayfa->renderToImage(dpi, dpi);
+    if (resim.width() <= 0 || resim.height() <= 0)
+        throw std::runtime_error("Önizleme sayfası çizilemedi.");
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    if (!resim.save(&tampon, "PNG"))
+        throw std::runtime_error("Önizleme resmi yazılamadı.");
+    return png;
+}
+
 } // namespace
 
 QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarlar& ayarlar,
@@ -47,15 +83,9 @@ QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarl
 
 QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi)
 {
-    // In colour: a coloured office logo shows as it prints on a colour printer.
-    const QImage resim = pdfSayfaResmi(pdf, dpi);
-    if (resim.width() <= 0 || resim.height() <= 0)
-        throw std::runtime_error("Önizleme sayfası çizilemedi.");
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    if (!resim.save(&tampon, "PNG"))
-        throw std::runtime_error("Önizleme resmi yazılamadı.");
+    const QByteArray png = ilkSayfaPngsi(pdf, dpi);
+    // The page was drawn on this worker thread, into blocks its heap would otherwise keep.
+    bellegiSistemeGeriVer();
     return png;
 }
 

@@ -6,6 +6,7 @@
 #include "core/hata_kancalari.h"
 #include "core/sqlite.h"
 #include "shell/uygulama_durumu.h"
+#include "platform/bellek_iadesi.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -31,6 +32,7 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
     using namespace nuvelo;
     if (!pencere)
         return 1;
+    bellekAyiricisiniAyarla();
     // The data folder is QStandardPaths' AppDataLocation under these names.
     if (QCoreApplication::organizationName().isEmpty())
         QCoreApplication::setOrganizationName(QStringLiteral("Derava"));
