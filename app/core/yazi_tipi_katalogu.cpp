@@ -286,7 +286,7 @@ struct YukluDosya {
 // One font file read and measured, not yet registered; `hata` holds why it cannot be used.
 struct OkunanDosya {
     QString varlikYolu;
-    QByteArray baytlar;
+    QString dosyaYolu;
     OlcumYaziTipi olcum;
     std::exception_ptr hata;
 };
@@ -299,27 +299,25 @@ QString varsayilanDizin()
 // Reads and measures on any thread: the raw font lives and dies on the calling thread.
 OkunanDosya dosyaOkuVeOlc(const QString& dizin, const QString& varlikYolu)
 {
-    OkunanDosya okunan{varlikYolu, {}, {}, {}};
+    // Asset paths start with "fonts/"; the folder already is the fonts folder.
+    OkunanDosya okunan{varlikYolu, QDir(dizin).filePath(varlikYolu.section(QLatin1Char('/'), 1)), {}, {}};
     try {
-        // Asset paths start with "fonts/"; the folder already is the fonts folder.
-        const QString ad = varlikYolu.section(QLatin1Char('/'), 1);
-        QFile dosya(QDir(dizin).filePath(ad));
+        QFile dosya(okunan.dosyaYolu);
         if (!dosya.exists())
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bulunamadı: %1").arg(varlikYolu));
         if (!dosya.open(QIODevice::ReadOnly))
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
-        okunan.baytlar = dosya.readAll();
+        const QByteArray baytlar = dosya.readAll();
         if (dosya.error() != QFileDevice::NoError)
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
 
-        QRawFont ham(okunan.baytlar, 1000, QFont::PreferNoHinting);
+        QRawFont ham(baytlar, 1000, QFont::PreferNoHinting);
         if (!ham.isValid() || ham.unitsPerEm() <= 0)
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bozuk: %1").arg(varlikYolu));
         // Advances at a size of one em in font units are the font's own integers, with no rounding.
         ham.setPixelSize(ham.unitsPerEm());
         okunan.olcum = OlcumYaziTipi(ham);
     } catch (...) {
-        okunan.baytlar.clear();
         okunan.hata = std::current_exception();
     }
     return okunan;
@@ -329,8 +327,10 @@ YukluDosya dosyaKaydet(const OkunanDosya& okunan)
 {
     if (okunan.hata)
         std::rethrow_exception(okunan.hata);
-    // The font database is thread-safe; the faces are visible to every thread once added.
-    const int kimlik = QFontDatabase::addApplicationFontFromData(okunan.baytlar);
+    // The font database is thread-safe; the faces are visible to every thread once added. Added by
+    // path, the font engine maps the file when it draws, instead of the database keeping a copy
+    // of every file's bytes on the heap for the life of the process.
+    const int kimlik = QFontDatabase::addApplicationFont(okunan.dosyaYolu);
     const QStringList aileler = kimlik < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(kimlik);
     if (aileler.isEmpty())
         throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi kaydedilemedi: %1").arg(okunan.varlikYolu));

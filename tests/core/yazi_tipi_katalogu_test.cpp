@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTextLine>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
 
@@ -191,6 +192,32 @@ TEST(YaziTipiKatalogu, OlculenGenislikCizilenGenislige)
                     EXPECT_NEAR(cizilen, olculen, metin.size() / 64.0 * piksel / referansPikselBoyutu + 1e-6);
                 }
             }
+        }
+    }
+}
+
+// The program builds its catalogue on a worker while start-up goes on: a catalogue built there
+// measures and names its faces exactly as one built on the UI thread, and its faces draw on the UI
+// thread at the measured width.
+TEST(YaziTipiYukleyici, IsciIpligindeKurulanKatalogAyniSonuclariVerir)
+{
+    const YaziTipiKatalogu arayuzde = katalog();
+    YaziTipiYukleyici yukleyici(fontDizini());
+    const YaziTipiKatalogu iscide = QtConcurrent::run([&yukleyici] { return yukleyici.yukle(); }).result();
+    EXPECT_FALSE(iscide.ayniAileler(arayuzde));
+    EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 29);
+    const QString metin = QStringLiteral("Gönderen: ŞEVKİYAT Çağrı Iğdır ₺ 0123");
+    QImage resim(10, 10, QImage::Format_ARGB32);
+    for (const auto& [kimlik, aile] : iscide.aileler()) {
+        const YaziTipiAilesi& beklenen = *arayuzde.aile(kimlik);
+        for (const YaziTipi tip : tumYaziTipleri) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(kimlik, yaziTipiAdi(tip)).toStdString());
+            EXPECT_EQ(aile.pdfYaziTipleri.at(tip), beklenen.pdfYaziTipleri.at(tip));
+            EXPECT_EQ(aile.olcum(tip).birimGenislik(metin), beklenen.olcum(tip).birimGenislik(metin));
+            const double piksel = 23.37;
+            EXPECT_NEAR(cizilenGenislik(aile.olcekliYaziTipi(tip, piksel), &resim, metin),
+                        aile.olcum(tip).birimGenislik(metin) * piksel,
+                        metin.size() / 64.0 * piksel / referansPikselBoyutu + 1e-6);
         }
     }
 }
