@@ -135,8 +135,17 @@ QVariantList GonderiOnizlemePaneliDurumu::degisiklikAnahtari(const OnizlemeGirdi
     k << etiketMotoruAnahtari(a.etiketMotoru) << a.fisKopya << a.fisTasarimiJson;
     k << g.kimlik.subeTelefonu << g.kimlik.altNot << opt(g.kimlik.belgeLogosu) << opt(g.kimlik.etiketLogosu);
     k << g.yaziTipleri.varsayilanKimlik() << QVariant::fromValue(quintptr(&g.yaziTipleri.aileler()));
-    k << cozunurlukDpi;
+    k << cozunurlukDpi * g.cihazOrani;
     return k;
+}
+
+int GonderiOnizlemePaneliDurumu::cozunurluk(OnizlemeTuru tur, const OnizlemeGirdisi& girdi)
+{
+    const double genislikInc = tur == OnizlemeTuru::fis ? a5UzunKenarPt / 72.0 : girdi.ayarlar.etiketGenislikMm / 25.4;
+    const double gereken = enFazlaGenislik * std::max(1.0, girdi.cihazOrani) / genislikInc;
+    if (!std::isfinite(gereken) || gereken <= cozunurlukDpi)
+        return cozunurlukDpi;
+    return std::min(int(std::ceil(gereken)), 4 * cozunurlukDpi);
 }
 
 GonderiOnizlemePaneliDurumu::GonderiOnizlemePaneliDurumu(OnizlemeGirdisi girdi, QObject* ebeveyn)
@@ -203,7 +212,7 @@ QCoro::Task<void> GonderiOnizlemePaneliDurumu::onizlemeUret(OnizlemeTuru tur)
         const QByteArray pdf = onizlemeUretici()(tur, girdi.gonderi, girdi.ayarlar, girdi.yaziTipleri, girdi.kimlik);
         PdfOnizlemeCizici cizici = pdfOnizlemeCizici();
         // Named, not temporaries of the co_await: g++ 12 destroys those twice.
-        auto cizim = [cizici, pdf] { return cizici(pdf, cozunurlukDpi); };
+        auto cizim = [cizici, pdf, dpi = cozunurluk(tur, girdi)] { return cizici(pdf, dpi); };
         QCoro::Task<QByteArray> gorev = isciyeYaptir(std::move(cizim));
         const QByteArray png = co_await gorev;
         if (!guncel())

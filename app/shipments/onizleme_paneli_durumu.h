@@ -49,6 +49,8 @@ struct OnizlemeGirdisi
     Ayarlar ayarlar;
     YaziTipiKatalogu yaziTipleri;
     SubeKimligi kimlik;
+    // Device pixels per pixel of the screen the panel is on (2 on a high-density screen).
+    double cihazOrani = 1;
 };
 
 class GonderiOnizlemePaneliDurumu : public QObject
@@ -57,6 +59,8 @@ class GonderiOnizlemePaneliDurumu : public QObject
 public:
     static constexpr int bekletmeMs = 400;
     static constexpr int cozunurlukDpi = 90;
+    // The picture box is at most this wide, in pixels of the screen.
+    static constexpr int enFazlaGenislik = 420;
 
     struct Sekme
     {
@@ -85,6 +89,10 @@ public:
     bool bekliyor() const { return bekletme_.isActive(); }
 
     static QVariantList degisiklikAnahtari(const OnizlemeGirdisi& girdi);
+    // The resolution a tab is drawn at: 90 dpi, or more where the box needs more device pixels
+    // across than the page gives at 90 dpi (a narrow label, a high-density screen), so that the
+    // picture is never enlarged on screen; at most four times 90.
+    static int cozunurluk(OnizlemeTuru tur, const OnizlemeGirdisi& girdi);
 
 signals:
     void degisti();

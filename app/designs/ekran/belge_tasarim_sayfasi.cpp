@@ -3,6 +3,7 @@
 
 #include "core/ekran/akis_duzeni.h"
 #include "core/ekran/mesaj.h"
+#include "core/ekran/onizleme_resmi.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "designs/belge_ornekleri.h"
@@ -48,15 +49,12 @@ public:
 
     void ayarla(const std::optional<QByteArray>& png, const std::optional<QString>& hata, bool hazirlaniyor)
     {
-        if (png && (!png_ || *png_ != *png)) {
-            png_ = png;
-            resim_.loadFromData(*png, "PNG");
-        }
+        if (png && *png != resim_.png())
+            resim_.ayarla(*png);
         hata_ = hata;
-        donen_->setVisible(hazirlaniyor && resim_.isNull());
+        donen_->setVisible(hazirlaniyor && resim_.bos());
         update();
     }
-    const QImage& resim() const { return resim_; }
     const std::optional<QString>& hata() const { return hata_; }
 
     bool hasHeightForWidth() const override { return true; }
@@ -71,8 +69,10 @@ protected:
         boyaci.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect alan = rect().adjusted(0, 0, -1, -1);
         boyaci.fillRect(alan, Qt::white);
-        if (!resim_.isNull())
-            boyaci.drawImage(QRectF(alan), resim_);
+        // The copy is scaled to the frame on this screen, so it is drawn pixel for pixel.
+        const QImage& resim = resim_.boyutta(alan.size(), devicePixelRatioF());
+        if (!resim.isNull())
+            boyaci.drawImage(alan.topLeft(), resim);
         boyaci.setPen(QColor(0xE0, 0xE0, 0xE0));
         boyaci.drawRect(alan);
         if (hata_) {
@@ -84,8 +84,7 @@ protected:
     }
 
 private:
-    std::optional<QByteArray> png_;
-    QImage resim_;
+    GosterilenPng resim_;
     std::optional<QString> hata_;
     Donen* donen_;
 };

@@ -1,5 +1,6 @@
 #include "shipments/ekran/onizleme_paneli.h"
 
+#include "core/ekran/onizleme_resmi.h"
 #include "core/ekran/tema.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -33,14 +34,8 @@ public:
     {
         // Each tab shows its own picture or none (never the other tab's, stretched to this shape);
         // a picture that does not decode shows nothing.
-        if (!png) {
-            sonPng_.clear();
-            resim_ = QImage();
-        } else if (*png != sonPng_) {
-            sonPng_ = *png;
-            QImage yeni;
-            resim_ = yeni.loadFromData(*png, "PNG") ? yeni : QImage();
-        }
+        if (!png || (*png != resim_.png() && !resim_.ayarla(*png)))
+            resim_.temizle();
         if (oran != oran_) {
             oran_ = oran;
             yuksekligiUydur();
@@ -73,17 +68,17 @@ protected:
         p.fillPath(yol, Qt::white);
         p.setPen(QColor(0xE0, 0xE0, 0xE0));
         p.drawPath(yol);
-        if (resim_.isNull())
+        // Drawn pixel for pixel: the copy is already scaled to this box on this screen.
+        const QImage& resim = resim_.boyutta(size(), devicePixelRatioF());
+        if (resim.isNull())
             return;
         p.setClipPath(yol);
         p.setOpacity(soluk_ ? 0.3 : 1.0);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), resim_);
+        p.drawImage(rect(), resim);
     }
 
 private:
-    QByteArray sonPng_;
-    QImage resim_;
+    GosterilenPng resim_;
     double oran_ = 1.0;
     bool soluk_ = false;
 };
@@ -133,6 +128,7 @@ GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebe
     duzen->addWidget(resim_, 0, Qt::AlignHCenter);
     duzen->addWidget(altYazi_);
 
+    girdi.cihazOrani = devicePixelRatioF();
     durum_ = new GonderiOnizlemePaneliDurumu(std::move(girdi), this);
     connect(durum_, &GonderiOnizlemePaneliDurumu::degisti, this, &GonderiOnizlemePaneli::guncelle);
     connect(fisSekmesi_, &QPushButton::clicked, this, [this] { durum_->sekmeSec(OnizlemeTuru::fis); });
@@ -144,6 +140,13 @@ GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebe
 GonderiOnizlemePaneli::~GonderiOnizlemePaneli()
 {
     durum_->kapat();
+}
+
+void GonderiOnizlemePaneli::girdiDegisti(OnizlemeGirdisi girdi)
+{
+    // The screen's density as it is now: on another screen the next change draws for that one.
+    girdi.cihazOrani = devicePixelRatioF();
+    durum_->girdiDegisti(std::move(girdi));
 }
 
 QPushButton* GonderiOnizlemePaneli::sekmeDugmesi(OnizlemeTuru tur) const

@@ -18,13 +18,13 @@ class GonderiOnizlemePaneli : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int enFazlaGenislik = 420;
+    static constexpr int enFazlaGenislik = GonderiOnizlemePaneliDurumu::enFazlaGenislik;
 
     explicit GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebeveyn = nullptr);
     ~GonderiOnizlemePaneli() override;
 
     // The form's inputs after every change of its fields.
-    void girdiDegisti(OnizlemeGirdisi girdi) { durum_->girdiDegisti(std::move(girdi)); }
+    void girdiDegisti(OnizlemeGirdisi girdi);
 
     GonderiOnizlemePaneliDurumu& durum() { return *durum_; }
     QPushButton* sekmeDugmesi(OnizlemeTuru tur) const;

@@ -43,6 +43,7 @@ protected:
         pdfOnizlemeCizici() = eskiCizici;
     }
 
+public:
     static YaziTipiKatalogu katalog()
     {
         yaziTipiDiziniAyarla(QDir(test::veriDizini()).filePath(u"fonts"_qs));
@@ -154,6 +155,41 @@ TEST_F(OnizlemeTest, KapatilanPanelGecGelenSonucuKullanmaz)
     QTRY_COMPARE(bitti.load(), 1);
     // The finished work lands on nothing; let its continuation run.
     QTest::qWait(0);
+}
+
+// A picture is drawn with at least as many device pixels across as the widest box shows it with,
+// never fewer than at 90 dpi, and a sliver of a label cannot ask for a huge one.
+TEST(OnizlemeCozunurlugu, KutuyuCihazPikseliyleDoldurur)
+{
+    struct Satir
+    {
+        OnizlemeTuru tur;
+        double enMm;
+        double cihazOrani;
+        int dpi;
+    };
+    const Satir satirlar[] = {
+        {OnizlemeTuru::fis, 104, 1, 90},      // A5 at 90 dpi is 744 pixels for a box of 420
+        {OnizlemeTuru::fis, 104, 1.5, 90},    // 630 still fit in 744
+        {OnizlemeTuru::fis, 104, 2, 102},     // 840 device pixels over 8.27 inches
+        {OnizlemeTuru::etiket, 104, 1, 103},  // 420 over 4.09 inches
+        {OnizlemeTuru::etiket, 104, 2, 206},
+        {OnizlemeTuru::etiket, 150, 1, 90},   // 531 pixels at 90 dpi are enough
+        {OnizlemeTuru::etiket, 0, 2, 90},     // no label size: the plain resolution
+        {OnizlemeTuru::etiket, 10, 2, 360},   // capped at four times 90
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(testing::Message() << int(s.tur) << " " << s.enMm << " mm ×" << s.cihazOrani);
+        OnizlemeGirdisi girdi = OnizlemeTest::girdi();
+        girdi.ayarlar = Ayarlar{}.kopyala({.etiketGenislikMm = s.enMm});
+        girdi.cihazOrani = s.cihazOrani;
+        EXPECT_EQ(GonderiOnizlemePaneliDurumu::cozunurluk(s.tur, girdi), s.dpi);
+    }
+    // A move to a denser screen is a change of input: the picture is drawn again for it.
+    const OnizlemeGirdisi bir = OnizlemeTest::girdi();
+    OnizlemeGirdisi iki = bir;
+    iki.cihazOrani = 2;
+    EXPECT_NE(GonderiOnizlemePaneliDurumu::degisiklikAnahtari(bir), GonderiOnizlemePaneliDurumu::degisiklikAnahtari(iki));
 }
 
 TEST(OnizlemeAltYazisi, KopyaVeEtiketOlculeri)
