@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QList>
 
-#include <atomic>
+#include <QMutex>
+
+#include <set>
+#include <string>
 #include <cstdio>
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -40,11 +43,16 @@ void olcumIsaretiYaz(const char* olay)
     std::fflush(stderr);
 }
 
-void ilkOnizlemeOlcumunuYaz()
+void ilkOlcumIsaretiniYaz(const char* olay)
 {
-    static std::atomic_bool yazildi = false;
-    if (!yazildi.exchange(true))
-        olcumIsaretiYaz("önizleme hazır");
+    static QMutex kilit;
+    static std::set<std::string> yazilanlar;
+    {
+        QMutexLocker kilitli(&kilit);
+        if (!yazilanlar.insert(olay).second)
+            return;
+    }
+    olcumIsaretiYaz(olay);
 }
 
 } // namespace nuvelo

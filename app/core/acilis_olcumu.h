@@ -1,5 +1,6 @@
 // Timing marks for the measuring script: when NUVELO_ACILIS_OLCUMU is set, the first paint of the
-// home shell writes "[nuvelo] ana ekran hazır <ms>" and the first finished receipt preview
+// window (the loading screen) writes "[nuvelo] pencere hazır <ms>", the first paint of the home
+// shell "[nuvelo] ana ekran hazır <ms>" and the first finished receipt preview
 // "[nuvelo] önizleme hazır <ms>" (milliseconds since the process started) to standard error.
 #pragma once
 
@@ -15,8 +16,11 @@ qint64 surecBaslangicindanBeriMs();
 // "[nuvelo] <olay> <ms>" on standard error, when NUVELO_ACILIS_OLCUMU is set.
 void olcumIsaretiYaz(const char* olay);
 
+// The same, only for the first call of the process with that `olay`.
+void ilkOlcumIsaretiniYaz(const char* olay);
+
 inline void anaEkranHazirOlcumunuYaz() { olcumIsaretiYaz("ana ekran hazır"); }
-// Only the first call of the process writes.
-void ilkOnizlemeOlcumunuYaz();
+inline void pencereHazirOlcumunuYaz() { ilkOlcumIsaretiniYaz("pencere hazır"); }
+inline void ilkOnizlemeOlcumunuYaz() { ilkOlcumIsaretiniYaz("önizleme hazır"); }
 
 } // namespace nuvelo

@@ -11,16 +11,7 @@ namespace {
 class Pencere : public QWidget
 {
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!yazildi_) {
-            yazildi_ = true;
-            nuvelo::olcumIsaretiYaz("pencere hazır");
-        }
-    }
-
-private:
-    bool yazildi_ = false;
+    void paintEvent(QPaintEvent*) override { nuvelo::pencereHazirOlcumunuYaz(); }
 };
 
 } // namespace

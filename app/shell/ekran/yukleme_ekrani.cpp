@@ -1,5 +1,6 @@
 #include "shell/ekran/yukleme_ekrani.h"
 
+#include "core/acilis_olcumu.h"
 #include "core/ekran/marka.h"
 #include "core/ekran/tema.h"
 
@@ -55,5 +56,11 @@ void YuklemeEkrani::destekTelefonuAyarla(const QString& telefon)
 }
 
 QString YuklemeEkrani::adimMetni() const { return adim_->text(); }
+
+void YuklemeEkrani::paintEvent(QPaintEvent* olay)
+{
+    QWidget::paintEvent(olay);
+    pencereHazirOlcumunuYaz();
+}
 
 } // namespace nuvelo

@@ -16,6 +16,9 @@ public:
     void destekTelefonuAyarla(const QString& telefon);
     QString adimMetni() const;
 
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
 private:
     QLabel* adim_;
     QLabel* uretici_;
