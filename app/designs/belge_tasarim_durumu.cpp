@@ -3,6 +3,8 @@
 
 #include "core/gunluk_servisi.h"
 #include "designs/tasarim_dosyasi.h"
+#include "documents/yerlesim_sayfa.h"
+#include "shipments/onizleme_paneli_durumu.h"
 
 #include <QDate>
 #include <QPointer>
@@ -109,6 +111,12 @@ void BelgeTasarimSayfasiDurumu::ornekSec(int ornek)
     onizlemeyiYenile();
 }
 
+int BelgeTasarimSayfasiDurumu::onizlemeCozunurlugu() const
+{
+    // Receipts and lists are both A5 landscape pages.
+    return nuvelo::onizlemeCozunurlugu(cozunurlukDpi, enFazlaGenislik, cihazOrani_, a5UzunKenarPt / 72.0);
+}
+
 QCoro::Task<> BelgeTasarimSayfasiDurumu::onizlemeyiYenile()
 {
     if (kapali_)
@@ -124,9 +132,9 @@ QCoro::Task<> BelgeTasarimSayfasiDurumu::onizlemeyiYenile()
             throw std::runtime_error("Bu belgenin önizlemesi bu sürümde çizilemiyor.");
         const QByteArray pdf = sorular_.onizlemePdfi(taslak_, ornek_, ayarlar_);
         const auto rasterlestir = sorular_.rasterlestir;
-        QFuture<std::pair<QByteArray, QString>> gorev = QtConcurrent::run([pdf, rasterlestir] {
+        QFuture<std::pair<QByteArray, QString>> gorev = QtConcurrent::run([pdf, rasterlestir, dpi = onizlemeCozunurlugu()] {
             try {
-                return std::pair<QByteArray, QString>(rasterlestir(pdf, cozunurlukDpi), QString());
+                return std::pair<QByteArray, QString>(rasterlestir(pdf, dpi), QString());
             } catch (const std::exception& e) {
                 return std::pair<QByteArray, QString>(QByteArray(), QString::fromUtf8(e.what()));
             }

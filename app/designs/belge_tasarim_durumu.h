@@ -53,6 +53,8 @@ class BelgeTasarimSayfasiDurumu : public TasarimDurumuTabani
 public:
     static constexpr int bekletmeMs = 150;
     static constexpr int cozunurlukDpi = 110;
+    // The preview frame is at most this wide, in pixels of the screen.
+    static constexpr int enFazlaGenislik = 720;
 
     BelgeTasarimSayfasiDurumu(BelgeTuru tur, Ayarlar ayarlar, TasarimIslemleri islemler, BelgeTasarimSorulari sorular,
                               std::function<void(bool)> onDegisiklik, QObject* ust = nullptr);
@@ -84,6 +86,11 @@ public:
 
     void kapat();
 
+    // Device pixels per pixel of the page's screen: the preview is drawn with as many device pixels
+    // as its frame shows (see onizlemeCozunurlugu), from the next preview on.
+    void cihazOraniAyarla(double oran) { cihazOrani_ = oran; }
+    int onizlemeCozunurlugu() const;
+
 private:
 
     BelgeTuru tur_;
@@ -100,6 +107,7 @@ private:
     int onizlemeSayaci_ = 0;
     QTimer zamanlayici_;
     bool testBasiliyor_ = false;
+    double cihazOrani_ = 1;
 };
 
 } // namespace nuvelo

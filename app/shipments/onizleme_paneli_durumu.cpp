@@ -89,6 +89,14 @@ QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi)
     return png;
 }
 
+int onizlemeCozunurlugu(int tabanDpi, int kutuGenisligi, double cihazOrani, double sayfaGenislikInc)
+{
+    const double gereken = kutuGenisligi * std::max(1.0, cihazOrani) / sayfaGenislikInc;
+    if (!std::isfinite(gereken) || gereken <= tabanDpi)
+        return tabanDpi;
+    return std::min(int(std::ceil(gereken)), 4 * tabanDpi);
+}
+
 OnizlemeUretici& onizlemeUretici()
 {
     static OnizlemeUretici uretici = onizlemePdfUret;
@@ -142,10 +150,7 @@ QVariantList GonderiOnizlemePaneliDurumu::degisiklikAnahtari(const OnizlemeGirdi
 int GonderiOnizlemePaneliDurumu::cozunurluk(OnizlemeTuru tur, const OnizlemeGirdisi& girdi)
 {
     const double genislikInc = tur == OnizlemeTuru::fis ? a5UzunKenarPt / 72.0 : girdi.ayarlar.etiketGenislikMm / 25.4;
-    const double gereken = enFazlaGenislik * std::max(1.0, girdi.cihazOrani) / genislikInc;
-    if (!std::isfinite(gereken) || gereken <= cozunurlukDpi)
-        return cozunurlukDpi;
-    return std::min(int(std::ceil(gereken)), 4 * cozunurlukDpi);
+    return onizlemeCozunurlugu(cozunurlukDpi, enFazlaGenislik, girdi.cihazOrani, genislikInc);
 }
 
 GonderiOnizlemePaneliDurumu::GonderiOnizlemePaneliDurumu(OnizlemeGirdisi girdi, QObject* ebeveyn)

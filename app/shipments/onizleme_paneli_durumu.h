@@ -31,6 +31,12 @@ QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarl
 // PNG bytes of the first page of a PDF at a resolution; throws when the page cannot be drawn.
 QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi);
 
+// The resolution a page `sayfaGenislikInc` inches wide is drawn at for a box at most
+// `kutuGenisligi` pixels wide on a screen of `cihazOrani` device pixels per pixel: `tabanDpi`, or
+// more where the box needs more device pixels across than the page gives at `tabanDpi`, so that the
+// picture is never enlarged on screen; at most four times `tabanDpi`.
+int onizlemeCozunurlugu(int tabanDpi, int kutuGenisligi, double cihazOrani, double sayfaGenislikInc);
+
 using OnizlemeUretici = std::function<QByteArray(OnizlemeTuru, const Gonderi&, const Ayarlar&,
                                                  const YaziTipiKatalogu&, const SubeKimligi&)>;
 using PdfOnizlemeCizici = std::function<QByteArray(const QByteArray&, int)>;

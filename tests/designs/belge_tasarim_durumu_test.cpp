@@ -91,6 +91,18 @@ TEST(BelgeTasarimDurumu, UcHizliDegisiklikBirOnizlemeVerir)
     EXPECT_EQ(d.degisiklikler, (std::vector<bool>{true, true, true}));
 }
 
+// On a dense screen the page is drawn with as many device pixels as the frame at most 720 wide
+// shows: 1440 across an A5 page of 8.27 inches.
+TEST(BelgeTasarimDurumu, YogunEkrandaOnizlemeCerceveninCihazPikseliyleCizilir)
+{
+    Duzen d(BelgeTuru::fis);
+    d.durum->cihazOraniAyarla(1.25);
+    EXPECT_EQ(d.durum->onizlemeCozunurlugu(), 110);
+    d.durum->cihazOraniAyarla(2);
+    test::sonunuBekle(d.durum->onizlemeyiYenile());
+    EXPECT_EQ(d.durum->onizlemeResmi(), QByteArray("klasik/0@175"));
+}
+
 TEST(BelgeTasarimDurumu, EskiOnizlemeAtilirHataEskiResmiKorur)
 {
     Duzen d(BelgeTuru::liste);

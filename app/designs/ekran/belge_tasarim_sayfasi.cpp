@@ -42,7 +42,7 @@ public:
         setObjectName(QStringLiteral("belge-onizleme"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         // In one narrow column a full-width A5 page would push the controls far down.
-        setMaximumWidth(720);
+        setMaximumWidth(BelgeTasarimSayfasiDurumu::enFazlaGenislik);
         donen_ = new Donen(this);
         donen_->hide();
     }
@@ -139,6 +139,7 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     sorular.mesaj = [this](const QString& metin, int sureMs, bool turuncu) { mesajGoster(this, metin, sureMs, turuncu); };
     durum_ = new BelgeTasarimSayfasiDurumu(tur, std::move(ayarlar), std::move(islemler), std::move(sorular),
                                            std::move(onDegisiklik), this);
+    durum_->cihazOraniAyarla(devicePixelRatioF());
 
     baslik_ = new SayfaBasligi(belgeTuruBasligi(tur), belgeTuruAltBasligi(tur), {}, this);
 
