@@ -14,6 +14,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUrlQuery>
 #include <qcoro/qcorosignal.h>
 
 #include <memory>
@@ -130,7 +131,7 @@ QCoro::Task<AktarimSonucu> aktar(Aktarim a)
         s.sorun = AktarimSorunu::zamanAsimi;
     else if (agHatasiMi(hata) || (hata != QNetworkReply::NoError && s.durum == 0)) {
         s.sorun = AktarimSorunu::ag;
-        s.hataMetni = sorgulariGizle(c->errorString());
+        s.hataMetni = sorgulariGizle(c->errorString(), a.adres);
     }
     co_return s;
 }
@@ -152,6 +153,18 @@ QString sorgulariGizle(QString metin)
     // A signed address carries its signature (and the credential's name) in the query.
     static const QRegularExpression sorgu(QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s?#"'<>]*)[?#][^\s"'<>]*)"));
     return metin.replace(sorgu, QStringLiteral("\\1"));
+}
+
+QString sorgulariGizle(QString metin, const QUrl& adres)
+{
+    metin = sorgulariGizle(std::move(metin));
+    const QUrlQuery sorgu(adres);
+    for (const QUrl::ComponentFormattingOption bicim : {QUrl::FullyEncoded, QUrl::FullyDecoded})
+        for (const auto& [ad, deger] : sorgu.queryItems(bicim))
+            // Short values ("1", "GET") are no secret and would blank out ordinary words.
+            if (deger.size() >= 8)
+                metin.replace(deger, QStringLiteral("…"));
+    return metin;
 }
 
 void httpsAdresiniDenetle(const QUrl& adres, const QString& ne)
@@ -222,7 +235,7 @@ QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBaslikla
     }
     if (s.durum < 200 || s.durum > 299) {
         // Storage services echo parts of the signed request in their error bodies.
-        const QString govde = sorgulariGizle(QString::fromUtf8(s.govde)).simplified().left(300);
+        const QString govde = sorgulariGizle(QString::fromUtf8(s.govde), url).simplified().left(300);
         throw BulutYedekHatasi(QStringLiteral("Yükleme reddedildi ") + durumMetni(s.durum) + QLatin1Char(' ') + govde, false);
     }
 }

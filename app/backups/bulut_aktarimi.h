@@ -52,6 +52,9 @@ inline constexpr qint64 bulutCevapSiniri = qint64(4) * 1024 * 1024;
 QString adresGorunumu(const QUrl& adres);
 // `metin` with the query string of every address in it cut off.
 QString sorgulariGizle(QString metin);
+// The same, and also every longer value of `adres`'s query wherever it stands alone in `metin`
+// (storage services echo the signed request's parts in their error bodies).
+QString sorgulariGizle(QString metin, const QUrl& adres);
 // Throws BulutYedekHatasi (not retryable) unless `adres` is an absolute https address with a host.
 // `ne` names the address in the message ("Bulut adresi", "Sunucunun verdiği adres").
 void httpsAdresiniDenetle(const QUrl& adres, const QString& ne);
