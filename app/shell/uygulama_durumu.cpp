@@ -2,6 +2,7 @@
 
 #include "platform/ozel_klasor.h"
 
+#include "backups/bulut_yedek_servisi.h"
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
@@ -122,7 +123,13 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         if (!self)
             co_return;
         // Never fails: a copy that cannot be made is logged and the program starts all the same.
-        co_await adimCalistir(yedekAdimi, [&]() { return gunlukYedekAdimi(*veritabani); });
+        co_await adimCalistir(yedekAdimi, [&]() {
+            // Started by the step without being awaited; it only needs the two folders.
+            return gunlukYedekAdimi(*veritabani, [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
+                                                  yedek = YedekServisi(*veritabani).yedekKlasoru()] {
+                bulutYedegiCalistir(servis, yedek);
+            });
+        });
         if (!self)
             co_return;
         co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {
