@@ -6,8 +6,10 @@
 #include "backups/yedek_servisi.h"
 #include "backups/yedek_yardimci.h"
 #include "core/aktif_baski.h"
+#include "core/ek_kok_sertifikasi.h"
 
 #include <QFileInfo>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -475,4 +477,31 @@ TEST(BulutYedegi, AcilistakiGunlukYedekAdimiBulutaGundeBirKezYukler)
     // What went up is today's daily copy of this database.
     const QByteArray duz = bekle(sifreliYedegiCoz(bulut.depo.value("/depo/a"), QStringLiteral("anahtar-ÇĞ-1")));
     EXPECT_EQ(duz, dosyaBaytlari(QDir(yedek).filePath(gunlukYedekAdi(QDate::currentDate()))));
+}
+
+TEST(BulutAktarimi, GuvenilmeyenSertifikaReddedilirEkKokYalnizcaEklenir)
+{
+    SahteBulut bulut;
+    QTemporaryDir d;
+    // This process trusts the test CA; for this case only the system's roots count.
+    const QSslConfiguration onceki = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration yalnizSistem = onceki;
+    yalnizSistem.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(yalnizSistem);
+
+    const QString metin = baglantiHatasi(bulutIstegiGonder(QStringLiteral("yedekListele"), {}, bulut.taban()));
+    EXPECT_TRUE(metin.contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << metin.toStdString();
+    const YedekHataBilgisi liste = yedekHatasi(bulut.servis(d.path()).yedekleriListele());
+    EXPECT_TRUE(liste.tekrar) << liste.mesaj.toStdString();
+    EXPECT_EQ(bulut.istekSayisi("/api/yedekListele"), 0) << "no request goes over an unverified connection";
+
+    // The documented route for a by-hand run adds the CA file to the roots; checks stay on.
+    const QString ca = d.filePath(QStringLiteral("ca.pem"));
+    dosyaYaz(ca, testKokSertifikasi().toPem());
+    EXPECT_EQ(kokSertifikalariniEkle(ca), 1);
+    EXPECT_NO_THROW(bekle(bulut.servis(d.path()).yedekleriListele()));
+    dosyaYaz(ca, "bir sertifika değil");
+    EXPECT_EQ(kokSertifikalariniEkle(ca), 0);
+    EXPECT_EQ(kokSertifikalariniEkle(d.filePath(QStringLiteral("yok.pem"))), 0);
+    QSslConfiguration::setDefaultConfiguration(onceki);
 }
