@@ -118,8 +118,11 @@ QCoro::Task<AktarimSonucu> aktar(Aktarim a)
     QObject::connect(&saat, &QTimer::timeout, &baglam, [&] { durdur(AktarimSorunu::zamanAsimi); });
     saat.start(a.butun);
 
-    if (!c->isFinished())
-        co_await qCoro(c, &QNetworkReply::finished);
+    if (!c->isFinished()) {
+        // A named awaitable: g++ 12 destroys temporaries of a co_await expression twice.
+        auto bitti = qCoro(c, &QNetworkReply::finished);
+        co_await bitti;
+    }
     saat.stop();
     oku();
     s.durum = durum();
