@@ -252,8 +252,11 @@ void GeriYuklemePenceresi::listeyiDoldur()
     for (int i = 0; i < bulutYedekleri_->size(); ++i) {
         auto* oge = new QListWidgetItem(liste_);
         oge->setData(Qt::UserRole, i);
+        // The row is drawn by its widget; screen readers read this.
+        const BulutYedekKaydi& kayit = bulutYedekleri_->at(i);
+        oge->setData(Qt::AccessibleTextRole, bulutYedekTarihMetni(kayit.tarih) + QStringLiteral(", ") + bulutYedekBoyutMetni(kayit.boyut));
         oge->setSizeHint(QSize(icerikGenisligi - 20, satirYuksekligi));
-        liste_->setItemWidget(oge, bulutSatiri(bulutYedekleri_->at(i), liste_));
+        liste_->setItemWidget(oge, bulutSatiri(kayit, liste_));
     }
 }
 
