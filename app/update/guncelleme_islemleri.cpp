@@ -20,19 +20,21 @@ namespace nuvelo {
 QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono::milliseconds zamanAsimi)
 {
     QByteArray govde;
-    const HttpsAkisSonucu sonuc = co_await httpsAkisi(
-        adres, {.baglantiZamanAsimi = zamanAsimi, .toplamZamanAsimi = zamanAsimi},
-        [](std::optional<qint64> toplam) -> std::optional<QString> {
-            if (toplam && *toplam > surumDosyasiSiniri)
-                return QStringLiteral("Sürüm dosyası çok büyük");
-            return std::nullopt;
-        },
-        [&govde](const QByteArray& parca) -> std::optional<QString> {
-            if (govde.size() + parca.size() > surumDosyasiSiniri)
-                return QStringLiteral("Sürüm dosyası çok büyük");
-            govde += parca;
-            return std::nullopt;
-        });
+    HttpsBasladi basladi = [](std::optional<qint64> toplam) -> std::optional<QString> {
+        if (toplam && *toplam > surumDosyasiSiniri)
+            return QStringLiteral("Sürüm dosyası çok büyük");
+        return std::nullopt;
+    };
+    HttpsParcaAl parcaAl = [&govde](const QByteArray& parca) -> std::optional<QString> {
+        if (govde.size() + parca.size() > surumDosyasiSiniri)
+            return QStringLiteral("Sürüm dosyası çok büyük");
+        govde += parca;
+        return std::nullopt;
+    };
+    // Named locals, not temporaries of the co_await: g++ 12 destroys those twice.
+    auto akis = httpsAkisi(adres, {.baglantiZamanAsimi = zamanAsimi, .toplamZamanAsimi = zamanAsimi},
+                           std::move(basladi), std::move(parcaAl));
+    const HttpsAkisSonucu sonuc = co_await std::move(akis);
     if (!sonuc.tamam)
         co_return std::nullopt;
     QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -50,24 +52,25 @@ QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi
         throw GuncellemeIslemHatasi(QStringLiteral("Dosya yazılamadı: ") + dosya.errorString());
     std::optional<qint64> beklenen;
     qint64 alinan = 0;
-    const HttpsAkisSonucu sonuc = co_await httpsAkisi(
-        adres, {.baglantiZamanAsimi = std::chrono::seconds(15), .toplamZamanAsimi = std::nullopt},
-        [&](std::optional<qint64> toplam) -> std::optional<QString> {
-            beklenen = toplam;
-            if (toplam && *toplam > sinir)
-                return QStringLiteral("Dosya çok büyük (") + QString::number(*toplam) + QStringLiteral(" bayt)");
-            return std::nullopt;
-        },
-        [&](const QByteArray& parca) -> std::optional<QString> {
-            if (alinan + parca.size() > sinir)
-                return QStringLiteral("Dosya çok büyük");
-            if (dosya.write(parca) != parca.size())
-                return QStringLiteral("Dosya yazılamadı: ") + dosya.errorString();
-            alinan += parca.size();
-            if (ilerleme)
-                ilerleme(alinan, beklenen);
-            return std::nullopt;
-        });
+    HttpsBasladi basladi = [&](std::optional<qint64> toplam) -> std::optional<QString> {
+        beklenen = toplam;
+        if (toplam && *toplam > sinir)
+            return QStringLiteral("Dosya çok büyük (") + QString::number(*toplam) + QStringLiteral(" bayt)");
+        return std::nullopt;
+    };
+    HttpsParcaAl parcaAl = [&](const QByteArray& parca) -> std::optional<QString> {
+        if (alinan + parca.size() > sinir)
+            return QStringLiteral("Dosya çok büyük");
+        if (dosya.write(parca) != parca.size())
+            return QStringLiteral("Dosya yazılamadı: ") + dosya.errorString();
+        alinan += parca.size();
+        if (ilerleme)
+            ilerleme(alinan, beklenen);
+        return std::nullopt;
+    };
+    auto akis = httpsAkisi(adres, {.baglantiZamanAsimi = std::chrono::seconds(15), .toplamZamanAsimi = std::nullopt},
+                           std::move(basladi), std::move(parcaAl));
+    const HttpsAkisSonucu sonuc = co_await std::move(akis);
     const bool yazildi = dosya.flush();
     dosya.close();
     if (!sonuc.tamam)
@@ -80,7 +83,7 @@ QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi
 
 QCoro::Task<QString> dosyaSha256(QString yol)
 {
-    co_return co_await isciyeYaptir([yol]() {
+    auto gorev = isciyeYaptir([yol]() {
         QFile dosya(yol);
         if (!dosya.open(QIODevice::ReadOnly))
             throw GuncellemeIslemHatasi(QStringLiteral("Dosya okunamadı: ") + dosya.errorString());
@@ -89,6 +92,7 @@ QCoro::Task<QString> dosyaSha256(QString yol)
             throw GuncellemeIslemHatasi(QStringLiteral("Dosya okunamadı: ") + dosya.errorString());
         return QString::fromLatin1(ozet.result().toHex());
     });
+    co_return co_await std::move(gorev);
 }
 
 QCoro::Task<> kurulumuBaslat(QString program, QStringList argumanlar)
@@ -117,11 +121,12 @@ QCoro::Task<> guncellemeKlasoruSil(QString klasor)
 {
     if (klasor.isEmpty())
         co_return;
-    co_await isciyeYaptir([klasor]() {
+    auto gorev = isciyeYaptir([klasor]() {
         QDir d(klasor);
         if (d.exists())
             d.removeRecursively();
     });
+    co_await std::move(gorev);
 }
 
 void sureciSonlandir(int kod)

@@ -19,7 +19,8 @@ const QString kategori = QStringLiteral("guncelleme");
 QCoro::Task<std::optional<QString>> adimNedeni(std::function<QCoro::Task<>()> adim)
 {
     try {
-        co_await adim();
+        auto gorev = adim();
+        co_await std::move(gorev);
         co_return std::nullopt;
     } catch (const GuncellemeIslemHatasi& e) {
         co_return adresiGizle(e.neden());
@@ -102,7 +103,8 @@ QCoro::Task<bool> GuncellemeServisi::denetle()
     QPointer<GuncellemeServisi> self(this);
     std::optional<QString> metin;
     try {
-        metin = co_await islemler_.surumDosyasiniGetir(surumAdresi_, surumZamanAsimi);
+        auto getir = islemler_.surumDosyasiniGetir(surumAdresi_, surumZamanAsimi);
+        metin = co_await std::move(getir);
     } catch (...) {
         // Silent by design: no update is all the clerk needs to know.
     }
@@ -120,7 +122,8 @@ QCoro::Task<> GuncellemeServisi::basarisiz(QString klasor, QString metin, QStrin
 {
     QPointer<GuncellemeServisi> self(this);
     gunlukUyari(kategori, metin, {.hata = adresiGizle(neden)});
-    co_await guncellemeKlasoruSil(klasor);
+    auto sil = guncellemeKlasoruSil(klasor);
+    co_await std::move(sil);
     if (self)
         asamaAyarla(GuncellemeAsamasi::hata, metin);
 }
@@ -138,62 +141,67 @@ QCoro::Task<> GuncellemeServisi::guncelle()
     ilerleme_ = 0.0;
     asamaAyarla(GuncellemeAsamasi::indiriliyor);
 
+    // Every task below is a named local, never a temporary of the co_await: g++ 12 destroys those
+    // twice.
     QString klasor;
     QString hedef;
-    std::optional<QString> neden = co_await adimNedeni([&]() -> QCoro::Task<> {
+    std::function<QCoro::Task<>()> indir = [&]() -> QCoro::Task<> {
         klasor = islemler_.klasorOlustur();
         hedef = QDir(klasor).filePath(kurulumProgramiAdi(bilgi.surum));
-        co_await islemler_.dosyaIndir(bilgi.indirme, hedef, [self](qint64 alinan, std::optional<qint64> toplam) {
+        IndirmeIlerlemesi ilerleme = [self](qint64 alinan, std::optional<qint64> toplam) {
             if (self)
                 self->ilerlemeAyarla(alinan, toplam);
-        });
-    });
-    if (!self) {
-        co_await guncellemeKlasoruSil(klasor);
-        co_return;
-    }
-    if (neden) {
-        co_await basarisiz(klasor, guncelleme_metni::indirilemedi, *neden);
-        co_return;
-    }
+        };
+        auto gorev = islemler_.dosyaIndir(bilgi.indirme, hedef, std::move(ilerleme));
+        co_await std::move(gorev);
+    };
+    auto indirme = adimNedeni(std::move(indir));
+    std::optional<QString> neden = co_await std::move(indirme);
+    QString hataMetni = guncelleme_metni::indirilemedi;
 
-    asamaAyarla(GuncellemeAsamasi::dogrulaniyor);
     QString ozet;
-    neden = co_await adimNedeni([&]() -> QCoro::Task<> { ozet = co_await dosyaSha256(hedef); });
-    if (!self) {
-        co_await guncellemeKlasoruSil(klasor);
-        co_return;
+    if (self && !neden) {
+        asamaAyarla(GuncellemeAsamasi::dogrulaniyor);
+        std::function<QCoro::Task<>()> ozetle = [&]() -> QCoro::Task<> {
+            auto gorev = dosyaSha256(hedef);
+            ozet = co_await std::move(gorev);
+        };
+        auto ozetleme = adimNedeni(std::move(ozetle));
+        neden = co_await std::move(ozetleme);
+        if (!neden && ozet != bilgi.sha256) {
+            hataMetni = guncelleme_metni::dogrulanamadi;
+            neden = QStringLiteral("SHA-256 uyuşmuyor: ") + ozet + QStringLiteral(" / beklenen ") + bilgi.sha256;
+        }
+        // A print that started during the download must finish first; the checked file is not
+        // kept, so the next try downloads into a new folder.
+        if (!neden && mesgulMu_ && mesgulMu_()) {
+            hataMetni = guncelleme_metni::baskiSuruyor;
+            neden = QStringLiteral("Doğrulamadan sonra baskı sürüyordu");
+        }
     }
-    if (neden) {
-        co_await basarisiz(klasor, guncelleme_metni::indirilemedi, *neden);
-        co_return;
-    }
-    if (ozet != bilgi.sha256) {
-        co_await basarisiz(klasor, guncelleme_metni::dogrulanamadi,
-                           QStringLiteral("SHA-256 uyuşmuyor: ") + ozet + QStringLiteral(" ≠ ") + bilgi.sha256);
-        co_return;
-    }
-    // A print that started during the download must finish first; the checked file is not kept,
-    // so the next try downloads into a new folder.
-    if (mesgulMu_ && mesgulMu_()) {
-        co_await guncellemeKlasoruSil(klasor);
-        if (self)
-            asamaAyarla(GuncellemeAsamasi::hata, guncelleme_metni::baskiSuruyor);
-        co_return;
+    if (self && !neden) {
+        // The file just checked is started by the same path with nothing awaited in between; the
+        // folder is this user's alone, so no other account can swap the file in that moment.
+        asamaAyarla(GuncellemeAsamasi::baslatiliyor);
+        std::function<QCoro::Task<>()> baslat = [&]() { return islemler_.ayrikBaslat(hedef, kurulumArgumanlari); };
+        auto baslatma = adimNedeni(std::move(baslat));
+        neden = co_await std::move(baslatma);
+        if (!neden && self) {
+            gunlukBilgi(kategori, QStringLiteral("Kurulum başlatıldı: ") + bilgi.surum);
+            islemler_.cik(0);
+            co_return;
+        }
+        hataMetni = guncelleme_metni::baslatilamadi;
     }
 
-    // The file just checked is started by the same path with nothing awaited in between; the
-    // folder is this user's alone, so no other account can swap it in that moment.
-    asamaAyarla(GuncellemeAsamasi::baslatiliyor);
-    neden = co_await adimNedeni([&]() { return islemler_.ayrikBaslat(hedef, kurulumArgumanlari); });
-    if (!self)
-        co_return;
-    if (neden) {
-        co_await basarisiz(klasor, guncelleme_metni::baslatilamadi, *neden);
+    // Every way out that did not start the installer leaves no folder behind.
+    if (!self) {
+        auto sil = guncellemeKlasoruSil(klasor);
+        co_await std::move(sil);
         co_return;
     }
-    gunlukBilgi(kategori, QStringLiteral("Kurulum başlatıldı: ") + bilgi.surum);
-    islemler_.cik(0);
+    auto bitir = basarisiz(klasor, hataMetni, neden.value_or(QString()));
+    co_await std::move(bitir);
 }
 
 } // namespace nuvelo

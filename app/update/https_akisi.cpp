@@ -110,8 +110,12 @@ QCoro::Task<HttpsAkisSonucu> httpsAkisi(QUrl adres, HttpsAkisAyarlari ayarlar, H
         toplamSure.start(*ayarlar.toplamZamanAsimi);
     }
 
-    if (!cevap->isFinished())
-        co_await qCoro(cevap.data()).waitForFinished();
+    // Named locals, not temporaries of the co_await: g++ 12 destroys those twice.
+    if (!cevap->isFinished()) {
+        auto sarici = qCoro(cevap.data());
+        auto bitis = sarici.waitForFinished();
+        co_await std::move(bitis);
+    }
     toplamSure.stop();
     if (cevap && !durdurmaNedeni && cevap->error() == QNetworkReply::NoError)
         oku(); // bytes that came with the end of the answer
