@@ -79,13 +79,21 @@ GuncellemeBandi::GuncellemeBandi(GuncellemeServisi* servis, QWidget* ust)
     satir->addWidget(yazi_, 1);
     satir->addWidget(eylem_, 0, Qt::AlignVCenter);
     satir->addWidget(kapat_, 0, Qt::AlignVCenter);
+    // As tall with or without the button, so the banner does not jump between stages.
+    yazi_->setMinimumHeight(eylem_->sizeHint().height());
     sutun->addLayout(satir);
 
     cubuk_ = new QProgressBar(this);
     cubuk_->setObjectName(QStringLiteral("guncellemeIlerlemesi"));
     cubuk_->setFixedHeight(3);
     cubuk_->setTextVisible(false);
-    sutun->addWidget(cubuk_);
+    cubuk_->setStyleSheet(QStringLiteral("QProgressBar { background: rgba(15, 110, 86, 0.16); border: none; border-radius: 1px; }"
+                                         "QProgressBar::chunk { background: %1; border-radius: 1px; }")
+                              .arg(tema::css(tema::birincil)));
+    auto* cubukSatiri = new QHBoxLayout;
+    cubukSatiri->setContentsMargins(16, 0, 16, 10);
+    cubukSatiri->addWidget(cubuk_);
+    sutun->addLayout(cubukSatiri);
 
     renkGecisi_ = new QVariantAnimation(this);
     renkGecisi_->setDuration(animasyonSuresiMs);
@@ -124,7 +132,9 @@ void GuncellemeBandi::yenile()
     const bool hata = asama == GuncellemeAsamasi::hata;
     yazi_->setText(*metin);
     setAccessibleName(*metin);
-    yazi_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(hata ? tema::hata : tema::ikincil)));
+    // Size and weight in the sheet too: a sheet on the label would otherwise let the frame's win.
+    yazi_->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;")
+                             .arg(tema::css(hata ? tema::hata : tema::ikincil)));
 
     if (gosterilenAsama_ != asama) {
         gosterilenAsama_ = asama;
