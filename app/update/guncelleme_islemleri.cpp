@@ -79,6 +79,8 @@ QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi
         throw GuncellemeIslemHatasi(QStringLiteral("Dosya yazılamadı"));
     if (beklenen && alinan != *beklenen)
         throw GuncellemeIslemHatasi(QStringLiteral("Eksik indirme (%1/%2)").arg(alinan).arg(*beklenen));
+    // A program for this user alone (the folder already is); Windows does not look at these bits.
+    dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QCoro::Task<QString> dosyaSha256(QString yol)

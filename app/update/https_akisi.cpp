@@ -1,5 +1,7 @@
 #include "update/https_akisi.h"
 
+#include "core/ek_kok_sertifikasi.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -41,6 +43,8 @@ QCoro::Task<HttpsAkisSonucu> httpsAkisi(QUrl adres, HttpsAkisAyarlari ayarlar, H
         co_return sonuc;
     }
 
+    // The documented extra root for a test server, if the environment names one; never a skip.
+    ekKokSertifikasiniYukle();
     auto istemci = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest istek(adres);
     istek.setTransferTimeout(int(ayarlar.baglantiZamanAsimi.count()));

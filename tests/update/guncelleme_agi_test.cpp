@@ -234,7 +234,9 @@ TEST(GuncellemeDosyasi, OzetVeGeciciKlasor)
     EXPECT_EQ(QFileInfo(klasor).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     EXPECT_EQ(QFile::permissions(klasor) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_NE(guncellemeKlasoruOlustur(), klasor);
+    const QString ikinci = guncellemeKlasoruOlustur();
+    EXPECT_NE(ikinci, klasor);
+    QDir(ikinci).removeRecursively();
 
     const QByteArray baytlar = ornekBaytlar(150'000);
     const QString yol = QDir(klasor).filePath(QStringLiteral("a.exe"));
