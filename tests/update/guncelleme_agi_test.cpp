@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// Designated initializers leave the other fields of a reply at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace nuvelo {
 namespace {
 

@@ -9,6 +9,9 @@
 
 #include <QFile>
 
+// Designated initializers leave the other fields of a reply at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace nuvelo::test {
 namespace {
 
