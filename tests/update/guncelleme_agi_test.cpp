@@ -168,7 +168,8 @@ TEST_F(GuncellemeAgi, IndirmeUzunluksuzToplamBilinmeden)
 
 TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
 {
-    // A body shorter than its announced length: the connection ends early.
+    // A body shorter than its announced length, the connection then closed: Qt itself reports the
+    // cut ("Connection closed"); the received/expected count is the check behind it.
     yol("/kisa.exe", {.basliklar = {{"Content-Length", "5000"}}, .govde = ornekBaytlar(1000), .uzunluksuz = true});
     yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
     yol("/kopan.exe", {.kopar = true});
@@ -188,17 +189,6 @@ TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
     EXPECT_TRUE(hedefBaytlari().isEmpty());
     EXPECT_EQ(indir(QStringLiteral("/buyuk-uzunluksuz.exe"), 100'000), QStringLiteral("Dosya çok büyük"));
     EXPECT_LE(QFileInfo(hedef).size(), 100'000);
-}
-
-TEST_F(GuncellemeAgi, EksikIndirmeAlinanVeBeklenenleBildirilir)
-{
-    // A server that announces more than it sends and then closes cleanly: whichever way the
-    // network layer reports it, the download fails; when it reports success the counts decide.
-    yol("/kisa.exe", {.basliklar = {{"Content-Length", "1500"}}, .govde = ornekBaytlar(1000), .uzunluksuz = true});
-    const std::optional<QString> neden = indir(QStringLiteral("/kisa.exe"));
-    ASSERT_TRUE(neden);
-    if (neden->startsWith(QStringLiteral("Eksik")))
-        EXPECT_EQ(*neden, QStringLiteral("Eksik indirme (1000/1500)"));
 }
 
 TEST_F(GuncellemeAgi, YonlendirmeYalnizcaHttpsAdresineIzlenir)
