@@ -69,7 +69,7 @@ QByteArray ornekBaytlar(int boy)
 {
     QByteArray b(boy, Qt::Uninitialized);
     for (int i = 0; i < boy; ++i)
-        b[i] = char((i * 7919) >> 3);
+        b[i] = char((qint64(i) * 7919) >> 3);
     return b;
 }
 
