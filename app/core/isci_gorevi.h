@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
@@ -13,6 +14,11 @@
 #include <utility>
 
 namespace nuvelo {
+
+// The program's own pool for blocking work. Qt's drawing code splits large image work over the
+// global pool and waits for it on the UI thread, so spooler and database calls must never queue in
+// front of it there.
+QThreadPool& isciHavuzu();
 
 // The answer of a work item started with isciyeBaslat: its value, or the exception it threw.
 template <typename Sonuc> struct IsciSonucu {
@@ -33,7 +39,7 @@ template <typename Sonuc> struct IsciSonucu {
 template <typename Is> QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBaslat(Is is)
 {
     using Sonuc = IsciSonucu<std::invoke_result_t<Is&>>;
-    return QtConcurrent::run([is = std::move(is)]() mutable {
+    return QtConcurrent::run(&isciHavuzu(), [is = std::move(is)]() mutable {
         try {
             return Sonuc{is(), nullptr};
         } catch (...) {
@@ -48,7 +54,7 @@ template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is
     // The futures are named locals, not temporaries of the co_await: g++ 12 destroys temporaries
     // of a co_await expression twice.
     if constexpr (std::is_void_v<Sonuc>) {
-        QFuture<std::exception_ptr> gorev = QtConcurrent::run([is = std::move(is)]() mutable {
+        QFuture<std::exception_ptr> gorev = QtConcurrent::run(&isciHavuzu(), [is = std::move(is)]() mutable {
             try {
                 is();
                 return std::exception_ptr();

@@ -2,6 +2,7 @@
 
 #include "platform/ozel_klasor.h"
 
+#include "backups/bulut_yedek_servisi.h"
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
@@ -126,7 +127,13 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         if (!self)
             co_return;
         // Never fails: a copy that cannot be made is logged and the program starts all the same.
-        co_await adimCalistir(yedekAdimi, [&]() { return gunlukYedekAdimi(*veritabani); });
+        co_await adimCalistir(yedekAdimi, [&]() {
+            // Started by the step without being awaited; it only needs the two folders.
+            return gunlukYedekAdimi(*veritabani, [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
+                                                  yedek = YedekServisi(*veritabani).yedekKlasoru()] {
+                bulutYedegiCalistir(servis, yedek);
+            });
+        });
         if (!self)
             co_return;
         co_await adimCalistir(yaziTipiAdimi, [&]() -> QCoro::Task<> {
@@ -146,6 +153,14 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         yaziTipleri_ = std::move(yaziTipleri);
         baskiServisi_ = std::move(baskiServisi);
         Q_EMIT degisti();
+        if (!self)
+            co_return;
+        // After the home shell is on screen, so that its banner can show what the check finds;
+        // the check is not awaited and never fails.
+        guncellemeServisi_ = new GuncellemeServisi(surumDosyasiAdresi(kurulum_.guncellemeAdresi), baskiSuruyorMu, {},
+                                                   calisanSurum(), this);
+        Q_EMIT degisti();
+        guncellemeServisi_->denetle();
     } catch (const std::exception& e) {
         if (self)
             basarisizOldu(QString::fromUtf8(e.what()));
