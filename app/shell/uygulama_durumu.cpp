@@ -110,13 +110,15 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
     std::unique_ptr<VeritabaniServisi> veritabani;
     std::optional<YaziTipiKatalogu> yaziTipleri;
     std::unique_ptr<BaskiServisi> baskiServisi;
-    // The fonts are read and measured on a worker while the folder, database and backup steps
-    // run; the font step only collects them, and reports their failure under its own text.
-    QFuture<IsciSonucu<YaziTipiKatalogu>> yaziTipiGorevi = isciyeBaslat(secenekler_.yaziTipleriniYukle);
+    QFuture<IsciSonucu<YaziTipiKatalogu>> yaziTipiGorevi;
     try {
         co_await adimCalistir(klasorAdimi, [this]() { return veriKlasorunuHazirla(); });
         if (!self)
             co_return;
+        // The fonts are read and measured on workers while the database and backup steps run (not
+        // before: the window is being shown and painted until the first step is done); the font
+        // step only collects them, and reports their failure under its own text.
+        yaziTipiGorevi = isciyeBaslat(secenekler_.yaziTipleriniYukle);
         kurulum_ = KurulumDegerleri::oku(*veriKlasoru_);
         bulutYedekAcikAyarla(kurulum_.bulutYedekAcik);
 
