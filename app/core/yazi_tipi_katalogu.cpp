@@ -1,10 +1,13 @@
 // Font table, loading of the font files once per process and width measurement.
 #include "core/yazi_tipi_katalogu.h"
 
+#include "platform/bellek_iadesi.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
@@ -286,10 +289,37 @@ struct YukluDosya {
 // One font file read and measured, not yet registered; `hata` holds why it cannot be used.
 struct OkunanDosya {
     QString varlikYolu;
-    QString dosyaYolu;
+    QByteArray baytlar;
+    bool eslenmis = false; // `baytlar` views a file mapping (see eslenmisDosya), not a heap copy
     OlcumYaziTipi olcum;
     std::exception_ptr hata;
 };
+
+// The bytes of a font file as a view of the file mapped into memory, kept mapped until the process
+// ends (the font database and its engines read the faces from the bytes they were given, for as
+// long as the process runs). The pages belong to the file: the system reads in only what is drawn
+// and may drop them again, where a heap copy of every file would stay resident. One mapping per
+// path; empty when the file cannot be mapped.
+QByteArray eslenmisDosya(QFile& dosya)
+{
+    static QMutex kilit;
+    static std::vector<std::unique_ptr<QFile>> acikDosyalar; // never unmapped: registered bytes point in
+    static std::map<QString, QByteArray> eslenenler;
+    const QString yol = QFileInfo(dosya).absoluteFilePath();
+    QMutexLocker kilitli(&kilit);
+    if (const auto it = eslenenler.find(yol); it != eslenenler.end() && it->second.size() == dosya.size())
+        return it->second;
+    auto acik = std::make_unique<QFile>(yol);
+    if (!acik->open(QIODevice::ReadOnly) || acik->size() <= 0)
+        return {};
+    const uchar* bas = acik->map(0, acik->size());
+    if (!bas)
+        return {};
+    const QByteArray baytlar = QByteArray::fromRawData(reinterpret_cast<const char*>(bas), acik->size());
+    acikDosyalar.push_back(std::move(acik));
+    eslenenler[yol] = baytlar;
+    return baytlar;
+}
 
 QString varsayilanDizin()
 {
@@ -300,24 +330,28 @@ QString varsayilanDizin()
 OkunanDosya dosyaOkuVeOlc(const QString& dizin, const QString& varlikYolu)
 {
     // Asset paths start with "fonts/"; the folder already is the fonts folder.
-    OkunanDosya okunan{varlikYolu, QDir(dizin).filePath(varlikYolu.section(QLatin1Char('/'), 1)), {}, {}};
+    OkunanDosya okunan{varlikYolu, {}, false, {}, {}};
     try {
-        QFile dosya(okunan.dosyaYolu);
+        QFile dosya(QDir(dizin).filePath(varlikYolu.section(QLatin1Char('/'), 1)));
         if (!dosya.exists())
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bulunamadı: %1").arg(varlikYolu));
         if (!dosya.open(QIODevice::ReadOnly))
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
-        const QByteArray baytlar = dosya.readAll();
+        okunan.baytlar = eslenmisDosya(dosya);
+        okunan.eslenmis = !okunan.baytlar.isEmpty();
+        if (!okunan.eslenmis)
+            okunan.baytlar = dosya.readAll();
         if (dosya.error() != QFileDevice::NoError)
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası okunamadı: %1").arg(varlikYolu));
 
-        QRawFont ham(baytlar, 1000, QFont::PreferNoHinting);
+        QRawFont ham(okunan.baytlar, 1000, QFont::PreferNoHinting);
         if (!ham.isValid() || ham.unitsPerEm() <= 0)
             throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi dosyası bozuk: %1").arg(varlikYolu));
         // Advances at a size of one em in font units are the font's own integers, with no rounding.
         ham.setPixelSize(ham.unitsPerEm());
         okunan.olcum = OlcumYaziTipi(ham);
     } catch (...) {
+        okunan.baytlar.clear();
         okunan.hata = std::current_exception();
     }
     return okunan;
@@ -327,13 +361,14 @@ YukluDosya dosyaKaydet(const OkunanDosya& okunan)
 {
     if (okunan.hata)
         std::rethrow_exception(okunan.hata);
-    // The font database is thread-safe; the faces are visible to every thread once added. Added by
-    // path, the font engine maps the file when it draws, instead of the database keeping a copy
-    // of every file's bytes on the heap for the life of the process.
-    const int kimlik = QFontDatabase::addApplicationFont(okunan.dosyaYolu);
+    // The font database is thread-safe; the faces are visible to every thread once added.
+    const int kimlik = QFontDatabase::addApplicationFontFromData(okunan.baytlar);
     const QStringList aileler = kimlik < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(kimlik);
     if (aileler.isEmpty())
         throw YaziTipiYuklemeHatasi(QStringLiteral("Yazı tipi kaydedilemedi: %1").arg(okunan.varlikYolu));
+    // Registering looked at every glyph of the file; drawing needs only a few of them again.
+    if (okunan.eslenmis)
+        eslenmisSayfalariBirak(okunan.baytlar.constData(), okunan.baytlar.size());
     return YukluDosya{aileler.front(), okunan.olcum};
 }
 

@@ -146,8 +146,9 @@ private:
 // Builds a catalogue from one fonts folder. Every file is read and registered once per loader,
 // even across failed builds; a failed build keeps no catalogue, and the next call tries again.
 // Runs on any thread (the program builds its catalogue on a worker while start-up goes on); the
-// files are read and measured side by side on the worker pool, and the faces it registers with
-// the font database serve every thread.
+// files are mapped into memory for the life of the process (not copied to the heap), read and
+// measured side by side on the worker pool, and the faces it registers with the font database
+// serve every thread.
 class YaziTipiYukleyici {
 public:
     explicit YaziTipiYukleyici(QString dizin);

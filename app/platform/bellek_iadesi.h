@@ -13,4 +13,9 @@ void bellekAyiricisiniAyarla();
 // Costs a walk over the free blocks: call it after large work, not in a loop.
 void bellegiSistemeGeriVer();
 
+// Drops the resident pages of a read-only file mapping (`bas`, `boyut` bytes) from this process;
+// they are read in again from the file when touched. Nothing happens where the system does not
+// count such pages against the process until it needs them (Windows).
+void eslenmisSayfalariBirak(const void* bas, long long boyut);
+
 } // namespace nuvelo

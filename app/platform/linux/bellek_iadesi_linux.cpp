@@ -1,6 +1,10 @@
 #include "platform/bellek_iadesi.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 namespace nuvelo {
 
@@ -19,6 +23,18 @@ void bellegiSistemeGeriVer()
     // Trims every heap, not only the calling thread's, and releases free pages inside them too.
     malloc_trim(0);
 #endif
+}
+
+void eslenmisSayfalariBirak(const void* bas, long long boyut)
+{
+    if (!bas || boyut <= 0)
+        return;
+    // madvise works on whole pages: from the page that holds the first byte to the one that holds
+    // the last.
+    const auto sayfa = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto ilk = reinterpret_cast<std::uintptr_t>(bas) & ~(sayfa - 1);
+    const auto son = reinterpret_cast<std::uintptr_t>(bas) + std::uintptr_t(boyut);
+    madvise(reinterpret_cast<void*>(ilk), son - ilk, MADV_DONTNEED);
 }
 
 } // namespace nuvelo

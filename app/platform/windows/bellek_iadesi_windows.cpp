@@ -13,4 +13,6 @@ void bellegiSistemeGeriVer()
     _heapmin();
 }
 
+void eslenmisSayfalariBirak(const void*, long long) {}
+
 } // namespace nuvelo
