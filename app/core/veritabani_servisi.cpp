@@ -1,6 +1,7 @@
 #include "core/veritabani_servisi.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/okuma_yardimcilari.h"
 #include "core/sema.h"
 #include "platform/ozel_klasor.h"
 
@@ -60,7 +61,19 @@ VeritabaniServisi::VeritabaniServisi(sqlite::Baglanti baglanti, QString yol)
 {
 }
 
-void VeritabaniServisi::kapat() { veritabani_.kapatVeDenetle(); }
+void VeritabaniServisi::kapat()
+{
+    if (veritabani_.acikMi()) {
+        // What this session's queries taught SQLite about its statistics, kept for the next start.
+        try {
+            veritabani_.calistir("PRAGMA optimize");
+        } catch (const sqlite::SqliteHatasi& hata) {
+            gunlukUyari(QStringLiteral("genel"), QStringLiteral("Veritabanı istatistikleri güncellenemedi"),
+                        {.hata = QString::fromUtf8(hata.what())});
+        }
+    }
+    veritabani_.kapatVeDenetle();
+}
 
 std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitBeklemesiMs)
 {
@@ -98,10 +111,14 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
             // release skip its own upgrades the next time it opens the file.
             if (eskiSurum < semaSurumu)
                 baglanti.kullaniciSurumuYaz(semaSurumu);
-            if (eskiSurum <= semaSurumu)
+            if (eskiSurum <= semaSurumu) {
                 aramaIndeksleriniKur(baglanti);
+                okumaYardimcilariniKur(baglanti);
+            }
             islem.onayla();
         }
+        if (eskiSurum <= semaSurumu)
+            istatistikleriTazele(baglanti);
         if (eskiSurum == 0)
             gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Yeni veritabanı oluşturuldu (sürüm %1)").arg(semaSurumu));
         else if (eskiSurum < semaSurumu)
