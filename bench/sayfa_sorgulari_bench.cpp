@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "ham_deyim.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -23,6 +25,8 @@
 #include <stdexcept>
 
 using namespace nuvelo;
+using bench::HamDeyim;
+using bench::denetle;
 
 namespace {
 
@@ -162,69 +166,27 @@ void BM_GonderiKaydet(benchmark::State& durum)
 }
 BENCHMARK(BM_GonderiKaydet)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"telefonlu", "senkron"})->Unit(benchmark::kMicrosecond);
 
-void denetle(int kod, sqlite3* db)
-{
-    if (kod != SQLITE_OK && kod != SQLITE_DONE && kod != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
 
-// One statement prepared once and reused, as a careful hand-written C program does.
-struct HamDeyim
-{
-    sqlite3* db;
-    sqlite3_stmt* d = nullptr;
-    int sira = 0;
-    HamDeyim(sqlite3* db_, const char* sql) : db(db_) { denetle(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &d, nullptr), db); }
-    ~HamDeyim() { sqlite3_finalize(d); }
-    HamDeyim& bas()
-    {
-        sqlite3_reset(d);
-        sqlite3_clear_bindings(d);
-        sira = 0;
-        return *this;
-    }
-    HamDeyim& metin(const QString& m)
-    {
-        const QByteArray u = m.toUtf8();
-        denetle(sqlite3_bind_text(d, ++sira, u.constData(), int(u.size()), SQLITE_TRANSIENT), db);
-        return *this;
-    }
-    HamDeyim& tamsayi(qint64 n)
-    {
-        denetle(sqlite3_bind_int64(d, ++sira, n), db);
-        return *this;
-    }
-    HamDeyim& gercek(std::optional<double> x)
-    {
-        denetle(x ? sqlite3_bind_double(d, ++sira, *x) : sqlite3_bind_null(d, ++sira), db);
-        return *this;
-    }
-    int adim()
-    {
-        const int kod = sqlite3_step(d);
-        denetle(kod, db);
-        return kod;
-    }
-};
+// The save's statements, each prepared once and reused, as a careful hand-written C program does.
 
 struct HamKayit
 {
     sqlite3* db;
-    HamDeyim adIleTelefon{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = ? LIMIT ?"};
-    HamDeyim telefonsuzAd{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = '' LIMIT ?"};
+    HamDeyim adIleTelefon{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = ? LIMIT ?", SQLITE_PREPARE_PERSISTENT};
+    HamDeyim telefonsuzAd{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = '' LIMIT ?", SQLITE_PREPARE_PERSISTENT};
     HamDeyim gonderenAdi{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? ORDER BY gonderen_sayisi DESC, "
-                             "son_kullanim DESC LIMIT ?"};
+                             "son_kullanim DESC LIMIT ?", SQLITE_PREPARE_PERSISTENT};
     HamDeyim aliciAdi{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? ORDER BY alici_sayisi DESC, "
-                          "son_kullanim DESC LIMIT ?"};
+                          "son_kullanim DESC LIMIT ?", SQLITE_PREPARE_PERSISTENT};
     HamDeyim kisiEkle{db, "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, "
-                          "arama, gonderen_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+                          "arama, gonderen_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", SQLITE_PREPARE_PERSISTENT};
     HamDeyim aliciEkle{db, "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, "
-                           "arama, alici_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+                           "arama, alici_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", SQLITE_PREPARE_PERSISTENT};
     HamDeyim gonderiEkle{db, "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_unvan, "
                              "gonderen_adres, gonderen_telefon, gonderen_vergi_no, alici_unvan, alici_adres, "
                              "alici_telefon, adet, kargo_cinsi, en, boy, yuks, kg, arac_bilgisi, ucret, masraf, "
                              "gonderen_id, alici_id, arama, liste_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", SQLITE_PREPARE_PERSISTENT};
 
     // Only the new-party road: the parties of the benchmark are never found.
     qint64 kisi(const Kisi& k, bool gonderen, const QString& zaman)
