@@ -61,17 +61,24 @@ VeritabaniServisi::VeritabaniServisi(sqlite::Baglanti baglanti, QString yol)
 {
 }
 
+VeritabaniServisi::~VeritabaniServisi() { istatistikleriBirak(); }
+
+void VeritabaniServisi::istatistikleriBirak() noexcept
+{
+    if (!istatistikTut_ || !veritabani_.acikMi())
+        return;
+    // What this session's queries taught SQLite about its statistics, kept for the next start.
+    try {
+        veritabani_.calistir("PRAGMA optimize");
+    } catch (const std::exception& hata) {
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Veritabanı istatistikleri güncellenemedi"),
+                    {.hata = QString::fromUtf8(hata.what())});
+    }
+}
+
 void VeritabaniServisi::kapat()
 {
-    if (veritabani_.acikMi()) {
-        // What this session's queries taught SQLite about its statistics, kept for the next start.
-        try {
-            veritabani_.calistir("PRAGMA optimize");
-        } catch (const sqlite::SqliteHatasi& hata) {
-            gunlukUyari(QStringLiteral("genel"), QStringLiteral("Veritabanı istatistikleri güncellenemedi"),
-                        {.hata = QString::fromUtf8(hata.what())});
-        }
-    }
+    istatistikleriBirak();
     veritabani_.kapatVeDenetle();
 }
 
@@ -128,7 +135,9 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
             gunlukUyari(QStringLiteral("genel"),
                         QStringLiteral("Veritabanı daha yeni bir sürümle yazılmış (sürüm %1); değiştirilmeden açıldı")
                             .arg(eskiSurum));
-        return std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
+        auto servis = std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
+        servis->istatistikTut_ = eskiSurum <= semaSurumu;
+        return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());
     }
