@@ -114,6 +114,20 @@ BENCHMARK_CAPTURE(BM_KisiAra, ozdemir, "özdemir", KisiRolu::alici)->Unit(benchm
 BENCHMARK_CAPTURE(BM_KisiAra, iki_harf, "ka", KisiRolu::gonderen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, telefon, "5321234", KisiRolu::gonderen)->Unit(benchmark::kMillisecond);
 
+// As the party blocks run it: on a read connection opened for the one search (cold page cache).
+void BM_KisiAra_AyriBaglanti(benchmark::State& durum, const char* metin)
+{
+    const QString yol = vt().servis->yol();
+    const QString m = QString::fromUtf8(metin);
+    for (auto _ : durum) {
+        VeritabaniServisi okuma(sqlite::Baglanti(yol, sqlite::Baglanti::Kip::SaltOku), yol);
+        benchmark::DoNotOptimize(KisiDeposu(okuma).kisiAra(m, 8, KisiRolu::gonderen));
+    }
+}
+BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, kaya_izmir, "KAYA izmir")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, ozdemir, "özdemir")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, iki_harf, "ka")->Unit(benchmark::kMillisecond);
+
 // A phone-less regular customer (contact 0 has no phone) and a name with a phone that is new.
 void BM_KisiAdresiBul(benchmark::State& durum, bool telefonlu)
 {
