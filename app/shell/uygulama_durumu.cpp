@@ -142,6 +142,14 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         yaziTipleri_ = std::move(yaziTipleri);
         baskiServisi_ = std::move(baskiServisi);
         Q_EMIT degisti();
+        if (!self)
+            co_return;
+        // After the home shell is on screen, so that its banner can show what the check finds;
+        // the check is not awaited and never fails.
+        guncellemeServisi_ = new GuncellemeServisi(surumDosyasiAdresi(kurulum_.guncellemeAdresi), baskiSuruyorMu, {},
+                                                   calisanSurum(), this);
+        Q_EMIT degisti();
+        guncellemeServisi_->denetle();
     } catch (const std::exception& e) {
         if (self)
             basarisizOldu(QString::fromUtf8(e.what()));

@@ -17,6 +17,7 @@
 #include "core/veritabani_servisi.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "core/kurulum_degerleri.h"
+#include "update/ekran/guncelleme_bandi.h"
 
 #include "shell/ekran/hazir_degil_sayfasi.h"
 #include "core/ekran/mesaj.h"
@@ -28,7 +29,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace nuvelo {
 
@@ -56,7 +59,18 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
     sayfaDuzeni_ = new QHBoxLayout(sayfaAlani_);
     sayfaDuzeni_->setContentsMargins(28, 28, 28, 28);
     kaydirma->setWidget(sayfaAlani_);
-    satir->addWidget(kaydirma, 1);
+    // The update banner sits above the page area, as wide as a page, once the service is there.
+    auto* sagSutun = new QVBoxLayout;
+    sagSutun->setContentsMargins(0, 0, 0, 0);
+    sagSutun->setSpacing(0);
+    bantKutusu_ = new QWidget(this);
+    bantKutusu_->setObjectName(QStringLiteral("guncellemeBandiKutusu"));
+    auto* bantSatiri = new QHBoxLayout(bantKutusu_);
+    bantSatiri->setContentsMargins(28, 20, 28, 0);
+    bantKutusu_->hide();
+    sagSutun->addWidget(bantKutusu_);
+    sagSutun->addWidget(kaydirma, 1);
+    satir->addLayout(sagSutun, 1);
     kaydirma_ = kaydirma;
 
     connect(durum_, &AnaEkranDurumu::degisti, this, &AnaEkran::guncelle);
@@ -169,6 +183,28 @@ QWidget* AnaEkran::tasarimEkraniKur()
     return ekran;
 }
 
+void AnaEkran::guncellemeServisiniAyarla(GuncellemeServisi* servis)
+{
+    if (!servis || bant_)
+        return;
+    bant_ = new GuncellemeBandi(servis, bantKutusu_);
+    bant_->setMaximumWidth(sayfaEnGenis);
+    auto* bantSatiri = static_cast<QHBoxLayout*>(bantKutusu_->layout());
+    bantSatiri->addStretch(1);
+    bantSatiri->addWidget(bant_, 10000);
+    bantSatiri->addStretch(1);
+    // The box takes no room while the banner shows nothing.
+    connect(servis, &GuncellemeServisi::degisti, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
+    connect(bant_->kapatDugmesi(), &QToolButton::clicked, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
+    bantKutusunuGoster();
+}
+
+void AnaEkran::bantKutusunuGoster()
+{
+    // Not while the wizard is shown: only on the main page.
+    bantKutusu_->setVisible(bant_ && !bant_->isHidden() && !sihirbaz_ && durum_->ayarlarYuklendi());
+}
+
 KurulumSihirbaziEkrani* AnaEkran::sihirbaz() const
 {
     return sihirbaz_;
@@ -214,6 +250,7 @@ bool AnaEkran::sihirbaziGoster()
     }
     menu_->hide();
     kaydirma_->hide();
+    bantKutusu_->hide();
     sihirbaz_->show();
     sihirbaz_->raise();
     return true;
@@ -229,6 +266,7 @@ void AnaEkran::guncelle()
     if (sihirbaziGoster())
         return;
     kaydirma_->show();
+    bantKutusunuGoster();
     QMap<QString, int> rozetler;
     rozetler.insert(nuvelo::sayfa::irsaliyeler, durum_->acikListeSayisi());
     const bool kompakt = width() < kompaktSiniri;
