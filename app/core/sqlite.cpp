@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 namespace nuvelo::sqlite {
@@ -18,10 +19,13 @@ struct DeyimHavuzu
     static constexpr qsizetype enFazlaMetin = 256;
     static constexpr std::size_t metinBasinaYedek = 2;
 
+    // Connections are opened serialised (SQLITE_OPEN_FULLMUTEX), so the cache must be as safe.
+    std::mutex kilit;
     QHash<QByteArray, std::vector<sqlite3_stmt*>> bostakiler;
 
     sqlite3_stmt* al(const QByteArray& sql)
     {
+        const std::lock_guard<std::mutex> tut(kilit);
         auto bulunan = bostakiler.find(sql);
         if (bulunan == bostakiler.end() || bulunan->empty())
             return nullptr;
@@ -36,6 +40,7 @@ struct DeyimHavuzu
         sqlite3_reset(d);
         sqlite3_clear_bindings(d);
         const QByteArray sql(sqlite3_sql(d));
+        const std::lock_guard<std::mutex> tut(kilit);
         std::vector<sqlite3_stmt*>& yer = bostakiler[sql];
         if (yer.size() >= metinBasinaYedek || (yer.empty() && bostakiler.size() > enFazlaMetin)) {
             if (yer.empty())
@@ -48,6 +53,7 @@ struct DeyimHavuzu
 
     void hepsiniBitir()
     {
+        const std::lock_guard<std::mutex> tut(kilit);
         for (const std::vector<sqlite3_stmt*>& liste : std::as_const(bostakiler))
             for (sqlite3_stmt* d : liste)
                 sqlite3_finalize(d);
