@@ -172,7 +172,7 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
         const int y0 = j0 * n;
         const int y1 = std::min(j1 * n, pikselH);
         const QImage bant = ciz(*sayfa, cozunurluk, y0, pikselW, y1 - y0);
-        const EtiketResmi kucuk = EtiketResmi::resimden(bant).kucult(n).boyutla(noktaW, j1 - j0);
+        const EtiketResmi kucuk = EtiketResmi::resimdenKucult(bant, n).boyutla(noktaW, j1 - j0);
         std::copy_n(kucuk.noktalar().constData(), kucuk.noktalar().size(), noktalar.data() + qsizetype(j0) * noktaW);
     });
     return EtiketResmi::griden(noktaW, noktaH, std::move(noktalar));
