@@ -1,6 +1,7 @@
 // The office card as the clerk uses it: typing saves once after a pause and onto the owner's
 // newest settings, the phone is formatted when editing ends, the footnote and its default, the
 // wizard form, choosing and removing a logo, and the messages of failures.
+#include "ortak/isci_havuzu.h"
 #include "ortak/buro_yardimci.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
@@ -314,13 +315,18 @@ TEST_F(BuroBilgileriKartiTest, IslenirkenDugmeKapaliIkinciSecimBaslamaz)
 {
     kur();
     secilecekDosya = resimDosyasi(QStringLiteral("buyuk.png"), QImage(3000, 2000, QImage::Format_RGB32));
-    QCoro::Task<> ilk = kart->logoEkle(); // the chooser answers at once; the worker is still busy
-    ASSERT_TRUE(kart->logoIsleniyor());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(oge<QPushButton>(QStringLiteral("logo-sec"))->isEnabled());
-    resimKaydet(QStringLiteral("buro_karti_isleniyor.png"));
-    QCoro::waitFor(kart->logoEkle());
-    EXPECT_EQ(seciciCagrisi, 1) << "a second choice waits for the first";
+    QCoro::Task<> ilk;
+    {
+        // The pool is held, so the worker is certainly still busy while the card is looked at.
+        test::IsciHavuzunuTut tut;
+        ilk = kart->logoEkle(); // the chooser answers at once
+        ASSERT_TRUE(kart->logoIsleniyor());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(oge<QPushButton>(QStringLiteral("logo-sec"))->isEnabled());
+        resimKaydet(QStringLiteral("buro_karti_isleniyor.png"));
+        QCoro::waitFor(kart->logoEkle());
+        EXPECT_EQ(seciciCagrisi, 1) << "a second choice waits for the first";
+    }
     QCoro::waitFor(std::move(ilk));
     EXPECT_FALSE(kart->logoIsleniyor());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

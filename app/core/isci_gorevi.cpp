@@ -1,0 +1,11 @@
+#include "core/isci_gorevi.h"
+
+namespace nuvelo {
+
+QThreadPool& isciHavuzu()
+{
+    static QThreadPool havuz;
+    return havuz;
+}
+
+} // namespace nuvelo

@@ -1,0 +1,60 @@
+// A real HTTPS server for tests of the network roads: it runs in the test's own event loop on
+// 127.0.0.1, with a certificate signed by a CA made when the test process starts. The program under
+// test verifies TLS as always; the test process adds that CA to its trusted roots, nothing else.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+
+#include <functional>
+
+namespace nuvelo::test {
+
+struct HttpsIstek {
+    QByteArray yontem;
+    QByteArray yol; // path with its query, as sent
+    QMap<QByteArray, QByteArray> basliklar; // names in lower case
+    QByteArray govde;
+};
+
+struct HttpsCevap {
+    int durum = 200;
+    QList<QPair<QByteArray, QByteArray>> basliklar;
+    QByteArray govde;
+    bool uzunluksuz = false; // no Content-Length: the body ends when the connection closes
+    int gecikmeMs = 0;       // answer only after this delay
+    bool kopar = false;      // close the connection without an answer
+};
+
+class HttpsSunucusu : public QTcpServer
+{
+public:
+    explicit HttpsSunucusu(QObject* ust = nullptr);
+
+    // Handler of one path (matched without its query). Unknown paths get 404.
+    void yolEkle(const QByteArray& yol, std::function<HttpsCevap(const HttpsIstek&)> isleyici);
+    QString adres() const; // "https://127.0.0.1:<port>"
+    QList<HttpsIstek> istekler() const { return istekler_; }
+
+protected:
+    void incomingConnection(qintptr tanitici) override;
+
+private:
+    void isle(class QSslSocket* soket, QByteArray* tampon);
+
+    QMap<QByteArray, std::function<HttpsCevap(const HttpsIstek&)>> yollar_;
+    QList<HttpsIstek> istekler_;
+};
+
+// The CA of this test process, and the same CA added to the process's default TLS configuration.
+QSslCertificate testKokSertifikasi();
+void testKokunuGuvenilirYap();
+
+} // namespace nuvelo::test
