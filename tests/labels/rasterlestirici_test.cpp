@@ -303,6 +303,35 @@ TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskinVeBantlarDikissiz)
     }
 }
 
+TEST(PdfRasterleme, KendiDondurmesiOlanSayfaDonmusCizilir)
+{
+    // A page with its own /Rotate comes out turned, as pdftoppm draws it: the bands are rows of
+    // the turned picture. The inserted key moves the objects; poppler finds them again.
+    QByteArray pdf = ornekEtiketPdf();
+    const qsizetype yer = pdf.indexOf("/Type /Page\n");
+    ASSERT_GE(yer, 0);
+    pdf.insert(yer + 11, " /Rotate 90");
+    QTemporaryDir dizin;
+    const QString pdfYolu = dosyayaYaz(dizin, "donmus.pdf", pdf);
+    const EtiketResmi resim = pdfSayfasiRasterle(pdf, 203);
+    EXPECT_NEAR(resim.genislik(), nokta(203, 101.6), 2);
+    EXPECT_NEAR(resim.yukseklik(), nokta(203, 104.0), 2);
+    ASSERT_TRUE(calistir("pdftoppm", {"-gray", "-r", "203", "-singlefile", pdfYolu, dizin.filePath("ref")}));
+    const QImage referans = QImage(dizin.filePath("ref.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(referans.width(), resim.genislik());
+    ASSERT_EQ(referans.height(), resim.yukseklik());
+    int buyukFark = 0;
+    for (int y = 0; y < referans.height(); ++y)
+        for (int x = 0; x < referans.width(); ++x)
+            buyukFark += std::abs(int(referans.constScanLine(y)[x]) - int(resim.deger(x, y))) > 64;
+    EXPECT_LT(buyukFark, referans.width() * referans.height() / 200);
+    // Turned clockwise: the black left half is now the top half, the grey band of the lower
+    // right quarter runs down the left edge below it, and the upper right corner is on the right.
+    EXPECT_EQ(resim.deger(resim.genislik() / 2, nokta(203, 10)), 0);
+    EXPECT_NEAR(resim.deger(nokta(203, 10), nokta(203, 64)), 184, 1);
+    EXPECT_EQ(resim.deger(nokta(203, 91.6), nokta(203, 90)), 255);
+}
+
 TEST(PdfRasterleme, IsciIsParcacigindaAyniNoktalar)
 {
     const QByteArray pdf = ornekEtiketPdf();

@@ -1,4 +1,5 @@
-// Scene items to dots on a white page; texts go through the painter's own text drawing.
+// Scene items to dots on a white page; texts go through the painter's own text drawing, in
+// bands drawn side by side.
 #include "labels/scene/etiket_bitmapi.h"
 #include "core/birimler.h"
 

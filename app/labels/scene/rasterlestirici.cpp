@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -151,9 +152,9 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
         bantSayisi = std::clamp(noktaH / enAzBantNoktasi, 1, paralelCizimGenisligi());
     bantSayisi = std::clamp(bantSayisi, 1, noktaH);
 
-    // The dots are thresholded and dithered to black and white afterwards: drawn without
-    // anti-aliasing at n × the resolution, each dot still gets one of n² + 1 grey levels from the
-    // box reduction, which is all the packing looks at, and poppler fills spans several times faster.
+    // The dots are thresholded and dithered to black and white afterwards, so poppler draws
+    // without anti-aliasing: at n × the resolution each dot still gets one of n² + 1 grey levels
+    // from the box reduction, and an edge dot lands on the same side of the threshold.
     // Bands start on whole dots, so each reduces on its own to exactly the rows the whole page would.
     QByteArray noktalar(qsizetype(noktaW) * noktaH, Qt::Uninitialized);
     paralelCiz(bantSayisi, [&](int b) {
