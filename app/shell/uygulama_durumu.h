@@ -7,6 +7,7 @@
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "print/baski_servisi.h"
+#include "update/guncelleme_servisi.h"
 
 #include <QObject>
 #include <QString>
@@ -63,6 +64,8 @@ public:
     BaskiServisi* baskiServisi() const { return baskiServisi_.get(); }
     const KurulumDegerleri& kurulum() const { return kurulum_; }
     const QString& sube() const { return kurulum_.subeAdi; }
+    // Made once the home shell is on screen; null before.
+    GuncellemeServisi* guncellemeServisi() const { return guncellemeServisi_; }
 
 Q_SIGNALS:
     void degisti();
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<VeritabaniServisi> veritabani_;
     std::optional<YaziTipiKatalogu> yaziTipleri_;
     std::unique_ptr<BaskiServisi> baskiServisi_;
+    GuncellemeServisi* guncellemeServisi_ = nullptr;
 };
 
 } // namespace nuvelo

@@ -6,7 +6,9 @@
 #include "reports/ekran/xlsx_kaydet.h"
 #include "shell/ekran/rapor_parcalari_kur.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "backups/bulut_yedek_servisi.h"
 #include "backups/ekran/geri_yukleme_penceresi.h"
+#include "core/aktif_baski.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
@@ -17,6 +19,7 @@
 #include "core/veritabani_servisi.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "core/kurulum_degerleri.h"
+#include "update/ekran/guncelleme_bandi.h"
 
 #include "shell/ekran/hazir_degil_sayfasi.h"
 #include "core/ekran/mesaj.h"
@@ -28,9 +31,25 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace nuvelo {
+
+namespace {
+
+// The support card's last-upload row exists only with cloud backup on and a known data folder.
+std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegiSorusu(const std::optional<QString>& veriKlasoru)
+{
+    if (!bulutYedekAcik() || !veriKlasoru)
+        return {};
+    return [servis = BulutYedekServisi::kurulumdan(*veriKlasoru, KurulumDegerleri::oku(*veriKlasoru))] {
+        return servis.sonYedekZamani();
+    };
+}
+
+} // namespace
 
 AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
                    const QString& sube, QWidget* ust)
@@ -56,7 +75,18 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
     sayfaDuzeni_ = new QHBoxLayout(sayfaAlani_);
     sayfaDuzeni_->setContentsMargins(28, 28, 28, 28);
     kaydirma->setWidget(sayfaAlani_);
-    satir->addWidget(kaydirma, 1);
+    // The update banner sits above the page area, as wide as a page, once the service is there.
+    auto* sagSutun = new QVBoxLayout;
+    sagSutun->setContentsMargins(0, 0, 0, 0);
+    sagSutun->setSpacing(0);
+    bantKutusu_ = new QWidget(this);
+    bantKutusu_->setObjectName(QStringLiteral("guncellemeBandiKutusu"));
+    auto* bantSatiri = new QHBoxLayout(bantKutusu_);
+    bantSatiri->setContentsMargins(28, 20, 28, 0);
+    bantKutusu_->hide();
+    sagSutun->addWidget(bantKutusu_);
+    sagSutun->addWidget(kaydirma, 1);
+    satir->addLayout(sagSutun, 1);
     kaydirma_ = kaydirma;
 
     connect(durum_, &AnaEkranDurumu::degisti, this, &AnaEkran::guncelle);
@@ -135,7 +165,8 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                                                          "sihirbazı şu an açılamaz."));
                                       else
                                           d->kurulumuAc();
-                                  }});
+                                  },
+                                  sonBulutYedegiSorusu(veriKlasoru)});
     }
     if (baslik == sayfa::tasarim)
         return tasarimEkraniKur();
@@ -167,6 +198,28 @@ QWidget* AnaEkran::tasarimEkraniKur()
         co_return co_await std::move(izin);
     });
     return ekran;
+}
+
+void AnaEkran::guncellemeServisiniAyarla(GuncellemeServisi* servis)
+{
+    if (!servis || bant_)
+        return;
+    bant_ = new GuncellemeBandi(servis, bantKutusu_);
+    bant_->setMaximumWidth(sayfaEnGenis);
+    auto* bantSatiri = static_cast<QHBoxLayout*>(bantKutusu_->layout());
+    bantSatiri->addStretch(1);
+    bantSatiri->addWidget(bant_, 10000);
+    bantSatiri->addStretch(1);
+    // The box takes no room while the banner shows nothing.
+    connect(servis, &GuncellemeServisi::degisti, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
+    connect(bant_->kapatDugmesi(), &QToolButton::clicked, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
+    bantKutusunuGoster();
+}
+
+void AnaEkran::bantKutusunuGoster()
+{
+    // Not while the wizard is shown: only on the main page.
+    bantKutusu_->setVisible(bant_ && !bant_->isHidden() && !sihirbaz_ && durum_->ayarlarYuklendi());
 }
 
 KurulumSihirbaziEkrani* AnaEkran::sihirbaz() const
@@ -214,6 +267,7 @@ bool AnaEkran::sihirbaziGoster()
     }
     menu_->hide();
     kaydirma_->hide();
+    bantKutusu_->hide();
     sihirbaz_->show();
     sihirbaz_->raise();
     return true;
@@ -229,6 +283,7 @@ void AnaEkran::guncelle()
     if (sihirbaziGoster())
         return;
     kaydirma_->show();
+    bantKutusunuGoster();
     QMap<QString, int> rozetler;
     rozetler.insert(nuvelo::sayfa::irsaliyeler, durum_->acikListeSayisi());
     const bool kompakt = width() < kompaktSiniri;

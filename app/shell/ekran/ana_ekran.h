@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/ana_ekran_durumu.h"
+#include "update/ekran/guncelleme_bandi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +34,9 @@ public:
     QWidget* sayfa() const { return sayfa_; }
     // The first-run wizard while it is shown, else null.
     KurulumSihirbaziEkrani* sihirbaz() const;
+    // Puts the update banner above the page area (once; later calls change nothing). Null: none.
+    void guncellemeServisiniAyarla(GuncellemeServisi* servis);
+    GuncellemeBandi* guncellemeBandi() const { return bant_; }
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -46,6 +50,7 @@ private:
     // Shows the wizard of the state's key (a new one when the key changed); false when setup is
     // complete and the wizard is gone.
     bool sihirbaziGoster();
+    void bantKutusunuGoster();
 
     AnaEkranDurumu* durum_;
     const YaziTipiKatalogu& yaziTipleri_;
@@ -53,6 +58,8 @@ private:
     YanMenu* menu_;
     QWidget* sayfaAlani_;
     QWidget* kaydirma_;
+    QWidget* bantKutusu_;
+    QPointer<GuncellemeBandi> bant_;
     QPointer<KurulumSihirbaziEkrani> sihirbaz_;
     QHBoxLayout* sayfaDuzeni_;
     QPointer<QWidget> sayfa_;

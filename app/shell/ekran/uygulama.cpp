@@ -36,6 +36,8 @@ void Uygulama::guncelle()
     const UygulamaDurumu::Ekran istenen = durum_->ekran();
     const QString& telefon = durum_->kurulum().destekTelefonu;
     if (istenen == gosterilen_) {
+        if (auto* ana = qobject_cast<AnaEkran*>(ekran_.data()))
+            ana->guncellemeServisiniAyarla(durum_->guncellemeServisi());
         if (auto* yukleme = qobject_cast<YuklemeEkrani*>(ekran_.data())) {
             yukleme->destekTelefonuAyarla(telefon);
             yukleme->adimMetniAyarla(durum_->adimMetni());

@@ -1,0 +1,250 @@
+// The manifest fetch and the installer download against a real HTTPS server on 127.0.0.1, whose
+// certificate comes from a CA made by this test process: status, size caps, bodies with and
+// without a length, short bodies, redirects, refused TLS and what an error text may show.
+#include "ortak/bekle.h"
+#include "ortak/https_sunucusu.h"
+#include "update/guncelleme_islemleri.h"
+#include "update/https_akisi.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Designated initializers leave the other fields of a reply at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace nuvelo {
+namespace {
+
+using namespace std::chrono_literals;
+using test::HttpsCevap;
+using test::HttpsIstek;
+
+class GuncellemeAgi : public ::testing::Test
+{
+protected:
+    void SetUp() override { test::testKokunuGuvenilirYap(); }
+
+    QUrl adres(const QString& yol) const { return QUrl(sunucu.adres() + yol); }
+    void yol(const QByteArray& y, HttpsCevap cevap)
+    {
+        sunucu.yolEkle(y, [cevap](const HttpsIstek&) { return cevap; });
+    }
+    std::optional<QString> getir(const QString& y, std::chrono::milliseconds sure = 5s)
+    {
+        return test::bekle(surumDosyasiniGetir(adres(y), sure));
+    }
+
+    // Downloads into a new file of the test folder; answers the failure's reason or none.
+    std::optional<QString> indir(const QString& y, qint64 sinir = kurulumDosyasiSiniri)
+    {
+        hedef = klasor.filePath(QStringLiteral("k%1.exe").arg(++sayac));
+        ilerlemeler.clear();
+        try {
+            test::bekle(kurulumDosyasiniIndir(adres(y), hedef,
+                                              [this](qint64 a, std::optional<qint64> t) { ilerlemeler.append({a, t}); },
+                                              sinir));
+            return std::nullopt;
+        } catch (const GuncellemeIslemHatasi& e) {
+            return e.neden();
+        }
+    }
+    QByteArray hedefBaytlari() const
+    {
+        QFile f(hedef);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::HttpsSunucusu sunucu;
+    QTemporaryDir klasor;
+    QString hedef;
+    int sayac = 0;
+    QList<QPair<qint64, std::optional<qint64>>> ilerlemeler;
+};
+
+QByteArray ornekBaytlar(int boy)
+{
+    QByteArray b(boy, Qt::Uninitialized);
+    for (int i = 0; i < boy; ++i)
+        b[i] = char((qint64(i) * 7919) >> 3);
+    return b;
+}
+
+TEST_F(GuncellemeAgi, SurumDosyasiYalnizca200VeSinirIcindeyseGelir)
+{
+    const QByteArray json = QByteArrayLiteral(R"({"surum": "1.6.0", "notlar": "Yeni etiket tasarımı"})");
+    yol("/surum.json", {.govde = json});
+    yol("/tam.json", {.govde = QByteArray(65536, ' ')});
+    yol("/fazla.json", {.govde = QByteArray(65537, ' ')});
+    yol("/fazla-uzunluksuz.json", {.govde = QByteArray(65537, ' '), .uzunluksuz = true});
+    yol("/uzunluksuz.json", {.govde = json, .uzunluksuz = true});
+    yol("/bozuk-utf8.json", {.govde = QByteArray("{\"surum\": \"1.6\xff\"}")});
+    yol("/sunucu-hatasi.json", {.durum = 500, .govde = json});
+    yol("/tasindi.json", {.durum = 204});
+    yol("/kopan.json", {.kopar = true});
+
+    EXPECT_EQ(getir(QStringLiteral("/surum.json")), QString::fromUtf8(json));
+    EXPECT_EQ(getir(QStringLiteral("/uzunluksuz.json")), QString::fromUtf8(json));
+    EXPECT_EQ(getir(QStringLiteral("/tam.json")).value_or(QString()).size(), 65536);
+    EXPECT_EQ(getir(QStringLiteral("/fazla.json")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/fazla-uzunluksuz.json")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/bozuk-utf8.json")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/sunucu-hatasi.json")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/tasindi.json")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/kopan.json")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/olmayan.json")), std::nullopt);
+}
+
+TEST_F(GuncellemeAgi, SurumDosyasiZamanAsimindaBosDoner)
+{
+    yol("/yavas.json", {.govde = "{}", .gecikmeMs = 30000});
+    EXPECT_EQ(getir(QStringLiteral("/yavas.json"), 300ms), std::nullopt);
+}
+
+TEST_F(GuncellemeAgi, HttpsOlmayanAdreseHicBaglanilmaz)
+{
+    yol("/surum.json", {.govde = "{}"});
+    // The same server asked over plain http: refused before any connection is made.
+    QUrl duz = adres(QStringLiteral("/surum.json"));
+    duz.setScheme(QStringLiteral("http"));
+    EXPECT_EQ(test::bekle(surumDosyasiniGetir(duz, 5s)), std::nullopt);
+    hedef = klasor.filePath(QStringLiteral("duz.exe"));
+    EXPECT_THROW(test::bekle(kurulumDosyasiniIndir(duz, hedef, {})), GuncellemeIslemHatasi);
+    EXPECT_THROW(test::bekle(kurulumDosyasiniIndir(QUrl::fromLocalFile(hedef + QStringLiteral(".yerel")),
+                                                   klasor.filePath(QStringLiteral("yerel.exe")), {})),
+                 GuncellemeIslemHatasi);
+    EXPECT_TRUE(sunucu.istekler().isEmpty());
+}
+
+TEST_F(GuncellemeAgi, GuvenilmeyenSertifikaHicKabulEdilmez)
+{
+    yol("/surum.json", {.govde = "{}"});
+    yol("/kurulum.exe", {.govde = "MZ"});
+    // This process's trust without the test CA: the server is then a stranger.
+    const QSslConfiguration onceki = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration yabanci = onceki;
+    yabanci.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(yabanci);
+    const std::optional<QString> manifest = getir(QStringLiteral("/surum.json"));
+    const std::optional<QString> indirme = indir(QStringLiteral("/kurulum.exe"));
+    QSslConfiguration::setDefaultConfiguration(onceki);
+
+    EXPECT_EQ(manifest, std::nullopt);
+    ASSERT_TRUE(indirme);
+    EXPECT_TRUE(hedefBaytlari().isEmpty());
+    EXPECT_TRUE(sunucu.istekler().isEmpty());
+}
+
+TEST_F(GuncellemeAgi, IndirmeUzunluklaIlerlemeYuzdeYuzeCikar)
+{
+    const QByteArray govde = ornekBaytlar(1'000'000);
+    yol("/kurulum.exe", {.govde = govde});
+    EXPECT_EQ(indir(QStringLiteral("/kurulum.exe")), std::nullopt);
+    EXPECT_EQ(hedefBaytlari(), govde);
+    ASSERT_GE(ilerlemeler.size(), 2) << "a megabyte arrives in more than one chunk";
+    qint64 onceki = 0;
+    for (const auto& [alinan, toplam] : ilerlemeler) {
+        EXPECT_GT(alinan, onceki);
+        EXPECT_EQ(toplam, std::optional<qint64>(govde.size()));
+        onceki = alinan;
+    }
+    EXPECT_EQ(ilerlemeler.last().first, govde.size());
+}
+
+TEST_F(GuncellemeAgi, IndirmeUzunluksuzToplamBilinmeden)
+{
+    const QByteArray govde = ornekBaytlar(300'000);
+    yol("/kurulum.exe", {.govde = govde, .uzunluksuz = true});
+    EXPECT_EQ(indir(QStringLiteral("/kurulum.exe")), std::nullopt);
+    EXPECT_EQ(hedefBaytlari(), govde);
+    ASSERT_FALSE(ilerlemeler.isEmpty());
+    for (const auto& [alinan, toplam] : ilerlemeler)
+        EXPECT_EQ(toplam, std::nullopt);
+    EXPECT_EQ(ilerlemeler.last().first, govde.size());
+}
+
+TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
+{
+    // A body shorter than its announced length, the connection then closed: Qt itself reports the
+    // cut ("Connection closed"); the received/expected count is the check behind it.
+    yol("/kisa.exe", {.basliklar = {{"Content-Length", "5000"}}, .govde = ornekBaytlar(1000), .uzunluksuz = true});
+    yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
+    yol("/kopan.exe", {.kopar = true});
+    yol("/buyuk.exe", {.govde = ornekBaytlar(200'000)});
+    yol("/buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(200'000), .uzunluksuz = true});
+
+    const std::optional<QString> kisa = indir(QStringLiteral("/kisa.exe"));
+    ASSERT_TRUE(kisa);
+    EXPECT_EQ(indir(QStringLiteral("/yasak.exe?X-Amz-Signature=GIZLI")), QStringLiteral("HTTP 403"));
+    const std::optional<QString> kopan = indir(QStringLiteral("/kopan.exe?X-Amz-Signature=GIZLI"));
+    ASSERT_TRUE(kopan);
+    EXPECT_FALSE(kopan->contains(QStringLiteral("GIZLI"))) << kopan->toStdString();
+    EXPECT_EQ(indir(QStringLiteral("/olmayan.exe")), QStringLiteral("HTTP 404"));
+
+    // Over the cap: refused by its announced length, or stopped once the cap is passed.
+    EXPECT_EQ(indir(QStringLiteral("/buyuk.exe"), 100'000), QStringLiteral("Dosya çok büyük (200000 bayt)"));
+    EXPECT_TRUE(hedefBaytlari().isEmpty());
+    EXPECT_EQ(indir(QStringLiteral("/buyuk-uzunluksuz.exe"), 100'000), QStringLiteral("Dosya çok büyük"));
+    EXPECT_LE(QFileInfo(hedef).size(), 100'000);
+}
+
+TEST_F(GuncellemeAgi, YonlendirmeYalnizcaHttpsAdresineIzlenir)
+{
+    const QByteArray govde = ornekBaytlar(5000);
+    yol("/gercek.exe", {.govde = govde});
+    QUrl duz = adres(QStringLiteral("/gercek.exe"));
+    duz.setScheme(QStringLiteral("http"));
+    yol("/https-e.exe", {.durum = 302, .basliklar = {{"Location", adres(QStringLiteral("/gercek.exe")).toEncoded()}}});
+    yol("/http-e.exe", {.durum = 302, .basliklar = {{"Location", duz.toEncoded()}}});
+
+    EXPECT_EQ(indir(QStringLiteral("/https-e.exe")), std::nullopt);
+    EXPECT_EQ(hedefBaytlari(), govde);
+    EXPECT_TRUE(indir(QStringLiteral("/http-e.exe")));
+    EXPECT_TRUE(hedefBaytlari().isEmpty());
+}
+
+TEST_F(GuncellemeAgi, VarOlanDosyanınUzerineYazilmaz)
+{
+    yol("/kurulum.exe", {.govde = "MZ-yeni"});
+    hedef = klasor.filePath(QStringLiteral("bekleyen.exe"));
+    QFile f(hedef);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("eski");
+    f.close();
+    EXPECT_THROW(test::bekle(kurulumDosyasiniIndir(adres(QStringLiteral("/kurulum.exe")), hedef, {})),
+                 GuncellemeIslemHatasi);
+    EXPECT_EQ(hedefBaytlari(), "eski");
+}
+
+TEST(GuncellemeDosyasi, OzetVeGeciciKlasor)
+{
+    const QString klasor = guncellemeKlasoruOlustur();
+    ASSERT_FALSE(klasor.isEmpty());
+    EXPECT_TRUE(QFileInfo(klasor).fileName().startsWith(QStringLiteral("nuvelo_guncelleme_")));
+    EXPECT_EQ(QFileInfo(klasor).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_EQ(QFile::permissions(klasor) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString ikinci = guncellemeKlasoruOlustur();
+    EXPECT_NE(ikinci, klasor);
+    QDir(ikinci).removeRecursively();
+
+    const QByteArray baytlar = ornekBaytlar(150'000);
+    const QString yol = QDir(klasor).filePath(QStringLiteral("a.exe"));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(baytlar);
+    f.close();
+    EXPECT_EQ(test::bekle(dosyaSha256(yol)),
+              QString::fromLatin1(QCryptographicHash::hash(baytlar, QCryptographicHash::Sha256).toHex()));
+    EXPECT_THROW(test::bekle(dosyaSha256(QDir(klasor).filePath(QStringLiteral("yok.exe")))), GuncellemeIslemHatasi);
+
+    test::bekle(guncellemeKlasoruSil(klasor));
+    EXPECT_FALSE(QFileInfo::exists(klasor));
+    test::bekle(guncellemeKlasoruSil(klasor)); // already gone: nothing to report
+}
+
+} // namespace
+} // namespace nuvelo
