@@ -268,4 +268,20 @@ void hazirlikDosyasiniYerlestir(const QString& veritabaniYolu, const QString& ha
     yerineTasi(hazirlik, veritabaniYolu);
 }
 
+void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const QString& hedef)
+{
+    try {
+        QFile dosya(gecici);
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(baytlar) != baytlar.size()
+            || !dosyayiDiskeIsle(dosya))
+            throw std::runtime_error(dosya.errorString().toStdString());
+        dosya.close();
+        ozelDosyaYap(gecici);
+        yerineTasi(gecici, hedef);
+    } catch (...) {
+        QFile::remove(gecici);
+        throw;
+    }
+}
+
 } // namespace nuvelo

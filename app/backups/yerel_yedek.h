@@ -88,4 +88,9 @@ void yanDosyalariSil(const QString& veritabaniYolu);
 // Renames the staging file onto the database in one step. Throws std::runtime_error with the cause.
 void hazirlikDosyasiniYerlestir(const QString& veritabaniYolu, const QString& hazirlik);
 
+// Writes `baytlar` to `gecici` (replaced), flushed to disk and readable by the user only, then
+// renames it onto `hedef` in one step. On failure `gecici` is removed and `hedef` is untouched.
+// Throws std::runtime_error with the cause.
+void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const QString& hedef);
+
 } // namespace nuvelo

@@ -39,6 +39,8 @@ KurulumDegerleri KurulumDegerleri::oku(const QString& veriKlasoru)
     d.bulutYedekAcik = acikMi(metin("bulut_yedek"));
     d.bulutAdresi = metin("bulut_adresi");
     d.guncellemeAdresi = metin("guncelleme_adresi");
+    d.bulutAnahtari = metin("bulut_anahtari");
+    d.bulutMakineKodu = metin("bulut_makine_kodu");
     return d;
 }
 

@@ -11,12 +11,17 @@ inline constexpr auto kurulumDosyasiAdi = "kurulum.ini";
 // The file's keys, all in the section [kurulum]:
 //   sube=Office name            destek_telefonu=0500 000 00 00      bulut_yedek=1
 //   bulut_adresi=https://...    guncelleme_adresi=https://.../surum.json
+//   bulut_anahtari=...          bulut_makine_kodu=...   (the two cloud credential texts)
+// The credentials live here and nowhere else: not in the settings table, which every backup
+// copies in clear, and never in the log.
 struct KurulumDegerleri {
     QString subeAdi;          // empty: not given yet
     QString destekTelefonu;   // empty: the support line shows no number
     bool bulutYedekAcik = false;
     QString bulutAdresi;      // base address of the cloud back-end
     QString guncellemeAdresi; // address of the update manifest
+    QString bulutAnahtari;    // cloud credential, also the password of the sealed backups
+    QString bulutMakineKodu;  // cloud credential naming this computer
 
     bool operator==(const KurulumDegerleri&) const = default;
 

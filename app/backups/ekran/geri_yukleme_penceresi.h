@@ -1,9 +1,10 @@
-// The restore dialog "Yedekten geri yükle" in its file mode: choose a backup file, confirm, and the
-// database is replaced and the program restarts; a refused file is named in red and nothing
-// changes. Opened from the support card, the home shell and the first-run wizard through
-// geriYuklemePenceresiAc.
+// The restore dialog "Yedekten geri yükle": choose a backup file or, with cloud backup on, a backup
+// from the cloud list; confirm, and the database is replaced and the program restarts; a refused
+// file or a failed download is named in red and nothing changes. Opened from the support card, the
+// home shell and the first-run wizard through geriYuklemePenceresiAc.
 #pragma once
 
+#include "backups/bulut_yedek_servisi.h"
 #include "core/veritabani_servisi.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <optional>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace nuvelo {
@@ -37,18 +39,28 @@ class GeriYuklemePenceresi : public QDialog
 {
     Q_OBJECT
 public:
+    // With `bulut` the dialog is in cloud mode: it loads the cloud list at once (the downloaded
+    // backup is staged in `veriKlasoru`, which cloud mode needs).
     GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::optional<QString> veriKlasoru,
-                         GeriYuklemeIslemleri islemler = {}, QWidget* ust = nullptr);
+                         GeriYuklemeIslemleri islemler = {}, QWidget* ust = nullptr,
+                         std::optional<BulutYedekServisi> bulut = std::nullopt);
 
-    // "Yedek dosyası seç": file dialog, confirmation, then the restore.
+    // "Yedek dosyası seç" / "Dosyadan seç": file dialog, confirmation, then the restore.
     QCoro::Task<> dosyadanGeriYukle();
     // The restore of the file at `yol` (already confirmed).
     QCoro::Task<> geriYukle(QString yol);
+    // Cloud mode: (re)loads the list; a failure shows its message and "Yeniden dene".
+    QCoro::Task<> bulutListesiniYukle();
+    // Cloud mode: confirmation, download into the data folder, then the restore of that file.
+    QCoro::Task<> buluttanGeriYukle(BulutYedekKaydi kayit);
 
     bool mesgul() const { return mesgul_; }
     const std::optional<QString>& hataMetni() const { return hataMetni_; }
+    const std::optional<QList<BulutYedekKaydi>>& bulutYedekleri() const { return bulutYedekleri_; }
     QPushButton* kapatDugmesi() const { return kapat_; }
     QPushButton* dosyaDugmesi() const { return dosya_; }
+    QPushButton* yenidenDeneDugmesi() const { return yenidenDene_; }
+    QListWidget* bulutListesi() const { return liste_; }
     QLabel* hataEtiketi() const { return hata_; }
 
 public Q_SLOTS:
@@ -57,20 +69,28 @@ public Q_SLOTS:
 
 private:
     void guncelle();
+    void listeyiDoldur();
+    int listeSiniri() const;
 
     VeritabaniServisi& veritabani_;
     std::optional<QString> veriKlasoru_;
     GeriYuklemeIslemleri islemler_;
+    std::optional<BulutYedekServisi> bulut_;
     bool mesgul_ = false;
     std::optional<QString> hataMetni_;
+    std::optional<QList<BulutYedekKaydi>> bulutYedekleri_;
     QLabel* hata_;
     Donen* donen_;
+    QListWidget* liste_ = nullptr;
+    QLabel* bos_ = nullptr;
     QPushButton* kapat_;
+    QPushButton* yenidenDene_ = nullptr;
     QPushButton* dosya_;
 };
 
 // Shows the restore dialog modally over `ust` and completes when it closes. `veriKlasoru` is the
-// print service's data folder (where a downloaded cloud backup is staged).
+// print service's data folder (where a downloaded cloud backup is staged). With cloud backup on,
+// the dialog gets the installation's cloud service (kurulum.ini of that folder).
 QCoro::Task<> geriYuklemePenceresiAc(QWidget* ust, VeritabaniServisi& veritabani, std::optional<QString> veriKlasoru,
                                      GeriYuklemeIslemleri islemler = {});
 

@@ -145,6 +145,7 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
             auto pencere = ac(this);
             co_await std::move(pencere);
         };
+    yedekEkleri.sonBulutYedegi = std::move(girdiler.sonBulutYedegi);
     destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu, bildir, {}, this,
                                        std::move(yedekEkleri));
     duzen->addWidget(destek_);

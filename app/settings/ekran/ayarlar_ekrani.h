@@ -5,6 +5,7 @@
 
 #include "settings/ayarlar_ekrani_durumu.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
@@ -56,6 +57,8 @@ public:
         std::function<QCoro::Task<>(QWidget* ust)> geriYuklemePenceresiAc;
         // Asks the shell for the first-run wizard; without it the page has no "Kurulum Sihirbazı".
         std::function<void()> kurulumuAc = {};
+        // With cloud backup on: the time of the last upload for the support card (no row without it).
+        std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegi = {};
     };
     explicit AyarlarEkrani(Girdiler girdiler, QWidget* ust = nullptr);
     ~AyarlarEkrani() override;

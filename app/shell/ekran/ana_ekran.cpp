@@ -6,7 +6,9 @@
 #include "reports/ekran/xlsx_kaydet.h"
 #include "shell/ekran/rapor_parcalari_kur.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "backups/bulut_yedek_servisi.h"
 #include "backups/ekran/geri_yukleme_penceresi.h"
+#include "core/aktif_baski.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
@@ -34,6 +36,20 @@
 #include <QVBoxLayout>
 
 namespace nuvelo {
+
+namespace {
+
+// The support card's last-upload row exists only with cloud backup on and a known data folder.
+std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegiSorusu(const std::optional<QString>& veriKlasoru)
+{
+    if (!bulutYedekAcik() || !veriKlasoru)
+        return {};
+    return [servis = BulutYedekServisi::kurulumdan(*veriKlasoru, KurulumDegerleri::oku(*veriKlasoru))] {
+        return servis.sonYedekZamani();
+    };
+}
+
+} // namespace
 
 AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
                    const QString& sube, QWidget* ust)
@@ -149,7 +165,8 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                                                          "sihirbazı şu an açılamaz."));
                                       else
                                           d->kurulumuAc();
-                                  }});
+                                  },
+                                  sonBulutYedegiSorusu(veriKlasoru)});
     }
     if (baslik == sayfa::tasarim)
         return tasarimEkraniKur();

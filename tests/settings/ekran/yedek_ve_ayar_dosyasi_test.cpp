@@ -1,6 +1,8 @@
 // The settings page's YEDEK and AYAR DOSYASI cards and the support card's restore button,
 // offscreen, with the dialogs replaced: a user copy, the extra folder proven by a copy and
 // switched off, export and import of a settings file with a missing printer, and the page picture.
+#include "backups/bulut_yedek_servisi.h"
+#include "backups/son_bulut_yedegi.h"
 #include "backups/yerel_yedek.h"
 #include "core/ekran/tema.h"
 #include "ortak/veritabani_yardimci.h"
@@ -72,7 +74,8 @@ protected:
             [this](QWidget*) -> QCoro::Task<> {
                 ++geriYuklemeIstegi;
                 co_return;
-            }});
+            },
+            {}, sonBulutYedegi});
         tema::uygula(ekran.get());
         ekran->resize(1100, 900);
         ekran->show();
@@ -88,6 +91,7 @@ protected:
     std::unique_ptr<AyarlarEkrani> ekran;
     QList<Ayarlar> kabuk;
     int geriYuklemeIstegi = 0;
+    std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegi;
 };
 
 TEST_F(AyarKartlari, SayfaYeniKartlarlaCizilir)
@@ -308,6 +312,24 @@ TEST(EksikYaziciPenceresiTesti, SeceneklerVeDugmeler)
     secmeden.show();
     secmeden.secmedenDugmesi()->click();
     EXPECT_EQ(secmeden.sonuc(), QString());
+}
+
+TEST_F(AyarKartlari, DestekKartiSonBulutYuklemesiniDosyadanOkur)
+{
+    const QDateTime bugun = QDateTime::currentDateTime().addSecs(-60);
+    sonYedekZamaniniYaz(dizin.path(), bugun);
+    dosyaYaz(dizin.filePath(QStringLiteral("kurulum.ini")),
+             "[kurulum]\nbulut_yedek=1\nbulut_adresi=https://127.0.0.1:9\nbulut_anahtari=A\nbulut_makine_kodu=M\n");
+    const BulutYedekServisi servis = BulutYedekServisi::kurulumdan(dizin.path(), KurulumDegerleri::oku(dizin.path()));
+    sonBulutYedegi = [servis] { return servis.sonYedekZamani(); };
+    AyarlarEkrani& s = ac();
+    QLabel* satir = s.destekKarti()->findChild<QLabel*>(QStringLiteral("son-bulut-yedegi"));
+    ASSERT_TRUE(satir);
+    BEKLE_DOGRU(satir->text() != QStringLiteral("…"));
+    EXPECT_EQ(satir->text(), sonBulutYedegiMetni(bugun, QDateTime::currentDateTime()));
+    EXPECT_TRUE(satir->text().startsWith(QStringLiteral("bugün ")) || satir->text().startsWith(QStringLiteral("dün ")));
+    QTest::qWait(20);
+    EXPECT_TRUE(s.destekKarti()->grab().save(ciktiDizini() + QStringLiteral("/destek-karti-bulut.png")));
 }
 
 TEST(DestekKartiBulutSatiri, YalnizBulutYedegiAcikkenGorunur)

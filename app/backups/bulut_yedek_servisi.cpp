@@ -1,0 +1,358 @@
+// The cloud backup service: the daily upload, the list, the download and the last-upload file.
+#include "backups/bulut_yedek_servisi.h"
+
+#include "backups/sifreli_yedek.h"
+#include "backups/yerel_yedek.h"
+#include "core/gunluk_servisi.h"
+#include "core/isci_gorevi.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace nuvelo {
+
+namespace {
+
+const QString kategori = QStringLiteral("yedek");
+const QString sonYedekDosyasi = QStringLiteral("bulut_yedek_son.txt");
+const QString indirmeUzantisi = QStringLiteral(".indiriliyor");
+
+BulutYedekHatasi internetYok()
+{
+    return BulutYedekHatasi(QStringLiteral("İnternete ya da bulut yedek sunucusuna ulaşılamadı. Bağlantınızı kontrol "
+                                           "edip yeniden deneyin."),
+                            true);
+}
+
+BulutYedekHatasi kimlikYok()
+{
+    return BulutYedekHatasi(QStringLiteral("Bu bilgisayarda bulut yedeği için kimlik bilgileri tanımlı değil. "
+                                           "Destek hattından kurulum bilgilerini isteyin."),
+                            false);
+}
+
+// The error of a reply whose "ok" is not true.
+BulutYedekHatasi reddedildi(const QJsonObject& cevap)
+{
+    const QString mesaj = cevap.value(QLatin1String("mesaj")).toString().trimmed();
+    return BulutYedekHatasi(mesaj.isEmpty() ? QStringLiteral("Sunucu isteği reddetti.") : mesaj, false);
+}
+
+bool tamam(const QJsonObject& cevap)
+{
+    const QJsonValue ok = cevap.value(QLatin1String("ok"));
+    return ok.isBool() && ok.toBool();
+}
+
+QString metin(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+void konsol(const QString& satir)
+{
+    qWarning().noquote() << satir;
+}
+
+QJsonObject kimlikGovdesi(const BulutKimligi& k)
+{
+    return {{QStringLiteral("anahtar"), k.anahtar}, {QStringLiteral("makineKodu"), k.makineKodu}};
+}
+
+std::optional<BulutKimligi> kimlikAl(const BulutYedekServisi::Girdiler& g)
+{
+    std::optional<BulutKimligi> k = g.kimlik ? g.kimlik() : std::nullopt;
+    if (!k || k->anahtar.isEmpty() || k->makineKodu.isEmpty())
+        return std::nullopt;
+    return k;
+}
+
+QCoro::Task<QJsonObject> istekGonder(BulutYedekServisi::Girdiler g, QString ad, QJsonObject govde)
+{
+    try {
+        auto gorev = bulutIstegiGonder(ad, std::move(govde), g.tabanAdresi, g.sureler.istek);
+        co_return co_await std::move(gorev);
+    } catch (const BulutYedekHatasi&) {
+        // A base address that is not https: telling the clerk to check the internet would mislead.
+        throw;
+    } catch (const std::exception& e) {
+        // The clerk reads the plain message; the cause stays in the log (it holds no credential and
+        // no address query).
+        gunlukUyari(kategori, QStringLiteral("Bulut sunucusuna ulaşılamadı (") + ad + QLatin1Char(')'), {.hata = metin(e)});
+        throw internetYok();
+    }
+}
+
+// An entry of "yuklemeler": the address and its headers, checked before anything is sent.
+struct YuklemeHedefi
+{
+    QString adres;
+    BulutBasliklari basliklar;
+};
+
+QList<YuklemeHedefi> yuklemeHedefleri(const QJsonArray& yuklemeler)
+{
+    QList<YuklemeHedefi> hedefler;
+    for (const QJsonValue& v : yuklemeler) {
+        const QJsonObject o = v.toObject();
+        const QJsonValue adres = o.value(QLatin1String("adres"));
+        if (!adres.isString())
+            throw BulutYedekHatasi(QStringLiteral("Sunucu cevabında yükleme adresi eksik."), false);
+        // Every address is checked first, so a refused second address never follows a done first PUT.
+        httpsAdresiniDenetle(QUrl(adres.toString()), QStringLiteral("Sunucunun verdiği yükleme adresi"));
+        YuklemeHedefi h{adres.toString(), {}};
+        const QJsonObject basliklar = o.value(QLatin1String("basliklar")).toObject();
+        for (auto it = basliklar.begin(); it != basliklar.end(); ++it)
+            h.basliklar.append({it.key().toUtf8(), it.value().toVariant().toString().toUtf8()});
+        hedefler.append(std::move(h));
+    }
+    return hedefler;
+}
+
+QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString dosya)
+{
+    if (!QFileInfo(dosya).isFile())
+        co_return BulutYuklemeSonucu::atlandi;
+    const std::optional<BulutKimligi> kimlik = kimlikAl(g);
+    if (!kimlik)
+        co_return BulutYuklemeSonucu::atlandi;
+    QJsonObject cevap;
+    try {
+        auto gorev = istekGonder(g, QStringLiteral("yedekYukle"), kimlikGovdesi(*kimlik));
+        cevap = co_await std::move(gorev);
+    } catch (const BulutYedekHatasi& e) {
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj());
+        co_return e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata;
+    }
+    const QJsonValue yuklemeler = cevap.value(QLatin1String("yuklemeler"));
+    if (!tamam(cevap) || !yuklemeler.isArray() || yuklemeler.toArray().isEmpty()) {
+        konsol(QStringLiteral("Bulut yedeği reddedildi: ") + cevap.value(QLatin1String("kod")).toVariant().toString());
+        co_return BulutYuklemeSonucu::hata;
+    }
+    try {
+        const QList<YuklemeHedefi> hedefler = yuklemeHedefleri(yuklemeler.toArray());
+        auto okuma = isciyeYaptir([dosya] {
+            QFile f(dosya);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error((QStringLiteral("Yedek dosyası okunamadı: ") + f.errorString()).toStdString());
+            return f.readAll();
+        });
+        QByteArray duz = co_await std::move(okuma);
+        auto muhur = sifreliYedekOlustur(std::move(duz), kimlik->anahtar);
+        const QByteArray kap = co_await std::move(muhur);
+        for (const YuklemeHedefi& h : hedefler) {
+            auto put = yedegiPutIleYukle(h.adres, kap, h.basliklar, g.sureler);
+            co_await std::move(put);
+        }
+        sonYedekZamaniniYaz(g.veriKlasoru, g.saat());
+        co_return BulutYuklemeSonucu::yuklendi;
+    } catch (const BulutYedekHatasi& e) {
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj());
+        co_return e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata;
+    } catch (const std::exception& e) {
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + metin(e));
+        co_return BulutYuklemeSonucu::hata;
+    }
+}
+
+QCoro::Task<BulutYuklemeSonucu> yedekleIs(BulutYedekServisi::Girdiler g, QString yedekKlasoru)
+{
+    const std::optional<QDateTime> son = sonYedekZamaniOku(g.veriKlasoru);
+    if (son && son->toLocalTime().date() == g.saat().toLocalTime().date())
+        co_return BulutYuklemeSonucu::guncel;
+    QString en;
+    try {
+        const QDir klasor(yedekKlasoru);
+        if (!klasor.exists())
+            co_return BulutYuklemeSonucu::atlandi;
+        QStringList adlar = klasor.entryList({QStringLiteral("gunluk_*")}, QDir::Files, QDir::Name);
+        if (adlar.isEmpty())
+            co_return BulutYuklemeSonucu::atlandi;
+        en = klasor.filePath(adlar.last());
+    } catch (const std::exception& e) {
+        konsol(QStringLiteral("Bulut yedeği aranamadı: ") + metin(e));
+        co_return BulutYuklemeSonucu::hata;
+    }
+    auto gorev = yukleIs(std::move(g), en);
+    co_return co_await std::move(gorev);
+}
+
+QCoro::Task<QList<BulutYedekKaydi>> listeleIs(BulutYedekServisi::Girdiler g)
+{
+    const std::optional<BulutKimligi> kimlik = kimlikAl(g);
+    if (!kimlik)
+        throw kimlikYok();
+    auto gorev = istekGonder(g, QStringLiteral("yedekListele"), kimlikGovdesi(*kimlik));
+    const QJsonObject cevap = co_await std::move(gorev);
+    const QJsonValue yedekler = cevap.value(QLatin1String("yedekler"));
+    if (!tamam(cevap) || !yedekler.isArray())
+        throw reddedildi(cevap);
+    QList<BulutYedekKaydi> liste;
+    for (const QJsonValue& v : yedekler.toArray()) {
+        const QJsonObject o = v.toObject();
+        const double boyut = o.value(QLatin1String("boyut")).toDouble();
+        liste.append({o.value(QLatin1String("ad")).toString(), o.value(QLatin1String("tur")).toString(),
+                      o.value(QLatin1String("tarih")).toString(),
+                      std::isfinite(boyut) && boyut > 0 && boyut < 9.0e18 ? qint64(std::trunc(boyut)) : 0});
+    }
+    co_return liste;
+}
+
+QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayit, QString hedef)
+{
+    const std::optional<BulutKimligi> kimlik = kimlikAl(g);
+    if (!kimlik)
+        throw kimlikYok();
+    QJsonObject govde = kimlikGovdesi(*kimlik);
+    govde.insert(QStringLiteral("ad"), kayit.ad);
+    auto istek = istekGonder(g, QStringLiteral("yedekIndir"), govde);
+    const QJsonObject cevap = co_await std::move(istek);
+    const QJsonValue adres = cevap.value(QLatin1String("adres"));
+    if (!tamam(cevap) || !adres.isString())
+        throw reddedildi(cevap);
+    // The container arrives on disk under the temporary name and is opened from there; the target
+    // itself is only ever the result of the final rename.
+    const QString gecici = hedef + indirmeUzantisi;
+    try {
+        auto indirme = yedegiIndir(adres.toString(), gecici, g.sureler, g.indirmeSiniri);
+        co_await std::move(indirme);
+        auto ac = isciyeYaptir([gecici, hedef, parola = kimlik->anahtar] {
+            QFile f(gecici);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error((QStringLiteral("İndirilen yedek okunamadı: ") + f.errorString()).toStdString());
+            QByteArray kap = f.readAll();
+            f.close();
+            const QByteArray duz = sifreliYedegiCozEs(kap, parola);
+            kap.clear();
+            baytlariYerineYaz(duz, gecici, hedef);
+        });
+        co_await std::move(ac);
+    } catch (...) {
+        QFile::remove(gecici);
+        throw;
+    }
+    co_return hedef;
+}
+
+} // namespace
+
+QString sonYedekDosyasiYolu(const QString& veriKlasoru)
+{
+    return QDir(veriKlasoru).filePath(sonYedekDosyasi);
+}
+
+std::optional<QDateTime> sonYedekZamaniOku(const QString& veriKlasoru)
+{
+    QFile f(sonYedekDosyasiYolu(veriKlasoru));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool sayi = false;
+    const qint64 ms = QString::fromUtf8(f.read(64)).trimmed().toLongLong(&sayi);
+    if (!sayi)
+        return std::nullopt;
+    // QDateTime holds about ±292 million years; beyond a plain calendar range the value is noise.
+    constexpr qint64 sinir = qint64(253402300799999); // 9999-12-31 23:59:59.999 UTC
+    if (ms < -sinir || ms > sinir)
+        return std::nullopt;
+    const QDateTime zaman = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    if (!zaman.isValid())
+        return std::nullopt;
+    return zaman.toLocalTime();
+}
+
+void sonYedekZamaniniYaz(const QString& veriKlasoru, const QDateTime& zaman)
+{
+    QSaveFile f(sonYedekDosyasiYolu(veriKlasoru));
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray::number(zaman.toMSecsSinceEpoch())) < 0 || !f.commit())
+        konsol(QStringLiteral("Son bulut yedeği zamanı yazılamadı: ") + f.errorString());
+}
+
+QString bulutYedekTarihMetni(const QString& tarih)
+{
+    const QStringList p = tarih.split(QLatin1Char('-'));
+    if (p.size() == 3)
+        return p[2] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[0];
+    if (p.size() == 2)
+        return p[1] + QLatin1Char('.') + p[0] + QStringLiteral(" (aylık)");
+    return tarih;
+}
+
+QString bulutYedekBoyutMetni(qint64 bayt)
+{
+    if (bayt < 1048576)
+        return QString::number((bayt + 1023) / 1024) + QStringLiteral(" KB");
+    return QString::number(double(bayt) / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+}
+
+BulutYedekServisi BulutYedekServisi::kurulumdan(const QString& veriKlasoru, const KurulumDegerleri& kurulum)
+{
+    Girdiler g;
+    g.veriKlasoru = veriKlasoru;
+    QString taban = kurulum.bulutAdresi;
+    while (taban.endsWith(QLatin1Char('/')))
+        taban.chop(1);
+    g.tabanAdresi = taban;
+    g.kimlik = [anahtar = kurulum.bulutAnahtari, kod = kurulum.bulutMakineKodu]() -> std::optional<BulutKimligi> {
+        if (anahtar.isEmpty() || kod.isEmpty())
+            return std::nullopt;
+        return BulutKimligi{anahtar, kod};
+    };
+    return BulutYedekServisi(std::move(g));
+}
+
+QCoro::Task<QJsonObject> BulutYedekServisi::istek(QString ad, QJsonObject govde) const
+{
+    return istekGonder(g_, std::move(ad), std::move(govde));
+}
+
+QCoro::Task<std::optional<BulutKimligi>> BulutYedekServisi::kimlikBilgileri() const
+{
+    co_return kimlikAl(g_);
+}
+
+QCoro::Task<BulutYuklemeSonucu> BulutYedekServisi::yedekle(QString yedekKlasoru) const
+{
+    return yedekleIs(g_, std::move(yedekKlasoru));
+}
+
+QCoro::Task<BulutYuklemeSonucu> BulutYedekServisi::yukle(QString dosya) const
+{
+    return yukleIs(g_, std::move(dosya));
+}
+
+QCoro::Task<QList<BulutYedekKaydi>> BulutYedekServisi::yedekleriListele() const
+{
+    return listeleIs(g_);
+}
+
+QCoro::Task<QString> BulutYedekServisi::yedekIndir(BulutYedekKaydi kayit, QString hedef) const
+{
+    return indirIs(g_, std::move(kayit), std::move(hedef));
+}
+
+QCoro::Task<std::optional<QDateTime>> BulutYedekServisi::sonYedekZamani() const
+{
+    co_return sonYedekZamaniOku(g_.veriKlasoru);
+}
+
+QCoro::Task<> bulutYedegiCalistir(BulutYedekServisi servis, QString yedekKlasoru)
+{
+    try {
+        auto gorev = servis.yedekle(std::move(yedekKlasoru));
+        const BulutYuklemeSonucu sonuc = co_await std::move(gorev);
+        if (sonuc == BulutYuklemeSonucu::yuklendi)
+            gunlukBilgi(kategori, QStringLiteral("Bulut yedeği yüklendi"));
+        else if (sonuc == BulutYuklemeSonucu::hata)
+            gunlukUyari(kategori, QStringLiteral("Bulut yedeği yüklenemedi"));
+    } catch (const std::exception& e) {
+        gunlukUyari(kategori, QStringLiteral("Bulut yedeği hatası"), {.hata = metin(e)});
+    }
+}
+
+} // namespace nuvelo
