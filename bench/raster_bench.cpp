@@ -10,6 +10,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -95,42 +97,98 @@ const QByteArray& ornekPdf()
     return pdf;
 }
 
+// The road alone; the second argument is the number of bands (0: as the cores allow, 1: one
+// thread, as on a machine with one free core).
 void BM_PdfRasterleVeNoktala(benchmark::State& durum)
+{
+    const int dpi = int(durum.range(0));
+    const int bant = int(durum.range(1));
+    const QByteArray& pdf = ornekPdf();
+    const int w = nokta(dpi, etiketGenislikMm), h = nokta(dpi, etiketYukseklikMm);
+    for (auto _ : durum) {
+        const EtiketResmi resim = pdfSayfasiRasterle(pdf, dpi, bant).boyutla(w, h);
+        benchmark::DoNotOptimize(resim.bitlereCevir());
+    }
+}
+BENCHMARK(BM_PdfRasterleVeNoktala)
+    ->ArgNames({"dpi", "bant"})
+    ->ArgsProduct({{203, 300}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Poppler's own command-line renderer on the same file, started as a separate process: the
+// reference for the ratio. `-mono` makes the same kind of result (a 1-bit page at the printer's
+// resolution); `-gray` at 609 and 900 dpi shows what anti-aliased drawing at 3 × costs.
+class Pdftoppm {
+public:
+    explicit Pdftoppm(QStringList secenekler)
+    {
+        const QString pdfYolu = dizin_.filePath(QStringLiteral("etiket.pdf"));
+        QFile dosya(pdfYolu);
+        dosya.open(QIODevice::WriteOnly);
+        dosya.write(ornekPdf());
+        dosya.close();
+        argumanlar_ = secenekler << "-singlefile" << pdfYolu << dizin_.filePath("cikti");
+    }
+    bool calistir() const
+    {
+        QProcess surec;
+        surec.start(QStringLiteral("pdftoppm"), argumanlar_);
+        return surec.waitForFinished(60'000) && surec.exitStatus() == QProcess::NormalExit && surec.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir dizin_;
+    QStringList argumanlar_;
+};
+
+void BM_Pdftoppm(benchmark::State& durum)
+{
+    const int dpi = int(durum.range(0));
+    const Pdftoppm pdftoppm({durum.range(1) ? "-mono" : "-gray", "-r", QString::number(dpi)});
+    for (auto _ : durum)
+        if (!pdftoppm.calistir()) {
+            durum.SkipWithError("pdftoppm çalıştırılamadı");
+            break;
+        }
+}
+BENCHMARK(BM_Pdftoppm)
+    ->ArgNames({"dpi", "mono"})
+    ->Args({203, 1})
+    ->Args({300, 1})
+    ->Args({609, 0})
+    ->Args({900, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The label road and `pdftoppm -mono` taken in turns at the same resolution, so that a busy
+// machine slows both alike; `oran` is the road's total time over pdftoppm's.
+void BM_PdftoppmMonoyaOran(benchmark::State& durum)
 {
     const int dpi = int(durum.range(0));
     const QByteArray& pdf = ornekPdf();
     const int w = nokta(dpi, etiketGenislikMm), h = nokta(dpi, etiketYukseklikMm);
+    const Pdftoppm pdftoppm({"-mono", "-r", QString::number(dpi)});
+    QElapsedTimer saat;
+    qint64 yolNs = 0, pdftoppmNs = 0;
     for (auto _ : durum) {
+        saat.start();
         const EtiketResmi resim = pdfSayfasiRasterle(pdf, dpi).boyutla(w, h);
         benchmark::DoNotOptimize(resim.bitlereCevir());
-    }
-}
-BENCHMARK(BM_PdfRasterleVeNoktala)->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Poppler's own command-line renderer on the same file at the same resolution, started per
-// iteration as a separate process: the reference for the ratio. 609 and 900 dpi are the
-// supersampled resolutions the rasteriser itself draws at (3 × 203, 3 × 300).
-void BM_Pdftoppm(benchmark::State& durum)
-{
-    const int dpi = int(durum.range(0));
-    QTemporaryDir dizin;
-    const QString pdfYolu = dizin.filePath(QStringLiteral("etiket.pdf"));
-    {
-        QFile dosya(pdfYolu);
-        dosya.open(QIODevice::WriteOnly);
-        dosya.write(ornekPdf());
-    }
-    const QStringList argumanlar{"-gray", "-r", QString::number(dpi), "-singlefile", pdfYolu, dizin.filePath("cikti")};
-    for (auto _ : durum) {
-        QProcess surec;
-        surec.start(QStringLiteral("pdftoppm"), argumanlar);
-        if (!surec.waitForFinished(60'000) || surec.exitCode() != 0) {
+        yolNs += saat.nsecsElapsed();
+        saat.start();
+        if (!pdftoppm.calistir()) {
             durum.SkipWithError("pdftoppm çalıştırılamadı");
             break;
         }
+        pdftoppmNs += saat.nsecsElapsed();
     }
+    const double adet = double(std::max<qint64>(1, durum.iterations()));
+    durum.counters["yol_ms"] = double(yolNs) / 1e6 / adet;
+    durum.counters["pdftoppm_ms"] = double(pdftoppmNs) / 1e6 / adet;
+    durum.counters["oran"] = pdftoppmNs > 0 ? double(yolNs) / double(pdftoppmNs) : 0.0;
 }
-BENCHMARK(BM_Pdftoppm)->Arg(203)->Arg(300)->Arg(609)->Arg(900)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PdftoppmMonoyaOran)->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EtiketBitmapiOlustur(benchmark::State& durum)
 {

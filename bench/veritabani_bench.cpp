@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include "ham_deyim.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -17,6 +19,8 @@
 #include <stdexcept>
 
 using namespace nuvelo;
+using bench::HamDeyim;
+using bench::denetle;
 
 namespace {
 
@@ -52,11 +56,6 @@ Gonderi uretilenGonderi(int i)
     return g;
 }
 
-void denetle(int kod, sqlite3* db)
-{
-    if (kod != SQLITE_OK && kod != SQLITE_DONE && kod != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
 
 // One database with 100,000 contacts and 100,000 shipments, built once per process in one
 // transaction.
@@ -126,36 +125,6 @@ BENCHMARK(BM_GonderiKaydet)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The statements of one save through the C API: prepared, bound, stepped and finalised per call,
 // exactly as the store issues them.
-struct HamDeyim
-{
-    sqlite3* db;
-    sqlite3_stmt* d = nullptr;
-    int sira = 0;
-    HamDeyim(sqlite3* db_, const char* sql) : db(db_) { denetle(sqlite3_prepare_v3(db, sql, -1, 0, &d, nullptr), db); }
-    ~HamDeyim() { sqlite3_finalize(d); }
-    HamDeyim& metin(const QString& m)
-    {
-        const QByteArray u = m.toUtf8();
-        denetle(sqlite3_bind_text(d, ++sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT), db);
-        return *this;
-    }
-    HamDeyim& tamsayi(qint64 n)
-    {
-        denetle(sqlite3_bind_int64(d, ++sira, n), db);
-        return *this;
-    }
-    HamDeyim& gercek(std::optional<double> x)
-    {
-        denetle(x ? sqlite3_bind_double(d, ++sira, *x) : sqlite3_bind_null(d, ++sira), db);
-        return *this;
-    }
-    int adim()
-    {
-        const int kod = sqlite3_step(d);
-        denetle(kod, db);
-        return kod;
-    }
-};
 
 qint64 hamKisiKaydet(sqlite3* db, const Kisi& kisi, const char* sayac, const QString& zaman)
 {

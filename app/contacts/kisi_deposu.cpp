@@ -3,6 +3,7 @@
 #include "core/bicimlendirici.h"
 #include "core/iso_tarih.h"
 #include "core/kayit_okuma.h"
+#include "core/okuma_yardimcilari.h"
 #include "core/veritabani_servisi.h"
 
 #include <QStringList>
@@ -39,6 +40,26 @@ QList<KisiKaydi> kisilereCevir(const QList<sqlite::Satir>& satirlar)
 const QString kisilerTablosu = QStringLiteral("kisiler");
 const QString telefonSutunu = QStringLiteral("telefon_rakam");
 
+// The word condition, led by a lookup in the trigram index for the words of three letters or more
+// (the index holds both `arama` and `telefon_rakam`, so it finds a superset of each word's
+// matches; the word condition itself still decides). Without such a word, or without the index,
+// the condition alone scans the contacts.
+AramaKosulu indeksliKosul(sqlite::Baglanti& vt, const QString& metin)
+{
+    AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    QStringList ifadeler;
+    for (const QString& kelime : kelimeler(metin)) {
+        // Folded words are letters a-z and digits only: quoting them as phrases is safe.
+        if (kelime.size() >= 3)
+            ifadeler << QLatin1Char('"') + kelime + QLatin1Char('"');
+    }
+    if (ifadeler.isEmpty() || !kisiAramaIndeksiVarMi(vt))
+        return k;
+    k.kosul = QStringLiteral("id IN (SELECT rowid FROM kisi_ara WHERE kisi_ara MATCH ?) AND ") + k.kosul;
+    k.argumanlar.prepend(ifadeler.join(QStringLiteral(" AND ")));
+    return k;
+}
+
 } // namespace
 
 AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu, bool idEslesmesi)
@@ -69,14 +90,14 @@ AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& t
 
 QList<KisiKaydi> KisiDeposu::kisileriListele(const QString& metin)
 {
-    const AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    const AramaKosulu k = indeksliKosul(servis_.veritabani(), metin);
     return kisilereCevir(
         servis_.veritabani().sorgula(kisilerTablosu, {}, k.kosul, k.argumanlar, QStringLiteral("unvan_anahtar ASC"), 1000));
 }
 
 QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optional<KisiRolu> rol)
 {
-    const AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
+    const AramaKosulu k = indeksliKosul(servis_.veritabani(), metin);
     const QStringList kelimeListesi = kelimeler(metin);
     const QString ilkKelime = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
     const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");

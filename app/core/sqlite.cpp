@@ -2,10 +2,66 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
+
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace nuvelo::sqlite {
+
+// Idle compiled statements of one connection by their SQL text.
+struct DeyimHavuzu
+{
+    // Bounds for SQL built from a varying number of words or columns: the cache never grows
+    // without end, and nested use of one text keeps only a couple of spares.
+    static constexpr qsizetype enFazlaMetin = 256;
+    static constexpr std::size_t metinBasinaYedek = 2;
+
+    // Connections are opened serialised (SQLITE_OPEN_FULLMUTEX), so the cache must be as safe.
+    std::mutex kilit;
+    QHash<QByteArray, std::vector<sqlite3_stmt*>> bostakiler;
+
+    sqlite3_stmt* al(const QByteArray& sql)
+    {
+        const std::lock_guard<std::mutex> tut(kilit);
+        auto bulunan = bostakiler.find(sql);
+        if (bulunan == bostakiler.end() || bulunan->empty())
+            return nullptr;
+        sqlite3_stmt* d = bulunan->back();
+        bulunan->pop_back();
+        return d;
+    }
+
+    void geriVer(sqlite3_stmt* d)
+    {
+        // sqlite3_reset ends the statement's read; the bindings go so no value lingers in memory.
+        sqlite3_reset(d);
+        sqlite3_clear_bindings(d);
+        const QByteArray sql(sqlite3_sql(d));
+        const std::lock_guard<std::mutex> tut(kilit);
+        std::vector<sqlite3_stmt*>& yer = bostakiler[sql];
+        if (yer.size() >= metinBasinaYedek || (yer.empty() && bostakiler.size() > enFazlaMetin)) {
+            if (yer.empty())
+                bostakiler.remove(sql);
+            sqlite3_finalize(d);
+            return;
+        }
+        yer.push_back(d);
+    }
+
+    void hepsiniBitir()
+    {
+        const std::lock_guard<std::mutex> tut(kilit);
+        for (const std::vector<sqlite3_stmt*>& liste : std::as_const(bostakiler))
+            for (sqlite3_stmt* d : liste)
+                sqlite3_finalize(d);
+        bostakiler.clear();
+    }
+
+    ~DeyimHavuzu() { hepsiniBitir(); }
+};
 
 namespace {
 std::string hataMetni(sqlite3* db, int kod, const char* baglam)
@@ -34,11 +90,15 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
         throw SqliteHatasi(kod, mesaj);
     }
     db_ = db;
+    havuz_ = std::make_shared<DeyimHavuzu>();
     sqlite3_extended_result_codes(db_, 1);
     // A locked file waits a little instead of failing at once (another process of ours, a backup copy).
     sqlite3_busy_timeout(db_, 5000);
     try {
         calistir("PRAGMA foreign_keys = ON");
+        // Up to 16 MB of pages (taken only as they are read): a contact search at a quarter of a
+        // million contacts touches a few thousand rows, which then stay at hand for the next key.
+        calistir("PRAGMA cache_size = -16384");
     } catch (...) {
         kapat(); // a throwing constructor runs no destructor
         throw;
@@ -47,7 +107,8 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
 
 Baglanti::~Baglanti() { kapat(); }
 
-Baglanti::Baglanti(Baglanti&& diger) noexcept : db_(diger.db_), yol_(std::move(diger.yol_))
+Baglanti::Baglanti(Baglanti&& diger) noexcept
+    : db_(diger.db_), yol_(std::move(diger.yol_)), havuz_(std::move(diger.havuz_))
 {
     diger.db_ = nullptr;
 }
@@ -58,6 +119,7 @@ Baglanti& Baglanti::operator=(Baglanti&& diger) noexcept
         kapat();
         db_ = diger.db_;
         yol_ = std::move(diger.yol_);
+        havuz_ = std::move(diger.havuz_);
         diger.db_ = nullptr;
     }
     return *this;
@@ -67,18 +129,31 @@ void Baglanti::kapatVeDenetle()
 {
     if (!db_)
         return;
+    // The kept statements go first; a statement still held by a Deyim makes the close fail as before.
+    if (havuz_)
+        havuz_->hepsiniBitir();
     const int kod = sqlite3_close(db_);
     if (kod != SQLITE_OK)
         hataFirlat(kod, "sqlite3_close");
+    havuz_.reset();
     db_ = nullptr;
 }
 
 void Baglanti::kapat()
 {
     if (db_) {
+        havuzuBosalt();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+void Baglanti::havuzuBosalt()
+{
+    // Statements still held by a Deyim find the cache gone and finalise themselves.
+    if (havuz_)
+        havuz_->hepsiniBitir();
+    havuz_.reset();
 }
 
 void Baglanti::hataFirlat(int kod, const char* baglam) const
@@ -107,11 +182,18 @@ void Baglanti::calistir(const char* sql)
 Deyim Baglanti::hazirla(const char* sql)
 {
     acikOlmali();
+    const QByteArray metin(sql);
+    if (sqlite3_stmt* hazir = havuz_->al(metin))
+        return Deyim(this, hazir, havuz_);
     sqlite3_stmt* deyim = nullptr;
-    const int kod = sqlite3_prepare_v3(db_, sql, -1, 0, &deyim, nullptr);
+    const char* kalan = nullptr;
+    const int kod = sqlite3_prepare_v3(db_, metin.constData(), int(metin.size()) + 1, SQLITE_PREPARE_PERSISTENT,
+                                       &deyim, &kalan);
     if (kod != SQLITE_OK)
         hataFirlat(kod, "sqlite3_prepare_v3");
-    return Deyim(this, deyim);
+    // Only a statement compiled from the whole text may be found again by that text.
+    const bool tamami = kalan && *kalan == '\0';
+    return Deyim(this, deyim, tamami && deyim ? std::weak_ptr<DeyimHavuzu>(havuz_) : std::weak_ptr<DeyimHavuzu>());
 }
 
 Deyim Baglanti::hazirla(const QString& sql) { return hazirla(sql.toUtf8().constData()); }
@@ -259,7 +341,8 @@ QVariant Satir::deger(const QString& sutun) const
     return i >= 0 ? degerler_.at(i) : QVariant();
 }
 
-Deyim::Deyim(Deyim&& diger) noexcept : baglanti_(diger.baglanti_), deyim_(diger.deyim_)
+Deyim::Deyim(Deyim&& diger) noexcept
+    : baglanti_(diger.baglanti_), deyim_(diger.deyim_), havuz_(std::move(diger.havuz_))
 {
     diger.deyim_ = nullptr;
 }
@@ -267,15 +350,27 @@ Deyim::Deyim(Deyim&& diger) noexcept : baglanti_(diger.baglanti_), deyim_(diger.
 Deyim& Deyim::operator=(Deyim&& diger) noexcept
 {
     if (this != &diger) {
-        sqlite3_finalize(deyim_);
+        birak();
         baglanti_ = diger.baglanti_;
         deyim_ = diger.deyim_;
+        havuz_ = std::move(diger.havuz_);
         diger.deyim_ = nullptr;
     }
     return *this;
 }
 
-Deyim::~Deyim() { sqlite3_finalize(deyim_); }
+Deyim::~Deyim() { birak(); }
+
+void Deyim::birak()
+{
+    if (!deyim_)
+        return;
+    if (const std::shared_ptr<DeyimHavuzu> havuz = havuz_.lock())
+        havuz->geriVer(deyim_);
+    else
+        sqlite3_finalize(deyim_);
+    deyim_ = nullptr;
+}
 
 void Deyim::baglamaDenetle(int kod)
 {

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,8 +57,13 @@ private:
 };
 
 class Deyim;
+struct DeyimHavuzu;
 
 // One open database connection (sqlite3_open_v2). Foreign keys are switched on for every connection.
+// Compiled statements are kept per connection: `hazirla` hands out an idle one compiled earlier from
+// the same SQL text (reset, bindings cleared) or compiles a new one when none is idle, so a
+// statement still stepping is never handed out twice; a Deyim going out of scope returns its
+// statement for the next call. The kept statements are finalised when the connection closes.
 class Baglanti
 {
 public:
@@ -112,8 +118,11 @@ private:
     [[noreturn]] void hataFirlat(int kod, const char* baglam) const;
     void acikOlmali() const;
 
+    void havuzuBosalt();
+
     sqlite3* db_ = nullptr;
     QString yol_;
+    std::shared_ptr<DeyimHavuzu> havuz_;
     friend class Deyim;
 };
 
@@ -162,12 +171,16 @@ public:
 
 private:
     friend class Baglanti;
-    Deyim(const Baglanti* baglanti, sqlite3_stmt* deyim) : baglanti_(baglanti), deyim_(deyim) {}
+    Deyim(const Baglanti* baglanti, sqlite3_stmt* deyim, std::weak_ptr<DeyimHavuzu> havuz)
+        : baglanti_(baglanti), deyim_(deyim), havuz_(std::move(havuz)) {}
     void baglamaDenetle(int kod);
     static void boyutDenetle(qsizetype bayt);
+    // Gives the statement back to its connection's cache, or finalises it when the connection is gone.
+    void birak();
 
     const Baglanti* baglanti_ = nullptr;
     sqlite3_stmt* deyim_ = nullptr;
+    std::weak_ptr<DeyimHavuzu> havuz_;
 };
 
 // A transaction that rolls back unless committed. `Kilit::Ozel` takes BEGIN EXCLUSIVE.

@@ -1,6 +1,7 @@
 #include "core/veritabani_servisi.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/okuma_yardimcilari.h"
 #include "core/sema.h"
 #include "platform/ozel_klasor.h"
 
@@ -60,7 +61,26 @@ VeritabaniServisi::VeritabaniServisi(sqlite::Baglanti baglanti, QString yol)
 {
 }
 
-void VeritabaniServisi::kapat() { veritabani_.kapatVeDenetle(); }
+VeritabaniServisi::~VeritabaniServisi() { istatistikleriBirak(); }
+
+void VeritabaniServisi::istatistikleriBirak() noexcept
+{
+    if (!istatistikTut_ || !veritabani_.acikMi())
+        return;
+    // What this session's queries taught SQLite about its statistics, kept for the next start.
+    try {
+        veritabani_.calistir("PRAGMA optimize");
+    } catch (const std::exception& hata) {
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Veritabanı istatistikleri güncellenemedi"),
+                    {.hata = QString::fromUtf8(hata.what())});
+    }
+}
+
+void VeritabaniServisi::kapat()
+{
+    istatistikleriBirak();
+    veritabani_.kapatVeDenetle();
+}
 
 std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitBeklemesiMs)
 {
@@ -98,10 +118,14 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
             // release skip its own upgrades the next time it opens the file.
             if (eskiSurum < semaSurumu)
                 baglanti.kullaniciSurumuYaz(semaSurumu);
-            if (eskiSurum <= semaSurumu)
+            if (eskiSurum <= semaSurumu) {
                 aramaIndeksleriniKur(baglanti);
+                okumaYardimcilariniKur(baglanti);
+            }
             islem.onayla();
         }
+        if (eskiSurum <= semaSurumu)
+            istatistikleriTazele(baglanti);
         if (eskiSurum == 0)
             gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Yeni veritabanı oluşturuldu (sürüm %1)").arg(semaSurumu));
         else if (eskiSurum < semaSurumu)
@@ -111,7 +135,9 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
             gunlukUyari(QStringLiteral("genel"),
                         QStringLiteral("Veritabanı daha yeni bir sürümle yazılmış (sürüm %1); değiştirilmeden açıldı")
                             .arg(eskiSurum));
-        return std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
+        auto servis = std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
+        servis->istatistikTut_ = eskiSurum <= semaSurumu;
+        return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());
     }

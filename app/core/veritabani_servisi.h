@@ -35,6 +35,9 @@ class VeritabaniServisi
 {
 public:
     VeritabaniServisi(sqlite::Baglanti baglanti, QString yol);
+    // The process's own database (opened by veritabaniniAc) leaves its planner statistics fresh
+    // for the next start; short-lived worker connections do not.
+    ~VeritabaniServisi();
     VeritabaniServisi(const VeritabaniServisi&) = delete;
     VeritabaniServisi& operator=(const VeritabaniServisi&) = delete;
 
@@ -45,8 +48,12 @@ public:
     void kapat();
 
 private:
+    friend std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitBeklemesiMs);
+    void istatistikleriBirak() noexcept;
+
     sqlite::Baglanti veritabani_;
     QString yol_;
+    bool istatistikTut_ = false;
 };
 
 // Opens (creating when missing) the database at `yol`, creates the schema in a new file or

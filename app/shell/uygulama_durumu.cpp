@@ -5,6 +5,7 @@
 #include "backups/bulut_yedek_servisi.h"
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
+#include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
 
@@ -19,6 +20,17 @@
 namespace nuvelo {
 
 namespace {
+
+// Setup is done once the wizard has finished (or the settings say so for an older book). An
+// unreadable settings table counts as not done: nothing leaves the computer on a guess.
+bool kurulumTamamMi(VeritabaniServisi& veritabani)
+{
+    try {
+        return ayarlariOku(veritabani.veritabani()).kurulumTamam;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 const QString klasorAdimi = QStringLiteral("Klasörler hazırlanıyor…");
 const QString veritabaniAdimi = QStringLiteral("Veritabanı açılıyor…");
@@ -130,6 +142,11 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             co_return;
         // Never fails: a copy that cannot be made is logged and the program starts all the same.
         co_await adimCalistir(yedekAdimi, [&]() {
+            // Until the first-run setup is done the copy belongs to no office yet: a new computer
+            // must not send its empty book to the cloud, where it would stand beside (or, under
+            // the back-end's retention, push out) the real copies the clerk is about to restore.
+            if (!kurulumTamamMi(*veritabani))
+                return gunlukYedekAdimi(*veritabani);
             // Started by the step without being awaited; it only needs the two folders.
             return gunlukYedekAdimi(*veritabani, [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
                                                   yedek = YedekServisi(*veritabani).yedekKlasoru()] {

@@ -5,8 +5,10 @@
 #include "shipments/taraf_oneri.h"
 #include "core/telefon_tutar.h"
 #include "contacts/kisi_deposu.h"
+#include "core/isci_gorevi.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <exception>
 
@@ -21,6 +23,25 @@ struct BayrakKorumasi
     explicit BayrakKorumasi(bool& b) : bayrak(b) { bayrak = true; }
     ~BayrakKorumasi() { bayrak = false; }
 };
+
+// The contact search on a worker with a read connection of its own: at a quarter of a million
+// contacts a search for two letters reads every contact (tens of milliseconds), which must not
+// hold the window between two keys. An in-memory database has no second connection: it answers
+// where it is.
+QCoro::Task<QList<KisiKaydi>> kisiAraIscide(VeritabaniServisi& vt, QString metin, int sinir, KisiRolu rol)
+{
+    const QString yol = vt.yol();
+    if (yol.isEmpty() || yol == u":memory:"_qs)
+        co_return KisiDeposu(vt).kisiAra(metin, sinir, rol);
+    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+    QCoro::Task<QList<KisiKaydi>> gorev = isciyeYaptir([yol, metin, sinir, rol] {
+        sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
+        b.kilitBeklemesiAyarla(5000);
+        VeritabaniServisi okuma(std::move(b), yol);
+        return KisiDeposu(okuma).kisiAra(metin, sinir, rol);
+    });
+    co_return co_await std::move(gorev);
+}
 
 } // namespace
 
@@ -170,15 +191,25 @@ void KisiBloguDurumu::kisiOnerileriniGetir(Alan alan, const QString& metin, bool
     const quint64 no = ++kisiIstekNo_;
     const QString anahtar = telefonNormallestir(metin);
     const bool telefonla = telefonModu && anahtar.size() == 10;
+    kisiOnerileriniYukle(no, alan, telefonla ? anahtar : metin, telefonla ? telefonAramaSiniri : kisiOneriSiniri,
+                         telefonla, anahtar);
+}
+
+QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QString aranan, int sinir, bool telefonla,
+                                                    QString anahtar)
+{
+    QPointer<KisiBloguDurumu> bu(this);
     QList<KisiKaydi> sonuc;
     try {
-        sonuc = KisiDeposu(vt_).kisiAra(telefonla ? anahtar : metin, telefonla ? telefonAramaSiniri : kisiOneriSiniri, rol_);
+        QCoro::Task<QList<KisiKaydi>> gorev = kisiAraIscide(vt_, aranan, sinir, rol_);
+        sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
         qWarning().noquote() << "[nuvelo] kişi önerileri okunamadı:" << e.what();
-        return;
+        co_return;
     }
-    if (kapali_ || no != kisiIstekNo_ || !odaktaMi(alan) || kisiSecildi_)
-        return;
+    // A later key, a pick, a lost focus or a closed block makes this answer stale.
+    if (!bu || kapali_ || no != kisiIstekNo_ || !odaktaMi(alan) || kisiSecildi_)
+        co_return;
     if (telefonla) {
         QList<KisiKaydi> ayniTelefon;
         for (const KisiKaydi& k : sonuc) {
@@ -188,13 +219,13 @@ void KisiBloguDurumu::kisiOnerileriniGetir(Alan alan, const QString& metin, bool
         if (ayniTelefon.size() == 1) {
             kisiOnerileriniGizle();
             kisiSec(ayniTelefon.first());
-            return;
+            co_return;
         }
     }
     kisiOnerileri_ = sonuc.mid(0, kisiOneriSiniri);
     if (kisiOnerileri_.isEmpty()) {
         kisiOnerileriniGizle();
-        return;
+        co_return;
     }
     kisiOneriAlani_ = alan;
     emit kisiOnerileriDegisti();

@@ -6,6 +6,7 @@
 #include "core/kisi.h"
 
 #include <QObject>
+#include <qcoro/qcorotask.h>
 #include <QStringList>
 #include <QTimer>
 
@@ -72,6 +73,8 @@ signals:
     void varisOnerileriDegisti();
 
 private:
+    QCoro::Task<> kisiOnerileriniYukle(quint64 no, Alan alan, QString aranan, int sinir, bool telefonla,
+                                       QString anahtar);
     void kisiOnerileriniGizle();
     void varisOnerileriniGizle();
     void baglantiyiDenetle(Alan alan);

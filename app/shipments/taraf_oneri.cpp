@@ -2,6 +2,7 @@
 
 #include "core/bicimlendirici.h"
 #include "core/kisi.h"
+#include "core/okuma_yardimcilari.h"
 #include "core/veritabani_servisi.h"
 
 #include <QHash>
@@ -64,6 +65,22 @@ int eslesmeGrubu(const QString& anahtar, const QString& aranan)
     if (anahtar.contains(aranan))
         return 2;
     return -1;
+}
+
+// Per destination text (`yer`): the count (`sayi`) and the newest id (`son`) of the not cancelled
+// shipments, or with `ucretli` the newest id of those with a price. The summary kept beside the
+// shipments answers without reading them; a file without it is grouped directly.
+QList<sqlite::Satir> varisSatirlari(VeritabaniServisi& vt, bool ucretli)
+{
+    sqlite::Baglanti& b = vt.veritabani();
+    if (varisOzetiVarMi(b))
+        return b.sorgula(ucretli ? QStringLiteral("SELECT yer, son_ucretli AS son FROM varis_ozeti "
+                                                  "WHERE son_ucretli IS NOT NULL ORDER BY yer")
+                                 : QStringLiteral("SELECT yer, sayi, son FROM varis_ozeti ORDER BY yer"));
+    return b.sorgula(ucretli ? QStringLiteral("SELECT alici_adres AS yer, MAX(id) AS son FROM gonderiler WHERE ucret "
+                                              "IS NOT NULL AND TRIM(alici_adres) <> '' AND iptal = 0 GROUP BY alici_adres")
+                             : QStringLiteral("SELECT alici_adres AS yer, COUNT(*) AS sayi, MAX(id) AS son FROM "
+                                              "gonderiler WHERE TRIM(alici_adres) <> '' AND iptal = 0 GROUP BY alici_adres"));
 }
 
 } // namespace
@@ -137,9 +154,7 @@ QStringList varisGecmisiGetir(VeritabaniServisi& vt)
         qint64 gosterimSayisi = 0;
         qint64 gosterimSon = 0;
     };
-    const QList<sqlite::Satir> satirlar = vt.veritabani().sorgula(QStringLiteral(
-        "SELECT alici_adres AS yer, COUNT(*) AS sayi, MAX(id) AS son FROM gonderiler "
-        "WHERE TRIM(alici_adres) <> '' AND iptal = 0 GROUP BY alici_adres"));
+    const QList<sqlite::Satir> satirlar = varisSatirlari(vt, false);
     QList<Toplam> toplamlar;
     QHash<QString, qsizetype> sira;
     for (const sqlite::Satir& satir : satirlar) {
@@ -185,9 +200,7 @@ std::optional<double> sonUcretBul(VeritabaniServisi& vt, const QString& varis)
     const QString anahtar = aramaAnahtari(varis);
     if (anahtar.isEmpty())
         return std::nullopt;
-    const QList<sqlite::Satir> satirlar = vt.veritabani().sorgula(QStringLiteral(
-        "SELECT alici_adres AS yer, MAX(id) AS son FROM gonderiler "
-        "WHERE ucret IS NOT NULL AND TRIM(alici_adres) <> '' AND iptal = 0 GROUP BY alici_adres"));
+    const QList<sqlite::Satir> satirlar = varisSatirlari(vt, true);
     std::optional<qint64> enYeni;
     for (const sqlite::Satir& satir : satirlar) {
         if (aramaAnahtari(satir.deger(QStringLiteral("yer")).toString()) != anahtar)

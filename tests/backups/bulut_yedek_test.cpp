@@ -6,7 +6,9 @@
 #include "backups/yedek_servisi.h"
 #include "backups/yedek_yardimci.h"
 #include "core/aktif_baski.h"
+#include "core/ayarlar.h"
 #include "core/ek_kok_sertifikasi.h"
+#include "shell/uygulama_durumu.h"
 
 #include <QFileInfo>
 #include <QSslConfiguration>
@@ -504,4 +506,37 @@ TEST(BulutAktarimi, GuvenilmeyenSertifikaReddedilirEkKokYalnizcaEklenir)
     EXPECT_EQ(kokSertifikalariniEkle(ca), 0);
     EXPECT_EQ(kokSertifikalariniEkle(d.filePath(QStringLiteral("yok.pem"))), 0);
     QSslConfiguration::setDefaultConfiguration(onceki);
+}
+
+// A new computer starts with an empty book and the first-run wizard; its daily copy is made, but
+// nothing goes to the cloud until setup is done, so the real copies stay the ones the clerk sees.
+TEST(BulutYedegi, IlkKurulumBitmedenAcilistaBulutaBirSeyGitmez)
+{
+    SahteBulut bulut;
+    QTemporaryDir veri;
+    dosyaYaz(veri.filePath(QStringLiteral("kurulum.ini")),
+             (QStringLiteral("[kurulum]\nbulut_yedek=1\nbulut_adresi=") + bulut.taban()
+              + QStringLiteral("\nbulut_anahtari=anahtar-1\nbulut_makine_kodu=MAKINE-1\n"))
+                 .toUtf8());
+    const auto baslat = [&] {
+        UygulamaSecenekleri s;
+        s.veriKlasoru = veri.path();
+        s.adimBeklemesi = std::chrono::milliseconds(0);
+        auto durum = std::make_unique<UygulamaDurumu>(s);
+        durum->yuklemeyiBaslat();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return durum->ekran() != UygulamaDurumu::Ekran::yukleme; }, 10000));
+        return durum;
+    };
+
+    baslat().reset();
+    EXPECT_FALSE(QDir(veri.filePath(QStringLiteral("yedek"))).entryList({QStringLiteral("gunluk_*")}, QDir::Files).isEmpty());
+
+    {
+        auto vt = veritabaniniAc(veri.filePath(QStringLiteral("nuvelo.db")));
+        ayarlariKaydet(vt->veritabani(), ayarlariOku(vt->veritabani()).kopyala({.kurulumTamam = true}));
+    }
+    auto ikinci = baslat();
+    BEKLE_DOGRU(QFileInfo::exists(sonYedekDosyasiYolu(veri.path())));
+    EXPECT_EQ(bulut.istekSayisi("/api/yedekYukle"), 1) << "only the start after setup uploads";
+    EXPECT_EQ(bulut.istekSayisi("/depo/a"), 1);
 }

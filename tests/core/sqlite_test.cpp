@@ -158,3 +158,80 @@ TEST(SqliteBaglanti, VacuumIntoYoluBagliParametreyle)
     EXPECT_EQ(tekDeger(kopya, QStringLiteral("SELECT deger FROM ayarlar")).toString(), QStringLiteral("b"));
     EXPECT_EQ(kopya.kullaniciSurumu(), 7);
 }
+
+namespace {
+
+// Statements alive on the connection (sqlite3_next_stmt): the kept ones and those in use.
+int deyimSayisi(sqlite::Baglanti& vt)
+{
+    int n = 0;
+    for (sqlite3_stmt* d = sqlite3_next_stmt(vt.ham(), nullptr); d; d = sqlite3_next_stmt(vt.ham(), d))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(SqliteSarmalayici, DerlenmisDeyimlerSaklanirIcIceKullanimBozulmaz)
+{
+    for (int i = 1; i <= 3; ++i)
+        vt.ekle(QStringLiteral("t"), sqlite::Satir{{QStringLiteral("ad"), QStringLiteral("a%1").arg(i)}});
+    const char* sql = "SELECT ad FROM t WHERE id >= ? ORDER BY id";
+
+    // The same text while its first statement still steps gets a statement of its own; each
+    // keeps its own bindings and position.
+    sqlite::Deyim dis = vt.hazirla(sql);
+    dis.bagla(1, 1);
+    ASSERT_TRUE(dis.adim());
+    EXPECT_EQ(dis.metin(0), QStringLiteral("a1"));
+    {
+        sqlite::Deyim ic = vt.hazirla(sql);
+        ic.bagla(1, 3);
+        ASSERT_TRUE(ic.adim());
+        EXPECT_EQ(ic.metin(0), QStringLiteral("a3"));
+        EXPECT_FALSE(ic.adim());
+    }
+    ASSERT_TRUE(dis.adim());
+    EXPECT_EQ(dis.metin(0), QStringLiteral("a2"));
+
+    // Given back half-read, a kept statement starts over with no binding left (NULL matches no id).
+    { sqlite::Deyim yarim = std::move(dis); }
+    sqlite::Deyim tekrar = vt.hazirla(sql);
+    EXPECT_FALSE(tekrar.adim());
+    tekrar = vt.hazirla(sql);
+    tekrar.bagla(1, 2);
+    EXPECT_EQ(tekrar.tumSatirlar().size(), 2);
+
+    // Many calls of a few texts do not pile statements up; a write of the same rows is not held
+    // back by kept statements (they are reset, not mid-read).
+    const int once = deyimSayisi(vt);
+    sqlite::islemde(vt, [&] {
+        for (int i = 0; i < 200; ++i) {
+            vt.sorgula(QStringLiteral("SELECT COUNT(*) FROM t WHERE id > ?"), {i % 3});
+            vt.calistir(QStringLiteral("UPDATE t SET sayi = ? WHERE id = 1"), {i});
+        }
+    });
+    EXPECT_LE(deyimSayisi(vt), once + 2);
+    vt.calistir("DROP TABLE t");
+    EXPECT_TRUE(vt.sorgula(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 't'")).isEmpty());
+}
+
+TEST(SqliteBaglanti, SaklananDeyimlerKapanistaBitirilirDisaridakiBaglantidanSonraBiter)
+{
+    QTemporaryDir dizin;
+    std::optional<sqlite::Deyim> kalan;
+    {
+        sqlite::Baglanti vt(dizin.filePath(QStringLiteral("t.db")));
+        vt.sorgula(QStringLiteral("SELECT 1"));
+        vt.sorgula(QStringLiteral("SELECT 2"));
+        // Only kept statements remain: the checked close succeeds (a restore depends on it).
+        EXPECT_NO_THROW(vt.kapatVeDenetle());
+
+        sqlite::Baglanti ikinci(dizin.filePath(QStringLiteral("t.db")));
+        kalan.emplace(ikinci.hazirla("SELECT 3"));
+        // A statement still held keeps the file in use, as before.
+        EXPECT_THROW(ikinci.kapatVeDenetle(), sqlite::SqliteHatasi);
+    }
+    // Held past its connection, it is finalised on its own (the connection closed lazily).
+    kalan.reset();
+}

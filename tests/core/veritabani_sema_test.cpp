@@ -95,8 +95,11 @@ const QStringList indekslerBeklenen{
     QStringLiteral("CREATE INDEX gonderiler_gonderen ON gonderiler(gonderen_id)"),
     QStringLiteral("CREATE INDEX gonderiler_liste ON gonderiler(liste_id)"),
     QStringLiteral("CREATE INDEX gonderiler_tarih ON gonderiler(tarih)"),
+    // Read helpers beside the stored format, made at every open when missing.
+    QStringLiteral("CREATE INDEX gonderiler_varis ON gonderiler(alici_adres, iptal)"),
     QStringLiteral("CREATE INDEX kisiler_telefon ON kisiler(telefon_rakam)"),
-    QStringLiteral("CREATE INDEX kisiler_unvan ON kisiler(unvan_anahtar)")};
+    QStringLiteral("CREATE INDEX kisiler_unvan ON kisiler(unvan_anahtar)"),
+    QStringLiteral("CREATE INDEX kisiler_unvan_telefon ON kisiler(unvan_anahtar, telefon_rakam)")};
 
 // The columns by name, for upgraded tables whose added columns stand at the end.
 QList<Sutun> adaGore(QList<Sutun> s)
@@ -170,10 +173,17 @@ TEST(VeritabaniSema, YeniDosyaSurum7VeTablolarBolumdekiGibi)
     EXPECT_EQ(sutunlar(vt, QStringLiteral("teslim_listeleri")), listelerBeklenen);
     EXPECT_EQ(sutunlar(vt, QStringLiteral("ayarlar")), ayarlarBeklenen);
     EXPECT_EQ(indeksler(vt), indekslerBeklenen);
+    // The stored tables; the read helpers (destination summary, trigram index and its shadow
+    // tables) stand beside them.
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE "
-                                          "type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid)"))
+                                          "type = 'table' AND name NOT LIKE 'sqlite_%' AND name <> 'varis_ozeti' AND "
+                                          "name NOT LIKE 'kisi_ara%' ORDER BY rowid)"))
                   .toString(),
               QStringLiteral("kisiler,gonderiler,teslim_listeleri,ayarlar"));
+    EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE "
+                                          "name IN ('varis_ozeti', 'kisi_ara') ORDER BY name)"))
+                  .toString(),
+              QStringLiteral("kisi_ara,varis_ozeti"));
     // Both contact references clear themselves when a contact goes.
     const QList<sqlite::Satir> yabanci = vt.sorgula(QStringLiteral(
         "SELECT \"from\", \"table\", \"to\", on_delete FROM pragma_foreign_key_list('gonderiler') ORDER BY \"from\""));

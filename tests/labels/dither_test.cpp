@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <bit>
+#include <tuple>
 #include <cmath>
 #include <limits>
 
@@ -183,6 +184,26 @@ TEST(EtiketResmiTest, KucultmeKenarHucreleriniBeyazSayar)
     const EtiketResmi karisik = EtiketResmi::griden(2, 2, QByteArray("\x01\x02\x02\x02", 4));
     EXPECT_EQ(karisik.kucult(2).deger(0, 0), 2);
     EXPECT_EQ(karisik.kucult(1), karisik);
+}
+
+TEST(EtiketResmiTest, TekGecisteKucultmeGriyeCevirVeKucultIleAyni)
+{
+    // Every pixel kind the one-pass reduction treats on its own (white, black, flat grey,
+    // colours, see-through) on sizes that leave partial cells at the right and bottom edges.
+    const QRgb pikseller[] = {0xFFFFFFFF, 0xFF000000, 0xFFB8B8B8, 0xFFFF0000, 0xFF12AB34,
+                              0x80FFFFFF, 0x00000000, 0x7F203040, 0xFFFEFEFE, 0xFF010101};
+    for (const QImage::Format bicim : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBA8888})
+        for (const auto [w, h, kat] : {std::tuple{7, 5, 3}, std::tuple{9, 9, 3}, std::tuple{10, 4, 2}, std::tuple{5, 6, 4},
+                                       std::tuple{3, 2, 1}}) {
+            QImage resim(w, h, QImage::Format_ARGB32);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    resim.setPixel(x, y, pikseller[(x * 7 + y * 3) % std::size(pikseller)]);
+            resim = resim.convertToFormat(bicim);
+            EXPECT_EQ(EtiketResmi::resimdenKucult(resim, kat), EtiketResmi::resimden(resim).kucult(kat))
+                << bicim << " " << w << "×" << h << " / " << kat;
+        }
+    EXPECT_THROW(EtiketResmi::resimdenKucult(QImage(3, 3, QImage::Format_RGB32), 0), GecersizArgumanHatasi);
 }
 
 TEST(EtiketResmiTest, BoyutlaSolUsttenKirparVeyaBeyazlaUzatir)

@@ -283,6 +283,47 @@ TEST_F(RasterSahne, BasilanYaziEkrandakiCizimleAyni)
     EXPECT_GT(siyahSayisi(*parca, 0, 0, W, H), W * H / 10);
 }
 
+TEST_F(RasterSahne, ParcaParcaCizilenYazilarTekTekCizilenlerleAyni)
+{
+    // The page draws its text items in bands side by side; each item's dots must be exactly
+    // those of the item drawn whole, at the seams of the bands too.
+    SahneYazisi ters = yazi(2.3, 3.1, 95.2, 18.4, QStringLiteral("KAHRAMANMARAŞ"), 40);
+    ters.ters = true;
+    ters.tekSatir = true;
+    ters.dikeyHiza = DikeyHiza::orta;
+    SahneYazisi uzun = yazi(1.7, 24.2, 60.3, 30.6, QStringLiteral("ÖRNEK ALICI ŞUBESİ ğüşıöç İSTANBUL OTOGARI PERON 12"), 16);
+    uzun.yaziTipi = YaziTipi::normal;
+    SahneYazisi gri = yazi(64.1, 24.2, 30.3, 30.6, QStringLiteral("3/3"), 44);
+    gri.griZemin = true;
+    gri.yatayHiza = YatayHiza::orta;
+    SahneYazisi dik = yazi(95.5, 24.2, 4.1, 30.6, QStringLiteral("DENEME ŞUBESİ"), 9);
+    dik.dondurme = YaziDondurme::yukari90;
+    for (int dpi : {203, 300}) {
+        const EtiketSahnesi sahne(100, 56, {ters, uzun, gri, dik});
+        const auto parca = etiketBitmapiOlustur(sahne, dpi);
+        ASSERT_TRUE(parca);
+        const int W = parca->konum().genislik, H = parca->konum().yukseklik;
+        QByteArray sayfa(qsizetype(W) * H, char(255));
+        for (const SahneOgesi& oge : sahne.ogeler()) {
+            const SahneYazisi& o = std::get<SahneYazisi>(oge);
+            const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, o.x, o.y, o.genislik, o.yukseklik);
+            const EtiketResmi tek = resmeCevir(o, dpi).boyutla(r.genislik, r.yukseklik);
+            for (int y = 0; y < r.yukseklik; ++y)
+                for (int x = 0; x < r.genislik; ++x) {
+                    char& nokta = sayfa[qsizetype(r.y + y) * W + r.x + x];
+                    const uchar deger = tek.deger(x, y);
+                    nokta = char(o.ters || o.griZemin ? deger : std::min(uchar(nokta), deger));
+                }
+        }
+        const QByteArray beklenen = EtiketResmi::griden(W, H, sayfa).bitlereCevir(160);
+        int farkli = 0;
+        for (qsizetype i = 0; i < beklenen.size(); ++i)
+            farkli += beklenen[i] != parca->bitler()[i];
+        EXPECT_EQ(farkli, 0) << dpi;
+        parcaResmi(*parca).save(QDir(test::ciktiDizini()).filePath(QStringLiteral("parca_parca_%1.png").arg(dpi)));
+    }
+}
+
 TEST_F(RasterSahne, IsciIsParcacigindaAyniSonuc)
 {
     // The print roads run rasterising through QtConcurrent; fonts and poppler must behave the

@@ -1,6 +1,8 @@
 // Label PDFs to dots and back: MediaBox reading, poppler rasterising checked against pdftoppm,
 // and the sharp 1-bit PDF checked with pdfinfo and pdfimages.
 #include "labels/scene/rasterlestirici.h"
+#include "labels/scene/etiket_pdf.h"
+#include "ortak/sahne_ornegi.h"
 #include "ortak/test_yardimci.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtConcurrent>
+
+#include <bit>
 
 using namespace nuvelo;
 
@@ -257,6 +261,75 @@ TEST(NetResim, SayfayaTamOturanResimAyniNoktalaraDoner)
             farkli += siyah != (geri.constScanLine(y)[x] < 128);
         }
     EXPECT_EQ(farkli, 0);
+}
+
+TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskinVeBantlarDikissiz)
+{
+    // The road draws the 3 × page without anti-aliasing. Before, it let poppler anti-alias the
+    // same 3 × page: pdftoppm -gray at 3 × the resolution is that drawing, reduced here the
+    // same way. After the threshold, only dots on the edges of text may differ, and both
+    // barcodes read; bands drawn side by side give exactly the dots of one band.
+    test::yaziTipleriHazirla();
+    const EtiketSahnesi sahne = test::ornekSahne(test::ornekLogo());
+    const QSizeF sayfaPt(sahne.genislikMm() * 72 / 25.4, sahne.yukseklikMm() * 72 / 25.4);
+    const QByteArray pdf = sahneSayfasiYaz(sahne, yaziTipleriniYukle(), sayfaPt, QPointF(0, 0));
+    QTemporaryDir dizin;
+    const QString pdfYolu = dosyayaYaz(dizin, "etiket.pdf", pdf);
+    for (int dpi : {203, 300}) {
+        const int w = nokta(dpi, sahne.genislikMm()), h = nokta(dpi, sahne.yukseklikMm());
+        const EtiketResmi yeni = pdfSayfasiRasterle(pdf, dpi);
+        EXPECT_EQ(pdfSayfasiRasterle(pdf, dpi, 1), yeni) << dpi;
+        EXPECT_EQ(pdfSayfasiRasterle(pdf, dpi, 7), yeni) << dpi;
+
+        ASSERT_TRUE(calistir("pdftoppm", {"-gray", "-r", QString::number(3 * dpi), "-singlefile", pdfYolu,
+                                          dizin.filePath("yumusak")}));
+        const QImage yumusak(dizin.filePath("yumusak.pgm"));
+        ASSERT_FALSE(yumusak.isNull());
+        const EtiketResmi eski = EtiketResmi::resimden(yumusak).kucult(3);
+        ASSERT_EQ(eski.genislik(), yeni.genislik()) << dpi;
+        ASSERT_EQ(eski.yukseklik(), yeni.yukseklik()) << dpi;
+
+        const QByteArray yeniBit = yeni.boyutla(w, h).bitlereCevir();
+        const QByteArray eskiBit = eski.boyutla(w, h).bitlereCevir();
+        int farkli = 0;
+        for (qsizetype i = 0; i < yeniBit.size(); ++i)
+            farkli += std::popcount(uint(uchar(yeniBit[i] ^ eskiBit[i])));
+        EXPECT_LT(farkli, w * h / 200) << dpi;
+        const QString ad = QStringLiteral("etiket_%1_%2.png").arg(dpi);
+        const QString yeniPng = test::pngKaydet(bitResmi(yeniBit, w, h), ad.arg(QStringLiteral("yumusatmasiz")));
+        const QString eskiPng = test::pngKaydet(bitResmi(eskiBit, w, h), ad.arg(QStringLiteral("yumusatmali")));
+        EXPECT_EQ(test::barkodlariOku(eskiPng), QStringList{QStringLiteral("TR000000000123")}) << dpi;
+        EXPECT_EQ(test::barkodlariOku(yeniPng), QStringList{QStringLiteral("TR000000000123")}) << dpi;
+    }
+}
+
+TEST(PdfRasterleme, KendiDondurmesiOlanSayfaDonmusCizilir)
+{
+    // A page with its own /Rotate comes out turned, as pdftoppm draws it: the bands are rows of
+    // the turned picture. The inserted key moves the objects; poppler finds them again.
+    QByteArray pdf = ornekEtiketPdf();
+    const qsizetype yer = pdf.indexOf("/Type /Page\n");
+    ASSERT_GE(yer, 0);
+    pdf.insert(yer + 11, " /Rotate 90");
+    QTemporaryDir dizin;
+    const QString pdfYolu = dosyayaYaz(dizin, "donmus.pdf", pdf);
+    const EtiketResmi resim = pdfSayfasiRasterle(pdf, 203);
+    EXPECT_NEAR(resim.genislik(), nokta(203, 101.6), 2);
+    EXPECT_NEAR(resim.yukseklik(), nokta(203, 104.0), 2);
+    ASSERT_TRUE(calistir("pdftoppm", {"-gray", "-r", "203", "-singlefile", pdfYolu, dizin.filePath("ref")}));
+    const QImage referans = QImage(dizin.filePath("ref.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(referans.width(), resim.genislik());
+    ASSERT_EQ(referans.height(), resim.yukseklik());
+    int buyukFark = 0;
+    for (int y = 0; y < referans.height(); ++y)
+        for (int x = 0; x < referans.width(); ++x)
+            buyukFark += std::abs(int(referans.constScanLine(y)[x]) - int(resim.deger(x, y))) > 64;
+    EXPECT_LT(buyukFark, referans.width() * referans.height() / 200);
+    // Turned clockwise: the black left half is now the top half, the grey band of the lower
+    // right quarter runs down the left edge below it, and the upper right corner is on the right.
+    EXPECT_EQ(resim.deger(resim.genislik() / 2, nokta(203, 10)), 0);
+    EXPECT_NEAR(resim.deger(nokta(203, 10), nokta(203, 64)), 184, 1);
+    EXPECT_EQ(resim.deger(nokta(203, 91.6), nokta(203, 90)), 255);
 }
 
 TEST(PdfRasterleme, IsciIsParcacigindaAyniNoktalar)

@@ -1,14 +1,19 @@
-// Scene items to dots on a white page; texts go through the painter's own text drawing.
+// Scene items to dots on a white page; texts go through the painter's own text drawing, in
+// bands drawn side by side.
 #include "labels/scene/etiket_bitmapi.h"
 #include "core/birimler.h"
 
 #include "printkit/logolar.h"
+#include "labels/scene/paralel_cizim.h"
 #include "labels/scene/sahne_yazisi_cizimi.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <exception>
+#include <limits>
+#include <vector>
 
 namespace nuvelo {
 
@@ -26,19 +31,35 @@ uchar noktaDegeri(SahneRengi renk)
     return 0;
 }
 
-// The text item's raster, only its top-left gorunurW × gorunurH dots: the part that can land on
-// the page. Dots are the same as those of the whole box; a text box reaching far past the label
-// costs no more than the label.
-EtiketResmi yaziResmi(const SahneYazisi& oge, int dpi, int carpan, int gorunurW, int gorunurH)
-{
-    const int e = std::max(1, nokta(dpi, oge.genislik));
-    const int f = std::max(1, nokta(dpi, oge.yukseklik));
-    const int n = ornekCarpaniSec(dpi, noktadanMm(e, dpi), noktadanMm(f, dpi), std::max(carpan, 1));
-    const int tuvalW = std::min(e, gorunurW);
-    const int tuvalH = std::min(f, gorunurH);
-    EtiketResmi::bos(tuvalW, tuvalH); // refuses sizes no raster may have, before the canvas is made
+// The canvas of a text item: its box in dots (e × f), the supersampling factor and the part that
+// is drawn, the top-left tuvalW × tuvalH dots that can land on the page.
+struct YaziTuvali {
+    int e = 1;
+    int f = 1;
+    int n = 1;
+    int tuvalW = 1;
+    int tuvalH = 1;
+};
 
-    QImage tuval(tuvalW * n, tuvalH * n, QImage::Format_RGB32);
+YaziTuvali yaziTuvali(const SahneYazisi& oge, int dpi, int carpan, int gorunurW, int gorunurH)
+{
+    YaziTuvali t;
+    t.e = std::max(1, nokta(dpi, oge.genislik));
+    t.f = std::max(1, nokta(dpi, oge.yukseklik));
+    t.n = ornekCarpaniSec(dpi, noktadanMm(t.e, dpi), noktadanMm(t.f, dpi), std::max(carpan, 1));
+    t.tuvalW = std::min(t.e, gorunurW);
+    t.tuvalH = std::min(t.f, gorunurH);
+    EtiketResmi::bos(t.tuvalW, t.tuvalH); // refuses sizes no raster may have, before the canvas is made
+    return t;
+}
+
+// Dot rows [j0, j1) of the item's raster. The painter is only moved up by whole dots, so every
+// band holds exactly the dots of those rows of the whole canvas; bands of one item can be drawn
+// side by side, and the painter's work for each is bounded by its own canvas.
+EtiketResmi yaziBandi(const SahneYazisi& oge, int dpi, const YaziTuvali& t, int j0, int j1)
+{
+    const int n = t.n;
+    QImage tuval(t.tuvalW * n, (j1 - j0) * n, QImage::Format_RGB32);
     if (tuval.isNull())
         throw GecersizArgumanHatasi("Etiket yazısı için çizim alanı ayrılamadı.");
     tuval.fill(Qt::white);
@@ -50,10 +71,11 @@ EtiketResmi yaziResmi(const SahneYazisi& oge, int dpi, int carpan, int gorunurW,
         QPainter boya(&tuval);
         boya.setRenderHint(QPainter::Antialiasing);
         boya.setRenderHint(QPainter::TextAntialiasing);
-        boya.setClipRect(QRectF(0, 0, double(e) * n, double(f) * n));
-        sahneYazisiCiz(boya, oge, double(e) * n, double(f) * n, dpi * n / mmInc, dpi * n / ptInc);
+        boya.translate(0, -double(j0) * n);
+        boya.setClipRect(QRectF(0, 0, double(t.e) * n, double(t.f) * n));
+        sahneYazisiCiz(boya, oge, double(t.e) * n, double(t.f) * n, dpi * n / mmInc, dpi * n / ptInc);
     }
-    return EtiketResmi::resimden(tuval).kucult(n).boyutla(tuvalW, tuvalH);
+    return EtiketResmi::resimdenKucult(tuval, n).boyutla(t.tuvalW, j1 - j0);
 }
 
 // Lays `parca` at (x, y) of the page: each dot replaces the page's, or only darkens it.
@@ -99,9 +121,8 @@ std::optional<OgeDolgusu> ogeDolgusu(const SahneOgesi& oge, int dpi)
 
 EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan)
 {
-    const int e = std::max(1, nokta(dpi, oge.genislik));
-    const int f = std::max(1, nokta(dpi, oge.yukseklik));
-    return yaziResmi(oge, dpi, carpan, e, f);
+    const YaziTuvali t = yaziTuvali(oge, dpi, carpan, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    return yaziBandi(oge, dpi, t, 0, t.tuvalH);
 }
 
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
@@ -119,6 +140,91 @@ EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
     return EtiketResmi::resimden(olcekli);
 }
 
+namespace {
+
+// A text item of the page with the bands it is drawn in; a failure waits for the item's turn.
+struct SayfaYazisi {
+    const SahneYazisi* oge = nullptr;
+    NoktaDikdortgen r;
+    int gorunurW = 0;
+    int gorunurH = 0;
+    YaziTuvali tuval;
+    std::vector<std::pair<int, EtiketResmi>> bantlar; // first dot row, dots
+    std::exception_ptr hata;
+};
+
+struct YaziBandiIsi {
+    SayfaYazisi* yazi = nullptr;
+    size_t bant = 0;
+    int j0 = 0;
+    int j1 = 0;
+};
+
+// Bands are cut so that the cores get similar shares of the page's text area; below this many
+// dots a band costs more in set-up (its own paragraph layout) than its drawing.
+constexpr qint64 enAzBantAlani = 8192;
+
+// Lays out the page's text items into bands and draws them all side by side.
+std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W, int H)
+{
+    std::vector<SayfaYazisi> yazilar;
+    for (const SahneOgesi& oge : sahne.ogeler()) {
+        const auto* yazi = std::get_if<SahneYazisi>(&oge);
+        if (!yazi || ogeBos(oge) || (yazi->metin.trimmed().isEmpty() && !yazi->ters))
+            continue;
+        const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, yazi->x, yazi->y, yazi->genislik, yazi->yukseklik);
+        const int gorunurW = std::min(r.genislik, W - r.x);
+        const int gorunurH = std::min(r.yukseklik, H - r.y);
+        if (gorunurW <= 0 || gorunurH <= 0)
+            continue;
+        SayfaYazisi s{yazi, r, gorunurW, gorunurH, {}, {}, nullptr};
+        try {
+            s.tuval = yaziTuvali(*yazi, dpi, 3, gorunurW, gorunurH);
+        } catch (...) {
+            s.hata = std::current_exception();
+        }
+        yazilar.push_back(std::move(s));
+    }
+
+    const int genislik = paralelCizimGenisligi();
+    qint64 toplamAlan = 0;
+    for (const SayfaYazisi& y : yazilar)
+        if (!y.hata)
+            toplamAlan += qint64(y.tuval.tuvalW) * y.tuval.tuvalH;
+    const qint64 hedefAlan = std::max(enAzBantAlani, toplamAlan / (2 * qint64(genislik)));
+    std::vector<YaziBandiIsi> isler;
+    for (SayfaYazisi& y : yazilar) {
+        if (y.hata)
+            continue;
+        const qint64 alan = qint64(y.tuval.tuvalW) * y.tuval.tuvalH;
+        const int bantSayisi =
+            genislik == 1 ? 1 : int(std::clamp<qint64>((alan + hedefAlan - 1) / hedefAlan, 1, y.tuval.tuvalH));
+        y.bantlar.resize(size_t(bantSayisi));
+        for (int b = 0; b < bantSayisi; ++b)
+            isler.push_back({&y, size_t(b), int(qint64(y.tuval.tuvalH) * b / bantSayisi),
+                             int(qint64(y.tuval.tuvalH) * (b + 1) / bantSayisi)});
+    }
+    // The largest bands first, so that no core is left with a big one at the end.
+    std::stable_sort(isler.begin(), isler.end(), [](const YaziBandiIsi& a, const YaziBandiIsi& b) {
+        return qint64(a.yazi->tuval.tuvalW) * (a.j1 - a.j0) > qint64(b.yazi->tuval.tuvalW) * (b.j1 - b.j0);
+    });
+    std::vector<std::exception_ptr> hatalar(isler.size());
+    paralelCiz(int(isler.size()), [&](int i) {
+        const YaziBandiIsi& is = isler[size_t(i)];
+        try {
+            is.yazi->bantlar[is.bant] = {is.j0, yaziBandi(*is.yazi->oge, dpi, is.yazi->tuval, is.j0, is.j1)};
+        } catch (...) {
+            hatalar[size_t(i)] = std::current_exception();
+        }
+    });
+    for (size_t i = 0; i < isler.size(); ++i)
+        if (hatalar[i] && !isler[i].yazi->hata)
+            isler[i].yazi->hata = hatalar[i];
+    return yazilar;
+}
+
+} // namespace
+
 std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, int dpi)
 {
     if (sahne.bos())
@@ -128,6 +234,8 @@ std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, in
     if (W <= 0 || H <= 0)
         return std::nullopt;
     QByteArray sayfa = EtiketResmi::bos(W, H).noktalar();
+    const std::vector<SayfaYazisi> yazilar = yazilariCiz(sahne, dpi, W, H);
+    auto sonraki = yazilar.begin();
 
     for (const SahneOgesi& oge : sahne.ogeler()) {
         // Same rule as the screen painter: an item without area draws nothing.
@@ -136,15 +244,19 @@ std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, in
         if (const auto dolgu = ogeDolgusu(oge, dpi)) {
             doldur(sayfa, W, H, *dolgu);
         } else if (const auto* yazi = std::get_if<SahneYazisi>(&oge)) {
-            if (yazi->metin.trimmed().isEmpty() && !yazi->ters)
-                continue;
-            const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, yazi->x, yazi->y, yazi->genislik, yazi->yukseklik);
-            const int gorunurW = std::min(r.genislik, W - r.x);
-            const int gorunurH = std::min(r.yukseklik, H - r.y);
-            if (gorunurW <= 0 || gorunurH <= 0)
-                continue;
-            const EtiketResmi parca = yaziResmi(*yazi, dpi, 3, gorunurW, gorunurH).boyutla(gorunurW, gorunurH);
-            yerlestir(sayfa, W, H, parca, r.x, r.y, yazi->ters || yazi->griZemin);
+            if (sonraki == yazilar.end() || sonraki->oge != yazi)
+                continue; // nothing of it lands on the page
+            const SayfaYazisi& s = *sonraki++;
+            if (s.hata)
+                std::rethrow_exception(s.hata);
+            // Where the box in dots is a dot smaller than its place on the page, the rest of
+            // the place is white: it replaces the page under an inverse or grey-backed text.
+            const bool degistir = yazi->ters || yazi->griZemin;
+            for (const auto& [j0, bant] : s.bantlar)
+                yerlestir(sayfa, W, H, bant.boyutla(s.gorunurW, bant.yukseklik()), s.r.x, s.r.y + j0, degistir);
+            if (s.gorunurH > s.tuval.tuvalH)
+                yerlestir(sayfa, W, H, EtiketResmi::bos(s.gorunurW, s.gorunurH - s.tuval.tuvalH), s.r.x,
+                          s.r.y + s.tuval.tuvalH, degistir);
         } else if (const auto* resim = std::get_if<SahneResmi>(&oge)) {
             const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, resim->x, resim->y, resim->genislik, resim->yukseklik);
             if (r.bosMu())

@@ -28,8 +28,9 @@ EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan = 3);
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik);
 
 // The whole label as one 1-bit part from (0, 0), items in scene order, packed at esik 160; none
-// when nothing outside the barcodes is black. Runs synchronously: callers put it on a worker,
-// after the font catalogue has been loaded on the UI thread.
+// when nothing outside the barcodes is black. The texts are drawn first, in bands spread over
+// the cores (the dots are those of each text drawn whole). Returns when done: callers put it on a
+// worker, after the font catalogue has been loaded on the UI thread.
 std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, int dpi);
 
 } // namespace nuvelo

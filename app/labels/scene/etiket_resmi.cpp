@@ -63,6 +63,51 @@ bool kenarMi(const uchar* noktalar, int genislik, int yukseklik, int x, int y, i
     return false;
 }
 
+// Box reduction of a w × hgt raster by kat: `satirTopla(y, toplam)` adds the grey values of row y
+// to the sums of its cells (toplam[i] for x in [i × kat, i × kat + kat)); cells past the edges
+// count as white.
+template <typename SatirToplami>
+QByteArray kutuylaKucult(int w, int hgt, int kat, const SatirToplami& satirTopla)
+{
+    const int yeniW = int((qint64(w) + kat - 1) / kat);
+    const int yeniH = int((qint64(hgt) + kat - 1) / kat);
+    const qint64 alan = qint64(kat) * kat;
+    QByteArray sonuc(qsizetype(yeniW) * yeniH, Qt::Uninitialized);
+    auto* h = reinterpret_cast<uchar*>(sonuc.data());
+    std::vector<qint64> toplam(static_cast<size_t>(yeniW));
+    for (int j = 0; j < yeniH; ++j) {
+        std::fill(toplam.begin(), toplam.end(), 0);
+        const int y0 = j * kat, y1 = std::min(y0 + kat, hgt);
+        for (int y = y0; y < y1; ++y)
+            satirTopla(y, toplam.data());
+        const int satirSayisi = y1 - y0;
+        for (int i = 0; i < yeniW; ++i) {
+            const int sutunSayisi = std::min(i * kat + kat, w) - i * kat;
+            const qint64 kapsanan = qint64(satirSayisi) * sutunSayisi;
+            h[qsizetype(j) * yeniW + i] = uchar((toplam[size_t(i)] + (alan - kapsanan) * 255 + alan / 2) / alan);
+        }
+    }
+    return sonuc;
+}
+
+// Adds a row of w values, read by deger(x), to the sums of its kat-wide cells.
+template <typename Deger>
+void hucrelereEkle(int w, int kat, qint64* toplam, const Deger& deger)
+{
+    int x0 = 0, i = 0;
+    // The factor the label road draws at gets a loop the compiler can unroll.
+    if (kat == 3)
+        for (; x0 + 3 <= w; x0 += 3, ++i)
+            toplam[i] += qint64(deger(x0)) + deger(x0 + 1) + deger(x0 + 2);
+    for (; x0 < w; x0 += kat, ++i) {
+        const int x1 = std::min(x0 + kat, w);
+        qint64 hucre = 0;
+        for (int x = x0; x < x1; ++x)
+            hucre += deger(x);
+        toplam[i] += hucre;
+    }
+}
+
 } // namespace
 
 int nokta(int dpi, double mm)
@@ -198,34 +243,37 @@ EtiketResmi EtiketResmi::kucult(int kat) const
         throw GecersizArgumanHatasi(QStringLiteral("kat: 1 veya daha büyük olmalı. (%1)").arg(kat).toStdString());
     if (kat == 1)
         return *this;
-    const int yeniW = int((qint64(genislik_) + kat - 1) / kat);
-    const int yeniH = int((qint64(yukseklik_) + kat - 1) / kat);
-    const qint64 alan = qint64(kat) * kat;
-    QByteArray sonuc(qsizetype(yeniW) * yeniH, Qt::Uninitialized);
-    auto* h = reinterpret_cast<uchar*>(sonuc.data());
     const auto* k = reinterpret_cast<const uchar*>(noktalar_.constData());
-    std::vector<qint64> toplam(static_cast<size_t>(yeniW));
-    for (int j = 0; j < yeniH; ++j) {
-        std::fill(toplam.begin(), toplam.end(), 0);
-        const int y0 = j * kat, y1 = std::min(y0 + kat, yukseklik_);
-        for (int y = y0; y < y1; ++y) {
-            const uchar* satir = k + qsizetype(y) * genislik_;
-            for (int i = 0, x = 0; i < yeniW; ++i) {
-                const int son = std::min(x + kat, genislik_);
-                qint64 hucre = 0;
-                for (; x < son; ++x)
-                    hucre += satir[x];
-                toplam[size_t(i)] += hucre;
-            }
-        }
-        const int satirSayisi = y1 - y0;
-        for (int i = 0; i < yeniW; ++i) {
-            const int sutunSayisi = std::min(i * kat + kat, genislik_) - i * kat;
-            const qint64 kapsanan = qint64(satirSayisi) * sutunSayisi;
-            h[qsizetype(j) * yeniW + i] = uchar((toplam[size_t(i)] + (alan - kapsanan) * 255 + alan / 2) / alan);
-        }
-    }
-    return {yeniW, yeniH, std::move(sonuc)};
+    QByteArray sonuc = kutuylaKucult(genislik_, yukseklik_, kat, [&](int y, qint64* toplam) {
+        const uchar* satir = k + qsizetype(y) * genislik_;
+        hucrelereEkle(genislik_, kat, toplam, [satir](int x) { return satir[x]; });
+    });
+    return {int((qint64(genislik_) + kat - 1) / kat), int((qint64(yukseklik_) + kat - 1) / kat), std::move(sonuc)};
+}
+
+EtiketResmi EtiketResmi::resimdenKucult(const QImage& resim, int kat)
+{
+    if (kat < 1)
+        throw GecersizArgumanHatasi(QStringLiteral("kat: 1 veya daha büyük olmalı. (%1)").arg(kat).toStdString());
+    if (resim.format() != QImage::Format_RGB32 && resim.format() != QImage::Format_ARGB32)
+        return resimden(resim).kucult(kat);
+    boyutDenetle(resim.width(), resim.height());
+    const int w = resim.width(), hgt = resim.height();
+    const bool alfali = resim.format() == QImage::Format_ARGB32;
+    QByteArray sonuc = kutuylaKucult(w, hgt, kat, [&](int y, qint64* toplam) {
+        const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+        hucrelereEkle(w, kat, toplam, [satir, alfali](int x) -> uint {
+            const QRgb p = satir[x];
+            if (p == 0xFFFFFFFFu)
+                return 255;
+            const uint r = uint(qRed(p)), g = uint(qGreen(p)), b = uint(qBlue(p));
+            const uint a = alfali ? uint(qAlpha(p)) : 255;
+            // Drawn labels are nearly all white, black or one grey: the weighted sum gives those
+            // their own value.
+            return r == g && g == b && a == 255 ? r : griDegeri(r, g, b, a);
+        });
+    });
+    return {int((qint64(w) + kat - 1) / kat), int((qint64(hgt) + kat - 1) / kat), std::move(sonuc)};
 }
 
 EtiketResmi EtiketResmi::boyutla(int genislik, int yukseklik) const

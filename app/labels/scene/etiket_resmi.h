@@ -92,6 +92,8 @@ public:
 
     // Box reduction by an integer factor; cells past the edges count as white.
     EtiketResmi kucult(int kat) const;
+    // resimden(resim).kucult(kat) in one pass over the image, without the full-size grey copy.
+    static EtiketResmi resimdenKucult(const QImage& resim, int kat);
     // Crop or extend with white, anchored at the top-left dot.
     EtiketResmi boyutla(int genislik, int yukseklik) const;
     // One bit per dot (1 = black): dark, light and edge dots by esik, flat middle tones by the

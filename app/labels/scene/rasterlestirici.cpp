@@ -1,6 +1,7 @@
 // PDF page rasterising through poppler, with the page size read from the MediaBox.
 #include "labels/scene/rasterlestirici.h"
 #include "core/birimler.h"
+#include "labels/scene/paralel_cizim.h"
 
 #include <poppler-qt6.h>
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -85,8 +87,22 @@ std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
 
 namespace {
 
-// The first page drawn at `dpi` times the supersampling factor it returns in `carpan`.
-QImage ilkSayfayiCiz(const QByteArray& pdf, int dpi, int& carpan)
+// The PDF's first page, opened, with the supersampling factor it is drawn at.
+struct AcikSayfa {
+    std::unique_ptr<Poppler::Document> belge;
+    std::unique_ptr<Poppler::Page> sayfa;
+    int carpan = 1;
+};
+
+std::unique_ptr<Poppler::Document> belgeAc(const QByteArray& pdf)
+{
+    std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
+    if (!belge || belge->isLocked())
+        throw PdfRasterHatasi("PDF açılamadı.");
+    return belge;
+}
+
+AcikSayfa ilkSayfayiAc(const QByteArray& pdf, int dpi)
 {
     if (dpi < 1)
         throw PdfRasterHatasi(QStringLiteral("Geçersiz çözünürlük: %1 dpi.").arg(dpi).toStdString());
@@ -94,36 +110,83 @@ QImage ilkSayfayiCiz(const QByteArray& pdf, int dpi, int& carpan)
         pdfSayfaBoyutuOku(pdf).value_or(PdfSayfaBoyutu{varsayilanGenislikMm, varsayilanYukseklikMm});
 
     popplerIletileriniYonlendir();
-    std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
-    if (!belge || belge->isLocked())
-        throw PdfRasterHatasi("PDF açılamadı.");
-    std::unique_ptr<Poppler::Page> sayfa = belge->page(0);
-    if (!sayfa)
+    AcikSayfa acik;
+    acik.belge = belgeAc(pdf);
+    acik.sayfa = acik.belge->page(0);
+    if (!acik.sayfa)
         throw PdfRasterHatasi("PDF'te sayfa yok.");
-    belge->setRenderHint(Poppler::Document::Antialiasing);
-    belge->setRenderHint(Poppler::Document::TextAntialiasing);
+    acik.carpan = guvenliCarpan(dpi, boyut, acik.sayfa->pageSizeF());
+    return acik;
+}
 
-    carpan = guvenliCarpan(dpi, boyut, sayfa->pageSizeF());
-    const double cozunurluk = double(dpi) * carpan;
-    QImage resim = sayfa->renderToImage(cozunurluk, cozunurluk);
+QImage ciz(Poppler::Page& sayfa, double cozunurluk, int y = -1, int genislik = -1, int yukseklik = -1)
+{
+    QImage resim = sayfa.renderToImage(cozunurluk, cozunurluk, y < 0 ? -1 : 0, y, genislik, yukseklik);
     if (resim.isNull())
         throw PdfRasterHatasi("PDF sayfası resme çevrilemedi.");
     return resim;
 }
 
+// Page pixels along one side at a resolution, rounded as poppler sizes its whole-page canvas.
+int sayfaPikseli(double pt, double cozunurluk)
+{
+    return std::max(1, int(pt * cozunurluk / ptInc + 0.5));
+}
+
+// Rows of dots a band must have at least: shorter bands cost more in set-up than they save.
+constexpr int enAzBantNoktasi = 48;
+
 } // namespace
 
-EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
+EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
 {
-    int n = 1;
-    const QImage resim = ilkSayfayiCiz(pdf, dpi, n);
-    return EtiketResmi::resimden(resim).kucult(n);
+    AcikSayfa ilk = ilkSayfayiAc(pdf, dpi);
+    const int n = ilk.carpan;
+    const double cozunurluk = double(dpi) * n;
+    const QSizeF sayfaPt = ilk.sayfa->pageSizeF();
+    const int pikselW = sayfaPikseli(sayfaPt.width(), cozunurluk);
+    const int pikselH = sayfaPikseli(sayfaPt.height(), cozunurluk);
+    const int noktaW = (pikselW + n - 1) / n;
+    const int noktaH = (pikselH + n - 1) / n;
+    if (bantSayisi <= 0)
+        bantSayisi = std::clamp(noktaH / enAzBantNoktasi, 1, paralelCizimGenisligi());
+    bantSayisi = std::clamp(bantSayisi, 1, noktaH);
+
+    // The dots are thresholded and dithered to black and white afterwards, so poppler draws
+    // without anti-aliasing: at n × the resolution each dot still gets one of n² + 1 grey levels
+    // from the box reduction, and an edge dot lands on the same side of the threshold.
+    // Bands start on whole dots, so each reduces on its own to exactly the rows the whole page would.
+    QByteArray noktalar(qsizetype(noktaW) * noktaH, Qt::Uninitialized);
+    paralelCiz(bantSayisi, [&](int b) {
+        const int j0 = int(qint64(noktaH) * b / bantSayisi);
+        const int j1 = int(qint64(noktaH) * (b + 1) / bantSayisi);
+        // Poppler documents are not shared between threads: each band opens its own.
+        AcikSayfa kendi;
+        Poppler::Page* sayfa = ilk.sayfa.get();
+        if (b > 0) {
+            kendi.belge = belgeAc(pdf);
+            kendi.sayfa = kendi.belge->page(0);
+            if (!kendi.sayfa)
+                throw PdfRasterHatasi("PDF'te sayfa yok.");
+            sayfa = kendi.sayfa.get();
+        }
+        const int y0 = j0 * n;
+        const int y1 = std::min(j1 * n, pikselH);
+        const QImage bant = ciz(*sayfa, cozunurluk, y0, pikselW, y1 - y0);
+        const EtiketResmi kucuk = EtiketResmi::resimdenKucult(bant, n).boyutla(noktaW, j1 - j0);
+        std::copy_n(kucuk.noktalar().constData(), kucuk.noktalar().size(), noktalar.data() + qsizetype(j0) * noktaW);
+    });
+    return EtiketResmi::griden(noktaW, noktaH, std::move(noktalar));
 }
 
 QImage pdfSayfaResmi(const QByteArray& pdf, int dpi)
 {
-    int n = 1;
-    const QImage resim = ilkSayfayiCiz(pdf, dpi, n);
+    AcikSayfa acik = ilkSayfayiAc(pdf, dpi);
+    // Pictures for the eye keep poppler's anti-aliasing.
+    acik.belge->setRenderHint(Poppler::Document::Antialiasing);
+    acik.belge->setRenderHint(Poppler::Document::TextAntialiasing);
+    const int n = acik.carpan;
+    const QImage resim = ciz(*acik.sayfa, double(dpi) * n);
     if (n == 1)
         return resim;
     return resim.scaled(std::max(1, resim.width() / n), std::max(1, resim.height() / n), Qt::IgnoreAspectRatio,

@@ -135,8 +135,9 @@ TEST_F(TarafBlogu, TekKisininTelefonuBosAlanlariDoldurur)
         blok->adAlani()->setText(d.yazilanAd);
         odakla(blok->telefonAlani());
         QTest::keyClicks(blok->telefonAlani(), d.telefon);
+        // The search runs on a worker: the fill comes when its answer does.
+        QTRY_VERIFY(blok->adresAlani()->toPlainText() == u"KAHRAMANMARAŞ"_qs);
         EXPECT_EQ(blok->adAlani()->text(), d.beklenenAd) << d.telefon.toStdString();
-        EXPECT_EQ(blok->adresAlani()->toPlainText(), u"KAHRAMANMARAŞ"_qs);
         EXPECT_EQ(blok->durum().bagliKisi().has_value(), d.bagli);
         EXPECT_EQ(blok->kisiListesi(), nullptr);
         // Leaving the field writes the phone in display form without unlinking.
