@@ -1,10 +1,9 @@
 #include "records/gonderi_filtresi.h"
 #include "contacts/kisi_deposu.h"
 
-#include "contacts/kisi_deposu.h"
-
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
 
 #include <exception>
@@ -122,12 +121,14 @@ GonderiSorgusu GonderiFiltresi::sorgu(const QString& arama, bool iptalHaric) con
     return s;
 }
 
-QList<KisiKaydi> firmaSecenekleriGetir(VeritabaniServisi& veritabani, const QString& metin)
+QCoro::Task<QList<KisiKaydi>> firmaSecenekleriGetir(VeritabaniServisi& veritabani, QString metin)
 {
     const QString kirpik = metin.trimmed();
     if (kirpik.isEmpty())
-        return {};
-    return KisiDeposu(veritabani).kisiAra(kirpik, 8, std::nullopt);
+        co_return QList<KisiKaydi>{};
+    QCoro::Task<QList<KisiKaydi>> gorev =
+        okumaIscide(veritabani, [kirpik](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(kirpik, 8, std::nullopt); });
+    co_return co_await std::move(gorev);
 }
 
 } // namespace nuvelo

@@ -7,6 +7,7 @@
 #include "records/tarih_filtresi.h"
 
 #include <QDateTime>
+#include <qcoro/qcorotask.h>
 #include <QString>
 
 #include <optional>
@@ -67,6 +68,6 @@ private:
 
 // Suggestions of the contact filter for the text in its field: at most 8 contacts of either role,
 // ranked as the contact search ranks them; none (and no query) for a blank text.
-QList<KisiKaydi> firmaSecenekleriGetir(VeritabaniServisi& veritabani, const QString& metin);
+QCoro::Task<QList<KisiKaydi>> firmaSecenekleriGetir(VeritabaniServisi& veritabani, QString metin);
 
 } // namespace nuvelo

@@ -5,7 +5,7 @@
 #include "shipments/taraf_oneri.h"
 #include "core/telefon_tutar.h"
 #include "contacts/kisi_deposu.h"
-#include "core/isci_gorevi.h"
+#include "core/okuma_iscisi.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -23,25 +23,6 @@ struct BayrakKorumasi
     explicit BayrakKorumasi(bool& b) : bayrak(b) { bayrak = true; }
     ~BayrakKorumasi() { bayrak = false; }
 };
-
-// The contact search on a worker with a read connection of its own: at a quarter of a million
-// contacts a search for two letters reads every contact (tens of milliseconds), which must not
-// hold the window between two keys. An in-memory database has no second connection: it answers
-// where it is.
-QCoro::Task<QList<KisiKaydi>> kisiAraIscide(VeritabaniServisi& vt, QString metin, int sinir, KisiRolu rol)
-{
-    const QString yol = vt.yol();
-    if (yol.isEmpty() || yol == u":memory:"_qs)
-        co_return KisiDeposu(vt).kisiAra(metin, sinir, rol);
-    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
-    QCoro::Task<QList<KisiKaydi>> gorev = isciyeYaptir([yol, metin, sinir, rol] {
-        sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
-        b.kilitBeklemesiAyarla(5000);
-        VeritabaniServisi okuma(std::move(b), yol);
-        return KisiDeposu(okuma).kisiAra(metin, sinir, rol);
-    });
-    co_return co_await std::move(gorev);
-}
 
 } // namespace
 
@@ -201,7 +182,8 @@ QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QStri
     QPointer<KisiBloguDurumu> bu(this);
     QList<KisiKaydi> sonuc;
     try {
-        QCoro::Task<QList<KisiKaydi>> gorev = kisiAraIscide(vt_, aranan, sinir, rol_);
+        QCoro::Task<QList<KisiKaydi>> gorev = okumaIscide(
+            vt_, [aranan, sinir, rol = rol_](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(aranan, sinir, rol); });
         sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
         qWarning().noquote() << "[nuvelo] kişi önerileri okunamadı:" << e.what();

@@ -4,6 +4,7 @@
 #include "records/gonderi_filtresi.h"
 
 #include <QBoxLayout>
+#include <QDebug>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,13 +157,22 @@ FirmaAramaKutusu::~FirmaAramaKutusu()
     delete panel_;
 }
 
-void FirmaAramaKutusu::ara(int numara)
+QCoro::Task<> FirmaAramaKutusu::ara(int numara)
 {
     if (numara != aramaNumarasi_)
-        return;
-    const QList<KisiKaydi> sonuc = firmaSecenekleriGetir(veritabani_, text());
-    if (numara != aramaNumarasi_)
-        return;
+        co_return;
+    QPointer<FirmaAramaKutusu> ben(this);
+    QList<KisiKaydi> sonuc;
+    try {
+        QCoro::Task<QList<KisiKaydi>> gorev = firmaSecenekleriGetir(veritabani_, text());
+        sonuc = co_await std::move(gorev);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[nuvelo] firma önerileri okunamadı:" << e.what();
+        co_return;
+    }
+    // A later key or a closed page makes this answer stale.
+    if (!ben || numara != aramaNumarasi_)
+        co_return;
     if (!panel_) {
         panel_ = new FirmaOneriPaneli(window());
         connect(panel_, &FirmaOneriPaneli::secildi, this, &FirmaAramaKutusu::sec);

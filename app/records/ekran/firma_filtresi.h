@@ -17,6 +17,8 @@
 
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 class QVBoxLayout;
 class QPushButton;
 class QScrollArea;
@@ -73,7 +75,7 @@ protected:
     bool event(QEvent* olay) override;
 
 private:
-    void ara(int numara);
+    QCoro::Task<> ara(int numara);
     void paneliGuncelle();
     void sec(const KisiKaydi& kisi);
 

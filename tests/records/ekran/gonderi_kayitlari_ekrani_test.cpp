@@ -151,7 +151,15 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
     QApplication::setActiveWindow(ekran);
     kutu->setFocus();
     BEKLE_DOGRU(kutu->hasFocus());
-    yaz(kutu, QStringLiteral("şahin gıda 1"));
+    {
+        // The search runs on a worker: while the pool is held the page keeps answering and shows
+        // no suggestions yet.
+        test::IsciHavuzunuTut tut;
+        yaz(kutu, QStringLiteral("şahin gıda 1"));
+        QTest::qWait(50);
+        EXPECT_EQ(kutu->text(), QStringLiteral("şahin gıda 1"));
+        EXPECT_FALSE(kutu->panel() && kutu->panel()->isVisible());
+    }
     BEKLE_DOGRU(kutu->panel() && kutu->panel()->isVisible());
     const KisiKaydi secilen = kutu->panel()->kisiler().first();
     QTest::mouseClick(kutu->panel()->satir(0), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "buyuk_veritabani.h"
 #include "core/ekran/tema.h"
 #include "ortak/veritabani_yardimci.h"
+#include "ortak/bekle.h"
 #include "ortak/ekran_yardimci.h"
 #include "records/ekran/firma_filtresi.h"
 #include "records/ekran/gonderi_tablosu.h"
@@ -213,7 +214,7 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
     kisi.kisi.telefon = QStringLiteral("0555 444 55 66");
     EXPECT_EQ(FirmaOneriPaneli::ikinciSatir(kisi), QStringLiteral("0555 444 55 66  ·  Gönderici 4 · Alıcı 1"));
     // Blanks only: no suggestions and no query.
-    EXPECT_TRUE(firmaSecenekleriGetir(db, QStringLiteral("   ")).isEmpty());
+    EXPECT_TRUE(test::bekle(firmaSecenekleriGetir(db, QStringLiteral("   "))).isEmpty());
 }
 
 } // namespace
