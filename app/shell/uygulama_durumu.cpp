@@ -135,8 +135,14 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         bulutYedekAcikAyarla(kurulum_.bulutYedekAcik);
 
         co_await adimCalistir(veritabaniAdimi, [&]() -> QCoro::Task<> {
-            veritabani = veritabaniniAc(*veritabaniYolu_);
-            co_return;
+            // Opening may build the read helpers of a book written by an older release (seconds at
+            // a million shipments, once): a worker opens it, so the loading screen keeps moving.
+            // The connection is handed over whole and used by one thread at a time.
+            using Acilan = std::shared_ptr<std::unique_ptr<VeritabaniServisi>>;
+            QCoro::Task<Acilan> acma = isciyeYaptir(
+                [yol = *veritabaniYolu_] { return std::make_shared<std::unique_ptr<VeritabaniServisi>>(veritabaniniAc(yol)); });
+            Acilan acilan = co_await std::move(acma);
+            veritabani = std::move(*acilan);
         });
         if (!self)
             co_return;
