@@ -179,20 +179,6 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
     return EtiketResmi::griden(noktaW, noktaH, std::move(noktalar));
 }
 
-QImage pdfSayfaResmi(const QByteArray& pdf, int dpi)
-{
-    AcikSayfa acik = ilkSayfayiAc(pdf, dpi);
-    // Pictures for the eye keep poppler's anti-aliasing.
-    acik.belge->setRenderHint(Poppler::Document::Antialiasing);
-    acik.belge->setRenderHint(Poppler::Document::TextAntialiasing);
-    const int n = acik.carpan;
-    const QImage resim = ciz(*acik.sayfa, double(dpi) * n);
-    if (n == 1)
-        return resim;
-    return resim.scaled(std::max(1, resim.width() / n), std::max(1, resim.height() / n), Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
-}
-
 QByteArray pdfNetResmeCevir(const QByteArray& pdf, const QPageLayout& sayfa, int dpi)
 {
     return pdfSayfasiRasterle(pdf, dpi).pdfeCevir(sayfa);

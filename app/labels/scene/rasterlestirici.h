@@ -41,8 +41,6 @@ std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf);
 // proportions; callers fit it to the label with EtiketResmi::boyutla. Runs synchronously: callers
 // put it on a worker thread.
 EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi = 0);
-// The same page in colour, for pictures on screen (previews), not for printers.
-QImage pdfSayfaResmi(const QByteArray& pdf, int dpi);
 
 // A built PDF replaced by its 1-bit image at dpi on the same page format, for drivers that
 // would otherwise smear grey text.
