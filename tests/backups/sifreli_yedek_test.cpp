@@ -167,8 +167,9 @@ TEST(SifreliYedek, BaslikDenetimiAnahtarTuretmedenOnce)
     };
     for (const auto& s : satirlar) {
         EXPECT_EQ(sifreliYedekBasligiOku(s.kap).has_value(), s.baslikVar) << s.ad;
-        if (!s.baslikVar)
+        if (!s.baslikVar) {
             EXPECT_EQ(hataMesaji(s.kap), taninmadi) << s.ad;
+        }
     }
     const std::optional<SifreliYedekBasligi> b = sifreliYedekBasligiOku(tekrarla(kap, 5000000));
     ASSERT_TRUE(b);
