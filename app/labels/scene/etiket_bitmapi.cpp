@@ -4,7 +4,6 @@
 #include "core/birimler.h"
 
 #include "printkit/logolar.h"
-#include "labels/scene/paralel_cizim.h"
 #include "labels/scene/sahne_yazisi_cizimi.h"
 
 #include <QImage>
@@ -186,7 +185,10 @@ std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W,
         yazilar.push_back(std::move(s));
     }
 
-    const int genislik = paralelCizimGenisligi();
+    // Text items are drawn one after the other on the calling thread. QFont copies share their
+    // private data and its engine cache, which is not safe to fill from several threads at once: a
+    // test process crashed with a double free while items were drawn side by side.
+    const int genislik = 1;
     qint64 toplamAlan = 0;
     for (const SayfaYazisi& y : yazilar)
         if (!y.hata)
@@ -209,14 +211,14 @@ std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W,
         return qint64(a.yazi->tuval.tuvalW) * (a.j1 - a.j0) > qint64(b.yazi->tuval.tuvalW) * (b.j1 - b.j0);
     });
     std::vector<std::exception_ptr> hatalar(isler.size());
-    paralelCiz(int(isler.size()), [&](int i) {
-        const YaziBandiIsi& is = isler[size_t(i)];
+    for (size_t i = 0; i < isler.size(); ++i) {
+        const YaziBandiIsi& is = isler[i];
         try {
             is.yazi->bantlar[is.bant] = {is.j0, yaziBandi(*is.yazi->oge, dpi, is.yazi->tuval, is.j0, is.j1)};
         } catch (...) {
-            hatalar[size_t(i)] = std::current_exception();
+            hatalar[i] = std::current_exception();
         }
-    });
+    }
     for (size_t i = 0; i < isler.size(); ++i)
         if (hatalar[i] && !isler[i].yazi->hata)
             isler[i].yazi->hata = hatalar[i];
