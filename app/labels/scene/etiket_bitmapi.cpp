@@ -152,18 +152,7 @@ struct SayfaYazisi {
     std::exception_ptr hata;
 };
 
-struct YaziBandiIsi {
-    SayfaYazisi* yazi = nullptr;
-    size_t bant = 0;
-    int j0 = 0;
-    int j1 = 0;
-};
-
-// Bands are cut so that the cores get similar shares of the page's text area; below this many
-// dots a band costs more in set-up (its own paragraph layout) than its drawing.
-constexpr qint64 enAzBantAlani = 8192;
-
-// Lays out the page's text items into bands and draws them all side by side.
+// Lays out the page's text items and draws each whole, as one band.
 std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W, int H)
 {
     std::vector<SayfaYazisi> yazilar;
@@ -188,40 +177,15 @@ std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W,
     // Text items are drawn one after the other on the calling thread. QFont copies share their
     // private data and its engine cache, which is not safe to fill from several threads at once: a
     // test process crashed with a double free while items were drawn side by side.
-    const int genislik = 1;
-    qint64 toplamAlan = 0;
-    for (const SayfaYazisi& y : yazilar)
-        if (!y.hata)
-            toplamAlan += qint64(y.tuval.tuvalW) * y.tuval.tuvalH;
-    const qint64 hedefAlan = std::max(enAzBantAlani, toplamAlan / (2 * qint64(genislik)));
-    std::vector<YaziBandiIsi> isler;
     for (SayfaYazisi& y : yazilar) {
         if (y.hata)
             continue;
-        const qint64 alan = qint64(y.tuval.tuvalW) * y.tuval.tuvalH;
-        const int bantSayisi =
-            genislik == 1 ? 1 : int(std::clamp<qint64>((alan + hedefAlan - 1) / hedefAlan, 1, y.tuval.tuvalH));
-        y.bantlar.resize(size_t(bantSayisi));
-        for (int b = 0; b < bantSayisi; ++b)
-            isler.push_back({&y, size_t(b), int(qint64(y.tuval.tuvalH) * b / bantSayisi),
-                             int(qint64(y.tuval.tuvalH) * (b + 1) / bantSayisi)});
-    }
-    // The largest bands first, so that no core is left with a big one at the end.
-    std::stable_sort(isler.begin(), isler.end(), [](const YaziBandiIsi& a, const YaziBandiIsi& b) {
-        return qint64(a.yazi->tuval.tuvalW) * (a.j1 - a.j0) > qint64(b.yazi->tuval.tuvalW) * (b.j1 - b.j0);
-    });
-    std::vector<std::exception_ptr> hatalar(isler.size());
-    for (size_t i = 0; i < isler.size(); ++i) {
-        const YaziBandiIsi& is = isler[i];
         try {
-            is.yazi->bantlar[is.bant] = {is.j0, yaziBandi(*is.yazi->oge, dpi, is.yazi->tuval, is.j0, is.j1)};
+            y.bantlar = {{0, yaziBandi(*y.oge, dpi, y.tuval, 0, y.tuval.tuvalH)}};
         } catch (...) {
-            hatalar[i] = std::current_exception();
+            y.hata = std::current_exception();
         }
     }
-    for (size_t i = 0; i < isler.size(); ++i)
-        if (hatalar[i] && !isler[i].yazi->hata)
-            isler[i].yazi->hata = hatalar[i];
     return yazilar;
 }
 
