@@ -14,6 +14,10 @@
 
 namespace nuvelo {
 
+// A read-only connection of its own on the database file. A save on the counter may hold the write
+// lock for a moment: it waits rather than fails.
+sqlite::Baglanti okumaBaglantisiAc(const QString& yol);
+
 template <typename Okuma>
 QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(VeritabaniServisi& vt, Okuma okuma)
 {
@@ -23,9 +27,7 @@ QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(Verita
         co_return okuma(vt);
     // Named, not a temporary of the co_await: g++ 12 destroys those twice.
     QCoro::Task<Sonuc> gorev = isciyeYaptir([yol, okuma = std::move(okuma)]() mutable {
-        sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
-        b.kilitBeklemesiAyarla(5000);
-        VeritabaniServisi okumaVt(std::move(b), yol);
+        VeritabaniServisi okumaVt(okumaBaglantisiAc(yol), yol);
         return okuma(okumaVt);
     });
     co_return co_await std::move(gorev);

@@ -3,6 +3,7 @@
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
 #include "core/isci_gorevi.h"
+#include "core/okuma_iscisi.h"
 #include "records/kayit_deposu.h"
 
 #include <QPointer>
@@ -12,14 +13,6 @@
 namespace nuvelo {
 
 namespace {
-
-// A connection of the worker's own: statements of the UI thread's connection must stay on it.
-sqlite::Baglanti okumaBaglantisi(const QString& yol)
-{
-    sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
-    b.kilitBeklemesiAyarla(5000);
-    return b;
-}
 
 const QString okunamadiMetni = QStringLiteral("Kayıtlar okunamadı. Aramayı ya da filtreyi değiştirip yeniden deneyin.");
 
@@ -57,7 +50,7 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     try {
         // Named, not a temporary of the co_await: g++ 12 destroys those twice.
         QCoro::Task<QList<Gonderi>> satirGorevi = isciyeYaptir([yol, sorgu] {
-            sqlite::Baglanti b = okumaBaglantisi(yol);
+            sqlite::Baglanti b = okumaBaglantisiAc(yol);
             return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, 0);
         });
         satirlar = co_await std::move(satirGorevi);
@@ -71,7 +64,7 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
         Q_EMIT durumDegisti();
 
         QCoro::Task<qint64> sayGorevi = isciyeYaptir([yol, sorgu] {
-            sqlite::Baglanti b = okumaBaglantisi(yol);
+            sqlite::Baglanti b = okumaBaglantisiAc(yol);
             return KayitDeposu(b).gonderiSay(sorgu);
         });
         toplam = co_await std::move(sayGorevi);
@@ -112,7 +105,7 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
     QString hata;
     try {
         QCoro::Task<QList<Gonderi>> gorev = isciyeYaptir([yol, sorgu, atla] {
-            sqlite::Baglanti b = okumaBaglantisi(yol);
+            sqlite::Baglanti b = okumaBaglantisiAc(yol);
             return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
         });
         yeni = co_await std::move(gorev);

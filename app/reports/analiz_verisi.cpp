@@ -13,14 +13,6 @@
 
 namespace nuvelo {
 
-sqlite::Baglanti okumaBaglantisiAc(const QString& yol)
-{
-    sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::SaltOku);
-    // A save on the counter may hold the write lock for a moment; wait rather than fail.
-    baglanti.kilitBeklemesiAyarla(5000);
-    return baglanti;
-}
-
 AnalizVerisi analizVerisiGetir(sqlite::Baglanti& baglanti, const AnalizIstegi& istek)
 {
     AnalizDeposu depo(baglanti);

@@ -5,6 +5,7 @@
 #include "core/hata_kancalari.h"
 #include "core/sqlite.h"
 #include "core/isci_gorevi.h"
+#include "core/okuma_iscisi.h"
 
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -13,9 +14,6 @@
 #include <type_traits>
 
 namespace nuvelo {
-
-// A read-only connection of its own on the database file.
-sqlite::Baglanti okumaBaglantisiAc(const QString& yol);
 
 // `oku(sqlite::Baglanti&)` on a worker; none when it threw (the error is reported).
 template <typename Oku>
