@@ -193,7 +193,7 @@ TEST(EtiketResmiTest, TekGecisteKucultmeGriyeCevirVeKucultIleAyni)
     const QRgb pikseller[] = {0xFFFFFFFF, 0xFF000000, 0xFFB8B8B8, 0xFFFF0000, 0xFF12AB34,
                               0x80FFFFFF, 0x00000000, 0x7F203040, 0xFFFEFEFE, 0xFF010101};
     for (const QImage::Format bicim : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBA8888})
-        for (const auto [w, h, kat] : {std::tuple{7, 5, 3}, std::tuple{9, 9, 3}, std::tuple{10, 4, 2}, std::tuple{5, 6, 4},
+        for (const auto& [w, h, kat] : {std::tuple{7, 5, 3}, std::tuple{9, 9, 3}, std::tuple{31, 8, 3}, std::tuple{10, 4, 2}, std::tuple{5, 6, 4},
                                        std::tuple{3, 2, 1}}) {
             QImage resim(w, h, QImage::Format_ARGB32);
             for (int y = 0; y < h; ++y)

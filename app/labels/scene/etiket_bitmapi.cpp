@@ -4,6 +4,7 @@
 #include "core/birimler.h"
 
 #include "printkit/logolar.h"
+#include "labels/scene/paralel_cizim.h"
 #include "labels/scene/sahne_yazisi_cizimi.h"
 
 #include <QImage>
@@ -52,29 +53,37 @@ YaziTuvali yaziTuvali(const SahneYazisi& oge, int dpi, int carpan, int gorunurW,
     return t;
 }
 
-// Dot rows [j0, j1) of the item's raster. The painter is only moved up by whole dots, so every
-// band holds exactly the dots of those rows of the whole canvas; bands of one item can be drawn
-// side by side, and the painter's work for each is bounded by its own canvas.
-EtiketResmi yaziBandi(const SahneYazisi& oge, int dpi, const YaziTuvali& t, int j0, int j1)
+// A rectangle of the item's raster in dots: columns [i0, i1), rows [j0, j1).
+struct YaziParcasi {
+    int i0 = 0;
+    int j0 = 0;
+    int i1 = 0;
+    int j1 = 0;
+};
+
+// The dots of one piece of the item's raster. The painter is only moved by whole dots, so every
+// piece holds exactly the dots of its part of the whole canvas, and pieces can be drawn side by
+// side. Narrow pieces also cost less in all: Qt's antialiased filler keeps each pixel row's cells
+// in a sorted list, so a row that crosses many glyphs costs about the square of its glyphs, while
+// cells outside the canvas are dropped or folded into one.
+EtiketResmi yaziParcasi(const SahneYazisi& oge, int dpi, const YaziTuvali& t, const YaziParcasi& p)
 {
     const int n = t.n;
-    QImage tuval(t.tuvalW * n, (j1 - j0) * n, QImage::Format_RGB32);
+    QImage tuval((p.i1 - p.i0) * n, (p.j1 - p.j0) * n, QImage::Format_RGB32);
     if (tuval.isNull())
         throw GecersizArgumanHatasi("Etiket yazısı için çizim alanı ayrılamadı.");
-    tuval.fill(Qt::white);
-    if (oge.ters)
-        tuval.fill(Qt::black);
-    else if (oge.griZemin)
-        tuval.fill(QColor(sahneGriDegeri, sahneGriDegeri, sahneGriDegeri));
+    tuval.fill(oge.ters ? QColor(Qt::black)
+               : oge.griZemin ? QColor(sahneGriDegeri, sahneGriDegeri, sahneGriDegeri)
+                              : QColor(Qt::white));
     if (!oge.metin.isEmpty()) {
         QPainter boya(&tuval);
         boya.setRenderHint(QPainter::Antialiasing);
         boya.setRenderHint(QPainter::TextAntialiasing);
-        boya.translate(0, -double(j0) * n);
+        boya.translate(-double(p.i0) * n, -double(p.j0) * n);
         boya.setClipRect(QRectF(0, 0, double(t.e) * n, double(t.f) * n));
         sahneYazisiCiz(boya, oge, double(t.e) * n, double(t.f) * n, dpi * n / mmInc, dpi * n / ptInc);
     }
-    return EtiketResmi::resimdenKucult(tuval, n).boyutla(t.tuvalW, j1 - j0);
+    return EtiketResmi::resimdenKucult(tuval, n).boyutla(p.i1 - p.i0, p.j1 - p.j0);
 }
 
 // Lays `parca` at (x, y) of the page: each dot replaces the page's, or only darkens it.
@@ -121,7 +130,7 @@ std::optional<OgeDolgusu> ogeDolgusu(const SahneOgesi& oge, int dpi)
 EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan)
 {
     const YaziTuvali t = yaziTuvali(oge, dpi, carpan, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
-    return yaziBandi(oge, dpi, t, 0, t.tuvalH);
+    return yaziParcasi(oge, dpi, t, {0, 0, t.tuvalW, t.tuvalH});
 }
 
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
@@ -141,18 +150,34 @@ EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
 
 namespace {
 
-// A text item of the page with the bands it is drawn in; a failure waits for the item's turn.
+// A text item of the page with the pieces it is drawn in; a failure waits for the item's turn.
 struct SayfaYazisi {
     const SahneYazisi* oge = nullptr;
     NoktaDikdortgen r;
     int gorunurW = 0;
     int gorunurH = 0;
     YaziTuvali tuval;
-    std::vector<std::pair<int, EtiketResmi>> bantlar; // first dot row, dots
+    std::vector<std::pair<YaziParcasi, EtiketResmi>> parcalar;
     std::exception_ptr hata;
 };
 
-// Lays out the page's text items and draws each whole, as one band.
+struct YaziParcasiIsi {
+    SayfaYazisi* yazi = nullptr;
+    size_t sira = 0;
+    YaziParcasi parca;
+    qint64 alan() const { return qint64(parca.i1 - parca.i0) * (parca.j1 - parca.j0); }
+};
+
+// Columns of a text are at most this wide: a few glyphs of a large text, so that no pixel row of a
+// piece crosses many glyph edges (see yaziParcasi); narrower ones would lay out and walk the whole
+// paragraph again for too little drawing.
+constexpr double seritGenisligiMm = 8;
+// Below this many dots a piece costs more in set-up (its own paragraph layout) than its drawing.
+constexpr qint64 enAzParcaAlani = 8192;
+
+// Cuts the page's text items into pieces and draws them all side by side. Every piece lays out
+// its own paragraph with a font object of its own (see sahneYaziTipi), so no font data is shared
+// between the threads.
 std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W, int H)
 {
     std::vector<SayfaYazisi> yazilar;
@@ -174,18 +199,45 @@ std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W,
         yazilar.push_back(std::move(s));
     }
 
-    // Text items are drawn one after the other on the calling thread. QFont copies share their
-    // private data and its engine cache, which is not safe to fill from several threads at once: a
-    // test process crashed with a double free while items were drawn side by side.
+    const int genislik = paralelCizimGenisligi();
+    qint64 toplamAlan = 0;
+    for (const SayfaYazisi& y : yazilar)
+        if (!y.hata)
+            toplamAlan += qint64(y.tuval.tuvalW) * y.tuval.tuvalH;
+    // Rows are cut only to share the page among the cores.
+    const qint64 hedefAlan = std::max(enAzParcaAlani, toplamAlan / (2 * qint64(genislik)));
+    std::vector<YaziParcasiIsi> isler;
     for (SayfaYazisi& y : yazilar) {
         if (y.hata)
             continue;
-        try {
-            y.bantlar = {{0, yaziBandi(*y.oge, dpi, y.tuval, 0, y.tuval.tuvalH)}};
-        } catch (...) {
-            y.hata = std::current_exception();
-        }
+        const int w = y.tuval.tuvalW, h = y.tuval.tuvalH;
+        const int serit = std::max(1, nokta(dpi, seritGenisligiMm));
+        const int sutunlar = (w + serit - 1) / serit;
+        const qint64 sutunAlani = qint64(w / sutunlar + 1) * h;
+        const int satirlar = int(std::clamp<qint64>((sutunAlani + hedefAlan - 1) / hedefAlan, 1, h));
+        for (int c = 0; c < sutunlar; ++c)
+            for (int b = 0; b < satirlar; ++b) {
+                const YaziParcasi p{int(qint64(w) * c / sutunlar), int(qint64(h) * b / satirlar),
+                                    int(qint64(w) * (c + 1) / sutunlar), int(qint64(h) * (b + 1) / satirlar)};
+                isler.push_back({&y, y.parcalar.size(), p});
+                y.parcalar.push_back({p, {}});
+            }
     }
+    // The largest pieces first, so that no core is left with a big one at the end.
+    std::stable_sort(isler.begin(), isler.end(),
+                     [](const YaziParcasiIsi& a, const YaziParcasiIsi& b) { return a.alan() > b.alan(); });
+    std::vector<std::exception_ptr> hatalar(isler.size());
+    paralelCiz(int(isler.size()), [&](int i) {
+        const YaziParcasiIsi& is = isler[size_t(i)];
+        try {
+            is.yazi->parcalar[is.sira].second = yaziParcasi(*is.yazi->oge, dpi, is.yazi->tuval, is.parca);
+        } catch (...) {
+            hatalar[size_t(i)] = std::current_exception();
+        }
+    });
+    for (size_t i = 0; i < isler.size(); ++i)
+        if (hatalar[i] && !isler[i].yazi->hata)
+            isler[i].yazi->hata = hatalar[i];
     return yazilar;
 }
 
@@ -218,11 +270,14 @@ std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, in
             // Where the box in dots is a dot smaller than its place on the page, the rest of
             // the place is white: it replaces the page under an inverse or grey-backed text.
             const bool degistir = yazi->ters || yazi->griZemin;
-            for (const auto& [j0, bant] : s.bantlar)
-                yerlestir(sayfa, W, H, bant.boyutla(s.gorunurW, bant.yukseklik()), s.r.x, s.r.y + j0, degistir);
-            if (s.gorunurH > s.tuval.tuvalH)
+            for (const auto& [p, noktalar] : s.parcalar)
+                yerlestir(sayfa, W, H, noktalar, s.r.x + p.i0, s.r.y + p.j0, degistir);
+            if (degistir && s.gorunurW > s.tuval.tuvalW)
+                yerlestir(sayfa, W, H, EtiketResmi::bos(s.gorunurW - s.tuval.tuvalW, s.tuval.tuvalH),
+                          s.r.x + s.tuval.tuvalW, s.r.y, true);
+            if (degistir && s.gorunurH > s.tuval.tuvalH)
                 yerlestir(sayfa, W, H, EtiketResmi::bos(s.gorunurW, s.gorunurH - s.tuval.tuvalH), s.r.x,
-                          s.r.y + s.tuval.tuvalH, degistir);
+                          s.r.y + s.tuval.tuvalH, true);
         } else if (const auto* resim = std::get_if<SahneResmi>(&oge)) {
             const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, resim->x, resim->y, resim->genislik, resim->yukseklik);
             if (r.bosMu())

@@ -108,6 +108,40 @@ void hucrelereEkle(int w, int kat, qint64* toplam, const Deger& deger)
     }
 }
 
+// The label road's own case, an opaque canvas reduced by 3, in plain 32-bit sums: nearly every
+// pixel is a grey, whose value is any of its channels; the result is that of kutuylaKucult.
+QByteArray ucteBireKucult(const QImage& resim)
+{
+    const int w = resim.width(), hgt = resim.height();
+    const int yeniW = (w + 2) / 3, yeniH = (hgt + 2) / 3, tamW = w / 3;
+    QByteArray sonuc(qsizetype(yeniW) * yeniH, Qt::Uninitialized);
+    auto* h = reinterpret_cast<uchar*>(sonuc.data());
+    const auto gri = [](QRgb p) -> uint {
+        const uint b = p & 0xFFu;
+        return ((p ^ (b * 0x010101u)) & 0xFFFFFFu) == 0 ? b : griDegeri(uint(qRed(p)), uint(qGreen(p)), b, 255);
+    };
+    std::vector<uint> toplam(static_cast<size_t>(yeniW));
+    for (int j = 0; j < yeniH; ++j) {
+        std::fill(toplam.begin(), toplam.end(), 0u);
+        const int y0 = j * 3, y1 = std::min(y0 + 3, hgt);
+        for (int y = y0; y < y1; ++y) {
+            const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+            uint* t = toplam.data();
+            for (int i = 0; i < tamW; ++i)
+                t[i] += gri(satir[3 * i]) + gri(satir[3 * i + 1]) + gri(satir[3 * i + 2]);
+            for (int x = tamW * 3; x < w; ++x)
+                t[tamW] += gri(satir[x]);
+        }
+        const uint satirSayisi = uint(y1 - y0);
+        uchar* cikti = h + qsizetype(j) * yeniW;
+        for (int i = 0; i < yeniW; ++i) {
+            const uint kapsanan = satirSayisi * uint(std::min(i * 3 + 3, w) - i * 3);
+            cikti[i] = uchar((toplam[size_t(i)] + (9 - kapsanan) * 255 + 4) / 9);
+        }
+    }
+    return sonuc;
+}
+
 } // namespace
 
 int nokta(int dpi, double mm)
@@ -260,6 +294,8 @@ EtiketResmi EtiketResmi::resimdenKucult(const QImage& resim, int kat)
     boyutDenetle(resim.width(), resim.height());
     const int w = resim.width(), hgt = resim.height();
     const bool alfali = resim.format() == QImage::Format_ARGB32;
+    if (kat == 3 && !alfali)
+        return {(w + 2) / 3, (hgt + 2) / 3, ucteBireKucult(resim)};
     QByteArray sonuc = kutuylaKucult(w, hgt, kat, [&](int y, qint64* toplam) {
         const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
         hucrelereEkle(w, kat, toplam, [satir, alfali](int x) -> uint {

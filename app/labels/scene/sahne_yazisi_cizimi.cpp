@@ -20,12 +20,16 @@ constexpr double sarmasizGenislik = 1'000'000;
 
 bool pozitif(double d) { return std::isfinite(d) && d > 0; }
 
+// A font object of the paragraph's own, never a copy of the catalogue's: copies of a QFont share
+// its private data, whose engine cache is filled lazily and is not safe to fill from two threads
+// (texts are drawn side by side). A new font of the same description loads the same engine from the
+// font cache of the calling thread, so it draws the same glyphs.
 QFont katalogYaziTipi(const YaziTipiTanimi& d, YaziTipi tip)
 {
     try {
         const YaziTipiKatalogu katalog = yaziTipleriniYukle();
         if (const YaziTipiAilesi* aile = katalog.aile(d.kimlik))
-            return aile->pdfYaziTipleri.at(tip);
+            return cizimYaziTipiKur(aile->pdfYaziTipleri.at(tip).family(), d, tip);
     } catch (const std::exception& e) {
         // Painting never fails: the text is drawn in whatever the font database has for the name.
         static std::atomic_bool bildirildi = false;
