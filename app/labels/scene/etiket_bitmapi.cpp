@@ -53,23 +53,15 @@ YaziTuvali yaziTuvali(const SahneYazisi& oge, int dpi, int carpan, int gorunurW,
     return t;
 }
 
-// A rectangle of the item's raster in dots: columns [i0, i1), rows [j0, j1).
-struct YaziParcasi {
-    int i0 = 0;
-    int j0 = 0;
-    int i1 = 0;
-    int j1 = 0;
-};
-
 // The dots of one piece of the item's raster. The painter is only moved by whole dots, so every
 // piece holds exactly the dots of its part of the whole canvas, and pieces can be drawn side by
 // side. Narrow pieces also cost less in all: Qt's antialiased filler keeps each pixel row's cells
 // in a sorted list, so a row that crosses many glyphs costs about the square of its glyphs, while
 // cells outside the canvas are dropped or folded into one.
-EtiketResmi yaziParcasi(const SahneYazisi& oge, int dpi, const YaziTuvali& t, const YaziParcasi& p)
+EtiketResmi yaziParcasi(const SahneYazisi& oge, int dpi, const YaziTuvali& t, const NoktaDikdortgen& p)
 {
     const int n = t.n;
-    QImage tuval((p.i1 - p.i0) * n, (p.j1 - p.j0) * n, QImage::Format_RGB32);
+    QImage tuval(p.genislik * n, p.yukseklik * n, QImage::Format_RGB32);
     if (tuval.isNull())
         throw GecersizArgumanHatasi("Etiket yazısı için çizim alanı ayrılamadı.");
     tuval.fill(oge.ters ? QColor(Qt::black)
@@ -79,11 +71,46 @@ EtiketResmi yaziParcasi(const SahneYazisi& oge, int dpi, const YaziTuvali& t, co
         QPainter boya(&tuval);
         boya.setRenderHint(QPainter::Antialiasing);
         boya.setRenderHint(QPainter::TextAntialiasing);
-        boya.translate(-double(p.i0) * n, -double(p.j0) * n);
+        boya.translate(-double(p.x) * n, -double(p.y) * n);
         boya.setClipRect(QRectF(0, 0, double(t.e) * n, double(t.f) * n));
         sahneYazisiCiz(boya, oge, double(t.e) * n, double(t.f) * n, dpi * n / mmInc, dpi * n / ptInc);
     }
-    return EtiketResmi::resimdenKucult(tuval, n).boyutla(p.i1 - p.i0, p.j1 - p.j0);
+    return EtiketResmi::resimdenKucult(tuval, n).boyutla(p.genislik, p.yukseklik);
+}
+
+// Where a text may be cut into column pieces that give back its dots exactly: at dot columns that
+// no glyph comes within a pixel of. The painter's outline converter rounds negative coordinates away
+// from zero, so a glyph that crossed a piece's left edge could land a 64th of a pixel apart from its
+// place in the whole canvas; a glyph wholly left of the piece only adds to each pixel row what it
+// takes away again. Pieces hold at least `serit` dot columns with ink; the last one takes the rest.
+std::vector<NoktaDikdortgen> sutunParcalari(const SahneYazisi& oge, int dpi, const YaziTuvali& t, int serit)
+{
+    const int n = t.n, w = t.tuvalW;
+    // Per dot column: a glyph comes near its left edge (no cut there), and it holds ink at all.
+    std::vector<bool> yasak(size_t(w) + 1, false), murekkepli(size_t(w) + 1, false);
+    for (const QRectF& kutu : sahneYazisiGlifKutulari(oge, double(t.e) * n, double(t.f) * n, dpi * n / mmInc,
+                                                      dpi * n / ptInc)) {
+        if (!std::isfinite(kutu.left()) || !std::isfinite(kutu.right()))
+            return {{0, 0, w, t.tuvalH}};
+        const double bas = std::ceil((kutu.left() - 1) / n), son = std::floor((kutu.right() + 1) / n);
+        for (double c = std::max(bas, 0.0); c <= std::min(son, double(w)); ++c)
+            yasak[size_t(c)] = true;
+        for (double c = std::max(std::floor(kutu.left() / n), 0.0); c <= std::min(son, double(w - 1)); ++c)
+            murekkepli[size_t(c)] = true;
+    }
+    // Columns without ink cost next to nothing: a piece is cut once it holds `serit` inked ones.
+    std::vector<NoktaDikdortgen> parcalar;
+    int x0 = 0, murekkep = 0;
+    for (int c = 0; c < w; ++c) {
+        if (murekkep >= serit && !yasak[size_t(c)] && c > x0) {
+            parcalar.push_back({x0, 0, c - x0, t.tuvalH});
+            x0 = c;
+            murekkep = 0;
+        }
+        murekkep += murekkepli[size_t(c)];
+    }
+    parcalar.push_back({x0, 0, w - x0, t.tuvalH});
+    return parcalar;
 }
 
 // Lays `parca` at (x, y) of the page: each dot replaces the page's, or only darkens it.
@@ -133,6 +160,21 @@ EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan)
     return yaziParcasi(oge, dpi, t, {0, 0, t.tuvalW, t.tuvalH});
 }
 
+std::vector<NoktaDikdortgen> yaziParcalari(const SahneYazisi& oge, int dpi, int seritNokta)
+{
+    const YaziTuvali t = yaziTuvali(oge, dpi, 3, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    return sutunParcalari(oge, dpi, t, seritNokta);
+}
+
+EtiketResmi yaziParcasiCiz(const SahneYazisi& oge, int dpi, const NoktaDikdortgen& parca)
+{
+    const YaziTuvali t = yaziTuvali(oge, dpi, 3, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    if (parca.bosMu() || parca.x < 0 || parca.y < 0 || parca.x + qint64(parca.genislik) > t.tuvalW ||
+        parca.y + qint64(parca.yukseklik) > t.tuvalH)
+        throw GecersizArgumanHatasi(QStringLiteral("Yazı parçası yazının dışında: %1.").arg(parca.metin()).toStdString());
+    return yaziParcasi(oge, dpi, t, parca);
+}
+
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
 {
     const std::optional<QImage> resim = resimCoz(oge.resim);
@@ -157,23 +199,21 @@ struct SayfaYazisi {
     int gorunurW = 0;
     int gorunurH = 0;
     YaziTuvali tuval;
-    std::vector<std::pair<YaziParcasi, EtiketResmi>> parcalar;
+    std::vector<std::pair<NoktaDikdortgen, EtiketResmi>> parcalar;
     std::exception_ptr hata;
 };
 
 struct YaziParcasiIsi {
     SayfaYazisi* yazi = nullptr;
     size_t sira = 0;
-    YaziParcasi parca;
-    qint64 alan() const { return qint64(parca.i1 - parca.i0) * (parca.j1 - parca.j0); }
+    NoktaDikdortgen parca;
+    qint64 alan() const { return qint64(parca.genislik) * parca.yukseklik; }
 };
 
 // Columns of a text are at most this wide: a few glyphs of a large text, so that no pixel row of a
 // piece crosses many glyph edges (see yaziParcasi); narrower ones would lay out and walk the whole
 // paragraph again for too little drawing.
 constexpr double seritGenisligiMm = 8;
-// Below this many dots a piece costs more in set-up (its own paragraph layout) than its drawing.
-constexpr qint64 enAzParcaAlani = 8192;
 
 // Cuts the page's text items into pieces and draws them all side by side. Every piece lays out
 // its own paragraph with a font object of its own (see sahneYaziTipi), so no font data is shared
@@ -199,30 +239,23 @@ std::vector<SayfaYazisi> yazilariCiz(const EtiketSahnesi& sahne, int dpi, int W,
         yazilar.push_back(std::move(s));
     }
 
-    const int genislik = paralelCizimGenisligi();
-    qint64 toplamAlan = 0;
-    for (const SayfaYazisi& y : yazilar)
-        if (!y.hata)
-            toplamAlan += qint64(y.tuval.tuvalW) * y.tuval.tuvalH;
-    // Rows are cut only to share the page among the cores.
-    const qint64 hedefAlan = std::max(enAzParcaAlani, toplamAlan / (2 * qint64(genislik)));
-    std::vector<YaziParcasiIsi> isler;
-    for (SayfaYazisi& y : yazilar) {
+    // Each item finds its cuts on a core of its own (a paragraph layout each), then all pieces are
+    // drawn side by side.
+    paralelCiz(int(yazilar.size()), [&](int i) {
+        SayfaYazisi& y = yazilar[size_t(i)];
         if (y.hata)
-            continue;
-        const int w = y.tuval.tuvalW, h = y.tuval.tuvalH;
-        const int serit = std::max(1, nokta(dpi, seritGenisligiMm));
-        const int sutunlar = (w + serit - 1) / serit;
-        const qint64 sutunAlani = qint64(w / sutunlar + 1) * h;
-        const int satirlar = int(std::clamp<qint64>((sutunAlani + hedefAlan - 1) / hedefAlan, 1, h));
-        for (int c = 0; c < sutunlar; ++c)
-            for (int b = 0; b < satirlar; ++b) {
-                const YaziParcasi p{int(qint64(w) * c / sutunlar), int(qint64(h) * b / satirlar),
-                                    int(qint64(w) * (c + 1) / sutunlar), int(qint64(h) * (b + 1) / satirlar)};
-                isler.push_back({&y, y.parcalar.size(), p});
+            return;
+        try {
+            for (const NoktaDikdortgen& p : sutunParcalari(*y.oge, dpi, y.tuval, std::max(1, nokta(dpi, seritGenisligiMm))))
                 y.parcalar.push_back({p, {}});
-            }
-    }
+        } catch (...) {
+            y.hata = std::current_exception();
+        }
+    });
+    std::vector<YaziParcasiIsi> isler;
+    for (SayfaYazisi& y : yazilar)
+        for (size_t i = 0; !y.hata && i < y.parcalar.size(); ++i)
+            isler.push_back({&y, i, y.parcalar[i].first});
     // The largest pieces first, so that no core is left with a big one at the end.
     std::stable_sort(isler.begin(), isler.end(),
                      [](const YaziParcasiIsi& a, const YaziParcasiIsi& b) { return a.alan() > b.alan(); });
@@ -271,7 +304,7 @@ std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, in
             // the place is white: it replaces the page under an inverse or grey-backed text.
             const bool degistir = yazi->ters || yazi->griZemin;
             for (const auto& [p, noktalar] : s.parcalar)
-                yerlestir(sayfa, W, H, noktalar, s.r.x + p.i0, s.r.y + p.j0, degistir);
+                yerlestir(sayfa, W, H, noktalar, s.r.x + p.x, s.r.y + p.y, degistir);
             if (degistir && s.gorunurW > s.tuval.tuvalW)
                 yerlestir(sayfa, W, H, EtiketResmi::bos(s.gorunurW - s.tuval.tuvalW, s.tuval.tuvalH),
                           s.r.x + s.tuval.tuvalW, s.r.y, true);

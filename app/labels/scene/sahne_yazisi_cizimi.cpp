@@ -6,8 +6,14 @@
 #include <QTextLine>
 #include <QFontMetricsF>
 #include <QTextOption>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTransform>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <cmath>
 
 namespace nuvelo {
@@ -121,6 +127,59 @@ void YaziParagrafi::ciz(QPainter& boyaci, const QPointF& konum) const
     boyaci.restore();
 }
 
+namespace {
+
+// Glyph outlines are loaded through the font engine (hinting programs and all), and the same
+// glyphs of the same few fonts recur on every label: their boxes at the reference size are kept.
+class GlifKutusuBellegi {
+public:
+    QRectF kutu(const QString& yaziAnahtari, const QRawFont& yazi, quint32 glif)
+    {
+        const std::pair<QString, quint32> anahtar{yaziAnahtari, glif};
+        {
+            const std::lock_guard<std::mutex> tut(kilit_);
+            if (const auto it = kutular_.find(anahtar); it != kutular_.end())
+                return it->second;
+        }
+        const QRectF kutu = yazi.pathForGlyph(glif).controlPointRect();
+        const std::lock_guard<std::mutex> tut(kilit_);
+        if (kutular_.size() >= enFazla)
+            kutular_.clear();
+        kutular_.emplace(anahtar, kutu);
+        return kutu;
+    }
+
+private:
+    static constexpr size_t enFazla = 50'000;
+    std::mutex kilit_;
+    std::map<std::pair<QString, quint32>, QRectF> kutular_;
+};
+
+GlifKutusuBellegi& glifKutusuBellegi()
+{
+    static GlifKutusuBellegi bellek;
+    return bellek;
+}
+
+} // namespace
+
+std::vector<QRectF> YaziParagrafi::glifKutulari() const
+{
+    std::vector<QRectF> kutular;
+    // Paragraphs are laid out at the reference size, so the key of the font names its glyph shapes.
+    const QString yaziAnahtari = yerlesim_->font().key();
+    for (const QGlyphRun& dizi : yerlesim_->glyphRuns()) {
+        const QRawFont yazi = dizi.rawFont();
+        const QList<quint32> glifler = dizi.glyphIndexes();
+        const QList<QPointF> konumlar = dizi.positions();
+        for (qsizetype i = 0; i < glifler.size() && i < konumlar.size(); ++i) {
+            const QRectF kutu = glifKutusuBellegi().kutu(yaziAnahtari, yazi, glifler[i]).translated(konumlar[i]);
+            kutular.push_back(QRectF(kutu.topLeft() * olcek_, kutu.bottomRight() * olcek_));
+        }
+    }
+    return kutular;
+}
+
 std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::optional<int> satirSiniri,
                                                 Qt::Alignment hiza, double p, double genislik)
 {
@@ -128,11 +187,21 @@ std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::opt
                                            satirSiniri, hiza, genislik);
 }
 
-void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H, double s, double p)
+namespace {
+
+// Where a scene text's paragraph goes in the area: its top-left corner (X, Y), or for a rotated
+// text the centre of its turned box, whose sides are ex × ey.
+struct YaziYeri {
+    std::unique_ptr<YaziParagrafi> paragraf;
+    bool dondurulmus = false;
+    double X = 0, Y = 0, ex = 0, ey = 0, tw = 0, th = 0;
+};
+
+std::optional<YaziYeri> yaziYeri(const SahneYazisi& oge, double W, double H, double s, double p)
 {
     if (oge.metin.isEmpty() || !pozitif(W) || !pozitif(H) || !pozitif(s) || !pozitif(p) ||
         !pozitif(oge.punto))
-        return;
+        return std::nullopt;
 
     const double icX = std::isfinite(oge.icBoslukX) ? oge.icBoslukX * s : 0;
     const double icY = std::isfinite(oge.icBoslukY) ? oge.icBoslukY * s : 0;
@@ -149,7 +218,7 @@ void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H
     else if (sarar && oge.enFazlaSatir)
         satirSiniri = std::max(*oge.enFazlaSatir, 0);
     if (satirSiniri == 0)
-        return;
+        return std::nullopt;
 
     Qt::Alignment hiza = Qt::AlignLeft;
     if (sarar)
@@ -157,7 +226,7 @@ void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H
                : oge.yatayHiza == YatayHiza::sag ? Qt::AlignRight
                                                   : Qt::AlignLeft;
 
-    const auto paragraf =
+    auto paragraf =
         yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik);
     const double tw = sarar ? aw : paragraf->enUzunSatir();
     const double th = paragraf->yukseklik();
@@ -174,19 +243,45 @@ void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H
         oy /= 2;
     else
         oy = 0;
-    const double X = icX + ox;
-    const double Y = icY + oy;
+    return YaziYeri{std::move(paragraf), dondurulmus, icX + ox, icY + oy, ex, ey, tw, th};
+}
 
+} // namespace
+
+void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H, double s, double p)
+{
+    const std::optional<YaziYeri> y = yaziYeri(oge, W, H, s, p);
+    if (!y)
+        return;
     boyaci.save();
     boyaci.setPen(oge.ters ? Qt::white : Qt::black);
-    if (!dondurulmus) {
-        paragraf->ciz(boyaci, QPointF(X, Y));
+    if (!y->dondurulmus) {
+        y->paragraf->ciz(boyaci, QPointF(y->X, y->Y));
     } else {
-        boyaci.translate(X + ex / 2, Y + ey / 2);
+        boyaci.translate(y->X + y->ex / 2, y->Y + y->ey / 2);
         boyaci.rotate(-90);
-        paragraf->ciz(boyaci, QPointF(-tw / 2, -th / 2));
+        y->paragraf->ciz(boyaci, QPointF(-y->tw / 2, -y->th / 2));
     }
     boyaci.restore();
+}
+
+std::vector<QRectF> sahneYazisiGlifKutulari(const SahneYazisi& oge, double W, double H, double s, double p)
+{
+    const std::optional<YaziYeri> y = yaziYeri(oge, W, H, s, p);
+    if (!y)
+        return {};
+    QTransform donusum;
+    if (!y->dondurulmus) {
+        donusum.translate(y->X, y->Y);
+    } else {
+        donusum.translate(y->X + y->ex / 2, y->Y + y->ey / 2);
+        donusum.rotate(-90);
+        donusum.translate(-y->tw / 2, -y->th / 2);
+    }
+    std::vector<QRectF> kutular = y->paragraf->glifKutulari();
+    for (QRectF& kutu : kutular)
+        kutu = donusum.mapRect(kutu);
+    return kutular;
 }
 
 } // namespace nuvelo
