@@ -109,7 +109,8 @@ void hucrelereEkle(int w, int kat, qint64* toplam, const Deger& deger)
 }
 
 // The label road's own case, an opaque canvas reduced by 3, in plain 32-bit sums: nearly every
-// pixel is a grey, whose value is any of its channels; the result is that of kutuylaKucult.
+// pixel is white, black or another grey, whose value is any of its channels; the result is that of
+// kutuylaKucult.
 QByteArray ucteBireKucult(const QImage& resim)
 {
     const int w = resim.width(), hgt = resim.height();
@@ -120,6 +121,10 @@ QByteArray ucteBireKucult(const QImage& resim)
         const uint b = p & 0xFFu;
         return ((p ^ (b * 0x010101u)) & 0xFFFFFFu) == 0 ? b : griDegeri(uint(qRed(p)), uint(qGreen(p)), b, 255);
     };
+    // Three pixels of one colour, white or black most of all, in one comparison.
+    const auto ucGri = [&gri](const QRgb* p) -> uint {
+        return (p[0] == p[1] && p[1] == p[2]) ? 3 * gri(p[0]) : gri(p[0]) + gri(p[1]) + gri(p[2]);
+    };
     std::vector<uint> toplam(static_cast<size_t>(yeniW));
     for (int j = 0; j < yeniH; ++j) {
         std::fill(toplam.begin(), toplam.end(), 0u);
@@ -128,7 +133,7 @@ QByteArray ucteBireKucult(const QImage& resim)
             const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
             uint* t = toplam.data();
             for (int i = 0; i < tamW; ++i)
-                t[i] += gri(satir[3 * i]) + gri(satir[3 * i + 1]) + gri(satir[3 * i + 2]);
+                t[i] += ucGri(satir + 3 * i);
             for (int x = tamW * 3; x < w; ++x)
                 t[tamW] += gri(satir[x]);
         }
