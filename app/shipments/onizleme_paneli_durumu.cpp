@@ -7,6 +7,7 @@
 #include "labels/scene/etiket_pdf.h"
 #include "core/acilis_olcumu.h"
 #include "core/isci_gorevi.h"
+#include "core/yazi_tipi_katalogu.h"
 #include "labels/scene/rasterlestirici.h"
 #include "platform/bellek_iadesi.h"
 
@@ -84,8 +85,10 @@ QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarl
 QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi)
 {
     const QByteArray png = ilkSayfaPngsi(pdf, dpi);
-    // The page was drawn on this worker thread, into blocks its heap would otherwise keep.
+    // The page was drawn on this worker thread, into blocks its heap would otherwise keep, with
+    // glyphs read from font files whose pages would stay resident too.
     bellegiSistemeGeriVer();
+    yaziTipiSayfalariniBirak();
     return png;
 }
 
