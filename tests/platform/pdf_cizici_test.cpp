@@ -3,9 +3,12 @@
 // a Turkish error.
 #include "platform/pdf_cizici.h"
 
+#include "ortak/test_yardimci.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -81,7 +84,7 @@ const QRect yaziAlani(72, 0, 72, 72);
 
 QString veriDosyasi(const char* ad)
 {
-    return QStringLiteral(NUVELO_VERI_DIZINI "/") + QString::fromLatin1(ad);
+    return QDir(nuvelo::test::veriDizini()).filePath(QString::fromLatin1(ad));
 }
 
 } // namespace
