@@ -123,7 +123,7 @@ public:
         kart->installEventFilter(this);
         yerlestir();
     }
-    ~GolgeIzleyici() override { delete golge_; }
+    ~GolgeIzleyici() override { birak(); }
 
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
@@ -157,12 +157,23 @@ private:
         QWidget* ust = kart_->isWindow() ? nullptr : kart_->parentWidget();
         if (golge_ && golge_->parentWidget() == ust)
             return;
-        delete golge_;
+        birak();
         if (!ust)
             return;
         golge_ = new KartGolgesi(olculer_, ust);
         golge_->stackUnder(kart_);
         esitle();
+    }
+
+    // Hidden at once, deleted later: a page that deletes a list of its children taken beforehand
+    // may hold the shadow in that list too.
+    void birak()
+    {
+        if (!golge_)
+            return;
+        golge_->hide();
+        golge_->deleteLater();
+        golge_ = nullptr;
     }
 
     void esitle()

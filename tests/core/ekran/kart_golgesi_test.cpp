@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace nuvelo::test {
 namespace {
 
@@ -158,13 +160,23 @@ TEST(KartGolgesi, KartinYaninda)
     kart->setParent(yeniUst);
     kart->show();
     yerinde(yeniUst);
-    EXPECT_TRUE(kok->findChildren<QWidget*>(QStringLiteral("kartGolgesi"), Qt::FindDirectChildrenOnly).isEmpty());
+    // The old parent's shadow is hidden at once, gone with the next deferred deletion.
+    const auto golgeler = [](QWidget* ust) {
+        return ust->findChildren<QWidget*>(QStringLiteral("kartGolgesi"), Qt::FindDirectChildrenOnly);
+    };
+    for (QWidget* g : golgeler(kok.get()))
+        EXPECT_FALSE(g->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(golgeler(kok.get()).isEmpty());
 
     // Out of every parent: no shadow window of its own.
     const int pencereler = int(QApplication::topLevelWidgets().size());
     kart->setParent(nullptr);
     EXPECT_EQ(golgesi(kart), nullptr);
-    EXPECT_TRUE(yeniUst->findChildren<QWidget*>(QStringLiteral("kartGolgesi")).isEmpty());
+    for (QWidget* g : golgeler(yeniUst))
+        EXPECT_FALSE(g->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(golgeler(yeniUst).isEmpty());
     EXPECT_EQ(int(QApplication::topLevelWidgets().size()), pencereler + 1); // the card itself
 
     // Made without a parent and put in a layout, as pages build their cards.
@@ -174,7 +186,24 @@ TEST(KartGolgesi, KartinYaninda)
     yerinde(yeniUst);
 
     delete kart;
-    EXPECT_TRUE(yeniUst->findChildren<QWidget*>(QStringLiteral("kartGolgesi")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(golgeler(yeniUst).isEmpty());
+
+    // A page that deletes a list of its children taken beforehand, cards and shadows among them,
+    // in either order.
+    for (const bool tersten : {false, true}) {
+        auto* kutu = new QWidget(kok.get());
+        for (int i = 0; i < 2; ++i)
+            golgeVer(new OrnekKart(10, kutu), olculer);
+        QWidgetList cocuklar = kutu->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(cocuklar.size(), 4);
+        if (tersten)
+            std::reverse(cocuklar.begin(), cocuklar.end());
+        qDeleteAll(cocuklar);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(kutu->findChildren<QWidget*>().isEmpty());
+        delete kutu;
+    }
 }
 
 } // namespace
