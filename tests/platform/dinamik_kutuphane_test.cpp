@@ -4,8 +4,10 @@
 #include "platform/dinamik_kutuphane.h"
 #include "platform/kripto_islevleri.h"
 #include "platform/linux/cups_islevleri.h"
+#include "platform/yazdirma_biriktiricisi.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,37 @@ TEST(GercekTablolar, AyniAndaIlkKullanimTekTabloVerir)
     const auto ilk = isler.front().get();
     for (std::size_t i = 1; i < isler.size(); ++i)
         EXPECT_EQ(isler[i].get(), ilk);
+}
+
+// With an unsuitable libcups.so.2 every print entry answers as its contract says (the code of an
+// unreachable print service, no printer information, the Turkish error for the printer list, the
+// requested page, a refused job) and the process carries on.
+TEST(CupsKullanilamazken, YazdirmaGirisleriSozlesmeleriyleYanitlar)
+{
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    const QString eski = ortam.value(QStringLiteral("LD_LIBRARY_PATH"));
+    ortam.insert(QStringLiteral("LD_LIBRARY_PATH"),
+                 QStringLiteral(NUVELO_SAHTE_CUPS_KLASORU) + (eski.isEmpty() ? QString() : ":" + eski));
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral(NUVELO_CUPS_OLMADAN), {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString hata = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << hata.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << hata.toStdString();
+
+    const QString eksik = QStringLiteral("CUPS yazdırma kütüphanesinde (libcups.so.2) cupsAddOption işlevi "
+                                         "bulunamadı; kurulu sürüm bu programa uygun değil.");
+    const QStringList beklenen{
+        QStringLiteral("yaziciAc 0 %1").arg(win32_kod::rpcSunucusuYok),
+        QStringLiteral("yaziciBilgisi yok"),
+        QStringLiteral("yazicilariListele hata ") + eksik,
+        QStringLiteral("sayfaSec istenen"),
+        QStringLiteral("pdfYazdir 0"),
+    };
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), beklenen);
+    // Where the answer is only a code, the reason still reaches the trace.
+    EXPECT_TRUE(hata.contains(QStringLiteral("[nuvelo] ") + eksik)) << hata.toStdString();
 }
 
 // Reads what `program` prints for `dosya` in the data folder beside the tests.
