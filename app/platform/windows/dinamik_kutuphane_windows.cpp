@@ -1,5 +1,6 @@
 // LoadLibraryExW / GetProcAddress under the first-use library loader.
 #include "platform/dinamik_kutuphane_sistemi.h"
+#include "platform/kutuphane_konumu.h"
 
 #include <windows.h>
 
@@ -19,30 +20,6 @@ std::wstring genis(const char* metin)
     return sonuc;
 }
 
-// The folder of the module this code is linked into: the application library's data folder,
-// where the libraries it ships with lie beside it.
-std::wstring modulKlasoru()
-{
-    HMODULE modul = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            reinterpret_cast<LPCWSTR>(&modulKlasoru), &modul))
-        return {};
-    std::wstring yol(MAX_PATH, L'\0');
-    while (true) {
-        const DWORD boy = GetModuleFileNameW(modul, yol.data(), static_cast<DWORD>(yol.size()));
-        if (boy == 0)
-            return {};
-        if (boy < yol.size()) {
-            yol.resize(boy);
-            break;
-        }
-        yol.resize(yol.size() * 2);
-    }
-    const std::size_t ayrac = yol.find_last_of(L"\\/");
-    return ayrac == std::wstring::npos ? std::wstring() : yol.substr(0, ayrac + 1);
-}
-
 } // namespace
 
 void* kutuphaneAc(const char* dosya, std::string& neden)
@@ -52,9 +29,9 @@ void* kutuphaneAc(const char* dosya, std::string& neden)
     // First beside the application library, with that folder searched for the library's own
     // dependencies; then the program's folder and System32 only: never the current folder, where
     // a planted DLL of the same name could be picked up.
-    const std::wstring klasor = modulKlasoru();
+    const std::filesystem::path klasor = buKutuphaneninKlasoru();
     if (!klasor.empty())
-        kutuphane = LoadLibraryExW((klasor + ad).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        kutuphane = LoadLibraryExW((klasor / ad).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (kutuphane == nullptr)
         kutuphane = LoadLibraryExW(ad.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     if (kutuphane == nullptr)
