@@ -40,6 +40,21 @@ QList<KisiKaydi> kisilereCevir(const QList<sqlite::Satir>& satirlar)
 const QString kisilerTablosu = QStringLiteral("kisiler");
 const QString telefonSutunu = QStringLiteral("telefon_rakam");
 
+// The words of three letters or more as a trigram index query (every word as a phrase, all
+// required); empty when there is none. Folded words are letters a-z and digits only: quoting them as
+// phrases is safe.
+QString trigramSorgusu(const QStringList& kelimeListesi)
+{
+    QStringList ifadeler;
+    for (const QString& kelime : kelimeListesi) {
+        if (kelime.size() >= 3)
+            ifadeler << QLatin1Char('"') + kelime + QLatin1Char('"');
+    }
+    return ifadeler.join(QStringLiteral(" AND "));
+}
+
+const QString trigramAdaylari = QStringLiteral("id IN (SELECT rowid FROM kisi_ara WHERE kisi_ara MATCH ?)");
+
 // The word condition, led by a lookup in the trigram index for the words of three letters or more
 // (the index holds both `arama` and `telefon_rakam`, so it finds a superset of each word's
 // matches; the word condition itself still decides). Without such a word, or without the index,
@@ -47,20 +62,178 @@ const QString telefonSutunu = QStringLiteral("telefon_rakam");
 AramaKosulu indeksliKosul(sqlite::Baglanti& vt, const QString& metin)
 {
     AramaKosulu k = aramaKosuluKur(metin, telefonSutunu);
-    QStringList ifadeler;
-    for (const QString& kelime : kelimeler(metin)) {
-        // Folded words are letters a-z and digits only: quoting them as phrases is safe.
-        if (kelime.size() >= 3)
-            ifadeler << QLatin1Char('"') + kelime + QLatin1Char('"');
-    }
-    if (ifadeler.isEmpty() || !kisiAramaIndeksiVarMi(vt))
+    const QString sorgu = trigramSorgusu(kelimeler(metin));
+    if (sorgu.isEmpty() || !kisiAramaIndeksiVarMi(vt))
         return k;
-    k.kosul = QStringLiteral("id IN (SELECT rowid FROM kisi_ara WHERE kisi_ara MATCH ?) AND ") + k.kosul;
-    k.argumanlar.prepend(ifadeler.join(QStringLiteral(" AND ")));
+    k.kosul = trigramAdaylari + QStringLiteral(" AND ") + k.kosul;
+    k.argumanlar.prepend(sorgu);
     return k;
 }
 
+qint64 tekSayi(sqlite::Baglanti& vt, const QString& sql, const QVariantList& argumanlar)
+{
+    sqlite::Deyim d = vt.hazirla(sql);
+    d.baglaHepsi(argumanlar);
+    return d.adim() ? d.tamsayi(0) : 0;
+}
+
+QList<qint64> idler(sqlite::Baglanti& vt, const QString& sql, const QVariantList& argumanlar)
+{
+    sqlite::Deyim d = vt.hazirla(sql);
+    d.baglaHepsi(argumanlar);
+    QList<qint64> sonuc;
+    while (d.adim())
+        sonuc << d.tamsayi(0);
+    return sonuc;
+}
+
+KisiAramaEsikleri esikler;
+
+// The ranked road serves the suggestion limits (8, 50); far larger or non-positive limits take the
+// plain statement.
+constexpr int siraliYolSiniri = 200;
+
+// The suggestion search without ranking every match. The answer is the first `sinir` rows of
+// "name key starts with the first word" DESC, usage DESC, last use DESC, equal rows in rising id
+// (the order the plain statement gives them: it scans the table in id order and its sort keeps
+// equal keys in the order read). The contacts are held in exactly that usage order by an index
+// per role (equal keys in rising id), so the search reads that index from the top: once it has
+// `sinir` name-prefix matches it is done. Sparse prefix matches are then taken from the name index
+// (or the trigram candidates) and sorted, and the other matches come from what the walk already
+// saw, else from the trigram candidates or the rest of the walk.
+class SiraliArama
+{
+public:
+    SiraliArama(sqlite::Baglanti& vt, const QString& metin, int sinir, std::optional<KisiRolu> rol)
+        : vt_(vt), sinir_(sinir), kosul_(aramaKosuluKur(metin, telefonSutunu))
+    {
+        const QStringList kelimeListesi = kelimeler(metin);
+        ilkKelime_ = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
+        onek_ = ilkKelime_ + QLatin1Char('%');
+        trigram_ = kisiAramaIndeksiVarMi(vt) ? trigramSorgusu(kelimeListesi) : QString();
+        const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+        indeks_ = !rol ? QStringLiteral("kisiler_sira_toplam")
+                       : *rol == KisiRolu::gonderen ? QStringLiteral("kisiler_sira_gonderen")
+                                                    : QStringLiteral("kisiler_sira_alici");
+        // -9e999 reads as minus infinity, below every value SQLite orders (texts and blobs sort
+        // after numbers): a range over the whole index, read from its top.
+        yuruyus_ = QStringLiteral(" FROM kisiler INDEXED BY ") + indeks_ + QStringLiteral(" WHERE ") + kullanim
+            + QStringLiteral(" >= -9e999");
+        sira_ = QStringLiteral(" ORDER BY ") + kullanim + QStringLiteral(" DESC, son_kullanim DESC");
+    }
+
+    QList<qint64> ara()
+    {
+        QList<qint64> onde;
+        QList<qint64> geride;
+        if (bastanYuru(onde, geride))
+            return birlestir(onde, geride);
+        onde = ondekiler();
+        if (onde.size() >= sinir_)
+            return onde;
+        const qsizetype kalan = sinir_ - onde.size();
+        if (geride.size() < kalan)
+            geride = digerleri(kalan);
+        return birlestir(onde, geride);
+    }
+
+private:
+    QString ve() const { return kosul_.kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul_.kosul; }
+
+    QList<qint64> birlestir(const QList<qint64>& onde, const QList<qint64>& geride) const
+    {
+        return (onde + geride).mid(0, sinir_);
+    }
+
+    // The first rows of the usage order, sorted into name-prefix matches and other matches. True
+    // when that settles the answer: `sinir` prefix matches, or the walk read every contact.
+    bool bastanYuru(QList<qint64>& onde, QList<qint64>& geride)
+    {
+        const QString uyar = kosul_.kosul.isEmpty() ? QStringLiteral("1") : kosul_.kosul;
+        sqlite::Deyim d = vt_.hazirla(QStringLiteral("SELECT id, unvan_anahtar LIKE ?, ") + uyar + yuruyus_ + sira_
+                                      + QStringLiteral(" LIMIT ?"));
+        d.baglaHepsi(QVariantList{onek_} + kosul_.argumanlar + QVariantList{esikler.yuruyus});
+        int okunan = 0;
+        while (d.adim()) {
+            ++okunan;
+            if (!d.tamsayi(2))
+                continue;
+            if (d.tamsayi(1)) {
+                onde << d.tamsayi(0);
+                if (onde.size() == sinir_)
+                    return true;
+            } else if (geride.size() < sinir_) {
+                geride << d.tamsayi(0);
+            }
+        }
+        return okunan < esikler.yuruyus;
+    }
+
+    // The best `sinir` name-prefix matches: from the name index when the prefix is not too common,
+    // else from the trigram candidates when they are few, else by walking the usage order on.
+    QList<qint64> ondekiler()
+    {
+        if (!ilkKelime_.isEmpty()) {
+            // The folded word is a-z and 0-9: the keys starting with it without case lie between the
+            // word and the word with its last character raised by one.
+            QString ust = ilkKelime_;
+            ust.back() = QChar(ust.back().unicode() + 1);
+            const QString aralik = QStringLiteral(" FROM kisiler INDEXED BY kisiler_unvan_onek WHERE unvan_anahtar >= ? "
+                                                  "COLLATE NOCASE AND unvan_anahtar < ? COLLATE NOCASE");
+            const qint64 boy = tekSayi(vt_, QStringLiteral("SELECT count(*) FROM (SELECT 1") + aralik + QStringLiteral(" LIMIT ?)"),
+                                       {ilkKelime_, ust, esikler.onekAraligi});
+            if (boy < esikler.onekAraligi)
+                return idler(vt_, QStringLiteral("SELECT id") + aralik + QStringLiteral(" AND unvan_anahtar LIKE ?") + ve()
+                                      + sira_ + QStringLiteral(", id LIMIT ?"),
+                             QVariantList{ilkKelime_, ust, onek_} + kosul_.argumanlar + QVariantList{sinir_});
+        }
+        return sinifi(QStringLiteral("unvan_anahtar LIKE ?"), sinir_);
+    }
+
+    // The best `kalan` matches outside the name prefix.
+    QList<qint64> digerleri(qsizetype kalan) { return sinifi(QStringLiteral("NOT (unvan_anahtar LIKE ?)"), kalan); }
+
+    // The best `kalan` matches that also meet `onekKosulu`: sorted from the trigram candidates when
+    // they are few, else read in usage order until there are enough.
+    QList<qint64> sinifi(const QString& onekKosulu, qsizetype kalan)
+    {
+        if (azTrigramAdayiMi())
+            return idler(vt_, QStringLiteral("SELECT id FROM kisiler WHERE ") + trigramAdaylari + QStringLiteral(" AND ")
+                                  + onekKosulu + ve() + sira_ + QStringLiteral(", id LIMIT ?"),
+                         QVariantList{trigram_, onek_} + kosul_.argumanlar + QVariantList{kalan});
+        return idler(vt_, QStringLiteral("SELECT id") + yuruyus_ + QStringLiteral(" AND ") + onekKosulu + ve() + sira_
+                              + QStringLiteral(" LIMIT ?"),
+                     QVariantList{onek_} + kosul_.argumanlar + QVariantList{kalan});
+    }
+
+    bool azTrigramAdayiMi()
+    {
+        if (trigram_.isEmpty())
+            return false;
+        if (!trigramAdayi_)
+            trigramAdayi_ = tekSayi(vt_, QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM kisi_ara WHERE kisi_ara "
+                                                        "MATCH ? LIMIT ?)"),
+                                    {trigram_, esikler.trigramAdayi});
+        return *trigramAdayi_ < esikler.trigramAdayi;
+    }
+
+    sqlite::Baglanti& vt_;
+    const int sinir_;
+    const AramaKosulu kosul_;
+    QString ilkKelime_;
+    QString onek_;
+    QString trigram_;
+    QString indeks_;
+    QString yuruyus_;
+    QString sira_;
+    std::optional<qint64> trigramAdayi_;
+};
+
 } // namespace
+
+KisiAramaEsikleri kisiAramaEsikleri() { return esikler; }
+
+void kisiAramaEsikleriniAyarla(const KisiAramaEsikleri& yeni) { esikler = yeni; }
 
 AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu, bool idEslesmesi)
 {
@@ -97,6 +270,15 @@ QList<KisiKaydi> KisiDeposu::kisileriListele(const QString& metin)
 
 QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optional<KisiRolu> rol)
 {
+    sqlite::Baglanti& vt = servis_.veritabani();
+    if (sinir > 0 && sinir <= siraliYolSiniri && kisiSiralamaIndeksleriVarMi(vt)) {
+        QList<KisiKaydi> sonuc;
+        for (const qint64 id : SiraliArama(vt, metin, sinir, rol).ara()) {
+            if (std::optional<KisiKaydi> kisi = kisiGetir(id))
+                sonuc << *kisi;
+        }
+        return sonuc;
+    }
     const AramaKosulu k = indeksliKosul(servis_.veritabani(), metin);
     const QStringList kelimeListesi = kelimeler(metin);
     const QString ilkKelime = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
@@ -104,8 +286,9 @@ QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optio
     QString sql = QStringLiteral("SELECT * FROM kisiler ");
     if (!k.kosul.isEmpty())
         sql += QStringLiteral("WHERE ") + k.kosul;
+    // Equal ranks in rising id, as the ranked road gives them (and as a scan of the table does).
     sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim
-        + QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
+        + QStringLiteral(" DESC, son_kullanim DESC, id LIMIT ?");
     QVariantList argumanlar = k.argumanlar;
     argumanlar << ilkKelime + QLatin1Char('%') << sinir;
     return kisilereCevir(servis_.veritabani().sorgula(sql, argumanlar));

@@ -67,6 +67,26 @@ constexpr const char* aramaTetikleyicileri[][2] = {
      "NEW.id OR OLD.arama IS NOT NEW.arama OR OLD.telefon_rakam IS NOT NEW.telefon_rakam BEGIN " NUVELO_ARAMADAN_SIL
      NUVELO_ARAMAYA_EKLE " END"}};
 
+// The contact suggestions come in the order "name starts with the first word, then usage, then last
+// use". These indexes hold the contacts in that usage order, one per way of counting usage, so a
+// search walks them from the top and stops at its limit; they carry the searched columns, so the
+// walk never visits the table. Equal usage and last use come in rising id, the order a plain scan
+// of the table gives. The last one lists the contacts by name key without case (the way LIKE
+// compares), carrying what the ranking needs, for the rows whose name starts with a word.
+constexpr const char* kisiSiralamaIndeksleri[][2] = {
+    {"kisiler_sira_toplam",
+     "CREATE INDEX IF NOT EXISTS kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, "
+     "son_kullanim DESC, id, unvan_anahtar, arama, telefon_rakam, gonderen_sayisi, alici_sayisi)"},
+    {"kisiler_sira_gonderen",
+     "CREATE INDEX IF NOT EXISTS kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, "
+     "unvan_anahtar, arama, telefon_rakam)"},
+    {"kisiler_sira_alici",
+     "CREATE INDEX IF NOT EXISTS kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, "
+     "unvan_anahtar, arama, telefon_rakam)"},
+    {"kisiler_unvan_onek",
+     "CREATE INDEX IF NOT EXISTS kisiler_unvan_onek ON kisiler(unvan_anahtar COLLATE NOCASE, arama, telefon_rakam, "
+     "gonderen_sayisi, alici_sayisi, son_kullanim)"}};
+
 bool varMi(sqlite::Baglanti& vt, const char* tur, const char* ad)
 {
     sqlite::Deyim d = vt.hazirla("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?");
@@ -166,6 +186,8 @@ void okumaYardimcilariniKur(sqlite::Baglanti& vt)
     vt.calistir("CREATE INDEX IF NOT EXISTS gonderiler_varis ON gonderiler(alici_adres, iptal)");
     varisOzetiniKur(vt);
     kisiAramaIndeksiniKur(vt);
+    for (const auto& indeks : kisiSiralamaIndeksleri)
+        vt.calistir(indeks[1]);
 }
 
 void istatistikleriTazele(sqlite::Baglanti& vt)
@@ -197,6 +219,15 @@ bool varisOzetiVarMi(sqlite::Baglanti& vt)
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& vt)
 {
     return varMi(vt, "table", "kisi_ara") && varMi(vt, "trigger", "kisi_ara_degistir");
+}
+
+bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& vt)
+{
+    for (const auto& indeks : kisiSiralamaIndeksleri) {
+        if (!varMi(vt, "index", indeks[0]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace nuvelo

@@ -24,5 +24,7 @@ void istatistikleriTazele(sqlite::Baglanti& baglanti);
 bool varisOzetiVarMi(sqlite::Baglanti& baglanti);
 // Whether the trigram index `kisi_ara` over the contacts is there and kept.
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& baglanti);
+// Whether the contacts' ranking indexes (usage order per role, name key without case) are there.
+bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& baglanti);
 
 } // namespace nuvelo
