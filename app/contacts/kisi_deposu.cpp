@@ -127,37 +127,31 @@ public:
         QList<qint64> onde;
         QList<qint64> geride;
         if (bastanYuru(onde, geride))
-            return birlestir(onde, geride);
+            return onde;
         onde = ondekiler();
         if (onde.size() >= sinir_)
             return onde;
+        // The walk read the usage order from its top, so the other matches it saw are the best ones.
         const qsizetype kalan = sinir_ - onde.size();
         if (geride.size() < kalan)
             geride = digerleri(kalan);
-        return birlestir(onde, geride);
+        return onde + geride.mid(0, kalan);
     }
 
 private:
     QString ve() const { return kosul_.kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul_.kosul; }
 
-    QList<qint64> birlestir(const QList<qint64>& onde, const QList<qint64>& geride) const
-    {
-        return (onde + geride).mid(0, sinir_);
-    }
-
-    // The first rows of the usage order, sorted into name-prefix matches and other matches. True
-    // when that settles the answer: `sinir` prefix matches, or the walk read every contact.
+    // The matches among the first rows of the usage order, sorted into name-prefix matches and
+    // others. True when that settles the answer (`sinir` prefix matches). The walk reads a bounded
+    // stretch of the index and yields its matches in index order.
     bool bastanYuru(QList<qint64>& onde, QList<qint64>& geride)
     {
-        const QString uyar = kosul_.kosul.isEmpty() ? QStringLiteral("1") : kosul_.kosul;
-        sqlite::Deyim d = vt_.hazirla(QStringLiteral("SELECT id, unvan_anahtar LIKE ?, ") + uyar + yuruyus_ + sira_
-                                      + QStringLiteral(" LIMIT ?"));
-        d.baglaHepsi(QVariantList{onek_} + kosul_.argumanlar + QVariantList{esikler.yuruyus});
-        int okunan = 0;
+        sqlite::Deyim d = vt_.hazirla(QStringLiteral("SELECT id, unvan_anahtar LIKE ? FROM (SELECT id, unvan_anahtar, "
+                                                     "arama, telefon_rakam")
+                                      + yuruyus_ + sira_ + QStringLiteral(" LIMIT ?)")
+                                      + (kosul_.kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul_.kosul));
+        d.baglaHepsi(QVariantList{onek_, esikler.yuruyus} + kosul_.argumanlar);
         while (d.adim()) {
-            ++okunan;
-            if (!d.tamsayi(2))
-                continue;
             if (d.tamsayi(1)) {
                 onde << d.tamsayi(0);
                 if (onde.size() == sinir_)
@@ -166,7 +160,7 @@ private:
                 geride << d.tamsayi(0);
             }
         }
-        return okunan < esikler.yuruyus;
+        return false;
     }
 
     // The best `sinir` name-prefix matches: from the name index when the prefix is not too common,

@@ -39,7 +39,7 @@ AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& t
 // it sorts. Every road gives the same answer; tests narrow these to take each road on a small file.
 struct KisiAramaEsikleri
 {
-    int yuruyus = 4000;
+    int yuruyus = 2000;
     int onekAraligi = 20000;
     int trigramAdayi = 1500;
 };
