@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace nuvelo {
@@ -107,10 +109,10 @@ public:
     SiraliArama(sqlite::Baglanti& vt, const QString& metin, int sinir, std::optional<KisiRolu> rol)
         : vt_(vt), sinir_(sinir), kosul_(aramaKosuluKur(metin, telefonSutunu))
     {
-        const QStringList kelimeListesi = kelimeler(metin);
-        ilkKelime_ = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
+        kelimeler_ = kelimeler(metin);
+        ilkKelime_ = kelimeler_.isEmpty() ? QString() : kelimeler_.first();
         onek_ = ilkKelime_ + QLatin1Char('%');
-        trigram_ = kisiAramaIndeksiVarMi(vt) ? trigramSorgusu(kelimeListesi) : QString();
+        trigram_ = kisiAramaIndeksiVarMi(vt) ? trigramSorgusu(kelimeler_) : QString();
         const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
         indeks_ = !rol ? QStringLiteral("kisiler_sira_toplam")
                        : *rol == KisiRolu::gonderen ? QStringLiteral("kisiler_sira_gonderen")
@@ -188,13 +190,18 @@ private:
     QList<qint64> digerleri(qsizetype kalan) { return sinifi(QStringLiteral("NOT (unvan_anahtar LIKE ?)"), kalan); }
 
     // The best `kalan` matches that also meet `onekKosulu`: sorted from the trigram candidates when
-    // they are few, else read in usage order until there are enough.
+    // they are few (of the long words, else of a rare short word), else read in usage order until
+    // there are enough.
     QList<qint64> sinifi(const QString& onekKosulu, qsizetype kalan)
     {
         if (azTrigramAdayiMi())
             return idler(vt_, QStringLiteral("SELECT id FROM kisiler WHERE ") + trigramAdaylari + QStringLiteral(" AND ")
                                   + onekKosulu + ve() + sira_ + QStringLiteral(", id LIMIT ?"),
                          QVariantList{trigram_, onek_} + kosul_.argumanlar + QVariantList{kalan});
+        if (const std::optional<AramaKosulu> aday = kisaKelimeAdaylari())
+            return idler(vt_, QStringLiteral("SELECT id FROM kisiler WHERE (") + aday->kosul + QStringLiteral(") AND ")
+                                  + onekKosulu + ve() + sira_ + QStringLiteral(", id LIMIT ?"),
+                         aday->argumanlar + QVariantList{onek_} + kosul_.argumanlar + QVariantList{kalan});
         return idler(vt_, QStringLiteral("SELECT id") + yuruyus_ + QStringLiteral(" AND ") + onekKosulu + ve() + sira_
                               + QStringLiteral(" LIMIT ?"),
                      QVariantList{onek_} + kosul_.argumanlar + QVariantList{kalan});
@@ -211,6 +218,57 @@ private:
         return *trigramAdayi_ < esikler.trigramAdayi;
     }
 
+    // The contacts that may hold a word of one or two letters (not digits, which also search the
+    // phone): those with a trigram starting with it, and those whose search text ends with it (for
+    // one letter: in its last two characters), which no trigram starts with. Taken when the word's
+    // trigrams are in few contacts; none when every such word is common.
+    std::optional<AramaKosulu> kisaKelimeAdaylari()
+    {
+        if (kisaKelimeDenendi_)
+            return kisaKelimeAdayi_;
+        kisaKelimeDenendi_ = true;
+        if (!kisiAramaTerimleriVarMi(vt_))
+            return std::nullopt;
+        QStringList kisalar;
+        for (const QString& kelime : kelimeler_) {
+            if (kelime.size() < 3 && !rakamlardanMi(kelime))
+                kisalar << kelime;
+        }
+        // Two letters are usually the rarer.
+        std::stable_sort(kisalar.begin(), kisalar.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (const QString& kelime : kisalar) {
+            QString ust = kelime;
+            ust.back() = QChar(ust.back().unicode() + 1);
+            sqlite::Deyim d = vt_.hazirla("SELECT term, doc FROM kisi_ara_terimler WHERE term >= ? AND term < ?");
+            d.bagla(1, kelime).bagla(2, ust);
+            QStringList ifadeler;
+            qint64 toplam = 0;
+            while (toplam < esikler.trigramAdayi && d.adim()) {
+                QString terim = d.metin(0);
+                ifadeler << QLatin1Char('"') + terim.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+                toplam += d.tamsayi(1);
+            }
+            if (toplam >= esikler.trigramAdayi)
+                continue;
+            AramaKosulu k;
+            if (!ifadeler.isEmpty()) {
+                k.kosul = trigramAdaylari + QStringLiteral(" OR ");
+                k.argumanlar << ifadeler.join(QStringLiteral(" OR "));
+            }
+            if (kelime.size() == 2) {
+                k.kosul += QStringLiteral("lower(substr(arama, -2)) = ?");
+                k.argumanlar << kelime;
+            } else {
+                k.kosul += QStringLiteral("lower(substr(arama, -1)) = ? OR (lower(substr(arama, -2)) >= ? AND "
+                                          "lower(substr(arama, -2)) < ?)");
+                k.argumanlar << kelime << kelime << ust;
+            }
+            kisaKelimeAdayi_ = k;
+            break;
+        }
+        return kisaKelimeAdayi_;
+    }
+
     sqlite::Baglanti& vt_;
     const int sinir_;
     const AramaKosulu kosul_;
@@ -221,6 +279,9 @@ private:
     QString yuruyus_;
     QString sira_;
     std::optional<qint64> trigramAdayi_;
+    QStringList kelimeler_;
+    bool kisaKelimeDenendi_ = false;
+    std::optional<AramaKosulu> kisaKelimeAdayi_;
 };
 
 } // namespace

@@ -83,6 +83,12 @@ constexpr const char* kisiSiralamaIndeksleri[][2] = {
     {"kisiler_sira_alici",
      "CREATE INDEX IF NOT EXISTS kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, "
      "unvan_anahtar, arama, telefon_rakam)"},
+    // A word of one or two letters at the very end of the search text lies in no trigram that
+    // starts with it; these find such contacts by their last two characters, without case.
+    {"kisiler_arama_son_iki",
+     "CREATE INDEX IF NOT EXISTS kisiler_arama_son_iki ON kisiler(lower(substr(arama, -2)))"},
+    {"kisiler_arama_son",
+     "CREATE INDEX IF NOT EXISTS kisiler_arama_son ON kisiler(lower(substr(arama, -1)))"},
     {"kisiler_unvan_onek",
      "CREATE INDEX IF NOT EXISTS kisiler_unvan_onek ON kisiler(unvan_anahtar COLLATE NOCASE, arama, telefon_rakam, "
      "gonderen_sayisi, alici_sayisi, son_kullanim)"}};
@@ -188,6 +194,10 @@ void okumaYardimcilariniKur(sqlite::Baglanti& vt)
     kisiAramaIndeksiniKur(vt);
     for (const auto& indeks : kisiSiralamaIndeksleri)
         vt.calistir(indeks[1]);
+    // The trigram index's list of its terms (reads the index, stores nothing): the terms that start
+    // with a word of one or two letters.
+    if (varMi(vt, "table", "kisi_ara") && !varMi(vt, "table", "kisi_ara_terimler"))
+        vt.calistir("CREATE VIRTUAL TABLE kisi_ara_terimler USING fts5vocab(kisi_ara, 'row')");
 }
 
 void istatistikleriTazele(sqlite::Baglanti& vt)
@@ -219,6 +229,11 @@ bool varisOzetiVarMi(sqlite::Baglanti& vt)
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& vt)
 {
     return varMi(vt, "table", "kisi_ara") && varMi(vt, "trigger", "kisi_ara_degistir");
+}
+
+bool kisiAramaTerimleriVarMi(sqlite::Baglanti& vt)
+{
+    return kisiAramaIndeksiVarMi(vt) && varMi(vt, "table", "kisi_ara_terimler");
 }
 
 bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& vt)

@@ -43,7 +43,8 @@ QList<qint64> idleri(const QList<KisiKaydi>& kayitlar)
 
 // Contacts with Turkish names in every case, few distinct counters and last uses (so equal ranks
 // are common and their order matters), a third without phone, and rows written by hand: a key in
-// capitals (LIKE ignores ASCII case), a name of two letters, an empty address.
+// capitals (LIKE ignores ASCII case), names of one and two letters, an empty address, a rare pair
+// of letters only at the end of the search text.
 void doldur(sqlite::Baglanti& vt, int sayi)
 {
     const QStringList adlar{QStringLiteral("MEHMET"), QStringLiteral("Ali"), QStringLiteral("AYŞE"),
@@ -77,21 +78,21 @@ void doldur(sqlite::Baglanti& vt, int sayi)
         }
         vt.calistir(QStringLiteral("INSERT INTO kisiler (unvan, unvan_anahtar, arama, gonderen_sayisi) VALUES "
                                    "('KAYA ELLE', 'KAYA ELLE', 'KAYA ELLE IZMIR', 1), ('KA', 'ka', 'ka', 0), "
-                                   "('J', 'j', 'j', 0), ('ÖZ 5', 'oz 5', 'oz 5', 2)"),
+                                   "('J', 'j', 'j', 0), ('ÖZ 5', 'oz 5', 'oz 5', 2), ('VEDAT XQ', 'vedat xq', 'vedat xq', 1)"),
                     {});
     });
 }
 
 const char* const aramalar[] = {
     // one and two letters, Turkish letters and case
-    "k", "m", "Ş", "ı", "ğ", "Ö", "j", "ka", "Öz", "öZ", "İz", "KA", "ük",
+    "k", "m", "Ş", "ı", "ğ", "Ö", "j", "q", "ka", "Öz", "öZ", "İz", "KA", "ük", "ir", "xq", "xq v",
     // a very common surname, a first name, a name and a place, a place first, mixed words
     "özdemir", "ÖZDEMİR", "Mehmet", "KAYA izmir", "kaya İZMİR", "izmir kaya", "ka izmir", "mehmet ka",
     "şahin gıda", "ışık ümit", "bayburt", "karakaya ltd sti",
     // phone digits, alone and with a name
     "0532", "5321", "ali 0532 1", "5",
     // nothing found, nothing typed
-    "xq", "yok böyle biri", "", "   ",
+    "yok böyle biri", "", "   ",
 };
 
 struct Cagri
