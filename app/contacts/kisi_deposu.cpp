@@ -250,19 +250,23 @@ private:
             }
             if (toplam >= esikler.trigramAdayi)
                 continue;
+            // One list of ids, so that the search reads them by id rather than walking an index.
             AramaKosulu k;
+            QStringList parcalar;
             if (!ifadeler.isEmpty()) {
-                k.kosul = trigramAdaylari + QStringLiteral(" OR ");
+                parcalar << QStringLiteral("SELECT rowid FROM kisi_ara WHERE kisi_ara MATCH ?");
                 k.argumanlar << ifadeler.join(QStringLiteral(" OR "));
             }
             if (kelime.size() == 2) {
-                k.kosul += QStringLiteral("lower(substr(arama, -2)) = ?");
+                parcalar << QStringLiteral("SELECT id FROM kisiler WHERE lower(substr(arama, -2)) = ?");
                 k.argumanlar << kelime;
             } else {
-                k.kosul += QStringLiteral("lower(substr(arama, -1)) = ? OR (lower(substr(arama, -2)) >= ? AND "
-                                          "lower(substr(arama, -2)) < ?)");
+                parcalar << QStringLiteral("SELECT id FROM kisiler WHERE lower(substr(arama, -1)) = ?")
+                         << QStringLiteral("SELECT id FROM kisiler WHERE lower(substr(arama, -2)) >= ? AND "
+                                           "lower(substr(arama, -2)) < ?");
                 k.argumanlar << kelime << kelime << ust;
             }
+            k.kosul = QStringLiteral("id IN (") + parcalar.join(QStringLiteral(" UNION ALL ")) + QLatin1Char(')');
             kisaKelimeAdayi_ = k;
             break;
         }

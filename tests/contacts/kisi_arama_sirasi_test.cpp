@@ -8,6 +8,8 @@
 #include "core/bicimlendirici.h"
 #include "core/okuma_yardimcilari.h"
 
+#include <sqlite3.h>
+
 using namespace nuvelo;
 using namespace nuvelo::test;
 
@@ -191,4 +193,38 @@ TEST_F(KisiAramaSirasi, SiralamaIndeksleriAcilistaYenidenKurulur)
     servis->kapat();
     servis = &g.ac();
     EXPECT_TRUE(kisiSiralamaIndeksleriVarMi(servis->veritabani()));
+}
+
+// Whatever road a search takes, every statement it runs reads through an index: none walks the
+// whole contacts table (or a whole index without a range) to find its rows.
+TEST_F(KisiAramaSirasi, HicbirYolTabloyuTaramaz)
+{
+    sqlite::Baglanti& vt = servis->veritabani();
+    vt.calistir("ANALYZE");
+    QStringList deyimler;
+    sqlite3_trace_v2(
+        vt.ham(), SQLITE_TRACE_STMT,
+        [](unsigned, void* liste, void* deyim, void*) {
+            static_cast<QStringList*>(liste)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(deyim))));
+            return 0;
+        },
+        &deyimler);
+    KisiDeposu depo(*servis);
+    for (const auto& [ad, esikler] : esikAyarlari) {
+        kisiAramaEsikleriniAyarla(esikler);
+        for (const char* arama : aramalar) {
+            for (const Cagri& c : cagrilar)
+                depo.kisiAra(QString::fromUtf8(arama), c.sinir, c.rol);
+        }
+    }
+    sqlite3_trace_v2(vt.ham(), 0, nullptr, nullptr);
+    deyimler.removeDuplicates();
+    // The walk, the name range, the trigram candidates, the rare short words, the row reads.
+    EXPECT_GE(deyimler.size(), 8);
+    for (const QString& sql : std::as_const(deyimler)) {
+        for (const sqlite::Satir& adim : vt.sorgula(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
+            const QString ayrinti = adim.deger(QStringLiteral("detail")).toString();
+            EXPECT_FALSE(ayrinti.startsWith(QStringLiteral("SCAN kisiler"))) << sql.toStdString() << " → " << ayrinti.toStdString();
+        }
+    }
 }
