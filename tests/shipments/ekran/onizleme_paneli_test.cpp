@@ -1,7 +1,9 @@
 // The live preview: real receipt and label pictures, one attempt per pause in typing, tabs that
 // keep a current picture, failures that keep the old picture dimmed, closing mid-attempt.
+#include "ortak/pdf_modulsuz.h"
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/test_yardimci.h"
+#include "platform/pdf_cizici.h"
 #include "shipments/ekran/onizleme_paneli.h"
 
 #include <QBuffer>
@@ -130,6 +132,21 @@ TEST_F(OnizlemeTest, HizliYazmaTekDenemeHataSolukResimVeYenidenDene)
     QTest::mouseClick(panel.yenidenDeneDugmesi(), Qt::LeftButton);
     QTRY_VERIFY(!durum.sekme(OnizlemeTuru::fis).hata.has_value() && !durum.sekme(OnizlemeTuru::fis).hazirlaniyor);
     EXPECT_FALSE(panel.hataYazisi()->isVisible());
+}
+
+// Without the PDF module the tab keeps its error with the missing file's name.
+TEST_F(OnizlemeTest, PdfModuluYoksaSekmeHataVerir)
+{
+    if (!test::pdfModulsuzSurecMi())
+        return test::pdfModulsuzCalistir();
+    GonderiOnizlemePaneli panel(girdi());
+    panel.show();
+    auto& durum = panel.durum();
+    QTRY_VERIFY_WITH_TIMEOUT(durum.sekme(OnizlemeTuru::fis).hata.has_value(), 20000);
+    EXPECT_EQ(*durum.sekme(OnizlemeTuru::fis).hata,
+              u"PDF çizim modülü bulunamadı: "_qs + platform::pdfModuluYolu() + u". Nuvelo'yu yeniden kurun."_qs);
+    EXPECT_FALSE(durum.sekme(OnizlemeTuru::fis).resim.has_value());
+    EXPECT_TRUE(panel.hataYazisi()->isVisible());
 }
 
 TEST_F(OnizlemeTest, KapatilanPanelGecGelenSonucuKullanmaz)
