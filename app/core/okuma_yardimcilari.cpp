@@ -155,13 +155,17 @@ void kisiAramaIndeksiniKur(sqlite::Baglanti& vt)
                     QStringLiteral("SQLite kitaplığında FTS5 yok; kişi araması indekssiz tarama ile yapılacak"));
         return;
     }
-    if (varMi(vt, "table", "kisi_ara") && hepsiVarMi(vt, aramaTetikleyicileri))
-        return;
-    tetikleyicileriSil(vt, aramaTetikleyicileri);
-    if (!varMi(vt, "table", "kisi_ara"))
-        vt.calistir(aramaTablosu);
-    vt.calistir("INSERT INTO kisi_ara (kisi_ara) VALUES ('rebuild')");
-    tetikleyicileriKur(vt, aramaTetikleyicileri);
+    if (!varMi(vt, "table", "kisi_ara") || !hepsiVarMi(vt, aramaTetikleyicileri)) {
+        tetikleyicileriSil(vt, aramaTetikleyicileri);
+        if (!varMi(vt, "table", "kisi_ara"))
+            vt.calistir(aramaTablosu);
+        vt.calistir("INSERT INTO kisi_ara (kisi_ara) VALUES ('rebuild')");
+        tetikleyicileriKur(vt, aramaTetikleyicileri);
+    }
+    // The index's list of its terms (reads the index, stores nothing): the terms that start with a
+    // word of one or two letters.
+    if (!varMi(vt, "table", "kisi_ara_terimler"))
+        vt.calistir("CREATE VIRTUAL TABLE kisi_ara_terimler USING fts5vocab(kisi_ara, 'row')");
 }
 
 // First number of a sqlite_stat1 row: the rows of the table when the statistics were taken.
@@ -194,10 +198,6 @@ void okumaYardimcilariniKur(sqlite::Baglanti& vt)
     kisiAramaIndeksiniKur(vt);
     for (const auto& indeks : kisiSiralamaIndeksleri)
         vt.calistir(indeks[1]);
-    // The trigram index's list of its terms (reads the index, stores nothing): the terms that start
-    // with a word of one or two letters.
-    if (varMi(vt, "table", "kisi_ara") && !varMi(vt, "table", "kisi_ara_terimler"))
-        vt.calistir("CREATE VIRTUAL TABLE kisi_ara_terimler USING fts5vocab(kisi_ara, 'row')");
 }
 
 void istatistikleriTazele(sqlite::Baglanti& vt)
