@@ -40,7 +40,7 @@ AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& t
 struct KisiAramaEsikleri
 {
     int yuruyus = 2000;
-    int onekAraligi = 20000;
+    int onekAraligi = 10000;
     int trigramAdayi = 1500;
 };
 KisiAramaEsikleri kisiAramaEsikleri();
