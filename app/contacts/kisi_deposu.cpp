@@ -101,8 +101,9 @@ constexpr int siraliYolSiniri = 200;
 // equal keys in the order read). The contacts are held in exactly that usage order by an index
 // per role (equal keys in rising id), so the search reads that index from the top: once it has
 // `sinir` name-prefix matches it is done. Sparse prefix matches are then taken from the name index
-// (or the trigram candidates) and sorted, and the other matches come from what the walk already
-// saw, else from the trigram candidates or the rest of the walk.
+// (or the candidates below) and sorted, and the other matches come from what the walk already saw,
+// else from candidates: the trigram matches of the long words when they are few, or the contacts
+// that can hold a rare short word; failing both, the rest of the walk.
 class SiraliArama
 {
 public:
@@ -118,7 +119,8 @@ public:
                        : *rol == KisiRolu::gonderen ? QStringLiteral("kisiler_sira_gonderen")
                                                     : QStringLiteral("kisiler_sira_alici");
         // -9e999 reads as minus infinity, below every value SQLite orders (texts and blobs sort
-        // after numbers): a range over the whole index, read from its top.
+        // after numbers): a range over the whole index, read from its top and cut by each
+        // statement's LIMIT.
         yuruyus_ = QStringLiteral(" FROM kisiler INDEXED BY ") + indeks_ + QStringLiteral(" WHERE ") + kullanim
             + QStringLiteral(" >= -9e999");
         sira_ = QStringLiteral(" ORDER BY ") + kullanim + QStringLiteral(" DESC, son_kullanim DESC");
@@ -176,14 +178,29 @@ private:
             ust.back() = QChar(ust.back().unicode() + 1);
             const QString aralik = QStringLiteral(" FROM kisiler INDEXED BY kisiler_unvan_onek WHERE unvan_anahtar >= ? "
                                                   "COLLATE NOCASE AND unvan_anahtar < ? COLLATE NOCASE");
-            const qint64 boy = tekSayi(vt_, QStringLiteral("SELECT count(*) FROM (SELECT 1") + aralik + QStringLiteral(" LIMIT ?)"),
+            // The size of the range only picks the road, so a narrow index of the keys as stored
+            // (in small letters) measures it.
+            const qint64 boy = tekSayi(vt_, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM kisiler WHERE "
+                                                           "unvan_anahtar >= ? AND unvan_anahtar < ? LIMIT ?)"),
                                        {ilkKelime_, ust, esikler.onekAraligi});
-            if (boy < esikler.onekAraligi)
+            if (boy < esikler.onekAraligi && !adaylarDahaAzMi(boy))
                 return idler(vt_, QStringLiteral("SELECT id") + aralik + QStringLiteral(" AND unvan_anahtar LIKE ?") + ve()
                                       + sira_ + QStringLiteral(", id LIMIT ?"),
                              QVariantList{ilkKelime_, ust, onek_} + kosul_.argumanlar + QVariantList{sinir_});
         }
         return sinifi(QStringLiteral("unvan_anahtar LIKE ?"), sinir_);
+    }
+
+    // Whether the candidates of a rare short word would cost less than `boy` entries of the name
+    // range: a candidate is a table row looked up by id, about ten times an index entry read in
+    // order. (Counting trigram candidates first would cost more than it saves: the words are long
+    // and common when the walk has not settled.)
+    bool adaylarDahaAzMi(qint64 boy)
+    {
+        constexpr qint64 adayBedeli = 10;
+        if (boy < 100 * adayBedeli || !trigram_.isEmpty())
+            return false;
+        return kisaKelimeAdaylari(boy / adayBedeli).has_value();
     }
 
     // The best `kalan` matches outside the name prefix.
@@ -198,7 +215,7 @@ private:
             return idler(vt_, QStringLiteral("SELECT id FROM kisiler WHERE ") + trigramAdaylari + QStringLiteral(" AND ")
                                   + onekKosulu + ve() + sira_ + QStringLiteral(", id LIMIT ?"),
                          QVariantList{trigram_, onek_} + kosul_.argumanlar + QVariantList{kalan});
-        if (const std::optional<AramaKosulu> aday = kisaKelimeAdaylari())
+        if (const std::optional<AramaKosulu> aday = kisaKelimeAdaylari(esikler.trigramAdayi))
             return idler(vt_, QStringLiteral("SELECT id FROM kisiler WHERE (") + aday->kosul + QStringLiteral(") AND ")
                                   + onekKosulu + ve() + sira_ + QStringLiteral(", id LIMIT ?"),
                          aday->argumanlar + QVariantList{onek_} + kosul_.argumanlar + QVariantList{kalan});
@@ -221,12 +238,13 @@ private:
     // The contacts that may hold a word of one or two letters (not digits, which also search the
     // phone): those with a trigram starting with it, and those whose search text ends with it (for
     // one letter: in its last two characters), which no trigram starts with. Taken when the word's
-    // trigrams are in few contacts; none when every such word is common.
-    std::optional<AramaKosulu> kisaKelimeAdaylari()
+    // trigrams are in fewer than `enFazla` contacts; none when every such word is commoner.
+    std::optional<AramaKosulu> kisaKelimeAdaylari(qint64 enFazla)
     {
-        if (kisaKelimeDenendi_)
+        if (kisaKelimeSiniri_ == enFazla)
             return kisaKelimeAdayi_;
-        kisaKelimeDenendi_ = true;
+        kisaKelimeSiniri_ = enFazla;
+        kisaKelimeAdayi_.reset();
         if (!kisiAramaTerimleriVarMi(vt_))
             return std::nullopt;
         QStringList kisalar;
@@ -234,7 +252,9 @@ private:
             if (kelime.size() < 3 && !rakamlardanMi(kelime))
                 kisalar << kelime;
         }
-        // Two letters are usually the rarer.
+        // Two letters are usually the rarer, and the word being typed (the last) more often than
+        // the earlier ones; a common word costs a read of its terms, so the likely rare ones go first.
+        std::reverse(kisalar.begin(), kisalar.end());
         std::stable_sort(kisalar.begin(), kisalar.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
         for (const QString& kelime : kisalar) {
             QString ust = kelime;
@@ -243,12 +263,12 @@ private:
             d.bagla(1, kelime).bagla(2, ust);
             QStringList ifadeler;
             qint64 toplam = 0;
-            while (toplam < esikler.trigramAdayi && d.adim()) {
+            while (toplam < enFazla && d.adim()) {
                 QString terim = d.metin(0);
                 ifadeler << QLatin1Char('"') + terim.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
                 toplam += d.tamsayi(1);
             }
-            if (toplam >= esikler.trigramAdayi)
+            if (toplam >= enFazla)
                 continue;
             // One list of ids, so that the search reads them by id rather than walking an index.
             AramaKosulu k;
@@ -284,7 +304,7 @@ private:
     QString sira_;
     std::optional<qint64> trigramAdayi_;
     QStringList kelimeler_;
-    bool kisaKelimeDenendi_ = false;
+    qint64 kisaKelimeSiniri_ = -1;
     std::optional<AramaKosulu> kisaKelimeAdayi_;
 };
 
