@@ -118,11 +118,9 @@ public:
         indeks_ = !rol ? QStringLiteral("kisiler_sira_toplam")
                        : *rol == KisiRolu::gonderen ? QStringLiteral("kisiler_sira_gonderen")
                                                     : QStringLiteral("kisiler_sira_alici");
-        // -9e999 reads as minus infinity, below every value SQLite orders (texts and blobs sort
-        // after numbers): a range over the whole index, read from its top and cut by each
-        // statement's LIMIT.
-        yuruyus_ = QStringLiteral(" FROM kisiler INDEXED BY ") + indeks_ + QStringLiteral(" WHERE ") + kullanim
-            + QStringLiteral(" >= -9e999");
+        // The usage-order index read from its top (its order is the statement's ORDER BY, so no
+        // sort), cut by each statement's LIMIT.
+        yuruyus_ = QStringLiteral(" FROM kisiler INDEXED BY ") + indeks_ + QStringLiteral(" WHERE 1");
         sira_ = QStringLiteral(" ORDER BY ") + kullanim + QStringLiteral(" DESC, son_kullanim DESC");
     }
 

@@ -196,7 +196,8 @@ TEST_F(KisiAramaSirasi, SiralamaIndeksleriAcilistaYenidenKurulur)
 }
 
 // Whatever road a search takes, every statement it runs reads through an index: none walks the
-// whole contacts table (or a whole index without a range) to find its rows.
+// whole contacts table to find its rows. The one walk without a range reads the usage-order index
+// from its top in the answer's own order and stops at its LIMIT.
 TEST_F(KisiAramaSirasi, HicbirYolTabloyuTaramaz)
 {
     sqlite::Baglanti& vt = servis->veritabani();
@@ -224,7 +225,7 @@ TEST_F(KisiAramaSirasi, HicbirYolTabloyuTaramaz)
     for (const QString& sql : std::as_const(deyimler)) {
         for (const sqlite::Satir& adim : vt.sorgula(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
             const QString ayrinti = adim.deger(QStringLiteral("detail")).toString();
-            EXPECT_FALSE(ayrinti.startsWith(QStringLiteral("SCAN kisiler"))) << sql.toStdString() << " → " << ayrinti.toStdString();
+            EXPECT_TRUE(test::tarayanAdimYok(sql, ayrinti)) << sql.toStdString() << " → " << ayrinti.toStdString();
         }
     }
 }
