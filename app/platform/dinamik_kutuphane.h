@@ -35,9 +35,9 @@ private:
 
 // Opens the first of `dosyalar` that loads (dlopen / LoadLibraryExW) and looks up every name in
 // `adlar` (dlsym / GetProcAddress); the addresses come back in the order of `adlar`. All or
-// nothing: the first missing name throws and no address is handed out. `gorunenAd` is what the
-// clerk knows the library as ("CUPS yazdırma"). An opened library stays loaded for the life of
-// the process. Safe to call from any thread; callers keep the answer (see the tables below).
+// nothing: the first missing name throws, no address is handed out and the library is closed
+// again. `gorunenAd` is what the clerk knows the library as ("CUPS yazdırma"). A library that
+// served its table stays loaded for the life of the process. Safe to call from any thread; callers keep the answer (see the tables below).
 std::vector<void*> kutuphaneYukle(std::string_view gorunenAd, std::span<const char* const> dosyalar,
                                   std::span<const char* const> adlar);
 
