@@ -37,7 +37,8 @@ private:
 // `adlar` (dlsym / GetProcAddress); the addresses come back in the order of `adlar`. All or
 // nothing: the first missing name throws, no address is handed out and the library is closed
 // again. `gorunenAd` is what the clerk knows the library as ("CUPS yazdırma"). A library that
-// served its table stays loaded for the life of the process. Safe to call from any thread; callers keep the answer (see the tables below).
+// served its table stays loaded for the life of the process. Safe to call from any thread;
+// callers keep the answer (see the tables below).
 std::vector<void*> kutuphaneYukle(std::string_view gorunenAd, std::span<const char* const> dosyalar,
                                   std::span<const char* const> adlar);
 
