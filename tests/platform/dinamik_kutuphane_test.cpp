@@ -3,6 +3,7 @@
 // tables resolve; and the application libraries no longer pull either in when they load.
 #include "platform/dinamik_kutuphane.h"
 #include "platform/kripto_islevleri.h"
+#include "platform/zip_islevleri.h"
 #include "platform/linux/cups_islevleri.h"
 #include "platform/yazdirma_biriktiricisi.h"
 
@@ -141,6 +142,19 @@ TEST(GercekTablolar, CupsVeLibcryptoHerIsleviyleYuklenir)
               "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
 }
 
+TEST(GercekTablolar, LibzipHerIsleviyleYuklenir)
+{
+    const ZipIslevleri& z = zipKutuphanesi();
+    EXPECT_EQ(bosAlanlar(z, [](auto& t, auto ata) { NUVELO_ZIP_ISLEVLERI(NUVELO_ISLEV_ATA) }),
+              std::vector<std::string>{});
+    zip_error_t hata;
+    z.zip_error_init(&hata);
+    zip_source_t* kaynak = z.zip_source_buffer_create(nullptr, 0, 0, &hata);
+    ASSERT_NE(kaynak, nullptr);
+    z.zip_source_free(kaynak);
+    z.zip_error_fini(&hata);
+}
+
 TEST(GercekTablolar, AyniAndaIlkKullanimTekTabloVerir)
 {
     std::vector<std::future<std::pair<const void*, const void*>>> isler;
@@ -193,7 +207,7 @@ QString cikti(const QString& program, const QStringList& argumanlar, const QStri
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-// Loading the program must not load CUPS (with gnutls, Avahi, … behind it) or libcrypto: the
+// Loading the program must not load CUPS (with gnutls, Avahi, … behind it), libzip or libcrypto: the
 // engine names neither as a dependency, and nothing the screens' library loads brings CUPS in.
 TEST(AcilisBagimliliklari, CupsVeLibcryptoUygulamaKutuphanelerindeYok)
 {
@@ -202,10 +216,11 @@ TEST(AcilisBagimliliklari, CupsVeLibcryptoUygulamaKutuphanelerindeYok)
     ASSERT_TRUE(motor.contains(QLatin1String("(NEEDED)"))) << motor.toStdString();
     EXPECT_FALSE(motor.contains(QLatin1String("libcups"))) << motor.toStdString();
     EXPECT_FALSE(motor.contains(QLatin1String("libcrypto"))) << motor.toStdString();
+    EXPECT_FALSE(motor.contains(QLatin1String("libzip"))) << motor.toStdString();
 
     const QString hepsi = cikti(QStringLiteral("ldd"), {}, QStringLiteral("libapp.so"));
     ASSERT_TRUE(hepsi.contains(QLatin1String("libapp_motor.so"))) << hepsi.toStdString();
-    for (const char* ad : {"libcups.so", "libgnutls", "libavahi-client"})
+    for (const char* ad : {"libcups.so", "libgnutls", "libavahi-client", "libzip", "libcrypto"})
         EXPECT_FALSE(hepsi.contains(QLatin1String(ad))) << ad << "\n" << hepsi.toStdString();
 }
 
