@@ -2,11 +2,15 @@
 // (90 dpi) on a worker thread, as the program does, and the resident memory the process holds
 // afterwards beyond what it held before (counter `kalan_kB`). Beside it, the earlier road: the page
 // drawn at three times the resolution and scaled down, with nothing handed back.
+// On the UI thread: a new preview picture taken in and scaled to its box, its full page then handed
+// back to the system (`GosterilenPng`), and that hand-back alone.
 // Run the two in separate processes (--benchmark_filter) for clean figures: what one leaves in
 // the heap the other reuses.
 #include "bench_ortak.h"
+#include "core/ekran/onizleme_resmi.h"
 #include "designs/belge_ornekleri.h"
 #include "documents/fis_belgesi.h"
+#include "platform/bellek_iadesi.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
@@ -74,6 +78,32 @@ BENCHMARK_CAPTURE(FisOnizlemesiBellegi, boyutundaVeGeriVerilen, &pdfOnizlemeResm
 BENCHMARK_CAPTURE(FisOnizlemesiBellegi, ucKatVeTutulan, &ucKatCizilipKucultulmus)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// Two receipts taken in turn, so that every round decodes and scales a new picture, in the
+// panel's box (360 px wide) at 1× and 2×.
+void GosterilenPngAlinmasi(benchmark::State& durum)
+{
+    const QByteArray pdf = ornekFisPdfi();
+    const QByteArray pngler[] = {pdfOnizlemeResmiCiz(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi),
+                                 ucKatCizilipKucultulmus(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi)};
+    const qreal oran = qreal(durum.range(0));
+    GosterilenPng gosterilen;
+    gosterilen.ayarla(pngler[1]);
+    benchmark::DoNotOptimize(gosterilen.boyutta(QSize(360, 254), oran));
+    int sira = 0;
+    for (auto _ : durum) {
+        gosterilen.ayarla(pngler[sira++ % 2]);
+        benchmark::DoNotOptimize(gosterilen.boyutta(QSize(360, 254), oran).constBits());
+    }
+}
+BENCHMARK(GosterilenPngAlinmasi)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BellegiSistemeGeriVerme(benchmark::State& durum)
+{
+    for (auto _ : durum)
+        bellegiSistemeGeriVer();
+}
+BENCHMARK(BellegiSistemeGeriVerme)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -95,24 +95,65 @@ void BM_VarisGecmisiGetir(benchmark::State& durum)
 }
 BENCHMARK(BM_VarisGecmisiGetir)->Unit(benchmark::kMillisecond);
 
-// The search the issue names, one word as typed so far, and a phone number.
-void BM_KisiAra(benchmark::State& durum, const char* metin, std::optional<KisiRolu> rol)
+// The contact search in the forms a clerk types: a name and a place, a very common surname, a
+// common first name, one and two letters (as typed so far), Turkish letters in either case, a
+// first word that starts no name, a rare place, a phone number, limits 1 and 50; with and without
+// a role. "xq" and "j" are letters that (nearly) no contact holds: the worst case of the short words.
+// The plain ranked statement the search stands for (whole rows: a scan of the table in id order).
+QList<qint64> duzSiralama(VeritabaniServisi& s, const QString& metin, int sinir, std::optional<KisiRolu> rol)
+{
+    const AramaKosulu k = aramaKosuluKur(metin, QStringLiteral("telefon_rakam"));
+    const QStringList kelimeler = aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+    const QString sql = QStringLiteral("SELECT * FROM kisiler ") + (k.kosul.isEmpty() ? QString() : QStringLiteral("WHERE ") + k.kosul)
+        + QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim + QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
+    QList<qint64> idler;
+    const QString ilk = kelimeler.isEmpty() ? QString() : kelimeler.first();
+    for (const sqlite::Satir& satir : s.veritabani().sorgula(sql, k.argumanlar + QVariantList{ilk + QLatin1Char('%'), sinir}))
+        idler << satir.deger(QStringLiteral("id")).toLongLong();
+    return idler;
+}
+
+void BM_KisiAra(benchmark::State& durum, const char* metin, std::optional<KisiRolu> rol, int sinir)
 {
     VeritabaniServisi& s = *vt().servis;
     const QString m = QString::fromUtf8(metin);
+    // A fast answer counts only when it is the plain statement's answer, row for row.
+    QList<qint64> bulunan;
+    for (const KisiKaydi& k : KisiDeposu(s).kisiAra(m, sinir, rol))
+        bulunan << k.id;
+    if (bulunan != duzSiralama(s, m, sinir, rol)) {
+        durum.SkipWithError("düz deyimden farklı sonuç");
+        return;
+    }
     qsizetype n = 0;
     for (auto _ : durum) {
-        const QList<KisiKaydi> sonuc = KisiDeposu(s).kisiAra(m, 8, rol);
+        const QList<KisiKaydi> sonuc = KisiDeposu(s).kisiAra(m, sinir, rol);
         n = sonuc.size();
         benchmark::DoNotOptimize(sonuc);
     }
     durum.counters["sonuc"] = double(n);
 }
-BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir, "KAYA izmir", std::nullopt)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir_gonderen, "KAYA izmir", KisiRolu::gonderen)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra, ozdemir, "özdemir", KisiRolu::alici)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra, iki_harf, "ka", KisiRolu::gonderen)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra, telefon, "5321234", KisiRolu::gonderen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir, "KAYA izmir", std::nullopt, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir_gonderen, "KAYA izmir", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, ozdemir, "özdemir", KisiRolu::alici, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, ozdemir_rolsuz, "ÖZDEMİR", std::nullopt, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, mehmet, "Mehmet", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, iki_harf, "ka", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, iki_harf_oz, "Öz", KisiRolu::alici, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, tek_harf, "m", std::nullopt, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, tek_harf_s, "Ş", KisiRolu::alici, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, ad_ve_harf, "mehmet ka", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, harf_ve_yer, "ka izmir", KisiRolu::alici, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, yer_once, "İzmir kaya", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, seyrek_yer, "bayburt", KisiRolu::alici, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, telefon, "5321234", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, sinir_1, "KAYA izmir", KisiRolu::gonderen, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, sinir_50, "özdemir", std::nullopt, 50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, iki_kisa, "me ka", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, iki_kisa_seyrek, "ay vo", std::nullopt, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, yok_iki_harf, "xq", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, seyrek_tek_harf, "j", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
 
 // As the party blocks run it: on a read connection opened for the one search (cold page cache).
 void BM_KisiAra_AyriBaglanti(benchmark::State& durum, const char* metin)

@@ -67,6 +67,32 @@ constexpr const char* aramaTetikleyicileri[][2] = {
      "NEW.id OR OLD.arama IS NOT NEW.arama OR OLD.telefon_rakam IS NOT NEW.telefon_rakam BEGIN " NUVELO_ARAMADAN_SIL
      NUVELO_ARAMAYA_EKLE " END"}};
 
+// The contact suggestions come in the order "name starts with the first word, then usage, then last
+// use". These indexes hold the contacts in that usage order, one per way of counting usage, so a
+// search walks them from the top and stops at its limit; they carry the searched columns, so the
+// walk never visits the table. Equal usage and last use come in rising id, the order a plain scan
+// of the table gives. The last one lists the contacts by name key without case (the way LIKE
+// compares), carrying what the ranking needs, for the rows whose name starts with a word.
+constexpr const char* kisiSiralamaIndeksleri[][2] = {
+    {"kisiler_sira_toplam",
+     "CREATE INDEX IF NOT EXISTS kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, "
+     "son_kullanim DESC, id, unvan_anahtar, arama, telefon_rakam, gonderen_sayisi, alici_sayisi)"},
+    {"kisiler_sira_gonderen",
+     "CREATE INDEX IF NOT EXISTS kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, "
+     "unvan_anahtar, arama, telefon_rakam)"},
+    {"kisiler_sira_alici",
+     "CREATE INDEX IF NOT EXISTS kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, "
+     "unvan_anahtar, arama, telefon_rakam)"},
+    // A word of one or two letters at the very end of the search text lies in no trigram that
+    // starts with it; these find such contacts by their last two characters, without case.
+    {"kisiler_arama_son_iki",
+     "CREATE INDEX IF NOT EXISTS kisiler_arama_son_iki ON kisiler(lower(substr(arama, -2)))"},
+    {"kisiler_arama_son",
+     "CREATE INDEX IF NOT EXISTS kisiler_arama_son ON kisiler(lower(substr(arama, -1)))"},
+    {"kisiler_unvan_onek",
+     "CREATE INDEX IF NOT EXISTS kisiler_unvan_onek ON kisiler(unvan_anahtar COLLATE NOCASE, arama, telefon_rakam, "
+     "gonderen_sayisi, alici_sayisi, son_kullanim)"}};
+
 bool varMi(sqlite::Baglanti& vt, const char* tur, const char* ad)
 {
     sqlite::Deyim d = vt.hazirla("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?");
@@ -129,13 +155,17 @@ void kisiAramaIndeksiniKur(sqlite::Baglanti& vt)
                     QStringLiteral("SQLite kitaplığında FTS5 yok; kişi araması indekssiz tarama ile yapılacak"));
         return;
     }
-    if (varMi(vt, "table", "kisi_ara") && hepsiVarMi(vt, aramaTetikleyicileri))
-        return;
-    tetikleyicileriSil(vt, aramaTetikleyicileri);
-    if (!varMi(vt, "table", "kisi_ara"))
-        vt.calistir(aramaTablosu);
-    vt.calistir("INSERT INTO kisi_ara (kisi_ara) VALUES ('rebuild')");
-    tetikleyicileriKur(vt, aramaTetikleyicileri);
+    if (!varMi(vt, "table", "kisi_ara") || !hepsiVarMi(vt, aramaTetikleyicileri)) {
+        tetikleyicileriSil(vt, aramaTetikleyicileri);
+        if (!varMi(vt, "table", "kisi_ara"))
+            vt.calistir(aramaTablosu);
+        vt.calistir("INSERT INTO kisi_ara (kisi_ara) VALUES ('rebuild')");
+        tetikleyicileriKur(vt, aramaTetikleyicileri);
+    }
+    // The index's list of its terms (reads the index, stores nothing): the terms that start with a
+    // word of one or two letters.
+    if (!varMi(vt, "table", "kisi_ara_terimler"))
+        vt.calistir("CREATE VIRTUAL TABLE kisi_ara_terimler USING fts5vocab(kisi_ara, 'row')");
 }
 
 // First number of a sqlite_stat1 row: the rows of the table when the statistics were taken.
@@ -166,6 +196,8 @@ void okumaYardimcilariniKur(sqlite::Baglanti& vt)
     vt.calistir("CREATE INDEX IF NOT EXISTS gonderiler_varis ON gonderiler(alici_adres, iptal)");
     varisOzetiniKur(vt);
     kisiAramaIndeksiniKur(vt);
+    for (const auto& indeks : kisiSiralamaIndeksleri)
+        vt.calistir(indeks[1]);
 }
 
 void istatistikleriTazele(sqlite::Baglanti& vt)
@@ -197,6 +229,20 @@ bool varisOzetiVarMi(sqlite::Baglanti& vt)
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& vt)
 {
     return varMi(vt, "table", "kisi_ara") && varMi(vt, "trigger", "kisi_ara_degistir");
+}
+
+bool kisiAramaTerimleriVarMi(sqlite::Baglanti& vt)
+{
+    return kisiAramaIndeksiVarMi(vt) && varMi(vt, "table", "kisi_ara_terimler");
+}
+
+bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& vt)
+{
+    for (const auto& indeks : kisiSiralamaIndeksleri) {
+        if (!varMi(vt, "index", indeks[0]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace nuvelo

@@ -24,5 +24,10 @@ void istatistikleriTazele(sqlite::Baglanti& baglanti);
 bool varisOzetiVarMi(sqlite::Baglanti& baglanti);
 // Whether the trigram index `kisi_ara` over the contacts is there and kept.
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& baglanti);
+// Whether the trigram index and its term list `kisi_ara_terimler` (fts5vocab) are there.
+bool kisiAramaTerimleriVarMi(sqlite::Baglanti& baglanti);
+// Whether the contacts' ranking indexes (usage order per role, name key without case, last characters
+// of the search text) are there.
+bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& baglanti);
 
 } // namespace nuvelo

@@ -300,14 +300,24 @@ struct OkunanDosya {
 // long as the process runs). The pages belong to the file: the system reads in only what is drawn
 // and may drop them again, where a heap copy of every file would stay resident. One mapping per
 // path; empty when the file cannot be mapped.
+struct EslenmisDosyalar {
+    QMutex kilit;
+    std::vector<std::unique_ptr<QFile>> acik; // never unmapped: registered bytes point in
+    std::map<QString, QByteArray> baytlar;
+};
+
+EslenmisDosyalar& eslenmisDosyalar()
+{
+    static EslenmisDosyalar dosyalar;
+    return dosyalar;
+}
+
 QByteArray eslenmisDosya(QFile& dosya)
 {
-    static QMutex kilit;
-    static std::vector<std::unique_ptr<QFile>> acikDosyalar; // never unmapped: registered bytes point in
-    static std::map<QString, QByteArray> eslenenler;
+    EslenmisDosyalar& d = eslenmisDosyalar();
     const QString yol = QFileInfo(dosya).absoluteFilePath();
-    QMutexLocker kilitli(&kilit);
-    if (const auto it = eslenenler.find(yol); it != eslenenler.end() && it->second.size() == dosya.size())
+    QMutexLocker kilitli(&d.kilit);
+    if (const auto it = d.baytlar.find(yol); it != d.baytlar.end() && it->second.size() == dosya.size())
         return it->second;
     auto acik = std::make_unique<QFile>(yol);
     if (!acik->open(QIODevice::ReadOnly) || acik->size() <= 0)
@@ -316,8 +326,8 @@ QByteArray eslenmisDosya(QFile& dosya)
     if (!bas)
         return {};
     const QByteArray baytlar = QByteArray::fromRawData(reinterpret_cast<const char*>(bas), acik->size());
-    acikDosyalar.push_back(std::move(acik));
-    eslenenler[yol] = baytlar;
+    d.acik.push_back(std::move(acik));
+    d.baytlar[yol] = baytlar;
     return baytlar;
 }
 
@@ -471,6 +481,14 @@ YaziTipiKatalogu yaziTipleriniYukle()
     if (!s.yukleyici)
         s.yukleyici = std::make_unique<YaziTipiYukleyici>(s.dizin.isEmpty() ? varsayilanDizin() : s.dizin);
     return s.yukleyici->yukle();
+}
+
+void yaziTipiSayfalariniBirak()
+{
+    EslenmisDosyalar& d = eslenmisDosyalar();
+    QMutexLocker kilitli(&d.kilit);
+    for (const auto& [yol, baytlar] : d.baytlar)
+        eslenmisSayfalariBirak(baytlar.constData(), baytlar.size());
 }
 
 } // namespace nuvelo

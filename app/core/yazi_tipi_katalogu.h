@@ -176,4 +176,9 @@ QString yaziTipiDizini();
 // Throws YaziTipiYuklemeHatasi; a later call tries again.
 YaziTipiKatalogu yaziTipleriniYukle();
 
+// Drops the resident pages of the catalogue's font files from this process; they are read in
+// again from the files when drawn. For after a document drawn once, such as a preview, whose
+// glyphs would otherwise stay resident.
+void yaziTipiSayfalariniBirak();
+
 } // namespace nuvelo

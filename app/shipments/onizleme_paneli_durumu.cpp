@@ -7,10 +7,10 @@
 #include "labels/scene/etiket_pdf.h"
 #include "core/acilis_olcumu.h"
 #include "core/isci_gorevi.h"
+#include "core/yazi_tipi_katalogu.h"
 #include "labels/scene/rasterlestirici.h"
 #include "platform/bellek_iadesi.h"
-
-#include <poppler-qt6.h>
+#include "platform/pdf_cizici.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -44,20 +44,18 @@ QByteArray ilkSayfaPngsi(const QByteArray& pdf, int dpi)
 {
     if (dpi < 1)
         throw PdfRasterHatasi(QStringLiteral("Geçersiz çözünürlük: %1 dpi.").arg(dpi).toStdString());
-    const std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
-    if (!belge || belge->isLocked())
+    const std::unique_ptr<platform::PdfBelgesi> belge = platform::pdfAc(pdf, {.kenarYumusatma = true, .yaziYumusatma = true});
+    if (!belge)
         throw PdfRasterHatasi("PDF açılamadı.");
-    const std::unique_ptr<Poppler::Page> sayfa = belge->page(0);
+    const std::unique_ptr<platform::PdfSayfasi> sayfa = belge->sayfa(0);
     if (!sayfa)
         throw PdfRasterHatasi("PDF'te sayfa yok.");
-    const QSizeF sayfaPt = sayfa->pageSizeF();
+    const QSizeF sayfaPt = sayfa->boyutPt();
     const double genislik = std::ceil(sayfaPt.width() * dpi / 72.0);
     const double yukseklik = std::ceil(sayfaPt.height() * dpi / 72.0);
     if (!(genislik * yukseklik <= double(EtiketResmi::enFazlaNokta)))
         throw PdfRasterHatasi("PDF sayfası bu çözünürlükte çizilemeyecek kadar büyük.");
-    belge->setRenderHint(Poppler::Document::Antialiasing);
-    belge->setRenderHint(Poppler::Document::TextAntialiasing);
-    const QImage resim = sayfa->renderToImage(dpi, dpi);
+    const QImage resim = sayfa->ciz(dpi);
     if (resim.width() <= 0 || resim.height() <= 0)
         throw std::runtime_error("Önizleme sayfası çizilemedi.");
     QByteArray png;
@@ -84,8 +82,10 @@ QByteArray onizlemePdfUret(OnizlemeTuru tur, const Gonderi& gonderi, const Ayarl
 QByteArray pdfOnizlemeResmiCiz(const QByteArray& pdf, int dpi)
 {
     const QByteArray png = ilkSayfaPngsi(pdf, dpi);
-    // The page was drawn on this worker thread, into blocks its heap would otherwise keep.
+    // The page was drawn on this worker thread, into blocks its heap would otherwise keep, with
+    // glyphs read from font files whose pages would stay resident too.
     bellegiSistemeGeriVer();
+    yaziTipiSayfalariniBirak();
     return png;
 }
 

@@ -14,6 +14,8 @@
 #include <QTextLine>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cctype>
+#include <cctype>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -41,7 +43,64 @@ double cizilenGenislik(const OlcekliYaziTipi& yazi, QPaintDevice* aygit, const Q
     return satir.horizontalAdvance() * yazi.olcek;
 }
 
+// Resident kB of this process's mappings of files in `dizin` (Linux /proc/self/smaps).
+long long yerlesikKb(const QString& dizin)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    long long toplam = 0;
+    bool icinde = false;
+    const QByteArray onek = QDir(dizin).canonicalPath().toUtf8() + '/';
+    // Read whole: a /proc file has no size, so atEnd() holds from the start.
+    for (const QByteArray& satir : smaps.readAll().split('\n')) {
+        if (!satir.isEmpty() && std::isxdigit(static_cast<unsigned char>(satir[0])) && satir.contains('-'))
+            icinde = satir.contains(onek);
+        else if (icinde && satir.startsWith("Rss:"))
+            toplam += satir.mid(4).trimmed().split(' ').value(0).toLongLong();
+    }
+    return toplam;
+}
+
+// Every family in every style at `piksel` px, as a picture.
+QImage hepsiniCiz(const YaziTipiKatalogu& k, double piksel)
+{
+    QImage resim(900, int(k.aileler().size()) * 4 * int(piksel * 1.6), QImage::Format_ARGB32);
+    resim.fill(Qt::white);
+    QPainter boyaci(&resim);
+    int y = 0;
+    for (const auto& [kimlik, aile] : k.aileler())
+        for (const YaziTipi tip : tumYaziTipleri) {
+            const OlcekliYaziTipi yazi = aile.olcekliYaziTipi(tip, piksel);
+            boyaci.setFont(yazi.yazi);
+            boyaci.save();
+            boyaci.translate(4, y + piksel);
+            boyaci.scale(yazi.olcek, yazi.olcek);
+            boyaci.drawText(0, 0, QStringLiteral("KAHRAMANMARAŞ Çağrı Iğdır 0532 111 22 33 ₺"));
+            boyaci.restore();
+            y += int(piksel * 1.6);
+        }
+    return resim;
+}
+
 } // namespace
+
+// After a preview the font files' pages leave the process; drawing reads them in again and draws
+// the same glyphs.
+TEST(YaziTipiKatalogu, SayfalarBirakilincaYenidenOkunur)
+{
+    const YaziTipiKatalogu k = katalog();
+    const QImage once = hepsiniCiz(k, 19.5);
+    ASSERT_GT(yerlesikKb(fontDizini()), 0) << "font files are not mapped";
+    yaziTipiSayfalariniBirak();
+    EXPECT_EQ(yerlesikKb(fontDizini()), 0);
+    // A size not drawn before: every glyph is read from the file again.
+    const QImage sonra = hepsiniCiz(k, 21.25);
+    EXPECT_GT(yerlesikKb(fontDizini()), 0);
+    yaziTipiSayfalariniBirak();
+    EXPECT_EQ(hepsiniCiz(k, 19.5), once);
+    EXPECT_EQ(hepsiniCiz(k, 21.25), sonra);
+}
 
 TEST(YaziTipiTablosu, OnIkiAileKatalogSirasiyla)
 {

@@ -2,6 +2,8 @@
 // and the sharp 1-bit PDF checked with pdfinfo and pdfimages.
 #include "labels/scene/rasterlestirici.h"
 #include "labels/scene/etiket_pdf.h"
+#include "platform/pdf_cizici.h"
+#include "ortak/pdf_modulsuz.h"
 #include "ortak/sahne_ornegi.h"
 #include "ortak/test_yardimci.h"
 
@@ -10,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -188,6 +191,24 @@ TEST(PdfRasterleme, Hatalar)
     // A page far larger than its MediaBox claims (none here: default label size assumed) must
     // not blow the canvas budget.
     EXPECT_THROW(pdfSayfasiRasterle(ornekEtiketPdf(), 200'000), PdfRasterHatasi);
+}
+
+// Without the PDF module beside the engine the label road fails as it does for an unreadable PDF,
+// and the clerk reads which file is missing.
+TEST(PdfRasterleme, ModulYoksaTurkceHataVerir)
+{
+    if (!test::pdfModulsuzSurecMi())
+        return test::pdfModulsuzCalistir();
+    const QString yol = platform::pdfModuluYolu();
+    ASSERT_FALSE(QFileInfo::exists(yol)) << yol.toStdString();
+    for (int deneme = 0; deneme < 2; ++deneme) {
+        try {
+            pdfSayfasiRasterle(ornekEtiketPdf(), 203);
+            ADD_FAILURE() << "hata beklenirdi";
+        } catch (const PdfRasterHatasi& h) {
+            EXPECT_EQ(QString::fromUtf8(h.what()), u"PDF çizim modülü bulunamadı: "_qs + yol + u". Nuvelo'yu yeniden kurun."_qs);
+        }
+    }
 }
 
 TEST(NetResim, BirBitlikPdfSayfayiKaplar)

@@ -111,7 +111,7 @@ TEST(OkumaPlani, SayfaninSorgulariIndeksKullanirTaramaYok)
                 && !sql.trimmed().startsWith(QStringLiteral("UPDATE"), Qt::CaseInsensitive))
                 continue;
             for (const QString& adim : plan(vt, sql)) {
-                EXPECT_FALSE(adim.startsWith(QStringLiteral("SCAN gonderiler")) || adim.startsWith(QStringLiteral("SCAN kisiler")))
+                EXPECT_TRUE(test::tarayanAdimYok(sql, adim))
                     << ad << ": " << sql.toStdString() << " → " << adim.toStdString();
             }
         }

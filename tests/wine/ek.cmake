@@ -8,7 +8,8 @@ set(wine_kaynaklari
   ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows/wine_surucusu.cpp
   ${CMAKE_SOURCE_DIR}/app/print/ham_is_gonderimi.cpp
   ${CMAKE_SOURCE_DIR}/app/platform/windows/winspool_biriktirici.cpp
-  ${CMAKE_SOURCE_DIR}/app/platform/windows/platform_islevleri_windows.cpp)
+  ${CMAKE_SOURCE_DIR}/app/platform/windows/platform_islevleri_windows.cpp
+  ${CMAKE_SOURCE_DIR}/app/platform/windows/kutuphane_konumu_windows.cpp)
 file(GLOB wine_basliklari CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/print/*.h ${CMAKE_SOURCE_DIR}/app/platform/*.h
   ${CMAKE_SOURCE_DIR}/app/platform/windows/*.h)

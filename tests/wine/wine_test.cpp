@@ -380,6 +380,15 @@ TEST_F(Wine, VeriVeBelgelerKlasorleri)
     EXPECT_EQ(pdfDosyasi.readAll(), icerik);
 }
 
+// The folder of the running code, where the engine looks for its PDF module: in this static
+// program the program's own folder, as Windows names it.
+TEST_F(Wine, KodunKlasoru)
+{
+    const Cikti c = calistir({QStringLiteral("konum")});
+    EXPECT_EQ(c.value(QStringLiteral("klasor")).toLower(), windowsYolu(QFileInfo(surucu()).absolutePath()).toLower())
+        << c.value(QStringLiteral("beklenmeyen")).toStdString();
+}
+
 // Arguments that a command line can lose: blanks, quotes, backslashes before a quote and at the
 // end, an empty one, Turkish letters, a tab.
 const QStringList zorArgumanlar = {QStringLiteral("C:\\Program Files\\Kla sör\\"), QStringLiteral("a \"b\" c"),

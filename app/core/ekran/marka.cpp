@@ -4,9 +4,13 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
+#include <QUrl>
 
 namespace nuvelo {
 
@@ -17,10 +21,50 @@ qreal ekranOrani(QWidget* w)
     return w ? w->devicePixelRatioF() : qGuiApp->devicePixelRatio();
 }
 
+// The brand images are our own PNG files. Naming the format and not guessing it keeps Qt from
+// loading every image-format plugin just to ask each whether it knows the file: that took several
+// milliseconds before the loading screen could paint.
+void markaOkuyucusuKur(QImageReader& okuyucu)
+{
+    okuyucu.setFormat(QByteArrayLiteral("png"));
+    okuyucu.setAutoDetectImageFormat(false);
+}
+
+// Rich-text labels name a brand image as "nuvelo-marka:<file>"; this hands them the decoded image, so
+// the text document does not read the file and guess its format either. Other addresses fall through
+// to Qt's own loading.
+constexpr QLatin1StringView markaSemasi{"nuvelo-marka"};
+
+void markaKaynaklariniKur()
+{
+    static const bool kuruldu = [] {
+        auto onceki = QTextDocument::defaultResourceProvider();
+        QTextDocument::setDefaultResourceProvider([onceki](const QUrl& adres) -> QVariant {
+            if (adres.scheme() != markaSemasi)
+                return onceki ? onceki(adres) : QVariant();
+            // Documents ask again on every layout; the few brand images are decoded once.
+            static QMutex kilit;
+            static QHash<QString, QImage> cozulenler;
+            const QString dosya = QFileInfo(adres.path()).fileName();
+            QMutexLocker tut(&kilit);
+            auto bulunan = cozulenler.find(dosya);
+            if (bulunan == cozulenler.end()) {
+                QImageReader okuyucu(tema::markaDosyasi(dosya));
+                markaOkuyucusuKur(okuyucu);
+                bulunan = cozulenler.insert(dosya, okuyucu.read());
+            }
+            return bulunan->isNull() ? QVariant() : QVariant(*bulunan);
+        });
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
+}
+
 // The image decoded straight at the size it is shown in, so it stays sharp on high-DPI screens.
 QPixmap yukseklikteOku(const QString& yol, double yukseklik, qreal oran)
 {
     QImageReader okuyucu(yol);
+    markaOkuyucusuKur(okuyucu);
     const QSize asil = okuyucu.size();
     if (!asil.isValid() || asil.height() <= 0)
         return {};
@@ -98,11 +142,15 @@ QLabel* ureticiSatiri(const QString& ekMetin, QWidget* ust)
     etiket->setAlignment(Qt::AlignCenter);
     etiket->setTextFormat(Qt::RichText);
     etiket->setFont(tema::yazi(11.5));
-    const QString yol = tema::markaDosyasi(QStringLiteral("derava_logo.png"));
+    const QString dosya = QStringLiteral("derava_logo.png");
+    QImageReader okuyucu(tema::markaDosyasi(dosya));
+    markaOkuyucusuKur(okuyucu);
     QString uretici;
-    if (QFileInfo(yol).isFile() && !QImageReader(yol).size().isEmpty())
-        uretici = QStringLiteral("<img src=\"%1\" height=\"20\" style=\"vertical-align: middle\" alt=\"Derava\">")
-                      .arg(yol.toHtmlEscaped());
+    if (!okuyucu.size().isEmpty()) {
+        markaKaynaklariniKur();
+        uretici = QStringLiteral("<img src=\"%1:%2\" height=\"20\" style=\"vertical-align: middle\" alt=\"Derava\">")
+                      .arg(markaSemasi, dosya);
+    }
     else
         uretici = QStringLiteral("<b style=\"color:%1\">Derava</b>").arg(tema::css(tema::govde));
     etiket->setText(QStringLiteral("<span style=\"color:%1\">Nuvelo, bir %2 ürünüdür&nbsp;&nbsp;·&nbsp;&nbsp;%3</span>")

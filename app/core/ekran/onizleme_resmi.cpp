@@ -1,5 +1,7 @@
 #include "core/ekran/onizleme_resmi.h"
 
+#include "platform/bellek_iadesi.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,14 @@ QImage olcekle(const QImage& kaynak, QSize mantiksal, qreal oran)
     return olcekli;
 }
 
+// The full page (1.5 MB for an A5 receipt at 90 dpi) is freed on the UI thread's heap, which keeps
+// such blocks resident for reuse; with its scaled copy made, its pages go back to the system.
+void tamSayfayiBirak(QImage& tam)
+{
+    tam = QImage();
+    bellegiSistemeGeriVer();
+}
+
 } // namespace
 
 bool GosterilenPng::ayarla(const QByteArray& png)
@@ -31,6 +41,7 @@ bool GosterilenPng::ayarla(const QByteArray& png)
     kaynakBoyutu_ = tam.size();
     // Scaled at once to the size last shown: the page is never kept at full resolution.
     olcekli_ = olcekliBoyut_.isEmpty() ? QImage() : olcekle(tam, olcekliBoyut_, olcekliOran_);
+    tamSayfayiBirak(tam);
     return true;
 }
 
@@ -55,6 +66,7 @@ const QImage& GosterilenPng::boyutta(QSize mantiksal, qreal oran)
         olcekli_ = olcekle(tam, mantiksal, oran);
         olcekliBoyut_ = mantiksal;
         olcekliOran_ = oran;
+        tamSayfayiBirak(tam);
     }
     return olcekli_;
 }

@@ -1,11 +1,11 @@
 #include "core/ekran/ortak_ogeler.h"
 
 #include "core/ekran/akis_duzeni.h"
+#include "core/ekran/kart_golgesi.h"
 #include "core/ekran/tema.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,11 +152,7 @@ BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString
     setStyleSheet(QStringLiteral("QFrame#baslikliKart { background: white; border: 1px solid %1; border-radius: 12px; }")
                       .arg(tema::css(tema::cizgi)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* golge = new QGraphicsDropShadowEffect(this);
-    golge->setColor(QColor(0x17, 0x20, 0x2A, 10));
-    golge->setOffset(0, 1);
-    golge->setBlurRadius(3);
-    setGraphicsEffect(golge);
+    golgeVer(this, golgeOlculeri);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(dolgu, dolgu, dolgu, dolgu);
     duzen->setSpacing(0);

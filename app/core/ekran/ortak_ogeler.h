@@ -3,6 +3,8 @@
 // description line with its buttons. They hold no data of their own and call no service.
 #pragma once
 
+#include "core/ekran/kart_golgesi.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,8 @@ class BaslikliKart : public QFrame
 public:
     BaslikliKart(const QString& baslik, QWidget* icerik, const QString& simge = {}, int dolgu = 20,
                  QWidget* ust = nullptr);
+    // A faint shadow one pixel down, around the 12 px corners.
+    static inline const GolgeOlculeri golgeOlculeri{QColor(0x17, 0x20, 0x2A, 10), QPointF(0, 1), 3, 12};
     QWidget* baslikSatiri() const { return baslikSatiri_; }
 
 private:

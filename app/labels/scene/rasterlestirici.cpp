@@ -1,17 +1,14 @@
-// PDF page rasterising through poppler, with the page size read from the MediaBox.
+// PDF page rasterising through the PDF module, with the page size read from the MediaBox.
 #include "labels/scene/rasterlestirici.h"
 #include "core/birimler.h"
 #include "labels/scene/paralel_cizim.h"
+#include "platform/pdf_cizici.h"
 
-#include <poppler-qt6.h>
-
-#include <QDebug>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace nuvelo {
 
@@ -55,18 +52,6 @@ int guvenliCarpan(int dpi, const PdfSayfaBoyutu& boyut, QSizeF sayfaPt)
     return n;
 }
 
-// Poppler's parser complaints are development traces, not the clerk's business: the failure
-// itself reaches the caller as PdfRasterHatasi.
-void popplerIletileriniYonlendir()
-{
-    static std::once_flag bayrak;
-    std::call_once(bayrak, [] {
-        Poppler::setDebugErrorFunction(
-            [](const QString& ileti, const QVariant&) { qDebug().noquote() << "[nuvelo] poppler:" << ileti; },
-            QVariant());
-    });
-}
-
 } // namespace
 
 std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
@@ -89,15 +74,21 @@ namespace {
 
 // The PDF's first page, opened, with the supersampling factor it is drawn at.
 struct AcikSayfa {
-    std::unique_ptr<Poppler::Document> belge;
-    std::unique_ptr<Poppler::Page> sayfa;
+    std::unique_ptr<platform::PdfBelgesi> belge;
+    std::unique_ptr<platform::PdfSayfasi> sayfa;
     int carpan = 1;
 };
 
-std::unique_ptr<Poppler::Document> belgeAc(const QByteArray& pdf)
+// Drawn without smoothing: the dots are thresholded and dithered afterwards.
+std::unique_ptr<platform::PdfBelgesi> belgeAc(const QByteArray& pdf)
 {
-    std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
-    if (!belge || belge->isLocked())
+    std::unique_ptr<platform::PdfBelgesi> belge;
+    try {
+        belge = platform::pdfAc(pdf, platform::PdfCizimIpuclari{});
+    } catch (const platform::PdfModuluHatasi& e) {
+        throw PdfRasterHatasi(e.what());
+    }
+    if (!belge)
         throw PdfRasterHatasi("PDF açılamadı.");
     return belge;
 }
@@ -109,19 +100,18 @@ AcikSayfa ilkSayfayiAc(const QByteArray& pdf, int dpi)
     const PdfSayfaBoyutu boyut =
         pdfSayfaBoyutuOku(pdf).value_or(PdfSayfaBoyutu{varsayilanGenislikMm, varsayilanYukseklikMm});
 
-    popplerIletileriniYonlendir();
     AcikSayfa acik;
     acik.belge = belgeAc(pdf);
-    acik.sayfa = acik.belge->page(0);
+    acik.sayfa = acik.belge->sayfa(0);
     if (!acik.sayfa)
         throw PdfRasterHatasi("PDF'te sayfa yok.");
-    acik.carpan = guvenliCarpan(dpi, boyut, acik.sayfa->pageSizeF());
+    acik.carpan = guvenliCarpan(dpi, boyut, acik.sayfa->boyutPt());
     return acik;
 }
 
-QImage ciz(Poppler::Page& sayfa, double cozunurluk, int y = -1, int genislik = -1, int yukseklik = -1)
+QImage ciz(const platform::PdfSayfasi& sayfa, double cozunurluk, const QRect& alan)
 {
-    QImage resim = sayfa.renderToImage(cozunurluk, cozunurluk, y < 0 ? -1 : 0, y, genislik, yukseklik);
+    QImage resim = sayfa.ciz(cozunurluk, alan);
     if (resim.isNull())
         throw PdfRasterHatasi("PDF sayfası resme çevrilemedi.");
     return resim;
@@ -143,7 +133,7 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
     AcikSayfa ilk = ilkSayfayiAc(pdf, dpi);
     const int n = ilk.carpan;
     const double cozunurluk = double(dpi) * n;
-    const QSizeF sayfaPt = ilk.sayfa->pageSizeF();
+    const QSizeF sayfaPt = ilk.sayfa->boyutPt();
     const int pikselW = sayfaPikseli(sayfaPt.width(), cozunurluk);
     const int pikselH = sayfaPikseli(sayfaPt.height(), cozunurluk);
     const int noktaW = (pikselW + n - 1) / n;
@@ -160,19 +150,19 @@ EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
     paralelCiz(bantSayisi, [&](int b) {
         const int j0 = int(qint64(noktaH) * b / bantSayisi);
         const int j1 = int(qint64(noktaH) * (b + 1) / bantSayisi);
-        // Poppler documents are not shared between threads: each band opens its own.
+        // Documents are not shared between threads: each band opens its own.
         AcikSayfa kendi;
-        Poppler::Page* sayfa = ilk.sayfa.get();
+        const platform::PdfSayfasi* sayfa = ilk.sayfa.get();
         if (b > 0) {
             kendi.belge = belgeAc(pdf);
-            kendi.sayfa = kendi.belge->page(0);
+            kendi.sayfa = kendi.belge->sayfa(0);
             if (!kendi.sayfa)
                 throw PdfRasterHatasi("PDF'te sayfa yok.");
             sayfa = kendi.sayfa.get();
         }
         const int y0 = j0 * n;
         const int y1 = std::min(j1 * n, pikselH);
-        const QImage bant = ciz(*sayfa, cozunurluk, y0, pikselW, y1 - y0);
+        const QImage bant = ciz(*sayfa, cozunurluk, QRect(0, y0, pikselW, y1 - y0));
         const EtiketResmi kucuk = EtiketResmi::resimdenKucult(bant, n).boyutla(noktaW, j1 - j0);
         std::copy_n(kucuk.noktalar().constData(), kucuk.noktalar().size(), noktalar.data() + qsizetype(j0) * noktaW);
     });

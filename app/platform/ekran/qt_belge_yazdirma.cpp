@@ -1,13 +1,15 @@
-// Documents through QPrinter: each PDF page rasterised by poppler at the printer's resolution and
-// drawn over the printable page.
+// Documents through QPrinter: each PDF page rasterised by the PDF module at the printer's resolution
+// and drawn over the printable page.
 #include "platform/ekran/qt_belge_yazdirma.h"
 
+#include "platform/pdf_cizici.h"
+
+#include <QDebug>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <poppler-qt6.h>
 
 #include <algorithm>
 
@@ -57,12 +59,16 @@ public:
         const QPrinterInfo bilgi = QPrinterInfo::printerInfo(QString::fromStdString(yazici));
         if (bilgi.isNull() || pdf.empty())
             return false;
-        std::unique_ptr<Poppler::Document> belge(
-            Poppler::Document::loadFromData(QByteArray(pdf.data(), qsizetype(pdf.size()))));
-        if (!belge || belge->isLocked() || belge->numPages() < 1)
+        std::unique_ptr<PdfBelgesi> belge;
+        try {
+            belge = pdfAc(QByteArray(pdf.data(), qsizetype(pdf.size())), {.kenarYumusatma = true, .yaziYumusatma = true});
+        } catch (const PdfModuluHatasi& e) {
+            // The job fails as any refused job does; why is in the log.
+            qWarning().noquote() << "[nuvelo] Belge yazdırılamadı:" << QString::fromUtf8(e.what());
             return false;
-        belge->setRenderHint(Poppler::Document::Antialiasing, true);
-        belge->setRenderHint(Poppler::Document::TextAntialiasing, true);
+        }
+        if (!belge || belge->sayfaSayisi() < 1)
+            return false;
 
         QPrinter cikti(bilgi, QPrinter::HighResolution);
         cikti.setDocName(QString::fromStdString(isAdi));
@@ -74,13 +80,13 @@ public:
             return false;
         const QRectF alan = cikti.paperRect(QPrinter::DevicePixel);
         const int dpi = std::clamp(cikti.resolution(), 72, 1200);
-        for (int i = 0; i < belge->numPages(); ++i) {
-            std::unique_ptr<Poppler::Page> sayfaNesnesi(belge->page(i));
+        for (int i = 0; i < belge->sayfaSayisi(); ++i) {
+            const std::unique_ptr<PdfSayfasi> sayfaNesnesi = belge->sayfa(i);
             if (!sayfaNesnesi) {
                 cikti.abort(); // a half-drawn job is thrown away, not printed
                 return false;
             }
-            const QImage resim = sayfaNesnesi->renderToImage(dpi, dpi);
+            const QImage resim = sayfaNesnesi->ciz(dpi);
             if (resim.isNull()) {
                 cikti.abort();
                 return false;

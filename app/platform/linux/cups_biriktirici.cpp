@@ -3,7 +3,7 @@
 // on both systems.
 #include "platform/yazdirma_biriktiricisi.h"
 
-#include <cups/cups.h>
+#include "platform/linux/cups_islevleri.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,14 +42,14 @@ std::uint32_t ippDurumundanKod(ipp_status_t durum)
 
 bool cupsHatasi()
 {
-    return basarisiz(ippDurumundanKod(cupsLastError()));
+    return basarisiz(ippDurumundanKod(cups().cupsLastError()));
 }
 
 // A request body that cannot be sent leaves no IPP status behind, only a broken connection to
 // the scheduler.
 bool aktarimHatasi()
 {
-    const ipp_status_t durum = cupsLastError();
+    const ipp_status_t durum = cups().cupsLastError();
     return basarisiz(durum > IPP_STATUS_OK_CONFLICTING ? ippDurumundanKod(durum) : win32_kod::rpcSunucusuYok);
 }
 
@@ -71,11 +71,6 @@ CupsYazici* yazici(YaziciTutamaci t)
     return static_cast<CupsYazici*>(t);
 }
 
-http_t* zamanlayiciyaBaglan()
-{
-    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-}
-
 bool bosMu(const std::string& ad)
 {
     return ad.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
@@ -88,7 +83,7 @@ bool isiIptalEt(CupsYazici& y)
     if (y.isNo == 0 || y.isBitti)
         return true;
     if (y.belgeAcik && y.http != nullptr) {
-        httpClose(y.http);
+        cups().httpClose(y.http);
         y.http = nullptr;
         y.belgeAcik = false;
     }
@@ -96,8 +91,8 @@ bool isiIptalEt(CupsYazici& y)
     http_t* baglanti = zamanlayiciyaBaglan();
     if (baglanti == nullptr)
         return basarisiz(win32_kod::rpcSunucusuYok);
-    const ipp_status_t durum = cupsCancelJob2(baglanti, y.ad.c_str(), y.isNo, 0);
-    httpClose(baglanti);
+    const ipp_status_t durum = cups().cupsCancelJob2(baglanti, y.ad.c_str(), y.isNo, 0);
+    cups().httpClose(baglanti);
     if (durum > IPP_STATUS_OK_CONFLICTING)
         return basarisiz(ippDurumundanKod(durum));
     return true;
@@ -105,12 +100,12 @@ bool isiIptalEt(CupsYazici& y)
 
 std::optional<int> dpiOku(ipp_t* cevap)
 {
-    ipp_attribute_t* oz = ippFindAttribute(cevap, "printer-resolution-default", IPP_TAG_RESOLUTION);
+    ipp_attribute_t* oz = cups().ippFindAttribute(cevap, "printer-resolution-default", IPP_TAG_RESOLUTION);
     if (oz == nullptr)
         return std::nullopt;
     int dikey = 0;
     ipp_res_t birim = IPP_RES_PER_INCH;
-    int yatay = ippGetResolution(oz, 0, &dikey, &birim);
+    int yatay = cups().ippGetResolution(oz, 0, &dikey, &birim);
     if (birim == IPP_RES_PER_CM)
         yatay = static_cast<int>(std::lround(yatay * 2.54));
     if (yatay <= 0)
@@ -120,10 +115,10 @@ std::optional<int> dpiOku(ipp_t* cevap)
 
 std::optional<std::string> metinOku(ipp_t* cevap, const char* ad)
 {
-    ipp_attribute_t* oz = ippFindAttribute(cevap, ad, IPP_TAG_ZERO);
+    ipp_attribute_t* oz = cups().ippFindAttribute(cevap, ad, IPP_TAG_ZERO);
     if (oz == nullptr)
         return std::nullopt;
-    const char* deger = ippGetString(oz, 0, nullptr);
+    const char* deger = cups().ippGetString(oz, 0, nullptr);
     if (deger == nullptr)
         return std::nullopt;
     return std::string(deger);
@@ -131,7 +126,7 @@ std::optional<std::string> metinOku(ipp_t* cevap, const char* ad)
 
 std::optional<std::string> secenekOku(const cups_dest_t* hedef, const char* ad)
 {
-    const char* deger = cupsGetOption(ad, hedef->num_options, hedef->options);
+    const char* deger = cups().cupsGetOption(ad, hedef->num_options, hedef->options);
     if (deger == nullptr)
         return std::nullopt;
     return std::string(deger);
@@ -146,15 +141,18 @@ public:
         // An empty name would make libcups pick the default destination.
         if (ad.empty())
             return basarisiz(win32_kod::gecersizYaziciAdi);
+        // Without libcups there is no print service to reach, as when the scheduler is not running.
+        if (!cupsKullanilabilir())
+            return basarisiz(win32_kod::rpcSunucusuYok);
         auto y = std::make_unique<CupsYazici>();
         y->ad = ad;
         y->http = zamanlayiciyaBaglan();
         if (y->http == nullptr)
             return basarisiz(win32_kod::rpcSunucusuYok);
-        y->hedef = cupsGetNamedDest(y->http, ad.c_str(), nullptr);
+        y->hedef = cups().cupsGetNamedDest(y->http, ad.c_str(), nullptr);
         if (y->hedef == nullptr) {
             const bool sonuc = cupsHatasi();
-            httpClose(y->http);
+            cups().httpClose(y->http);
             return sonuc;
         }
         tutamac = y.release();
@@ -164,14 +162,11 @@ public:
     bool belgeBaslat(YaziciTutamaci tutamac, const std::string& belgeAdi) override
     {
         CupsYazici& y = *yazici(tutamac);
-        // A stopped queue still takes jobs and keeps them; the clerk would believe the label
-        // printed. Refuse it as Windows refuses a printer that is not ready.
-        const auto durum = secenekOku(y.hedef, "printer-state");
-        const auto kabul = secenekOku(y.hedef, "printer-is-accepting-jobs");
-        if ((durum && std::atoi(durum->c_str()) == IPP_PSTATE_STOPPED) || (kabul && *kabul == "false"))
+        // Refused as Windows refuses a printer that is not ready.
+        if (isAlmiyor(y.hedef))
             return basarisiz(win32_kod::aygitHazirDegil);
         y.belgeAdi = belgeAdi;
-        y.isNo = cupsCreateJob(y.http, y.ad.c_str(), belgeAdi.c_str(), 0, nullptr);
+        y.isNo = cups().cupsCreateJob(y.http, y.ad.c_str(), belgeAdi.c_str(), 0, nullptr);
         if (y.isNo == 0)
             return cupsHatasi();
         return true;
@@ -180,7 +175,7 @@ public:
     bool sayfaBaslat(YaziciTutamaci tutamac) override
     {
         CupsYazici& y = *yazici(tutamac);
-        if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1) !=
+        if (cups().cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1) !=
             HTTP_STATUS_CONTINUE)
             return aktarimHatasi();
         y.belgeAcik = true;
@@ -193,7 +188,7 @@ public:
         yazilan = 0;
         if (!y.belgeAcik)
             return basarisiz(win32_kod::gecersizParametre);
-        if (cupsWriteRequestData(y.http, veri, uzunluk) != HTTP_STATUS_CONTINUE)
+        if (cups().cupsWriteRequestData(y.http, veri, uzunluk) != HTTP_STATUS_CONTINUE)
             return aktarimHatasi();
         yazilan = uzunluk;
         return true;
@@ -209,7 +204,7 @@ public:
             return true;
         if (!y.belgeAcik) // nothing was sent: like an empty Windows document, it disappears
             return isiIptalEt(y);
-        const ipp_status_t durum = cupsFinishDocument(y.http, y.ad.c_str());
+        const ipp_status_t durum = cups().cupsFinishDocument(y.http, y.ad.c_str());
         y.belgeAcik = false;
         if (durum > IPP_STATUS_OK_CONFLICTING) {
             const std::uint32_t kod = ippDurumundanKod(durum);
@@ -228,9 +223,9 @@ public:
         if (y->isNo != 0 && !y->isBitti)
             isiIptalEt(*y);
         if (y->hedef != nullptr)
-            cupsFreeDests(1, y->hedef);
+            cups().cupsFreeDests(1, y->hedef);
         if (y->http != nullptr)
-            httpClose(y->http);
+            cups().httpClose(y->http);
         return true;
     }
 
@@ -238,23 +233,23 @@ public:
 
     std::optional<HamYaziciBilgisi> yaziciBilgisi(const std::string& ad) override
     {
-        if (bosMu(ad))
+        if (bosMu(ad) || !cupsKullanilabilir())
             return std::nullopt;
         http_t* http = zamanlayiciyaBaglan();
         if (http == nullptr)
             return std::nullopt;
         std::optional<HamYaziciBilgisi> sonuc;
-        if (cups_dest_t* hedef = cupsGetNamedDest(http, ad.c_str(), nullptr)) {
+        if (cups_dest_t* hedef = cups().cupsGetNamedDest(http, ad.c_str(), nullptr)) {
             HamYaziciBilgisi bilgi;
             bilgi.surucuAdi = secenekOku(hedef, "printer-make-and-model");
             // The scheduler hands out device addresses without their user names and passwords.
             bilgi.port = secenekOku(hedef, "device-uri");
             if (const auto uri = secenekOku(hedef, "printer-uri-supported"))
                 ozellikleriOku(http, *uri, bilgi);
-            cupsFreeDests(1, hedef);
+            cups().cupsFreeDests(1, hedef);
             sonuc = bilgi;
         }
-        httpClose(http);
+        cups().httpClose(http);
         return sonuc;
     }
 
@@ -264,20 +259,21 @@ private:
     {
         static const char* const istenen[] = {"printer-make-and-model", "device-uri",
                                               "printer-resolution-default"};
-        ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, istenen);
-        ipp_t* cevap = cupsDoRequest(http, istek, "/");
+        ipp_t* istek = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        cups().ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+        cups().ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+                             istenen);
+        ipp_t* cevap = cups().cupsDoRequest(http, istek, "/");
         if (cevap == nullptr)
             return;
-        if (ippGetStatusCode(cevap) <= IPP_STATUS_OK_CONFLICTING) {
+        if (cups().ippGetStatusCode(cevap) <= IPP_STATUS_OK_CONFLICTING) {
             if (auto model = metinOku(cevap, "printer-make-and-model"))
                 bilgi.surucuAdi = model;
             if (auto aygit = metinOku(cevap, "device-uri"))
                 bilgi.port = aygit;
             bilgi.dpi = dpiOku(cevap);
         }
-        ippDelete(cevap);
+        cups().ippDelete(cevap);
     }
 };
 

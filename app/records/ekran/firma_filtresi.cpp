@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QDebug>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -69,11 +68,7 @@ FirmaOneriPaneli::FirmaOneriPaneli(QWidget* ust) : QFrame(ust)
     setObjectName(QStringLiteral("firmaOneriPaneli"));
     setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("QFrame#firmaOneriPaneli { background: white; border-radius: 10px; }"));
-    auto* golge = new QGraphicsDropShadowEffect(this);
-    golge->setBlurRadius(12);
-    golge->setOffset(0, 3);
-    golge->setColor(QColor(0, 0, 0, 60));
-    setGraphicsEffect(golge);
+    golgeVer(this, golgeOlculeri);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 6, 0, 6);
     kaydirma_ = new QScrollArea(this);

@@ -7,6 +7,7 @@
 // `ayarla` again). The element changes nothing itself.
 #pragma once
 
+#include "core/ekran/kart_golgesi.h"
 #include "core/kisi.h"
 
 #include <QFrame>
@@ -34,6 +35,8 @@ class FirmaOneriPaneli : public QFrame
     Q_OBJECT
 public:
     explicit FirmaOneriPaneli(QWidget* ust);
+    // A floating panel's deeper shadow, around its 10 px corners.
+    static inline const GolgeOlculeri golgeOlculeri{QColor(0, 0, 0, 60), QPointF(0, 3), 12, 10};
     void ayarla(const QList<KisiKaydi>& kisiler);
     const QList<KisiKaydi>& kisiler() const { return kisiler_; }
     int vurgulu() const { return vurgulu_; }

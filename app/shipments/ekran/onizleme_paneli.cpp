@@ -1,9 +1,9 @@
 #include "shipments/ekran/onizleme_paneli.h"
 
+#include "core/ekran/kart_golgesi.h"
 #include "core/ekran/onizleme_resmi.h"
 #include "core/ekran/tema.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -23,11 +23,7 @@ public:
     {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setMaximumWidth(GonderiOnizlemePaneli::enFazlaGenislik);
-        auto* golge = new QGraphicsDropShadowEffect(this);
-        golge->setBlurRadius(10);
-        golge->setOffset(0, 1);
-        golge->setColor(QColor(0, 0, 0, 30));
-        setGraphicsEffect(golge);
+        golgeVer(this, GonderiOnizlemePaneli::resimGolgesi);
     }
 
     void ayarla(const std::optional<QByteArray>& png, double oran, bool soluk)

@@ -2,6 +2,7 @@
 // on a white sheet, and the page size under it.
 #pragma once
 
+#include "core/ekran/kart_golgesi.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QWidget>
@@ -19,6 +20,8 @@ class GonderiOnizlemePaneli : public QWidget
     Q_OBJECT
 public:
     static constexpr int enFazlaGenislik = GonderiOnizlemePaneliDurumu::enFazlaGenislik;
+    // The sheet's shadow; its outline is a 4 px rounded rectangle inset by half its 1 px border.
+    static inline const GolgeOlculeri resimGolgesi{QColor(0, 0, 0, 30), QPointF(0, 1), 10, 4.5};
 
     explicit GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebeveyn = nullptr);
     ~GonderiOnizlemePaneli() override;

@@ -1,5 +1,6 @@
 // The print service against a real CUPS scheduler: raw queues whose socket:// device is a listener
 // of the test stand in for a network label printer and an office printer.
+#include "ortak/pdf_modulsuz.h"
 #include "ortak/baski_yardimci.h"
 
 #include "core/aktif_baski.h"
@@ -184,6 +185,23 @@ TEST_F(CupsBaski, AracTakimiYazicisiSayfalariResimOlarakGonderir)
     test::pdfPngYap(yazici.alinan(), QStringLiteral("baski_arac_takimi_yazicisi"), 72);
 
     EXPECT_FALSE(servis->pdfYazdir("nuvelo_olmayan_yazici", "nuvelo", pdf.toStdString(), a5, false));
+}
+
+// Without the PDF module the toolkit's printer takes no job: it fails as a refused job does.
+TEST_F(CupsBaski, AracTakimiYazicisiPdfModuluYoksaIsAcmaz)
+{
+    if (!test::pdfModulsuzSurecMi())
+        return test::pdfModulsuzCalistir();
+    CUPS_GEREK();
+    test::DinleyiciYazici yazici;
+    test::GeciciKuyruk kuyruk(yazici.port());
+    ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
+    QByteArray pdf;
+    test::bekle(belgeYap(belgeSayfasi(), &pdf));
+    const platform::SayfaOlcusu a5{595.2755905511812, 419.5275590551181, 0, 0, 0, 0};
+    EXPECT_FALSE(platform::qtBelgeYazdirmaOlustur()->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo", pdf.toStdString(), a5, false));
+    EXPECT_EQ(yazici.kapananBaglanti(), 0);
+    EXPECT_TRUE(yazici.alinan().isEmpty());
 }
 
 } // namespace

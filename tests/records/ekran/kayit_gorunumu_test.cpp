@@ -9,6 +9,7 @@
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/bekle.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/golge_yardimci.h"
 #include "records/ekran/firma_filtresi.h"
 #include "records/ekran/gonderi_tablosu.h"
 #include "records/ekran/ozet_karti.h"
@@ -215,6 +216,49 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
     EXPECT_EQ(FirmaOneriPaneli::ikinciSatir(kisi), QStringLiteral("0555 444 55 66  ·  Gönderici 4 · Alıcı 1"));
     // Blanks only: no suggestions and no query.
     EXPECT_TRUE(test::bekle(firmaSecenekleriGetir(db, QStringLiteral("   "))).isEmpty());
+}
+
+// The floating suggestion panel casts the same shadow as before, and it floats over the page with
+// it: shown, moved and hidden with the panel.
+TEST(FirmaFiltresiGorunumu, OneriPanelininGolgesi)
+{
+    test::ekranOrtaminiHazirla();
+    QWidget sayfa;
+    sayfa.setAutoFillBackground(true);
+    sayfa.setPalette(QPalette(QColor(0xF3, 0xF5, 0xF7)));
+    sayfa.resize(460, 380);
+    auto* alttaki = new QLabel(QStringLiteral("Gönderi Kayıtları"), &sayfa);
+    alttaki->setGeometry(20, 60, 400, 40);
+    auto* panel = new FirmaOneriPaneli(&sayfa);
+    QList<KisiKaydi> kisiler;
+    for (const char* unvan : {"KARAHAN TİCARET", "KARA LOJİSTİK", "KARACA GIDA"}) {
+        KisiKaydi k;
+        k.kisi.unvan = QString::fromUtf8(unvan);
+        k.gonderenSayisi = 3;
+        kisiler << k;
+    }
+    panel->ayarla(kisiler);
+    sayfa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sayfa));
+    // Hidden until there are suggestions: no shadow on the page either.
+    for (QWidget* g : sayfa.findChildren<QWidget*>(QStringLiteral("kartGolgesi")))
+        EXPECT_FALSE(g->isVisible());
+    panel->move(40, 50);
+    panel->raise();
+    panel->show();
+    QWidget* golge = test::golgesi(panel);
+    ASSERT_NE(golge, nullptr);
+    EXPECT_TRUE(golge->isVisible());
+    EXPECT_EQ(panel->graphicsEffect(), nullptr);
+    for (const qreal oran : {1.0, 2.0}) {
+        SCOPED_TRACE(oran);
+        const auto k = test::etkiyleKarsilastir(sayfa, panel, FirmaOneriPaneli::golgeOlculeri, oran,
+                                                QStringLiteral("golge-firma-onerileri-%1x").arg(oran));
+        EXPECT_GT(k.etkininGolgesi, 1000);
+        EXPECT_LE(k.enBuyukFark, 3);
+    }
+    panel->hide();
+    EXPECT_FALSE(golge->isVisible());
 }
 
 } // namespace

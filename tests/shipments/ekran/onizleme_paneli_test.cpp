@@ -1,7 +1,10 @@
 // The live preview: real receipt and label pictures, one attempt per pause in typing, tabs that
 // keep a current picture, failures that keep the old picture dimmed, closing mid-attempt.
+#include "ortak/pdf_modulsuz.h"
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/test_yardimci.h"
+#include "ortak/golge_yardimci.h"
+#include "platform/pdf_cizici.h"
 #include "shipments/ekran/onizleme_paneli.h"
 
 #include <QBuffer>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,21 @@ TEST_F(OnizlemeTest, HizliYazmaTekDenemeHataSolukResimVeYenidenDene)
     EXPECT_FALSE(panel.hataYazisi()->isVisible());
 }
 
+// Without the PDF module the tab keeps its error with the missing file's name.
+TEST_F(OnizlemeTest, PdfModuluYoksaSekmeHataVerir)
+{
+    if (!test::pdfModulsuzSurecMi())
+        return test::pdfModulsuzCalistir();
+    GonderiOnizlemePaneli panel(girdi());
+    panel.show();
+    auto& durum = panel.durum();
+    QTRY_VERIFY_WITH_TIMEOUT(durum.sekme(OnizlemeTuru::fis).hata.has_value(), 20000);
+    EXPECT_EQ(*durum.sekme(OnizlemeTuru::fis).hata,
+              u"PDF çizim modülü bulunamadı: "_qs + platform::pdfModuluYolu() + u". Nuvelo'yu yeniden kurun."_qs);
+    EXPECT_FALSE(durum.sekme(OnizlemeTuru::fis).resim.has_value());
+    EXPECT_TRUE(panel.hataYazisi()->isVisible());
+}
+
 TEST_F(OnizlemeTest, KapatilanPanelGecGelenSonucuKullanmaz)
 {
     QSemaphore baslatildi;
@@ -159,6 +178,36 @@ TEST_F(OnizlemeTest, KapatilanPanelGecGelenSonucuKullanmaz)
 
 // A picture is drawn with at least as many device pixels across as the widest box shows it with,
 // never fewer than at 90 dpi, and a sliver of a label cannot ask for a huge one.
+// The sheet under the page picture casts the shadow it cast with a drop-shadow effect.
+TEST_F(OnizlemeTest, KagidinGolgesiEskisiGibi)
+{
+    QWidget sayfa;
+    sayfa.setAutoFillBackground(true);
+    sayfa.setPalette(QPalette(Qt::white));
+    auto* duzen = new QVBoxLayout(&sayfa);
+    duzen->setContentsMargins(20, 20, 20, 20);
+    auto* panel = new GonderiOnizlemePaneli(girdi());
+    duzen->addWidget(panel);
+    sayfa.resize(480, 460);
+    sayfa.show();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->durum().sekme(OnizlemeTuru::fis).resim.has_value(), 20000);
+    const QMargins kenar = golgeKenarlari(GonderiOnizlemePaneli::resimGolgesi);
+    QWidget* kagit = nullptr;
+    for (QWidget* g : panel->findChildren<QWidget*>(u"kartGolgesi"_qs, Qt::FindDirectChildrenOnly))
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != g && w->geometry().marginsAdded(kenar) == g->geometry())
+                kagit = w;
+    ASSERT_NE(kagit, nullptr);
+    EXPECT_GT(kagit->height(), 200);
+    for (const qreal oran : {1.0, 2.0}) {
+        SCOPED_TRACE(oran);
+        const auto k = test::etkiyleKarsilastir(sayfa, kagit, GonderiOnizlemePaneli::resimGolgesi, oran,
+                                                u"golge-onizleme-kagidi-%1x"_qs.arg(oran));
+        EXPECT_GT(k.etkininGolgesi, 1000);
+        EXPECT_LE(k.enBuyukFark, 3);
+    }
+}
+
 TEST(OnizlemeCozunurlugu, KutuyuCihazPikseliyleDoldurur)
 {
     struct Satir

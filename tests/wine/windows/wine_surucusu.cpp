@@ -11,9 +11,11 @@
 //   calistir <program> <argument file>  run a program with an argument list and wait for it
 //   ayrik <program> <argument file>     start a program detached
 //   yanki <output file> <arguments...>  write the arguments received, exit with 40 + their count
+//   konum                               the folder of the module that holds the running code
 //
 // Argument files hold UTF-8 arguments, each followed by a NUL, so that no shell or Wine quoting
 // stands between the list of the test and the command line that the layer builds.
+#include "platform/kutuphane_konumu.h"
 #include "platform/windows/platform_islevleri_windows.h"
 #include "platform/yazdirma_biriktiricisi.h"
 #include "print/ham_is_gonderimi.h"
@@ -239,6 +241,10 @@ int wmain(int argc, wchar_t** argv)
             return calistir(argc, argv, islem == L"ayrik");
         if (islem == L"yanki" && argc >= 3)
             return yanki(argc, argv);
+        if (islem == L"konum") {
+            yaz("klasor", utf8(platform::buKutuphaneninKlasoru().wstring()));
+            return 0;
+        }
     } catch (const std::exception& e) {
         yaz("beklenmeyen", e.what());
         return 3;

@@ -1,0 +1,88 @@
+// The PDF module: poppler behind the classes of platform/pdf_cizici.h. Built as a library of its
+// own (nuvelo_pdf) that links poppler and Qt Gui only; the engine loads it on first use.
+#include "platform/pdf_cizici.h"
+
+#include <poppler-qt6.h>
+
+#include <QDebug>
+#include <QtGlobal>
+
+#include <mutex>
+
+namespace nuvelo::platform {
+
+namespace {
+
+class PopplerSayfasi final : public PdfSayfasi {
+public:
+    explicit PopplerSayfasi(std::unique_ptr<Poppler::Page> sayfa) : sayfa_(std::move(sayfa)) {}
+
+    QSizeF boyutPt() const override { return sayfa_->pageSizeF(); }
+
+    QImage ciz(double dpi, const QRect& alan) const override
+    {
+        // -1 for every side of the rectangle: the whole page.
+        if (alan.isEmpty())
+            return sayfa_->renderToImage(dpi, dpi);
+        return sayfa_->renderToImage(dpi, dpi, alan.x(), alan.y(), alan.width(), alan.height());
+    }
+
+private:
+    std::unique_ptr<Poppler::Page> sayfa_;
+};
+
+class PopplerBelgesi final : public PdfBelgesi {
+public:
+    explicit PopplerBelgesi(std::unique_ptr<Poppler::Document> belge) : belge_(std::move(belge)) {}
+
+    int sayfaSayisi() const override { return belge_->numPages(); }
+
+    std::unique_ptr<PdfSayfasi> sayfa(int sira) const override
+    {
+        if (sira < 0 || sira >= belge_->numPages())
+            return nullptr;
+        std::unique_ptr<Poppler::Page> sayfa = belge_->page(sira);
+        if (!sayfa)
+            return nullptr;
+        return std::make_unique<PopplerSayfasi>(std::move(sayfa));
+    }
+
+private:
+    // The pages read the document while they draw: it outlives them as long as the caller keeps
+    // the document, as with poppler itself.
+    std::unique_ptr<Poppler::Document> belge_;
+};
+
+class PopplerAcici final : public PdfAcici {
+public:
+    std::unique_ptr<PdfBelgesi> ac(const QByteArray& pdf, PdfCizimIpuclari ipuclari) const override
+    {
+        std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
+        if (!belge || belge->isLocked())
+            return nullptr;
+        belge->setRenderHint(Poppler::Document::Antialiasing, ipuclari.kenarYumusatma);
+        belge->setRenderHint(Poppler::Document::TextAntialiasing, ipuclari.yaziYumusatma);
+        return std::make_unique<PopplerBelgesi>(std::move(belge));
+    }
+};
+
+} // namespace
+
+} // namespace nuvelo::platform
+
+extern "C" Q_DECL_EXPORT const nuvelo::platform::PdfAcici* nuvelo_pdf_acici(int arayuzSurumu)
+{
+    using namespace nuvelo::platform;
+    if (arayuzSurumu != pdfArayuzSurumu)
+        return nullptr;
+    static const PopplerAcici acici;
+    // Poppler's parser complaints are development traces, not the clerk's business: a failure
+    // itself reaches the caller as a null document or picture.
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        Poppler::setDebugErrorFunction(
+            [](const QString& ileti, const QVariant&) { qDebug().noquote() << "[nuvelo] poppler:" << ileti; },
+            QVariant());
+    });
+    return &acici;
+}
