@@ -4,12 +4,10 @@
 #include "komut_satiri.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 namespace nuvelo {
 namespace {
@@ -52,12 +50,6 @@ int RunnerMain(int argc, char** argv)
     const QtMessageHandler oncekiIsleyici = qInstallMessageHandler(acilisMesajIsleyicisi);
     QApplication uygulama(argc, argv);
     qInstallMessageHandler(oncekiIsleyici);
-
-    // The first text the window draws needs the system font list, which fontconfig builds from its
-    // configuration (some 15 ms). It is filled on a thread of its own while the application library
-    // loads, so the window does not wait for both one after the other; the font database guards
-    // itself. The thread is joined on every way out, before the application object goes.
-    std::jthread yaziTipleriniHazirla([] { (void)QFontDatabase::families(); });
 
     EngineProject proje = EngineProjectForProgram(
         QCoreApplication::applicationDirPath(), CommandLineArgumentsUtf8(QCoreApplication::arguments()), gpu);
