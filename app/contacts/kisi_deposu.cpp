@@ -72,6 +72,12 @@ AramaKosulu indeksliKosul(sqlite::Baglanti& vt, const QString& metin)
     return k;
 }
 
+// How often a contact was used in the role searched for (both roles when none): the ranking's second key.
+QString kullanimIfadesi(std::optional<KisiRolu> rol)
+{
+    return rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+}
+
 qint64 tekSayi(sqlite::Baglanti& vt, const QString& sql, const QVariantList& argumanlar)
 {
     sqlite::Deyim d = vt.hazirla(sql);
@@ -114,7 +120,7 @@ public:
         ilkKelime_ = kelimeler_.isEmpty() ? QString() : kelimeler_.first();
         onek_ = ilkKelime_ + QLatin1Char('%');
         trigram_ = kisiAramaIndeksiVarMi(vt) ? trigramSorgusu(kelimeler_) : QString();
-        const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+        const QString kullanim = kullanimIfadesi(rol);
         indeks_ = !rol ? QStringLiteral("kisiler_sira_toplam")
                        : *rol == KisiRolu::gonderen ? QStringLiteral("kisiler_sira_gonderen")
                                                     : QStringLiteral("kisiler_sira_alici");
@@ -356,10 +362,10 @@ QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optio
         }
         return sonuc;
     }
-    const AramaKosulu k = indeksliKosul(servis_.veritabani(), metin);
+    const AramaKosulu k = indeksliKosul(vt, metin);
     const QStringList kelimeListesi = kelimeler(metin);
     const QString ilkKelime = kelimeListesi.isEmpty() ? QString() : kelimeListesi.first();
-    const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+    const QString kullanim = kullanimIfadesi(rol);
     QString sql = QStringLiteral("SELECT * FROM kisiler ");
     if (!k.kosul.isEmpty())
         sql += QStringLiteral("WHERE ") + k.kosul;
@@ -368,7 +374,7 @@ QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optio
         + QStringLiteral(" DESC, son_kullanim DESC, id LIMIT ?");
     QVariantList argumanlar = k.argumanlar;
     argumanlar << ilkKelime + QLatin1Char('%') << sinir;
-    return kisilereCevir(servis_.veritabani().sorgula(sql, argumanlar));
+    return kisilereCevir(vt.sorgula(sql, argumanlar));
 }
 
 qint64 KisiDeposu::kisiEkle(const Kisi& kisi, KisiRolu rol)
