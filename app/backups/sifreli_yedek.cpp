@@ -195,12 +195,4 @@ QCoro::Task<QByteArray> sifreliYedegiCoz(QByteArray kap, QString parola, QByteAr
     co_return co_await std::move(gorev);
 }
 
-QCoro::Task<QByteArray> yedekAnahtariTuret(QString parola, QByteArray tuz, std::uint32_t tekrar, QByteArray onEk)
-{
-    auto gorev = isciyeYaptir([parola = std::move(parola), tuz = std::move(tuz), tekrar, onEk = std::move(onEk)] {
-        return yedekAnahtariTuretEs(parola, tuz, tekrar, onEk);
-    });
-    co_return co_await std::move(gorev);
-}
-
 } // namespace nuvelo

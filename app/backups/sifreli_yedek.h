@@ -58,7 +58,5 @@ QByteArray sifreliYedegiCozEs(const QByteArray& kap, const QString& parola, cons
 // The same on the worker thread: only the buffers and the password cross over.
 QCoro::Task<QByteArray> sifreliYedekOlustur(QByteArray duz, QString parola, QByteArray onEk = bulutYedekTuzOnEki());
 QCoro::Task<QByteArray> sifreliYedegiCoz(QByteArray kap, QString parola, QByteArray onEk = bulutYedekTuzOnEki());
-QCoro::Task<QByteArray> yedekAnahtariTuret(QString parola, QByteArray tuz, std::uint32_t tekrar,
-                                           QByteArray onEk = bulutYedekTuzOnEki());
 
 } // namespace nuvelo

@@ -5,6 +5,7 @@
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
+#include "platform/ozel_klasor.h"
 
 #include <QDebug>
 #include <QDir>
@@ -36,10 +37,10 @@ QCoro::Task<QString> YedekServisi::yedegiKaydet(QString yol)
     co_return yol;
 }
 
-QCoro::Task<std::optional<QString>> YedekServisi::gunlukYedekAl()
+QCoro::Task<std::optional<QString>> YedekServisi::gunlukYedekAl(bool yenile)
 {
-    auto gorev = isciyeYaptir([kaynak = veritabani_.yol(), klasor = yedekKlasoru()] {
-        return gunlukKopyaAl(kaynak, klasor, QDate::currentDate());
+    auto gorev = isciyeYaptir([kaynak = veritabani_.yol(), klasor = yedekKlasoru(), yenile] {
+        return gunlukKopyaAl(kaynak, klasor, QDate::currentDate(), yenile);
     });
     co_return co_await std::move(gorev);
 }
@@ -49,7 +50,13 @@ QCoro::Task<std::optional<QString>> YedekServisi::ekKlasoreYedekAl(QString klaso
     auto gorev = isciyeYaptir([kaynak = veritabani_.yol(), klasor] {
         if (!QFileInfo(klasor).isDir())
             throw YedekDosyaHatasi(QStringLiteral("Ek yedek klasörüne ulaşılamıyor"), klasor);
-        return gunlukKopyaAl(kaynak, QDir(klasor).filePath(ekYedekAltKlasoru), QDate::currentDate());
+        // The sub-folder is the program's own: the user's alone, and what a copy killed half-way
+        // left there goes before the next one.
+        const QString altKlasor = QDir(klasor).filePath(ekYedekAltKlasoru);
+        if (!ozelKlasorHazirla(altKlasor))
+            throw YedekDosyaHatasi(QStringLiteral("Klasör oluşturulamadı"), altKlasor);
+        yarimKopyalariSil(altKlasor);
+        return gunlukKopyaAl(kaynak, altKlasor, QDate::currentDate());
     });
     co_return co_await std::move(gorev);
 }
@@ -87,6 +94,12 @@ QCoro::Task<QString> YedekServisi::geriYukle(QString kaynak)
         throw;
     }
     asama(GeriYuklemeAsamasi::oncekiYedekAlindi);
+    try {
+        oncekiKopyaIziniYaz(vtYolu, onceki);
+    } catch (const std::exception& e) {
+        // Only the way back from a start that fails is lost; the restore itself can go on.
+        gunlukUyari(kategori, QStringLiteral("Geri yükleme öncesi kopyanın adı yazılamadı"), {.hata = hataMetni(e)});
+    }
 
     try {
         veritabani_.kapat();
@@ -131,10 +144,19 @@ QCoro::Task<> ekKlasoreYedekAdimi(VeritabaniServisi& veritabani)
 QCoro::Task<> gunlukYedekAdimi(VeritabaniServisi& veritabani, std::function<void()> bulutCalistir)
 {
     try {
-        yarimKalanlariTemizle(veritabani.yol());
+        auto temizlik = isciyeYaptir([yol = veritabani.yol()] {
+            yarimKalanlariTemizle(yol);
+            return QFileInfo::exists(oncekiKopyaIziYolu(yol));
+        });
+        // The book opened, so a restore before this start has come through. Today's copy may have
+        // been taken from the book it replaced (the empty book of a new computer, say): it is made
+        // again from the restored one before anything is uploaded.
+        const bool geriYuklendi = co_await std::move(temizlik);
         YedekServisi servis(veritabani);
-        auto gorev = servis.gunlukYedekAl();
+        auto gorev = servis.gunlukYedekAl(geriYuklendi);
         co_await std::move(gorev);
+        if (geriYuklendi)
+            oncekiKopyaIziniSil(veritabani.yol());
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("Günlük yedek alınamadı: ") + hataMetni(e);
         gunlukUyari(kategori, QStringLiteral("Günlük yedek alınamadı"), {.hata = hataMetni(e)});

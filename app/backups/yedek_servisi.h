@@ -28,8 +28,9 @@ public:
     QCoro::Task<> yedegiDosyayaYaz(QString hedef);
     // The user copy of the settings page; answers `yol`.
     QCoro::Task<QString> yedegiKaydet(QString yol);
-    // Today's copy in the backup folder; none when it already existed.
-    QCoro::Task<std::optional<QString>> gunlukYedekAl();
+    // Today's copy in the backup folder; none when it already existed. With `yenile` it is made
+    // again from the database as it is now.
+    QCoro::Task<std::optional<QString>> gunlukYedekAl(bool yenile = false);
     // Today's fresh copy in `klasor`/"Nuvelo Yedekleri"; none when it is there already. Throws
     // YedekDosyaHatasi "Ek yedek klasörüne ulaşılamıyor" when `klasor` does not exist (it is
     // never created here: an unplugged USB stick must not become a local folder).
@@ -59,7 +60,8 @@ private:
 // The checks before a restore, on the worker; throws YedekBicimHatasi with the clerk's message.
 QCoro::Task<> yedekDosyasiniDogrula(QString yol);
 
-// The start-up step "Günlük yedek alınıyor…": awaits the daily copy, then starts the extra-folder
+// The start-up step "Günlük yedek alınıyor…": removes what interrupted copies left, awaits the
+// daily copy (made again when a restore came before this start), then starts the extra-folder
 // copy and, when cloud backup is on and `bulutCalistir` is given, the cloud run without awaiting
 // them. Never throws: a failed copy is logged and start-up goes on.
 QCoro::Task<> gunlukYedekAdimi(VeritabaniServisi& veritabani, std::function<void()> bulutCalistir = {});

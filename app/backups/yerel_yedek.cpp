@@ -3,7 +3,9 @@
 
 #include "core/sema.h"
 #include "core/sqlite.h"
+#include "core/veritabani_servisi.h"
 #include "platform/diske_isle.h"
+#include "platform/duzenli_dosya.h"
 #include "platform/ozel_klasor.h"
 
 #include <QDir>
@@ -72,8 +74,9 @@ void dosyaKopyala(const QString& kaynak, const QString& hedef)
     QFile girdi(kaynak);
     if (!girdi.open(QIODevice::ReadOnly))
         throw std::runtime_error(girdi.errorString().toStdString());
+    dosyaSil(hedef);
     QFile cikti(hedef);
-    if (!cikti.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!cikti.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw std::runtime_error(cikti.errorString().toStdString());
     while (!girdi.atEnd()) {
         const QByteArray parca = girdi.read(kopyaParcasi);
@@ -100,6 +103,91 @@ QVariant ilkDeger(sqlite::Baglanti& baglanti, const char* sql)
     if (!deyim.adim() || deyim.sutunSayisi() == 0)
         return {};
     return deyim.deger(0);
+}
+
+const QString bozukMesaji = QStringLiteral("Yedek dosyası bozuk ya da eksik; geri yüklenemedi.");
+const QString kopyalanamadiMesaji = QStringLiteral("Yedek kopyalanamadı (disk dolu olabilir): ");
+const QString oncekiKopyaIziAdi = QStringLiteral("geri_yukleme_oncesi.txt");
+const QString indirilenYedekAdi = QStringLiteral("geri_yuklenecek.db");
+
+// A database file with the journals SQLite may have left beside it.
+void veritabaniDosyalariniSil(const QString& yol)
+{
+    for (const char* ek : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(yol + QLatin1String(ek));
+}
+
+// VACUUM INTO `hedef` from the database at `kaynak`, on a connection of its own. The target is
+// made first, empty and private (VACUUM INTO takes an empty file), so that no one else can read
+// the customers' data in it, not even while it is being written.
+void sayfalariKopyala(const QString& kaynak, sqlite::Baglanti::Kip kip, const QString& hedef)
+{
+    veritabaniDosyalariniSil(hedef);
+    if (!ozelDosyaOlustur(hedef))
+        throw std::runtime_error(QStringLiteral("“%1” oluşturulamadı").arg(hedef).toStdString());
+    // A connection of its own: the program's connection belongs to the UI thread, and a
+    // transaction begun there must not take in this statement.
+    sqlite::Baglanti baglanti(kaynak, kip);
+    {
+        // The path is a bound value, so no quote in a folder name can change the statement.
+        sqlite::Deyim deyim = baglanti.hazirla("VACUUM INTO ?");
+        deyim.bagla(1, QDir::toNativeSeparators(hedef));
+        deyim.calistir();
+    }
+    baglanti.kapatVeDenetle();
+}
+
+// A name from the file spliced into DROP: quoted as an identifier, every double quote doubled.
+QByteArray tirnakla(const QString& ad)
+{
+    QString t = ad;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return (QLatin1Char('"') + t + QLatin1Char('"')).toUtf8();
+}
+
+// The program owns the schema: triggers, views and indexes a file brings along (a trigger that
+// rewrites every new shipment, a unique index that refuses saves) are dropped, and so are the read
+// helpers derived from the tables; opening the file as a book then builds the program's own again.
+// Runs before anything writes to the file, so no foreign trigger ever fires.
+void yabanciNesneleriSil(const QString& yol)
+{
+    sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYaz);
+    {
+        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
+        QList<std::pair<QString, QString>> nesneler;
+        for (const sqlite::Satir& s : baglanti.sorgula(QStringLiteral(
+                 "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                 "OR (type = 'index' AND sql IS NOT NULL) ORDER BY type = 'index'")))
+            nesneler.append({s.deger(QStringLiteral("type")).toString(), s.deger(QStringLiteral("name")).toString()});
+        for (const auto& [tur, ad] : nesneler) {
+            const QByteArray komut = "DROP " + tur.toUpper().toLatin1() + " IF EXISTS " + tirnakla(ad);
+            baglanti.calistir(komut.constData());
+        }
+        // The term list reads the trigram index, so it goes first.
+        baglanti.calistir("DROP TABLE IF EXISTS kisi_ara_terimler");
+        baglanti.calistir("DROP TABLE IF EXISTS kisi_ara");
+        baglanti.calistir("DROP TABLE IF EXISTS varis_ozeti");
+        islem.onayla();
+    }
+    baglanti.kapatVeDenetle();
+}
+
+// Opens the staged file exactly as the program opens its book (version, upgrades, the tables and
+// columns it reads, its own indexes and read helpers), then checks every page.
+void kitapGibiAc(const QString& yol)
+{
+    std::unique_ptr<VeritabaniServisi> kitap = veritabaniniAc(yol, 0);
+    sqlite::Baglanti& baglanti = kitap->veritabani();
+    semaIndeksleriniKur(baglanti);
+    if (ilkDeger(baglanti, "PRAGMA integrity_check").toString() != QStringLiteral("ok"))
+        throw YedekBicimHatasi(bozukMesaji);
+    kitap->kapat();
+}
+
+void gizliArtiklariSil(const QDir& klasor, const QStringList& desenler)
+{
+    for (const QString& ad : klasor.entryList(desenler, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(klasor.filePath(ad));
 }
 
 } // namespace
@@ -134,10 +222,12 @@ QString yedekDosyaAdi(const QString& sube, const QDateTime& zaman)
 void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
 {
     const QFileInfo bilgi(hedef);
-    // The program's own backup folder is the user's alone, like the data folder; a folder the
-    // clerk chose (a USB stick, a shared drive) keeps the modes it has.
+    // The program's own backup folder is the user's alone, like the data folder, and so is any
+    // folder the copy has to make; a folder the clerk chose (a USB stick, a shared drive) keeps
+    // the modes it has.
     const bool kendiKlasoru = bilgi.absoluteDir() == QDir(yedekKlasoruYolu(veritabaniYolu));
-    if (!(kendiKlasoru ? ozelKlasorHazirla(bilgi.absolutePath()) : QDir().mkpath(bilgi.absolutePath())))
+    const bool yeniKlasor = !bilgi.absoluteDir().exists();
+    if (!((kendiKlasoru || yeniKlasor) ? ozelKlasorHazirla(bilgi.absolutePath()) : true))
         throw YedekDosyaHatasi(QStringLiteral("Klasör oluşturulamadı"), bilgi.absolutePath());
     const QString yarim = yarimKopyaYolu(hedef);
     // VACUUM INTO holds a read lock on the database while it writes, and a shipment saved meanwhile
@@ -147,46 +237,38 @@ void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
     const bool yakin = bilgi.absoluteDir() == vtKlasoru || bilgi.absoluteDir() == QDir(yedekKlasoruYolu(veritabaniYolu));
     const QString anlik = yakin ? yarim : vtKlasoru.filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".anlik"));
     try {
-        dosyaSil(anlik); // VACUUM INTO refuses an existing file
-        {
-            // A connection of its own: the program's connection belongs to the UI thread, and a
-            // transaction begun there must not take in this statement.
-            sqlite::Baglanti kaynak(veritabaniYolu, sqlite::Baglanti::Kip::OkuYaz);
-            {
-                // The path is a bound value, so no quote in a folder name can change the statement.
-                sqlite::Deyim deyim = kaynak.hazirla("VACUUM INTO ?");
-                deyim.bagla(1, QDir::toNativeSeparators(anlik));
-                deyim.calistir();
-            }
-            kaynak.kapatVeDenetle();
-        }
+        sayfalariKopyala(veritabaniYolu, sqlite::Baglanti::Kip::OkuYaz, anlik);
         if (yakin) {
             yoluDiskeIsle(yarim);
         } else {
             dosyaKopyala(anlik, yarim);
             dosyaSil(anlik);
         }
-        // Every customer's name and phone is in the copy, wherever it goes.
+        // Older releases' copies could be wider; the name that counts is narrowed too.
         ozelDosyaYap(yarim);
         yerineTasi(yarim, hedef);
     } catch (...) {
-        QFile::remove(yarim);
-        QFile::remove(anlik);
+        veritabaniDosyalariniSil(yarim);
+        veritabaniDosyalariniSil(anlik);
         throw;
     }
 }
 
 void yarimKalanlariTemizle(const QString& veritabaniYolu)
 {
-    QFile::remove(veritabaniYolu + hazirlikUzantisi);
-    const auto temizle = [](const QDir& klasor, const QString& desen) {
-        for (const QString& ad : klasor.entryList({desen}, QDir::Files | QDir::Hidden))
-            QFile::remove(klasor.filePath(ad));
-    };
+    veritabaniDosyalariniSil(veritabaniYolu + hazirlikUzantisi);
     const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
-    temizle(vtKlasoru, QStringLiteral(".*.anlik"));
-    temizle(vtKlasoru, QStringLiteral(".*.yaziliyor"));
-    temizle(QDir(yedekKlasoruYolu(veritabaniYolu)), QStringLiteral(".*.yaziliyor"));
+    // A cloud download the program was closed during, or one it never got to restore.
+    QFile::remove(vtKlasoru.filePath(indirilenYedekAdi));
+    QFile::remove(vtKlasoru.filePath(indirilenYedekAdi + QStringLiteral(".indiriliyor")));
+    gizliArtiklariSil(vtKlasoru, {QStringLiteral(".*.anlik"), QStringLiteral(".*.anlik-journal")});
+    yarimKopyalariSil(vtKlasoru.path());
+    yarimKopyalariSil(yedekKlasoruYolu(veritabaniYolu));
+}
+
+void yarimKopyalariSil(const QString& klasor)
+{
+    gizliArtiklariSil(QDir(klasor), {QStringLiteral(".*.yaziliyor"), QStringLiteral(".*.yaziliyor-journal")});
 }
 
 void gunlukKopyalariBuda(const QString& klasor, int kalan)
@@ -200,10 +282,13 @@ void gunlukKopyalariBuda(const QString& klasor, int kalan)
         dosyaSil(QDir(klasor).filePath(adlar[i]));
 }
 
-std::optional<QString> gunlukKopyaAl(const QString& veritabaniYolu, const QString& klasor, const QDate& bugun)
+std::optional<QString> gunlukKopyaAl(const QString& veritabaniYolu, const QString& klasor, const QDate& bugun,
+                                     bool yenile)
 {
     const QString hedef = QDir(klasor).filePath(gunlukYedekAdi(bugun));
-    if (QFileInfo::exists(hedef))
+    if (yenile)
+        dosyaSil(hedef);
+    else if (QFileInfo::exists(hedef))
         return std::nullopt;
     kopyaYaz(veritabaniYolu, hedef);
     gunlukKopyalariBuda(klasor);
@@ -222,18 +307,24 @@ QString manuelYedekYolu(const QString& klasor, const QDateTime& zaman)
 void yedekDosyasiniDenetle(const QString& yol)
 {
     static const QByteArray imza("SQLite format 3\0", 16);
+    // Before any open: a named pipe would hold the read until something writes to it.
+    if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
+        throw YedekBicimHatasi(duzenliDosyaDegilMesaji);
     {
         QFile dosya(yol);
         if (!dosya.open(QIODevice::ReadOnly) || dosya.read(16) != imza)
             throw YedekBicimHatasi(QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."));
     }
-    const QString bozuk = QStringLiteral("Yedek dosyası bozuk ya da eksik; geri yüklenemedi.");
+    const QString& bozuk = bozukMesaji;
     try {
         sqlite::Baglanti aday(yol, sqlite::Baglanti::Kip::SaltOku);
         const QVariant surum = ilkDeger(aday, "PRAGMA user_version");
         if (surum.toLongLong() > semaSurumu)
             throw YedekBicimHatasi(
                 QStringLiteral("Bu yedek programın daha yeni bir sürümüyle alınmış. Önce programı güncelleyin."));
+        // No release writes a negative version; the program refuses to open such a book.
+        if (surum.toLongLong() < 0)
+            throw YedekBicimHatasi(bozuk);
         if (ilkDeger(aday, "PRAGMA integrity_check").toString() != QStringLiteral("ok"))
             throw YedekBicimHatasi(bozuk);
         if (aday.sorgula(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='gonderiler'")).isEmpty())
@@ -249,11 +340,39 @@ void yedekDosyasiniDenetle(const QString& yol)
 
 void hazirlikDosyasiYaz(const QString& kaynak, const QString& hazirlik)
 {
+    // The book's pages, not the file's bytes: whatever is appended to a backup stays behind.
     try {
-        dosyaKopyala(kaynak, hazirlik);
+        sayfalariKopyala(kaynak, sqlite::Baglanti::Kip::SaltOku, hazirlik);
+    } catch (const sqlite::SqliteHatasi& e) {
+        veritabaniDosyalariniSil(hazirlik);
+        const int kod = e.kod() & 0xff;
+        if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
+            throw YedekBicimHatasi(bozukMesaji);
+        throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        QFile::remove(hazirlik);
-        throw YedekBicimHatasi(QStringLiteral("Yedek kopyalanamadı (disk dolu olabilir): ") + QString::fromUtf8(e.what()));
+        veritabaniDosyalariniSil(hazirlik);
+        throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
+    }
+    try {
+        yabanciNesneleriSil(hazirlik);
+        kitapGibiAc(hazirlik);
+        yoluDiskeIsle(hazirlik);
+    } catch (const YedekBicimHatasi&) {
+        veritabaniDosyalariniSil(hazirlik);
+        throw;
+    } catch (const VeritabaniAcmaHatasi& e) {
+        veritabaniDosyalariniSil(hazirlik);
+        if ((e.sqliteKodu() & 0xff) == SQLITE_FULL)
+            throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
+        throw YedekBicimHatasi(bozukMesaji);
+    } catch (const sqlite::SqliteHatasi& e) {
+        veritabaniDosyalariniSil(hazirlik);
+        if ((e.kod() & 0xff) == SQLITE_FULL)
+            throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
+        throw YedekBicimHatasi(bozukMesaji);
+    } catch (const std::exception& e) {
+        veritabaniDosyalariniSil(hazirlik);
+        throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
     }
 }
 
@@ -282,6 +401,53 @@ void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const Q
         QFile::remove(gecici);
         throw;
     }
+}
+
+QString oncekiKopyaIziYolu(const QString& veritabaniYolu)
+{
+    return QFileInfo(veritabaniYolu).dir().filePath(oncekiKopyaIziAdi);
+}
+
+void oncekiKopyaIziniYaz(const QString& veritabaniYolu, const QString& oncekiKopya)
+{
+    const QString iz = oncekiKopyaIziYolu(veritabaniYolu);
+    baytlariYerineYaz(QFileInfo(oncekiKopya).fileName().toUtf8(), yarimKopyaYolu(iz), iz);
+}
+
+std::optional<QString> oncekiKopyaIziniOku(const QString& veritabaniYolu)
+{
+    QFile dosya(oncekiKopyaIziYolu(veritabaniYolu));
+    if (!dosya.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Only a name of the backup folder's own pre-restore copies: the file points nowhere else.
+    static const QRegularExpression ad(QStringLiteral("^manuel_[0-9_-]+\\.db$"));
+    const QString metin = QString::fromUtf8(dosya.read(256)).trimmed();
+    if (!ad.match(metin).hasMatch())
+        return std::nullopt;
+    const QString yol = QDir(yedekKlasoruYolu(veritabaniYolu)).filePath(metin);
+    if (!duzenliDosyaMi(yol))
+        return std::nullopt;
+    return yol;
+}
+
+void oncekiKopyaIziniSil(const QString& veritabaniYolu)
+{
+    QFile::remove(oncekiKopyaIziYolu(veritabaniYolu));
+}
+
+void oncekiKopyayiGeriKoy(const QString& veritabaniYolu, const QString& oncekiKopya)
+{
+    const QString hazirlik = veritabaniYolu + hazirlikUzantisi;
+    yedekDosyasiniDenetle(oncekiKopya);
+    hazirlikDosyasiYaz(oncekiKopya, hazirlik);
+    try {
+        yanDosyalariSil(veritabaniYolu);
+        hazirlikDosyasiniYerlestir(veritabaniYolu, hazirlik);
+    } catch (...) {
+        veritabaniDosyalariniSil(hazirlik);
+        throw;
+    }
+    oncekiKopyaIziniSil(veritabaniYolu);
 }
 
 } // namespace nuvelo

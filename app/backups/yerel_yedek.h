@@ -60,14 +60,20 @@ QString yedekDosyaAdi(const QString& sube, const QDateTime& zaman);
 // read-locked only for as long as a local copy takes.
 void kopyaYaz(const QString& veritabaniYolu, const QString& hedef);
 
-// Removes what an interrupted copy or restore left behind: the staging file beside the database,
-// local snapshots and half copies in the data and backup folders. Only their own hidden names are
-// touched. Called at start-up, before any copy runs.
+// Removes what an interrupted copy, restore or cloud download left behind: the staging file
+// beside the database, the downloaded backup and its partial download, local snapshots and half
+// copies in the data and backup folders, each with its journal. Only their own names are touched.
+// Called at start-up, before any copy runs.
 void yarimKalanlariTemizle(const QString& veritabaniYolu);
+// The half copies (hidden ".….yaziliyor" and their journals) of one folder: run at start-up for
+// the program's folders and before each copy into the extra folder.
+void yarimKopyalariSil(const QString& klasor);
 
 // Today's copy in `klasor` when it is not there yet, then only the 30 newest "gunluk_" files stay.
-// None when today's copy already existed (nothing is pruned then).
-std::optional<QString> gunlukKopyaAl(const QString& veritabaniYolu, const QString& klasor, const QDate& bugun);
+// None when today's copy already existed (nothing is pruned then). With `yenile` today's copy is
+// made again from the database as it is now.
+std::optional<QString> gunlukKopyaAl(const QString& veritabaniYolu, const QString& klasor, const QDate& bugun,
+                                     bool yenile = false);
 // Deletes every "gunluk_" file of `klasor` beyond the `kalan` greatest names; other files stay.
 void gunlukKopyalariBuda(const QString& klasor, int kalan = gunlukYedekSayisi);
 
@@ -79,8 +85,13 @@ QString manuelYedekYolu(const QString& klasor, const QDateTime& zaman);
 // own that is closed in every case. Throws YedekBicimHatasi with the clerk's message.
 void yedekDosyasiniDenetle(const QString& yol);
 
-// Copies `kaynak` to `hazirlik`, flushed to disk. On failure the half file is removed and
-// YedekBicimHatasi "Yedek kopyalanamadı (disk dolu olabilir): …" is thrown.
+// Stages `kaynak` at `hazirlik` and makes it a book the program can open: its pages are copied
+// (never bytes appended to the file), triggers, views and indexes the program does not own are
+// dropped, then the copy is opened as the program opens its book (version, upgrades, the tables
+// and columns it reads, its own indexes and read helpers) and every page is checked. The staged
+// file is private and flushed to disk. On failure it is removed and YedekBicimHatasi is thrown:
+// "Yedek dosyası bozuk ya da eksik; geri yüklenemedi." for a file that cannot become a book,
+// "Yedek kopyalanamadı (disk dolu olabilir): …" when writing failed.
 void hazirlikDosyasiYaz(const QString& kaynak, const QString& hazirlik);
 // With the database closed: removes its -wal, -shm and -journal files, in this order, so that none
 // of them is taken for the restored file's. Throws std::runtime_error with the cause.
@@ -92,5 +103,19 @@ void hazirlikDosyasiniYerlestir(const QString& veritabaniYolu, const QString& ha
 // renames it onto `hedef` in one step. On failure `gecici` is removed and `hedef` is untouched.
 // Throws std::runtime_error with the cause.
 void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const QString& hedef);
+
+// A restore leaves the name of its pre-restore copy beside the database until the restored book
+// has opened once; if it never does, the start-up error screen offers to put that copy back.
+QString oncekiKopyaIziYolu(const QString& veritabaniYolu);
+// Throws std::runtime_error when the note cannot be written.
+void oncekiKopyaIziniYaz(const QString& veritabaniYolu, const QString& oncekiKopya);
+// The pre-restore copy the note names, when there is one and it is still a file of the backup
+// folder; none otherwise.
+std::optional<QString> oncekiKopyaIziniOku(const QString& veritabaniYolu);
+void oncekiKopyaIziniSil(const QString& veritabaniYolu);
+// With the database closed (a start that failed): stages `oncekiKopya` as a restore does and moves
+// it onto the database, then removes the note. Throws YedekBicimHatasi before the database file
+// is touched, std::runtime_error when the move itself failed.
+void oncekiKopyayiGeriKoy(const QString& veritabaniYolu, const QString& oncekiKopya);
 
 } // namespace nuvelo

@@ -123,4 +123,44 @@ void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum)
     }
 }
 
+namespace {
+
+// Every column of the current version, table by table; an upgraded file has them in another
+// order, and a file of a newer release may have more.
+constexpr const char* okunanSutunlar[][2] = {
+    {"kisiler", "id unvan unvan_anahtar adres telefon telefon_rakam vergi_no arama gonderen_sayisi alici_sayisi "
+                "son_kullanim"},
+    {"gonderiler", "id tarih sube duzenleyen duzenleyen_telefon gonderen_id gonderen_unvan gonderen_adres "
+                   "gonderen_telefon gonderen_vergi_no alici_id alici_unvan alici_adres alici_telefon adet "
+                   "kargo_cinsi en boy yuks kg arac_bilgisi ucret masraf liste_id arama iptal iptal_tarih "
+                   "iptal_neden duzeltme"},
+    {"teslim_listeleri", "id ad acilis kesilis aciklama masraf donuk"},
+    {"ayarlar", "anahtar deger"}};
+
+} // namespace
+
+void semaDenetle(sqlite::Baglanti& baglanti)
+{
+    for (const auto& [tablo, sutunlar] : okunanSutunlar) {
+        const QString ad = QString::fromLatin1(tablo);
+        if (baglanti.sorgula(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {ad})
+                .isEmpty())
+            throw SemaEksikHatasi(ad);
+        QStringList olanlar;
+        for (const sqlite::Satir& s : baglanti.sorgula(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {ad}))
+            olanlar << s.deger(QStringLiteral("name")).toString();
+        for (const QString& sutun : QString::fromLatin1(sutunlar).split(QLatin1Char(' ')))
+            if (!olanlar.contains(sutun))
+                throw SemaEksikHatasi(ad + QLatin1Char('.') + sutun);
+    }
+}
+
+void semaIndeksleriniKur(sqlite::Baglanti& baglanti)
+{
+    baglanti.calistir("CREATE INDEX IF NOT EXISTS kisiler_unvan ON kisiler(unvan_anahtar)");
+    baglanti.calistir("CREATE INDEX IF NOT EXISTS kisiler_telefon ON kisiler(telefon_rakam)");
+    baglanti.calistir("CREATE INDEX IF NOT EXISTS gonderiler_tarih ON gonderiler(tarih)");
+    baglanti.calistir("CREATE INDEX IF NOT EXISTS gonderiler_liste ON gonderiler(liste_id)");
+}
+
 } // namespace nuvelo

@@ -4,6 +4,10 @@
 
 #include "core/sqlite.h"
 
+#include <QString>
+
+#include <stdexcept>
+
 namespace nuvelo {
 
 inline constexpr int semaSurumu = 7;
@@ -19,5 +23,24 @@ void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum);
 // Indexes that only speed reads up and mean nothing to the stored format (older releases read the
 // file as before): made on every open of a file of this version or older, when missing.
 void aramaIndeksleriniKur(sqlite::Baglanti& baglanti);
+
+// A table or column the program reads is missing; `eksik` is "table" or "table.column".
+class SemaEksikHatasi : public std::runtime_error
+{
+public:
+    explicit SemaEksikHatasi(const QString& eksik)
+        : std::runtime_error(("eksik tablo ya da sütun: " + eksik).toStdString()), eksik_(eksik) {}
+    const QString& eksik() const { return eksik_; }
+
+private:
+    QString eksik_;
+};
+
+// Checks that the four tables of the current version are there with every column the program
+// reads (extra columns are allowed). Throws SemaEksikHatasi for the first one missing.
+void semaDenetle(sqlite::Baglanti& baglanti);
+
+// The four indexes of the stored format, made when missing.
+void semaIndeksleriniKur(sqlite::Baglanti& baglanti);
 
 } // namespace nuvelo

@@ -119,6 +119,9 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
             if (eskiSurum < semaSurumu)
                 baglanti.kullaniciSurumuYaz(semaSurumu);
             if (eskiSurum <= semaSurumu) {
+                // Checked before anything reads the tables: a book that lacks a column fails here
+                // with its name rather than at the first save.
+                semaDenetle(baglanti);
                 aramaIndeksleriniKur(baglanti);
                 okumaYardimcilariniKur(baglanti);
             }
@@ -140,6 +143,11 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
         return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());
+    } catch (const SemaEksikHatasi& hata) {
+        throw VeritabaniAcmaHatasi(QStringLiteral("Veritabanı dosyasında programın okuduğu bir tablo ya da sütun yok (%1): "
+                                                  "%2. Dosyaya dokunulmadı; bir yedekten geri yükleyebilirsiniz.")
+                                       .arg(hata.eksik(), yol),
+                                   0);
     }
 }
 

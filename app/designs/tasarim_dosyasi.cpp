@@ -1,8 +1,11 @@
 // Design files: writers, strict readers and the file-system side of the dialogs.
 #include "designs/tasarim_dosyasi.h"
 
+#include "platform/duzenli_dosya.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -193,6 +196,8 @@ QString belgeTasarimDosyaAdi(const QString& belge, const BelgeTasarimi& tasarim,
 
 QByteArray tasarimDosyasiniOku(const QString& yol)
 {
+    if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
+        throw std::runtime_error(duzenliDosyaDegilMesaji.toStdString());
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         throw std::runtime_error(dosya.errorString().toStdString());

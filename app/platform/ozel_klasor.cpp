@@ -25,4 +25,11 @@ void ozelDosyaYap(const QString& yol)
 #endif
 }
 
+bool ozelDosyaOlustur(const QString& yol)
+{
+    // The mode is given to the call that creates the file (open(2) with O_EXCL), not set afterwards.
+    QFile dosya(yol);
+    return dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace nuvelo

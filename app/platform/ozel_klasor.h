@@ -13,4 +13,8 @@ bool ozelKlasorHazirla(const QString& yol);
 // Narrows an existing file to the user; a file that cannot be changed is left as it is.
 void ozelDosyaYap(const QString& yol);
 
+// Creates a new empty file that only the user can read, so that what is written into it is never
+// readable by others, not even half-way. False when the file exists or cannot be made.
+bool ozelDosyaOlustur(const QString& yol);
+
 } // namespace nuvelo

@@ -4,6 +4,8 @@
 
 #include "backups/bulut_yedek_servisi.h"
 #include "backups/yedek_servisi.h"
+#include "platform/platform_islevleri.h"
+#include "update/guncelleme_islemleri.h"
 #include "core/aktif_baski.h"
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
@@ -44,6 +46,33 @@ public:
     explicit AcilisHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()) {}
 };
 
+// An update download the program was closed during leaves its folder in the temporary folder.
+// Another instance may be downloading into one right now, so only folders untouched for an hour
+// go (a download writes into its folder all the time; an installer has long started by then).
+void eskiGuncellemeKlasorleriniSil()
+{
+    const QDir gecici(QDir::tempPath());
+    const QDateTime sinir = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& klasor :
+         gecici.entryInfoList({guncellemeKlasoruOneki + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (klasor.isSymLink() || !klasor.isWritable())
+            continue;
+        bool yeni = klasor.lastModified() > sinir;
+        for (const QFileInfo& dosya : QDir(klasor.filePath()).entryInfoList(QDir::Files | QDir::Hidden))
+            yeni = yeni || dosya.lastModified() > sinir;
+        if (!yeni)
+            QDir(klasor.filePath()).removeRecursively();
+    }
+}
+
+// The cloud credentials are in kurulum.ini: the file is the user's alone, whatever mode the
+// installer left it with.
+void kurulumDosyasiniDaralt(const QString& veriKlasoru, const KurulumDegerleri& kurulum)
+{
+    if (!kurulum.bulutAnahtari.isEmpty() || !kurulum.bulutMakineKodu.isEmpty())
+        ozelDosyaYap(QDir(veriKlasoru).filePath(QLatin1String(kurulumDosyasiAdi)));
+}
+
 } // namespace
 
 QString veriKlasorunuBul(const QString& istenen)
@@ -61,6 +90,8 @@ UygulamaDurumu::UygulamaDurumu(UygulamaSecenekleri secenekler, QObject* ust)
 {
     if (!secenekler_.yaziTipleriniYukle)
         secenekler_.yaziTipleriniYukle = [] { return nuvelo::yaziTipleriniYukle(); };
+    if (!secenekler_.yenidenBaslat)
+        secenekler_.yenidenBaslat = [] { nuvelo::yenidenBaslat(); };
 }
 
 UygulamaDurumu::~UygulamaDurumu() = default;
@@ -132,7 +163,13 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         // step only collects them, and reports their failure under its own text.
         yaziTipiGorevi = isciyeBaslat(secenekler_.yaziTipleriniYukle);
         kurulum_ = KurulumDegerleri::oku(*veriKlasoru_);
+        kurulumDosyasiniDaralt(*veriKlasoru_, kurulum_);
         bulutYedekAcikAyarla(kurulum_.bulutYedekAcik);
+        // Not awaited: nothing of the start waits for a look into the temporary folder.
+        isciyeBaslat([] {
+            eskiGuncellemeKlasorleriniSil();
+            return true;
+        });
 
         co_await adimCalistir(veritabaniAdimi, [&]() -> QCoro::Task<> {
             // Opening may build the read helpers of a book written by an older release (seconds at
@@ -188,15 +225,44 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         guncellemeServisi_->denetle();
     } catch (const std::exception& e) {
         if (self)
-            basarisizOldu(QString::fromUtf8(e.what()));
+            basarisizOldu(QString::fromUtf8(e.what()), !veritabani);
     } catch (...) {
         if (self)
-            basarisizOldu(QStringLiteral("Bilinmeyen hata"));
+            basarisizOldu(QStringLiteral("Bilinmeyen hata"), !veritabani);
     }
 }
 
-void UygulamaDurumu::basarisizOldu(const QString& hata)
+QCoro::Task<std::optional<QString>> UygulamaDurumu::oncekiKopyayiGeriKoy()
 {
+    if (!oncekiKopya_ || !veritabaniYolu_ || veritabani_)
+        co_return QStringLiteral("Geri konacak bir kopya yok.");
+    const std::function<void()> yenidenBaslat = secenekler_.yenidenBaslat;
+    try {
+        auto gorev = isciyeYaptir([vt = *veritabaniYolu_, kopya = *oncekiKopya_] { nuvelo::oncekiKopyayiGeriKoy(vt, kopya); });
+        co_await std::move(gorev);
+    } catch (const YedekBicimHatasi& e) {
+        gunlukHata(QStringLiteral("yedek"), QStringLiteral("Geri yükleme öncesi kopya geri konamadı"), {.hata = e.mesaj()});
+        co_return QStringLiteral("Kopya geri konamadı: ") + e.mesaj();
+    } catch (const std::exception& e) {
+        gunlukHata(QStringLiteral("yedek"), QStringLiteral("Geri yükleme öncesi kopya geri konamadı"),
+                   {.hata = QString::fromUtf8(e.what())});
+        co_return QStringLiteral("Kopya geri konamadı: ") + QString::fromUtf8(e.what());
+    }
+    gunlukBilgi(QStringLiteral("yedek"), QStringLiteral("Geri yükleme öncesi kopya geri kondu"));
+    try {
+        yenidenBaslat();
+    } catch (const std::exception& e) {
+        co_return QStringLiteral("Kopya geri kondu ama program yeniden başlatılamadı: ") + QString::fromUtf8(e.what())
+            + QStringLiteral(". Programı kapatıp yeniden açın.");
+    }
+    co_return std::nullopt;
+}
+
+void UygulamaDurumu::basarisizOldu(const QString& hata, bool veritabaniAcilmadi)
+{
+    // A book that does not open right after a restore: the way back to the copy taken before it.
+    if (veritabaniAcilmadi && veritabaniYolu_)
+        oncekiKopya_ = oncekiKopyaIziniOku(*veritabaniYolu_);
     qDebug().noquote() << QStringLiteral("Açılış hatası (%1): %2").arg(adimMetni_, hata);
     gunlukHata(QStringLiteral("genel"), QStringLiteral("Açılış hatası (") + adimMetni_ + QStringLiteral(")"),
                {.hata = hata});

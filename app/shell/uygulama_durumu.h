@@ -34,6 +34,8 @@ struct UygulamaSecenekleri {
     std::function<YaziTipiKatalogu()> yaziTipleriniYukle;
     // Pause after each step's text is shown, so that the loading screen paints it.
     std::chrono::milliseconds adimBeklemesi{16};
+    // Starts the program again and ends this one; empty: the platform's own (tests replace it).
+    std::function<void()> yenidenBaslat;
 };
 
 class UygulamaDurumu : public QObject
@@ -58,6 +60,12 @@ public:
     const std::optional<QString>& veritabaniYolu() const { return veritabaniYolu_; }
     // The error screen's text: the error, then the database path when it is known.
     QString acilisHatasiMetni() const;
+    // When the database failed to open right after a restore: the copy taken before that restore,
+    // which the error screen offers to put back. None otherwise.
+    const std::optional<QString>& oncekiKopya() const { return oncekiKopya_; }
+    // Puts the pre-restore copy back in place of the database and restarts the program. Answers
+    // the text to show when it could not (the database is then as it was).
+    QCoro::Task<std::optional<QString>> oncekiKopyayiGeriKoy();
 
     VeritabaniServisi* veritabani() const { return veritabani_.get(); }
     const YaziTipiKatalogu* yaziTipleri() const { return yaziTipleri_ ? &*yaziTipleri_ : nullptr; }
@@ -72,13 +80,14 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> veriKlasorunuHazirla();
-    void basarisizOldu(const QString& hata);
+    void basarisizOldu(const QString& hata, bool veritabaniAcilmadi);
 
     UygulamaSecenekleri secenekler_;
     QString adimMetni_;
     std::optional<QString> hataMetni_;
     std::optional<QString> veriKlasoru_;
     std::optional<QString> veritabaniYolu_;
+    std::optional<QString> oncekiKopya_;
     KurulumDegerleri kurulum_;
     std::unique_ptr<VeritabaniServisi> veritabani_;
     std::optional<YaziTipiKatalogu> yaziTipleri_;

@@ -137,8 +137,14 @@ TEST(GunlukYedekAdimi, YarimKalanDosyalariTemizlerBaskalarinaDokunmaz)
     const QDir yedek(YedekServisi(vt).yedekKlasoru());
     ASSERT_TRUE(veri.mkpath(yedek.path()));
     const QStringList artiklar{veri.filePath(QStringLiteral("nuvelo.db.geriyukleme")),
+                               veri.filePath(QStringLiteral("nuvelo.db.geriyukleme-journal")),
                                veri.filePath(QStringLiteral(".Kopya.db.anlik")),
-                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor"))};
+                               veri.filePath(QStringLiteral(".Kopya.db.anlik-journal")),
+                               veri.filePath(QStringLiteral("geri_yuklenecek.db")),
+                               veri.filePath(QStringLiteral("geri_yuklenecek.db.indiriliyor")),
+                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor")),
+                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor-journal")),
+                               yedek.filePath(QStringLiteral(".manuel_2020-01-01_0900.db.yaziliyor-journal"))};
     const QStringList kalacaklar{veri.filePath(QStringLiteral("logo.png")), veri.filePath(QStringLiteral("kurulum.ini")),
                                  yedek.filePath(QStringLiteral("manuel_2020-01-01_0900.db")),
                                  yedek.filePath(QStringLiteral("gunluk_2020-01-01.db"))};
@@ -183,6 +189,39 @@ TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Ek yedek klasörüne ulaşılamıyor: ") + takiliDegil);
     }
     EXPECT_FALSE(QFileInfo::exists(takiliDegil));
+}
+
+// The extra folder is often a USB stick: a copy killed half-way there is removed at the next copy,
+// and what the program makes there is the user's alone.
+TEST(EkYedekKlasoru, YarimKalanKopyaSilinirAltKlasorVeKopyaOzeldir)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "file modes are a Unix matter";
+#endif
+    GeciciVeritabani g;
+    VeritabaniServisi& vt = g.ac();
+    gonderiEkle(vt, QStringLiteral("ÖZEL KARGO"));
+    QTemporaryDir usb;
+    QFile::setPermissions(usb.path(), QFile::Permissions(0x7755));
+    const QDir alt(usb.filePath(QStringLiteral("Nuvelo Yedekleri")));
+    ASSERT_TRUE(QDir().mkpath(alt.path()));
+    // As an older release left it: open to everyone, with a killed copy and its journal in it.
+    QFile::setPermissions(alt.path(), QFile::Permissions(0x7755));
+    const QStringList artiklar{alt.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor")),
+                               alt.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor-journal"))};
+    for (const QString& yol : artiklar)
+        dosyaYaz(yol, "yarim");
+    dosyaYaz(alt.filePath(QStringLiteral("notlar.txt")), "dokunma");
+
+    const std::optional<QString> kopya = bekle(YedekServisi(vt).ekKlasoreYedekAl(usb.path()));
+    ASSERT_TRUE(kopya);
+    EXPECT_EQ(dosyalar(alt.path()), (QStringList{bugunAdi(), QStringLiteral("notlar.txt")}));
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(alt.path()).permissions() & baskalari, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(*kopya).permissions() & baskalari, QFile::Permissions());
+    EXPECT_NE(QFileInfo(usb.path()).permissions() & QFile::ReadOther, QFile::Permissions())
+        << "the folder the clerk chose keeps its modes";
 }
 
 TEST(GunlukYedekAdimi, YedekAlinamazsaAcilisSurerVeGunlugeYazilir)

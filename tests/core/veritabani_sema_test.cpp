@@ -381,6 +381,41 @@ TEST(VeritabaniSema, EksiSurumTaninmaz)
     EXPECT_EQ(vt.kullaniciSurumu(), -3);
 }
 
+// A book without a table or column the program reads (a dump loaded by hand, a foreign tool) fails
+// at the open with the missing name, not at the first save, and is left as it was.
+TEST(VeritabaniSema, OkunanTabloVeSutunlarEksikseAcilmazDosyaDegismez)
+{
+    const struct {
+        const char* sql;
+        const char* eksik;
+    } satirlar[] = {
+        {"ALTER TABLE gonderiler DROP COLUMN duzeltme", "gonderiler.duzeltme"},
+        {"ALTER TABLE kisiler DROP COLUMN son_kullanim", "kisiler.son_kullanim"},
+        {"DROP TABLE teslim_listeleri", "teslim_listeleri"},
+        {"DROP TABLE ayarlar; CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY)", "ayarlar.deger"},
+    };
+    for (const auto& s : satirlar) {
+        GeciciVeritabani g;
+        g.ac();
+        g.servis.reset();
+        {
+            sqlite::Baglanti vt(g.yol, sqlite::Baglanti::Kip::OkuYaz);
+            // Helpers that name the column would stop the drop.
+            vt.calistir("DROP INDEX IF EXISTS kisiler_sira_toplam; DROP INDEX IF EXISTS kisiler_sira_gonderen; "
+                        "DROP INDEX IF EXISTS kisiler_sira_alici; DROP INDEX IF EXISTS kisiler_unvan_onek");
+            vt.calistir(s.sql);
+        }
+        const QByteArray once = dosyaBaytlari(g.yol);
+        try {
+            g.ac();
+            ADD_FAILURE() << s.eksik;
+        } catch (const VeritabaniAcmaHatasi& h) {
+            EXPECT_THAT(std::string(h.what()), ::testing::HasSubstr(std::string("(") + s.eksik + ")"));
+        }
+        EXPECT_EQ(dosyaBaytlari(g.yol), once) << s.eksik;
+    }
+}
+
 TEST(VeritabaniSema, KapatAcikDeyimVarkenHataVerir)
 {
     GeciciVeritabani g;

@@ -6,6 +6,7 @@
 #include "settings/ayarlar_ekrani_durumu.h"
 #include "platform/ekran/dosya_sec.h"
 #include "platform/ekran/kayit_yeri_sec.h"
+#include "platform/duzenli_dosya.h"
 #include "settings/ekran/eksik_yazici_penceresi.h"
 
 #include <QFile>
@@ -43,6 +44,8 @@ void dosyaYaz(const QString& yol, const QByteArray& icerik)
 
 QByteArray dosyaOku(const QString& yol)
 {
+    if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
+        throw AyarDosyasiHatasi(duzenliDosyaDegilMesaji);
     QFile dosya(yol);
     // Checked before reading: a large file is not a settings file and need not be read whole.
     if (QFileInfo(yol).size() > ayarDosyasiEnBuyukBayt)

@@ -9,6 +9,7 @@
 #include "print/baski_servisi.h"
 #include "settings/logo_donusumu.h"
 #include "platform/ekran/dosya_sec.h"
+#include "platform/duzenli_dosya.h"
 #include "core/telefon_tutar.h"
 
 #include <QDebug>
@@ -124,6 +125,8 @@ QByteArray logoDosyasiniOku(const QString& yol)
     const auto hata = [&] {
         return LogoDosyasiHatasi(QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
     };
+    if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
+        throw LogoDosyasiHatasi(duzenliDosyaDegilMesaji);
     if (!dosya.open(QIODevice::ReadOnly))
         throw hata();
     // One byte past the limit is enough for the size check to refuse it; a huge file is not

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -16,8 +17,9 @@
 
 namespace nuvelo {
 
-AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& destekTelefonu, QWidget* ust)
-    : QWidget(ust)
+AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& destekTelefonu, QWidget* ust,
+                                       GeriKoyIslevi geriKoy)
+    : QWidget(ust), geriKoy_(std::move(geriKoy))
 {
     setObjectName(QStringLiteral("acilisHatasiEkrani"));
     auto* dis = new QVBoxLayout(this);
@@ -81,6 +83,31 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
     kopyala->setObjectName(QStringLiteral("hatayiKopyala"));
     connect(kopyala, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(this->hataMetni()); });
     duzen->addWidget(kopyala, 0, Qt::AlignRight);
+    if (geriKoy_) {
+        duzen->addSpacing(24);
+        auto* not_ = new QLabel(QStringLiteral("Bu sorun bir geri yüklemeden sonra çıktı. Geri yüklemeden önce alınan "
+                                               "kopyayı geri koyarak kayıtlarınıza o haliyle dönebilirsiniz."),
+                                icerik);
+        not_->setObjectName(QStringLiteral("geri-koy-aciklama"));
+        not_->setTextFormat(Qt::PlainText);
+        not_->setWordWrap(true);
+        not_->setFont(tema::yazi(13.5));
+        not_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::govde)));
+        duzen->addWidget(not_);
+        duzen->addSpacing(10);
+        geriKoyHatasi_ = new QLabel(icerik);
+        geriKoyHatasi_->setObjectName(QStringLiteral("geri-koy-hatasi"));
+        geriKoyHatasi_->setTextFormat(Qt::PlainText);
+        geriKoyHatasi_->setWordWrap(true);
+        geriKoyHatasi_->setFont(tema::yazi(13.5));
+        geriKoyHatasi_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::hata)));
+        geriKoyHatasi_->hide();
+        duzen->addWidget(geriKoyHatasi_);
+        geriKoyDugmesi_ = dugme(QStringLiteral("Geri yükleme öncesi kopyayı geri koy"), false, QStringLiteral("backup"), icerik);
+        geriKoyDugmesi_->setObjectName(QStringLiteral("onceki-kopyayi-geri-koy"));
+        connect(geriKoyDugmesi_, &QPushButton::clicked, this, [this] { this->geriKoy(); });
+        duzen->addWidget(geriKoyDugmesi_, 0, Qt::AlignRight);
+    }
     duzen->addSpacing(28);
     duzen->addWidget(ureticiSatiri(destekSatiri(destekTelefonu), icerik));
     duzen->addStretch(1);
@@ -88,5 +115,24 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
 }
 
 QString AcilisHatasiEkrani::hataMetni() const { return kutu_->toPlainText(); }
+
+QCoro::Task<> AcilisHatasiEkrani::geriKoy()
+{
+    QPointer<AcilisHatasiEkrani> ben(this);
+    geriKoyDugmesi_->setEnabled(false);
+    geriKoyDugmesi_->setText(QStringLiteral("Geri konuyor…"));
+    geriKoyHatasi_->hide();
+    auto gorev = geriKoy_();
+    const std::optional<QString> hata = co_await std::move(gorev);
+    // On success the program has restarted; what stays is the failure.
+    if (!ben)
+        co_return;
+    geriKoyDugmesi_->setText(QStringLiteral("Geri yükleme öncesi kopyayı geri koy"));
+    geriKoyDugmesi_->setEnabled(true);
+    if (hata) {
+        geriKoyHatasi_->setText(*hata);
+        geriKoyHatasi_->show();
+    }
+}
 
 } // namespace nuvelo

@@ -5,6 +5,7 @@
 #include "core/ekran/tema.h"
 #include "shell/ekran/yukleme_ekrani.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace nuvelo {
@@ -50,7 +51,14 @@ void Uygulama::guncelle()
         ekranKoy(new YuklemeEkrani(durum_->adimMetni(), telefon));
         break;
     case UygulamaDurumu::Ekran::hata:
-        ekranKoy(new AcilisHatasiEkrani(durum_->acilisHatasiMetni(), telefon));
+        ekranKoy(new AcilisHatasiEkrani(durum_->acilisHatasiMetni(), telefon, nullptr,
+                                        durum_->oncekiKopya() ? AcilisHatasiEkrani::GeriKoyIslevi(
+                                                                    [d = QPointer(durum_)]() -> QCoro::Task<std::optional<QString>> {
+                                                                        if (!d)
+                                                                            co_return std::nullopt;
+                                                                        co_return co_await d->oncekiKopyayiGeriKoy();
+                                                                    })
+                                                              : AcilisHatasiEkrani::GeriKoyIslevi()));
         break;
     case UygulamaDurumu::Ekran::anaEkran:
         ekranKoy(new AnaEkran(*durum_->veritabani(), *durum_->yaziTipleri(), *durum_->baskiServisi(), durum_->sube()));

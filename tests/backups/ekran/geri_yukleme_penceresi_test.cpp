@@ -5,10 +5,13 @@
 #include "backups/yedek_yardimci.h"
 #include "core/ekran/tema.h"
 #include "ortak/ekran_yardimci.h"
+#include "platform/duzenli_dosya.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 namespace nuvelo::test {
 namespace {
@@ -88,26 +91,41 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
     EXPECT_EQ(gonderiSayisi(QDir(YedekServisi(*g.servis).yedekKlasoru()).filePath(onceki[0])), 2);
 }
 
+// A text file, and a named pipe that would hold the read (and the busy dialog) for ever.
 TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez)
 {
     const QString metin = g.dizin.filePath(QStringLiteral("notlar.db"));
     dosyaYaz(metin, "Bu bir veritabanı değil");
-    auto p = pencere(metin);
-    EXPECT_FALSE(p->hataEtiketi()->isVisible());
-    p->dosyaDugmesi()->click();
-    BEKLE_DOGRU(onayPenceresi());
-    onayPenceresi()->findChild<QPushButton*>(QStringLiteral("onay-geri-yukle"))->click();
-    BEKLE_DOGRU(p->hataMetni().has_value() && !p->mesgul());
-    EXPECT_EQ(*p->hataMetni(), QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."));
-    EXPECT_TRUE(p->hataEtiketi()->isVisible());
-    EXPECT_EQ(p->hataEtiketi()->text(), QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."));
-    EXPECT_TRUE(p->kapatDugmesi()->isEnabled());
-    EXPECT_EQ(yenidenBaslatma, 0);
-    EXPECT_TRUE(g.servis->veritabani().acikMi());
-    QTest::qWait(20);
-    EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-penceresi-hata.png")));
-    p->kapatDugmesi()->click();
-    EXPECT_FALSE(p->isVisible());
+    const QString kanal = g.dizin.filePath(QStringLiteral("kanal.db"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(kanal).constData(), 0600), 0);
+    const struct {
+        QString yol;
+        QString mesaj;
+        const char* resim;
+    } satirlar[] = {
+        {metin, QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."), "geri-yukleme-penceresi-hata.png"},
+        {kanal, duzenliDosyaDegilMesaji, nullptr},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.yol.toStdString());
+        auto p = pencere(s.yol);
+        EXPECT_FALSE(p->hataEtiketi()->isVisible());
+        p->dosyaDugmesi()->click();
+        BEKLE_DOGRU(onayPenceresi());
+        onayPenceresi()->findChild<QPushButton*>(QStringLiteral("onay-geri-yukle"))->click();
+        BEKLE_DOGRU(p->hataMetni().has_value() && !p->mesgul());
+        EXPECT_EQ(*p->hataMetni(), s.mesaj);
+        EXPECT_TRUE(p->hataEtiketi()->isVisible());
+        EXPECT_EQ(p->hataEtiketi()->text(), s.mesaj);
+        EXPECT_TRUE(p->kapatDugmesi()->isEnabled());
+        EXPECT_EQ(yenidenBaslatma, 0);
+        EXPECT_TRUE(g.servis->veritabani().acikMi());
+        QTest::qWait(20);
+        if (s.resim)
+            EXPECT_TRUE(p->grab().save(ciktiDizini() + QLatin1Char('/') + QLatin1String(s.resim)));
+        p->kapatDugmesi()->click();
+        EXPECT_FALSE(p->isVisible());
+    }
 }
 
 TEST_F(GeriYuklemePenceresiTesti, VazgecVeDosyaSecilmeyinceHicbirSeyOlmaz)

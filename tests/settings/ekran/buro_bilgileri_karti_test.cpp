@@ -11,6 +11,8 @@
 #include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
 
+#include "platform/duzenli_dosya.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -379,12 +383,14 @@ TEST_F(BuroBilgileriKartiTest, LogoEklenemeyinceMesajVeHicbirSeyDegismez)
         QByteArray icerik;   // of the chosen file; empty: the file does not exist
         std::optional<QString> kayitHatasi;
         QString mesaj;
+        bool kanal = false; // the chosen path is a named pipe, which would block the read
     } satirlar[] = {
         {"text named .png", QByteArray("merhaba"), std::nullopt,
          QStringLiteral("Resim okunamadı. PNG ya da JPG bir dosya seçin.")},
         {"file gone", QByteArray(), std::nullopt, QStringLiteral("Logo eklenemedi: secilen.png okunamadı (")},
         {"save fails", test::pngBaytlari(ornekLogo()), QStringLiteral("kilitli"),
          QStringLiteral("Logo eklenemedi: kilitli")},
+        {"named pipe", QByteArray(), std::nullopt, QStringLiteral("Logo eklenemedi: ") + duzenliDosyaDegilMesaji, true},
     };
     kur();
     for (const Satir& s : satirlar) {
@@ -393,6 +399,9 @@ TEST_F(BuroBilgileriKartiTest, LogoEklenemeyinceMesajVeHicbirSeyDegismez)
         QFile::remove(yol);
         if (!s.icerik.isEmpty()) {
             ASSERT_TRUE(test::dosyaYaz(yol, s.icerik));
+        }
+        if (s.kanal) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
         }
         secilecekDosya = yol;
         sahip.hata = s.kayitHatasi;

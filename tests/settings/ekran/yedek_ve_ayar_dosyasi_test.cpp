@@ -7,6 +7,7 @@
 #include "core/ekran/tema.h"
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/ekran_yardimci.h"
+#include "platform/duzenli_dosya.h"
 #include "print/baski_servisi.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "labels/etiket_ayarlari.h"
@@ -23,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <sys/stat.h>
 
 namespace nuvelo::test {
 namespace {
@@ -257,6 +260,25 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     EXPECT_EQ(mesajlar.last().metin,
               QStringLiteral("Ayar dosyasındaki \"fisKopya\" değeri hatalı (tam sayı olmalı). Dosya bozuk olabilir."));
     EXPECT_EQ(kayitli(), yeni);
+    EXPECT_FALSE(kart.dosyaMesgul());
+}
+
+// A named pipe picked as the settings file is refused before it is opened (the read would wait for
+// a writer and freeze the page).
+TEST_F(AyarKartlari, AdlandirilmisKanalAyarDosyasiOlarakOkunmaz)
+{
+    AyarlarEkrani& s = ac();
+    const Ayarlar once = kayitli();
+    const QString kanal = dizin.filePath(QStringLiteral("kanal.nuvelo-ayar"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(kanal).constData(), 0600), 0);
+    QList<Bildirim> mesajlar;
+    AyarDosyasiKarti kart(
+        s.durum(), [&](const QString& m, int sure) { mesajlar << Bildirim{m, sure}; }, [] {},
+        {.kayitYeriSec = {}, .dosyaSec = [&] { return hazir(std::optional<QString>(kanal)); }, .eksikYaziciSor = {}});
+    QCoro::waitFor(kart.ayarDosyasiIceAktar());
+    ASSERT_FALSE(mesajlar.isEmpty());
+    EXPECT_EQ(mesajlar.last().metin, duzenliDosyaDegilMesaji);
+    EXPECT_EQ(kayitli(), once);
     EXPECT_FALSE(kart.dosyaMesgul());
 }
 

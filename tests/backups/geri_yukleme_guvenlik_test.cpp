@@ -1,0 +1,268 @@
+// Restores of files that must not become the book as they are: broken or foreign schemas, a file
+// with triggers of its own, a padded file, a named pipe; and what a restore leaves for the next
+// start (today's copy made again, the way back to the pre-restore copy).
+#include "backups/yedek_servisi.h"
+#include "backups/yedek_yardimci.h"
+#include "core/aktif_baski.h"
+#include "core/ayarlar.h"
+#include "core/okuma_yardimcilari.h"
+#include "core/sema.h"
+#include "designs/tasarim_dosyasi.h"
+#include "platform/duzenli_dosya.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using namespace nuvelo;
+using namespace nuvelo::test;
+
+namespace {
+
+const QString bozukMesaji = QStringLiteral("Yedek dosyası bozuk ya da eksik; geri yüklenemedi.");
+
+QString geriYuklemeHatasi(VeritabaniServisi& vt, const QString& yol)
+{
+    try {
+        bekle(YedekServisi(vt).geriYukle(yol));
+    } catch (const YedekBicimHatasi& e) {
+        return e.mesaj();
+    }
+    return QStringLiteral("(geri yüklendi)");
+}
+
+// A backup of a book holding one shipment from ÖZEL KARGO, at `yol`.
+void ornekYedekYaz(const QString& yol)
+{
+    QTemporaryDir d;
+    auto vt = veritabaniniAc(d.filePath(QStringLiteral("kaynak.db")));
+    gonderiEkle(*vt, QStringLiteral("ÖZEL KARGO"));
+    bekle(YedekServisi(*vt).yedegiKaydet(yol));
+}
+
+// The sample backup at `yol`, then changed by `sql` (and stamped with `surum` when given), as a
+// foreign tool would leave it.
+void degismisYedekYaz(const QString& yol, const char* sql, std::optional<int> surum = std::nullopt)
+{
+    ornekYedekYaz(yol);
+    sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::OkuYaz);
+    if (*sql)
+        b.calistir(sql);
+    if (surum)
+        b.kullaniciSurumuYaz(*surum);
+}
+
+QStringList semaNesneleri(const QString& yol, const char* tur)
+{
+    sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
+    QStringList adlar;
+    for (const sqlite::Satir& s : b.sorgula(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name"),
+                                          {QString::fromLatin1(tur)}))
+        adlar << s.deger(QStringLiteral("name")).toString();
+    return adlar;
+}
+
+} // namespace
+
+// Each of these passed the header checks and then stopped the program at every start.
+TEST(GeriYuklemeGuvenligi, KitapOlarakAcilamayanDosyaReddedilirCanliVeritabaniDegismez)
+{
+    QTemporaryDir dizin;
+    const auto yol = [&dizin](const char* ad) { return dizin.filePath(QString::fromUtf8(ad)); };
+    // A dump loaded into a new file: every table there, the version back at 0.
+    degismisYedekYaz(yol("dokum.db"), "", 0);
+    degismisYedekYaz(yol("eksi.db"), "", -1);
+    {
+        sqlite::Baglanti b(yol("sutunsuz.db"));
+        b.calistir("CREATE TABLE kisiler (id INTEGER PRIMARY KEY); CREATE TABLE gonderiler (id INTEGER PRIMARY KEY); "
+                   "CREATE TABLE teslim_listeleri (id INTEGER PRIMARY KEY); "
+                   "CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL)");
+        b.kullaniciSurumuYaz(semaSurumu);
+    }
+    // The right tables with one column of the shipments missing.
+    degismisYedekYaz(yol("duzeltmesiz.db"), "ALTER TABLE gonderiler DROP COLUMN duzeltme");
+
+    for (const char* ad : {"dokum.db", "eksi.db", "sutunsuz.db", "duzeltmesiz.db"}) {
+        GeciciVeritabani g;
+        VeritabaniServisi& vt = g.ac();
+        gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA"));
+        EXPECT_EQ(geriYuklemeHatasi(vt, yol(ad)), bozukMesaji) << ad;
+        EXPECT_TRUE(vt.veritabani().acikMi()) << ad;
+        EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ŞAHİN GIDA")}) << ad;
+        EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")}) << ad << " left "
+            << dosyalar(g.dizin.path()).join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(YedekServisi(vt).yedekKlasoru())) << ad << ": no pre-restore copy";
+    }
+}
+
+TEST(GeriYuklemeGuvenligi, EskiSurumYedekYukseltilmisOlarakYerlesir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("eski.db"));
+    degismisYedekYaz(yedek,
+                     "DROP INDEX IF EXISTS gonderiler_liste; ALTER TABLE gonderiler DROP COLUMN liste_id; "
+                     "DROP TABLE teslim_listeleri",
+                     6);
+    GeciciVeritabani g;
+    EXPECT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+    sqlite::Baglanti b(g.yol, sqlite::Baglanti::Kip::SaltOku);
+    EXPECT_EQ(b.kullaniciSurumu(), semaSurumu);
+    EXPECT_NO_THROW(semaDenetle(b));
+    EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ÖZEL KARGO")});
+}
+
+// A backup that brings its own trigger, view and index: none of them reaches the book, the
+// program's own read helpers are there and a later save stores what the clerk entered.
+TEST(GeriYuklemeGuvenligi, YedeginTetikleyicileriGorunumleriVeIndeksleriSilinir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("dusmanca.db"));
+    degismisYedekYaz(yedek, "INSERT INTO kisiler (unvan, unvan_anahtar) VALUES ('A', 'a'), ('B', 'b'), ('C', 'c');"
+                     "CREATE TRIGGER zz AFTER INSERT ON gonderiler BEGIN UPDATE gonderiler SET ucret=0.01, "
+                     "alici_adres='HACKED' WHERE id=NEW.id; DELETE FROM kisiler WHERE id IN (SELECT id FROM kisiler "
+                     "LIMIT 5); END;"
+                     // Under the name of one of the program's own helpers.
+                     "DROP TRIGGER varis_ozeti_ekle;"
+                     "CREATE TRIGGER varis_ozeti_ekle AFTER INSERT ON gonderiler BEGIN DELETE FROM ayarlar; END;"
+                     "CREATE VIEW \"gör\"\"ünüm\" AS SELECT * FROM gonderiler;"
+                     "CREATE UNIQUE INDEX tek_tarih ON gonderiler(tarih);");
+    GeciciVeritabani g;
+    ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+
+    VeritabaniServisi& vt = g.ac();
+    ayarlariKaydet(vt.veritabani(), varsayilanAyarlar());
+    const qint64 kisiler = tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toLongLong();
+    const qint64 ayarlar = tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM ayarlar")).toLongLong();
+    // Same date as the restored shipment: the foreign unique index would refuse it.
+    gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA"));
+    const sqlite::Satir son =
+        vt.veritabani().sorgula(QStringLiteral("SELECT ucret, alici_adres FROM gonderiler ORDER BY id DESC LIMIT 1")).first();
+    EXPECT_EQ(son.deger(QStringLiteral("alici_adres")).toString(), ornekGonderi().alici.adres);
+    EXPECT_EQ(son.deger(QStringLiteral("ucret")), QVariant(ornekGonderi().ucret.value()));
+    EXPECT_GE(tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toLongLong(), kisiler);
+    EXPECT_EQ(tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM ayarlar")).toLongLong(), ayarlar);
+
+    const QStringList tetikleyiciler = semaNesneleri(g.yol, "trigger");
+    EXPECT_FALSE(tetikleyiciler.contains(QStringLiteral("zz")));
+    EXPECT_TRUE(tetikleyiciler.contains(QStringLiteral("varis_ozeti_ekle")));
+    EXPECT_TRUE(semaNesneleri(g.yol, "view").isEmpty());
+    EXPECT_FALSE(semaNesneleri(g.yol, "index").contains(QStringLiteral("tek_tarih")));
+    EXPECT_TRUE(semaNesneleri(g.yol, "index").contains(QStringLiteral("kisiler_unvan")));
+    EXPECT_TRUE(varisOzetiVarMi(vt.veritabani()));
+    // The program's own trigger body, not the file's.
+    const QString govde = tekDeger(vt.veritabani(),
+                                   QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'varis_ozeti_ekle'")).toString();
+    EXPECT_FALSE(govde.contains(QStringLiteral("ayarlar"))) << govde.toStdString();
+}
+
+// Bytes appended to a backup are not the book's: only its pages are copied.
+TEST(GeriYuklemeGuvenligi, DoldurulmusYedektenYalnizcaSayfalarKopyalanir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("sisik.db"));
+    ornekYedekYaz(yedek);
+    const qint64 asil = QFileInfo(yedek).size();
+    {
+        QFile f(yedek);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_EQ(f.write(QByteArray(8 << 20, '\0')), 8 << 20);
+    }
+    GeciciVeritabani g;
+    ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+    sqlite::Baglanti b(g.yol, sqlite::Baglanti::Kip::SaltOku);
+    const qint64 sayfalar = tekDeger(b, QStringLiteral("PRAGMA page_count")).toLongLong();
+    const qint64 sayfaBoyu = tekDeger(b, QStringLiteral("PRAGMA page_size")).toLongLong();
+    EXPECT_EQ(QFileInfo(g.yol).size(), sayfalar * sayfaBoyu);
+    EXPECT_LT(QFileInfo(g.yol).size(), asil + (1 << 20));
+    EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ÖZEL KARGO")});
+}
+
+// A named pipe would hold the read until something writes to it: every picked file is checked to
+// be a regular file first.
+TEST(SecilenDosya, AdlandirilmisKanalOkunmadanReddedilir)
+{
+    QTemporaryDir dizin;
+    const QString kanal = dizin.filePath(QStringLiteral("kanal.db"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(kanal).constData(), 0600), 0);
+    const QString baglanti = dizin.filePath(QStringLiteral("bag.db"));
+    ASSERT_TRUE(QFile::link(kanal, baglanti));
+    const QString dosya = dizin.filePath(QStringLiteral("dosya.db"));
+    dosyaYaz(dosya, "x");
+    const QString dosyayaBag = dizin.filePath(QStringLiteral("dosyaya-bag.db"));
+    ASSERT_TRUE(QFile::link(dosya, dosyayaBag));
+
+    EXPECT_FALSE(duzenliDosyaMi(kanal));
+    EXPECT_FALSE(duzenliDosyaMi(baglanti));
+    EXPECT_FALSE(duzenliDosyaMi(dizin.path()));
+    EXPECT_TRUE(duzenliDosyaMi(dosya));
+    EXPECT_TRUE(duzenliDosyaMi(dosyayaBag));
+
+    GeciciVeritabani g;
+    VeritabaniServisi& vt = g.ac();
+    for (const QString& yol : {kanal, baglanti})
+        EXPECT_EQ(geriYuklemeHatasi(vt, yol), duzenliDosyaDegilMesaji);
+    EXPECT_TRUE(vt.veritabani().acikMi());
+
+    try {
+        tasarimDosyasiniOku(kanal);
+        ADD_FAILURE() << "a pipe is no design file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), duzenliDosyaDegilMesaji);
+    }
+}
+
+// A new computer's first start copied its empty book; after the restore and the restart today's
+// copy is the restored book, before anything is uploaded.
+TEST(GeriYuklemeSonrasi, BugununKopyasiGeriYuklenenKitaptanYenidenAlinir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("onceki-bilgisayar.db"));
+    ornekYedekYaz(yedek);
+
+    GeciciVeritabani g;
+    bekle(gunlukYedekAdimi(g.ac()));
+    const QString bugun = QDir(YedekServisi(*g.servis).yedekKlasoru()).filePath(gunlukYedekAdi(QDate::currentDate()));
+    ASSERT_EQ(gonderiSayisi(bugun), 0);
+
+    const QString onceki = bekle(YedekServisi(*g.servis).geriYukle(yedek));
+    EXPECT_EQ(oncekiKopyaIziniOku(g.yol), std::optional(onceki));
+
+    std::optional<qint64> yuklenecek;
+    bulutYedekAcikAyarla(true);
+    bekle(gunlukYedekAdimi(g.ac(), [&] { yuklenecek = gonderiSayisi(bugun); }));
+    bulutYedekAcikAyarla(false);
+    EXPECT_EQ(gonderenler(bugun), QStringList{QStringLiteral("ÖZEL KARGO")});
+    EXPECT_EQ(yuklenecek, std::optional<qint64>(1)) << "the cloud run starts after the copy is made again";
+    EXPECT_FALSE(QFileInfo::exists(oncekiKopyaIziYolu(g.yol))) << "the book opened: the way back is no longer offered";
+
+    // The start after that keeps the day's copy as it is.
+    gonderiEkle(*g.servis, QStringLiteral("ŞAHİN GIDA"));
+    bekle(gunlukYedekAdimi(*g.servis));
+    EXPECT_EQ(gonderiSayisi(bugun), 1);
+}
+
+// The note of the pre-restore copy names only a copy of the backup folder.
+TEST(GeriYuklemeSonrasi, OncekiKopyaIziYalnizcaYedekKlasorundekiKopyayiGosterir)
+{
+    GeciciVeritabani g;
+    const QString yedekKlasoru = YedekServisi(g.ac()).yedekKlasoru();
+    ASSERT_TRUE(QDir().mkpath(yedekKlasoru));
+    dosyaYaz(QDir(yedekKlasoru).filePath(QStringLiteral("manuel_2025-03-07_1405.db")), "x");
+    const struct {
+        const char* icerik;
+        bool gecerli;
+    } satirlar[] = {
+        {"manuel_2025-03-07_1405.db", true},
+        {"manuel_2025-03-07_1405.db\n", true},
+        {"manuel_2025-03-07_1406.db", false},   // no such copy
+        {"../nuvelo.db", false},
+        {"/etc/passwd", false},
+        {"gunluk_2025-03-07.db", false},
+    };
+    for (const auto& s : satirlar) {
+        dosyaYaz(oncekiKopyaIziYolu(g.yol), s.icerik);
+        EXPECT_EQ(oncekiKopyaIziniOku(g.yol).has_value(), s.gecerli) << s.icerik;
+    }
+    oncekiKopyaIziniSil(g.yol);
+    EXPECT_FALSE(oncekiKopyaIziniOku(g.yol));
+}
