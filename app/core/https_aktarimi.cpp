@@ -5,7 +5,6 @@
 #include "core/ek_kok_sertifikasi.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -153,7 +152,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     }
     std::unique_ptr<QFile> dosya;
     if (!a.dosya.isEmpty()) {
-        if (a.eskiDosyayiSil && QFileInfo(a.dosya).exists())
+        if (a.eskiDosyayiSil)
             QFile::remove(a.dosya); // one that stays makes the creation below fail, and says so
         dosya = std::make_unique<QFile>(a.dosya);
         // NewOnly: the file is made here with its mode, never one that was already waiting.
