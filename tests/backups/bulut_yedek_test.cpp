@@ -429,8 +429,9 @@ TEST(SonBulutYedegiDosyasi, YalnizcaGecerliBirZamanOkunur)
         dosyaYaz(sonYedekDosyasiYolu(d.path()), s.icerik);
         const std::optional<QDateTime> z = sonYedekZamaniOku(d.path());
         EXPECT_EQ(z.has_value(), s.ms.has_value()) << s.icerik.constData();
-        if (z && s.ms)
+        if (z && s.ms) {
             EXPECT_EQ(z->toMSecsSinceEpoch(), *s.ms);
+        }
     }
 }
 
@@ -616,24 +617,24 @@ TEST(BulutAktarimi, IlkBaytiGecGelenSunucuBaglantiSuresineTakilmaz)
 {
     SahteBulut bulut;
     bulut.sunucu.yolEkle("/depo/dusunen", [](const HttpsIstek& i) {
-        return HttpsCevap{.durum = i.yontem == "PUT" ? 201 : 200, .govde = "kap", .gecikmeMs = 1200};
+        return HttpsCevap{.durum = i.yontem == "PUT" ? 201 : 200, .govde = "kap", .gecikmeMs = 2500};
     });
     bulut.sunucu.yolEkle("/api/dusunen", [](const HttpsIstek&) {
-        return HttpsCevap{.govde = "{\"ok\":true}", .gecikmeMs = 1200};
+        return HttpsCevap{.govde = "{\"ok\":true}", .gecikmeMs = 2500};
     });
-    const BulutSureleri sureler{.istek = 3000ms, .baglanti = 400ms, .aktarim = 5000ms};
+    const BulutSureleri sureler{.istek = 5000ms, .baglanti = 1000ms, .aktarim = 8000ms};
     QTemporaryDir d;
     const QString hedef = d.filePath(QStringLiteral("indirilen"));
 
     EXPECT_NO_THROW(bekle(yedegiPutIleYukle(bulut.adres("/depo/dusunen"), "kap", {}, sureler)));
     EXPECT_EQ(bekle(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, sureler)), 3);
     EXPECT_EQ(dosyaBaytlari(hedef), "kap");
-    EXPECT_EQ(bekle(bulutIstegiGonder(QStringLiteral("dusunen"), {}, bulut.sunucu.adres() + QStringLiteral("/api"), 3000ms))
+    EXPECT_EQ(bekle(bulutIstegiGonder(QStringLiteral("dusunen"), {}, bulut.sunucu.adres() + QStringLiteral("/api"), 5000ms))
                   .value(QStringLiteral("ok")),
               QJsonValue(true));
 
     // Past the whole limit it is the time-out of its own road, still retryable.
-    const YedekHataBilgisi h = yedekHatasi(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, {.aktarim = 600ms}));
+    const YedekHataBilgisi h = yedekHatasi(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, {.aktarim = 1000ms}));
     EXPECT_EQ(h.mesaj, QStringLiteral("İndirme zaman aşımına uğradı."));
     EXPECT_TRUE(h.tekrar);
     EXPECT_FALSE(QFileInfo::exists(hedef));

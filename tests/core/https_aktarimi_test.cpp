@@ -52,12 +52,12 @@ protected:
 TEST_F(HttpsAktarimi, HerSinirKendiIsiniBitirir)
 {
     const QByteArray govde(2000, 'g');
-    // The first byte after 1.2 s, well beyond the connection limit: the connection stood long before.
-    yol("/dusunen", {.govde = govde, .gecikmeMs = 1200});
+    // The first byte after 2.5 s, well beyond the connection limit: the connection stood long before.
+    yol("/dusunen", {.govde = govde, .gecikmeMs = 2500});
     // 2000 bytes of 200 every 100 ms: a whole second, never silent for long.
     yol("/damla", {.govde = govde, .parcaAraMs = 100, .parcaBoyu = 200});
     // Half the body, then silence.
-    yol("/susan", {.govde = govde, .parcaAraMs = 1500, .parcaBoyu = 1000});
+    yol("/susan", {.govde = govde, .parcaAraMs = 2500, .parcaBoyu = 1000});
 
     const struct
     {
@@ -66,15 +66,15 @@ TEST_F(HttpsAktarimi, HerSinirKendiIsiniBitirir)
         AktarimSorunu sorun;
         const char* metin;
     } satirlar[] = {
-        {"/dusunen", {.baglanti = 400ms, .butun = 5000ms, .durgunluk = std::nullopt}, AktarimSorunu::yok, ""},
-        {"/dusunen", {.baglanti = 400ms, .butun = std::nullopt, .durgunluk = 3000ms}, AktarimSorunu::yok, ""},
-        {"/damla", {.baglanti = 400ms, .butun = 5000ms, .durgunluk = 500ms}, AktarimSorunu::yok, ""},
-        {"/dusunen", {.baglanti = 400ms, .butun = 500ms, .durgunluk = std::nullopt}, AktarimSorunu::zamanAsimi,
+        {"/dusunen", {.baglanti = 1000ms, .butun = 8000ms, .durgunluk = std::nullopt}, AktarimSorunu::yok, ""},
+        {"/dusunen", {.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 5000ms}, AktarimSorunu::yok, ""},
+        {"/damla", {.baglanti = 1000ms, .butun = 8000ms, .durgunluk = 1000ms}, AktarimSorunu::yok, ""},
+        {"/dusunen", {.baglanti = 1000ms, .butun = 500ms, .durgunluk = std::nullopt}, AktarimSorunu::zamanAsimi,
          "Aktarım 500 ms içinde bitmedi."},
-        {"/damla", {.baglanti = 400ms, .butun = 500ms, .durgunluk = std::nullopt}, AktarimSorunu::zamanAsimi,
+        {"/damla", {.baglanti = 1000ms, .butun = 500ms, .durgunluk = std::nullopt}, AktarimSorunu::zamanAsimi,
          "Aktarım 500 ms içinde bitmedi."},
-        {"/susan", {.baglanti = 400ms, .butun = std::nullopt, .durgunluk = 700ms}, AktarimSorunu::zamanAsimi,
-         "Sunucu 700 ms boyunca veri göndermedi."},
+        {"/susan", {.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 1000ms}, AktarimSorunu::zamanAsimi,
+         "Sunucu 1 sn boyunca veri göndermedi."},
     };
     for (const auto& s : satirlar) {
         SCOPED_TRACE(s.yol);

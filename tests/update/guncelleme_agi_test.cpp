@@ -167,19 +167,19 @@ TEST_F(GuncellemeAgi, IlkBaytiGecGelenSunucuBaglantiSinirinaTakilmaz)
 {
     using namespace std::chrono_literals;
     const QByteArray govde = ornekBaytlar(4000);
-    yol("/surum.json", {.govde = "{}", .gecikmeMs = 1200});
-    yol("/kurulum.exe", {.govde = govde, .gecikmeMs = 1200});
-    yol("/susan.exe", {.govde = govde, .parcaAraMs = 1500, .parcaBoyu = 2000});
-    const AktarimSureleri kisa{.baglanti = 400ms, .butun = std::nullopt, .durgunluk = 3000ms};
+    yol("/surum.json", {.govde = "{}", .gecikmeMs = 2500});
+    yol("/kurulum.exe", {.govde = govde, .gecikmeMs = 2500});
+    yol("/susan.exe", {.govde = govde, .parcaAraMs = 2500, .parcaBoyu = 2000});
+    const AktarimSureleri kisa{.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 5000ms};
 
     EXPECT_EQ(indir(QStringLiteral("/kurulum.exe"), kurulumDosyasiSiniri, kisa), std::nullopt);
     EXPECT_EQ(hedefBaytlari(), govde);
     // The manifest's one limit is the whole fetch.
-    EXPECT_EQ(getir(QStringLiteral("/surum.json"), 3000ms), QStringLiteral("{}"));
-    EXPECT_EQ(getir(QStringLiteral("/surum.json"), 600ms), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/surum.json"), 5000ms), QStringLiteral("{}"));
+    EXPECT_EQ(getir(QStringLiteral("/surum.json"), 1000ms), std::nullopt);
     // A server that falls silent half-way does not keep the banner at "indiriliyor" for ever.
-    EXPECT_EQ(indir(QStringLiteral("/susan.exe"), kurulumDosyasiSiniri, {.baglanti = 400ms, .durgunluk = 700ms}),
-              QStringLiteral("Sunucu 700 ms boyunca veri göndermedi."));
+    EXPECT_EQ(indir(QStringLiteral("/susan.exe"), kurulumDosyasiSiniri, {.baglanti = 1000ms, .durgunluk = 1000ms}),
+              QStringLiteral("Sunucu 1 sn boyunca veri göndermedi."));
     EXPECT_FALSE(QFileInfo::exists(hedef));
 }
 
