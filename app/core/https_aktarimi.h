@@ -18,8 +18,8 @@
 
 namespace nuvelo {
 
-// None of these is a timer on bytes in flight alone: `baglanti` ends when the secure connection
-// stands, so a server that thinks long before its first byte is judged by the other two.
+// `baglanti` ends once the secure connection stands: a server that thinks long before its first
+// byte is judged by the other two limits, never by the connection limit.
 struct AktarimSureleri
 {
     std::chrono::milliseconds baglanti{15000};          // name lookup, TCP and TLS handshake
