@@ -60,6 +60,17 @@ void konsol(const QString& satir)
     qWarning().noquote() << satir;
 }
 
+// A console line that carries server-supplied text: neither credential nor any token it echoes.
+void konsol(const QString& satir, const BulutKimligi& kimlik)
+{
+    konsol(sunucuMetniniArindir(satir, {kimlik.anahtar, kimlik.makineKodu}));
+}
+
+QString megabayt(qint64 bayt)
+{
+    return QString::number((bayt + 1048575) / 1048576);
+}
+
 QJsonObject kimlikGovdesi(const BulutKimligi& k)
 {
     return {{QStringLiteral("anahtar"), k.anahtar}, {QStringLiteral("makineKodu"), k.makineKodu}};
@@ -122,17 +133,25 @@ QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString d
     const std::optional<BulutKimligi> kimlik = kimlikAl(g);
     if (!kimlik)
         co_return BulutYuklemeSonucu::atlandi;
+    // What cannot come down again for a restore does not go up: the download stops at the same size.
+    if (const qint64 kapBoyu = bulutKapBoyu(QFileInfo(dosya).size()); kapBoyu > g.yedekSiniri) {
+        const QString neden = QStringLiteral("Yedek bulut için çok büyük (%1 MB; en çok %2 MB yüklenir).")
+                                  .arg(megabayt(kapBoyu), megabayt(g.yedekSiniri));
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + neden);
+        gunlukUyari(kategori, QStringLiteral("Bulut yedeği yüklenmedi"), {.hata = neden});
+        co_return BulutYuklemeSonucu::hata;
+    }
     QJsonObject cevap;
     try {
         auto gorev = istekGonder(g, QStringLiteral("yedekYukle"), kimlikGovdesi(*kimlik));
         cevap = co_await std::move(gorev);
     } catch (const BulutYedekHatasi& e) {
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj());
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj(), *kimlik);
         co_return e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata;
     }
     const QJsonValue yuklemeler = cevap.value(QLatin1String("yuklemeler"));
     if (!tamam(cevap) || !yuklemeler.isArray() || yuklemeler.toArray().isEmpty()) {
-        konsol(QStringLiteral("Bulut yedeği reddedildi: ") + cevap.value(QLatin1String("kod")).toVariant().toString());
+        konsol(QStringLiteral("Bulut yedeği reddedildi: ") + cevap.value(QLatin1String("kod")).toVariant().toString(), *kimlik);
         co_return BulutYuklemeSonucu::hata;
     }
     try {
@@ -153,10 +172,10 @@ QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString d
         sonYedekZamaniniYaz(g.veriKlasoru, g.saat());
         co_return BulutYuklemeSonucu::yuklendi;
     } catch (const BulutYedekHatasi& e) {
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj());
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj(), *kimlik);
         co_return e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata;
     } catch (const std::exception& e) {
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + metin(e));
+        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + metin(e), *kimlik);
         co_return BulutYuklemeSonucu::hata;
     }
 }
@@ -220,7 +239,7 @@ QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayi
     // itself is only ever the result of the final rename.
     const QString gecici = hedef + indirmeUzantisi;
     try {
-        auto indirme = yedegiIndir(adres.toString(), gecici, g.sureler, g.indirmeSiniri);
+        auto indirme = yedegiIndir(adres.toString(), gecici, g.sureler, g.yedekSiniri);
         co_await std::move(indirme);
         auto ac = isciyeYaptir([gecici, hedef, parola = kimlik->anahtar] {
             QFile f(gecici);

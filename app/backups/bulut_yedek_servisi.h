@@ -66,7 +66,8 @@ public:
         std::function<std::optional<BulutKimligi>()> kimlik;
         std::function<QDateTime()> saat = [] { return QDateTime::currentDateTime(); };
         BulutSureleri sureler = {};
-        qint64 indirmeSiniri = bulutIndirmeSiniri;
+        // The largest container uploaded and, the same figure, downloaded.
+        qint64 yedekSiniri = bulutYedekSiniri;
     };
 
     explicit BulutYedekServisi(Girdiler girdiler) : g_(std::move(girdiler)) {}
@@ -84,7 +85,8 @@ public:
     // `yedekKlasoru` goes up (atlandi without one).
     QCoro::Task<BulutYuklemeSonucu> yedekle(QString yedekKlasoru) const;
     // Seals `dosya` and PUTs the same bytes to every address handed out; the last-upload file is
-    // written only when every PUT succeeded.
+    // written only when every PUT succeeded. A file whose container would pass `yedekSiniri` is
+    // refused (hata) before anything is sent.
     QCoro::Task<BulutYuklemeSonucu> yukle(QString dosya) const;
 
     // Throws BulutYedekHatasi with the message for the clerk.

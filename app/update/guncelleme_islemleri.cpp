@@ -4,7 +4,6 @@
 #include "platform/cikis_kancasi.h"
 #include "platform/ozel_klasor.h"
 #include "platform/platform_islevleri.h"
-#include "update/https_akisi.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,68 +18,43 @@ namespace nuvelo {
 
 QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono::milliseconds zamanAsimi)
 {
-    QByteArray govde;
-    HttpsBasladi basladi = [](std::optional<qint64> toplam) -> std::optional<QString> {
-        if (toplam && *toplam > surumDosyasiSiniri)
-            return QStringLiteral("Sürüm dosyası çok büyük");
-        return std::nullopt;
-    };
-    HttpsParcaAl parcaAl = [&govde](const QByteArray& parca) -> std::optional<QString> {
-        if (govde.size() + parca.size() > surumDosyasiSiniri)
-            return QStringLiteral("Sürüm dosyası çok büyük");
-        govde += parca;
-        return std::nullopt;
-    };
+    HttpsIstegi istek;
+    istek.adres = std::move(adres);
+    istek.sureler = {.baglanti = zamanAsimi, .butun = zamanAsimi, .durgunluk = std::nullopt};
+    istek.sinir = surumDosyasiSiniri;
+    istek.yalniz200 = true;
     // Named locals, not temporaries of the co_await: g++ 12 destroys those twice.
-    auto akis = httpsAkisi(adres, {.baglantiZamanAsimi = zamanAsimi, .toplamZamanAsimi = zamanAsimi},
-                           std::move(basladi), std::move(parcaAl));
-    const HttpsAkisSonucu sonuc = co_await std::move(akis);
-    if (!sonuc.tamam)
+    auto aktarim = httpsAktar(std::move(istek));
+    const HttpsSonucu sonuc = co_await std::move(aktarim);
+    if (!sonuc.tamam())
         co_return std::nullopt;
     QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString metin = cozucu.decode(govde);
+    QString metin = cozucu.decode(sonuc.govde);
     if (cozucu.hasError())
         co_return std::nullopt;
     co_return metin;
 }
 
-QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi ilerleme, qint64 sinir)
+QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi ilerleme, qint64 sinir,
+                                    AktarimSureleri sureler)
 {
-    QFile dosya(hedef);
-    // NewOnly: the file is made here, never one that was already waiting under this name.
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw GuncellemeIslemHatasi(QStringLiteral("Dosya yazılamadı: ") + dosya.errorString());
-    std::optional<qint64> beklenen;
-    qint64 alinan = 0;
-    HttpsBasladi basladi = [&](std::optional<qint64> toplam) -> std::optional<QString> {
-        beklenen = toplam;
-        if (toplam && *toplam > sinir)
-            return QStringLiteral("Dosya çok büyük (") + QString::number(*toplam) + QStringLiteral(" bayt)");
-        return std::nullopt;
-    };
-    HttpsParcaAl parcaAl = [&](const QByteArray& parca) -> std::optional<QString> {
-        if (alinan + parca.size() > sinir)
-            return QStringLiteral("Dosya çok büyük");
-        if (dosya.write(parca) != parca.size())
-            return QStringLiteral("Dosya yazılamadı: ") + dosya.errorString();
-        alinan += parca.size();
-        if (ilerleme)
-            ilerleme(alinan, beklenen);
-        return std::nullopt;
-    };
-    auto akis = httpsAkisi(adres, {.baglantiZamanAsimi = std::chrono::seconds(15), .toplamZamanAsimi = std::nullopt},
-                           std::move(basladi), std::move(parcaAl));
-    const HttpsAkisSonucu sonuc = co_await std::move(akis);
-    const bool yazildi = dosya.flush();
-    dosya.close();
-    if (!sonuc.tamam)
-        throw GuncellemeIslemHatasi(sonuc.hata.value_or(QStringLiteral("İndirme başarısız")));
-    if (!yazildi)
-        throw GuncellemeIslemHatasi(QStringLiteral("Dosya yazılamadı"));
-    if (beklenen && alinan != *beklenen)
-        throw GuncellemeIslemHatasi(QStringLiteral("Eksik indirme (%1/%2)").arg(alinan).arg(*beklenen));
+    HttpsIstegi istek;
+    istek.adres = std::move(adres);
+    istek.sureler = sureler;
+    istek.sinir = sinir;
+    istek.yalniz200 = true;
+    istek.dosya = hedef;
+    istek.ilerleme = std::move(ilerleme);
+    auto aktarim = httpsAktar(std::move(istek));
+    const HttpsSonucu sonuc = co_await std::move(aktarim);
+    if (sonuc.sorun == AktarimSorunu::sinir && sonuc.toplam)
+        throw GuncellemeIslemHatasi(QStringLiteral("Dosya çok büyük (%1 bayt)").arg(*sonuc.toplam));
+    if (sonuc.sorun == AktarimSorunu::sinir)
+        throw GuncellemeIslemHatasi(QStringLiteral("Dosya çok büyük"));
+    if (!sonuc.tamam())
+        throw GuncellemeIslemHatasi(sonuc.hataMetni);
     // A program for this user alone (the folder already is); Windows does not look at these bits.
-    dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QCoro::Task<QString> dosyaSha256(QString yol)

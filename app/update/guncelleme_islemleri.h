@@ -2,6 +2,8 @@
 // download the installer, its digest, start it, the temporary folder.
 #pragma once
 
+#include "core/https_aktarimi.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -31,18 +33,26 @@ private:
 };
 
 // Bytes received so far, and the announced total or none.
-using IndirmeIlerlemesi = std::function<void(qint64 alinan, std::optional<qint64> toplam)>;
+using IndirmeIlerlemesi = AktarimIlerlemesi;
+
+// The installer's limits: 15 s to connect and no limit on the whole transfer, which may be long on
+// a slow line; a server silent for two minutes is gone, though, and the clerk gets "Tekrar dene".
+inline constexpr AktarimSureleri kurulumIndirmeSureleri{.baglanti = std::chrono::seconds(15),
+                                                        .butun = std::nullopt,
+                                                        .durgunluk = std::chrono::seconds(120)};
 
 // The manifest's text: none on any failure, a status other than 200, more than 65,536 bytes,
 // malformed UTF-8, an address that is not https or when `zamanAsimi` runs out (for the connection
 // and for the whole fetch).
 QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono::milliseconds zamanAsimi);
 
-// Streams `adres` (https only) into the new file `hedef`, calling `ilerleme` after each chunk.
-// Throws GuncellemeIslemHatasi: "HTTP " + status, "Eksik indirme (alınan/toplam)", a body larger
-// than `sinir`, a connection or write error. The file is closed on every path.
+// Streams `adres` (https only) into the new private file `hedef`, calling `ilerleme` after each
+// chunk. Throws GuncellemeIslemHatasi: "HTTP " + status, "Eksik indirme (alınan/toplam)", a body
+// larger than `sinir`, a connection or write error. The file is closed on every path and removed
+// after a failure.
 QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi ilerleme,
-                                    qint64 sinir = kurulumDosyasiSiniri);
+                                    qint64 sinir = kurulumDosyasiSiniri,
+                                    AktarimSureleri sureler = kurulumIndirmeSureleri);
 
 // The file's SHA-256 as 64 lower-case hex digits, read on a worker thread. Throws
 // GuncellemeIslemHatasi when the file cannot be read.

@@ -1,7 +1,7 @@
 #include "update/guncelleme_servisi.h"
 
 #include "core/gunluk_servisi.h"
-#include "update/https_akisi.h"
+#include "core/https_aktarimi.h"
 
 #include <QDir>
 #include <QPointer>
@@ -23,9 +23,9 @@ QCoro::Task<std::optional<QString>> adimNedeni(std::function<QCoro::Task<>()> ad
         co_await std::move(gorev);
         co_return std::nullopt;
     } catch (const GuncellemeIslemHatasi& e) {
-        co_return adresiGizle(e.neden());
+        co_return sorgulariGizle(e.neden());
     } catch (const std::exception& e) {
-        co_return adresiGizle(QString::fromUtf8(e.what()));
+        co_return sorgulariGizle(QString::fromUtf8(e.what()));
     } catch (...) {
         co_return QStringLiteral("Bilinmeyen hata");
     }
@@ -39,8 +39,13 @@ QUrl surumDosyasiAdresi(const QString& kurulumDegeri)
     if (deger.isEmpty())
         return {};
     QUrl adres(deger, QUrl::StrictMode);
-    if (adres.isValid() && adres.path().endsWith(u'/'))
-        adres.setPath(adres.path() + QStringLiteral("surum.json"));
+    if (!adres.isValid())
+        return adres;
+    // The host's folder, written with or without its closing slash, gets the manifest's name; an
+    // address that already names a JSON file is the manifest itself.
+    const QString yol = adres.path();
+    if (!yol.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        adres.setPath(yol + (yol.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("surum.json"));
     return adres;
 }
 
@@ -121,7 +126,7 @@ QCoro::Task<bool> GuncellemeServisi::denetle()
 QCoro::Task<> GuncellemeServisi::basarisiz(QString klasor, QString metin, QString neden)
 {
     QPointer<GuncellemeServisi> self(this);
-    gunlukUyari(kategori, metin, {.hata = adresiGizle(neden)});
+    gunlukUyari(kategori, metin, {.hata = sorgulariGizle(neden)});
     auto sil = guncellemeKlasoruSil(klasor);
     co_await std::move(sil);
     if (self)

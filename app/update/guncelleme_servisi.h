@@ -40,8 +40,9 @@ struct GuncellemeIslemleri {
     std::function<void(int)> cik;
 };
 
-// The manifest's address from the installation value: an address ending in "/" is the host's base
-// and gets "surum.json"; any other is taken as the manifest's own address. Empty: no address.
+// The manifest's address from the installation value: the host's base address, with or without a
+// closing "/", gets "surum.json"; an address ending in ".json" is taken as the manifest's own
+// address. Empty: no address.
 QUrl surumDosyasiAdresi(const QString& kurulumDegeri);
 
 // "NuveloKurulum-" + version + ".exe" with every "/", "\" and ":" made "_", so that the file lies

@@ -15,6 +15,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+// Designated initializers leave the other fields of a reply at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 using namespace nuvelo;
 using namespace nuvelo::test;
 using namespace std::chrono_literals;
@@ -288,13 +291,11 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
     for (const auto& d : durumlar)
         EXPECT_EQ(baglantiHatasi(bulutIstegiGonder(QString::fromLatin1(d.ad), {}, d.taban, 700ms)), d.metin) << d.ad;
 
-    // Network failures carry the network's own text.
-    for (const QString& t : {taban, kapaliAdres()}) {
-        const QString ad = t == taban ? QStringLiteral("kopuk") : QStringLiteral("yedekListele");
-        const QString metin = baglantiHatasi(bulutIstegiGonder(ad, {}, t, 3000ms));
-        EXPECT_TRUE(metin.startsWith(QStringLiteral("BulutBaglantiHatasi: "))) << metin.toStdString();
-        EXPECT_NE(metin, QStringLiteral("BulutBaglantiHatasi: Zaman aşımı"));
-    }
+    // Network failures carry the network's kind, in Turkish.
+    EXPECT_EQ(baglantiHatasi(bulutIstegiGonder(QStringLiteral("kopuk"), {}, taban, 3000ms)),
+              QStringLiteral("BulutBaglantiHatasi: Sunucu bağlantıyı beklenmedik biçimde kapattı."));
+    EXPECT_EQ(baglantiHatasi(bulutIstegiGonder(QStringLiteral("yedekListele"), {}, kapaliAdres(), 3000ms)),
+              QStringLiteral("BulutBaglantiHatasi: Sunucu bağlantıyı kabul etmedi."));
 
     // Only https base addresses are called.
     for (const QString& t : {QStringLiteral("http://127.0.0.1:9"), QStringLiteral("file:///tmp"), QString()}) {
@@ -406,10 +407,6 @@ TEST(BulutAktarimi, PutReddiMetnindeImzaliAdresinSorgusuYok)
     EXPECT_FALSE(h.mesaj.contains(QStringLiteral("gizli-imza"))) << h.mesaj.toStdString();
     EXPECT_FALSE(h.mesaj.contains(QStringLiteral("AKIA"))) << h.mesaj.toStdString();
     EXPECT_FALSE(h.tekrar);
-
-    EXPECT_EQ(sorgulariGizle(QStringLiteral("Error transferring https://h:1/p/q?X-Amz-Signature=s&b=c - server replied: Forbidden")),
-              QStringLiteral("Error transferring https://h:1/p/q - server replied: Forbidden"));
-    EXPECT_EQ(adresGorunumu(QUrl(QStringLiteral("https://kul:sifre@h/p?imza=1#x"))), QStringLiteral("https://h/p"));
 }
 
 TEST(SonBulutYedegiDosyasi, YalnizcaGecerliBirZamanOkunur)
@@ -432,8 +429,9 @@ TEST(SonBulutYedegiDosyasi, YalnizcaGecerliBirZamanOkunur)
         dosyaYaz(sonYedekDosyasiYolu(d.path()), s.icerik);
         const std::optional<QDateTime> z = sonYedekZamaniOku(d.path());
         EXPECT_EQ(z.has_value(), s.ms.has_value()) << s.icerik.constData();
-        if (z && s.ms)
+        if (z && s.ms) {
             EXPECT_EQ(z->toMSecsSinceEpoch(), *s.ms);
+        }
     }
 }
 
@@ -492,7 +490,7 @@ TEST(BulutAktarimi, GuvenilmeyenSertifikaReddedilirEkKokYalnizcaEklenir)
     QSslConfiguration::setDefaultConfiguration(yalnizSistem);
 
     const QString metin = baglantiHatasi(bulutIstegiGonder(QStringLiteral("yedekListele"), {}, bulut.taban()));
-    EXPECT_TRUE(metin.contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << metin.toStdString();
+    EXPECT_EQ(metin, QStringLiteral("BulutBaglantiHatasi: Güvenli bağlantı kurulamadı: sunucunun sertifikası doğrulanamadı."));
     const YedekHataBilgisi liste = yedekHatasi(bulut.servis(d.path()).yedekleriListele());
     EXPECT_TRUE(liste.tekrar) << liste.mesaj.toStdString();
     EXPECT_EQ(bulut.istekSayisi("/api/yedekListele"), 0) << "no request goes over an unverified connection";
@@ -539,4 +537,105 @@ TEST(BulutYedegi, IlkKurulumBitmedenAcilistaBulutaBirSeyGitmez)
     BEKLE_DOGRU(QFileInfo::exists(sonYedekDosyasiYolu(veri.path())));
     EXPECT_EQ(bulut.istekSayisi("/api/yedekYukle"), 1) << "only the start after setup uploads";
     EXPECT_EQ(bulut.istekSayisi("/depo/a"), 1);
+}
+
+// The day the book outgrows the cloud: the upload refuses what the download could not bring back,
+// and a container of exactly the limit makes the whole round trip.
+TEST(BulutYedegi, YuklenebilenHerYedekGeriIndirilebilir)
+{
+    SahteBulut bulut;
+    YedekKlasoru y;
+    BulutYedekServisi::Girdiler g = bulut.servis(y.veriKlasoru()).girdiler();
+    const qint64 kap = bulutKapBoyu(y.icerik.size());
+
+    g.yedekSiniri = kap - 1;
+    EXPECT_EQ(bekle(BulutYedekServisi(g).yedekle(y.klasor)), BulutYuklemeSonucu::hata);
+    EXPECT_TRUE(bulut.sunucu.istekler().isEmpty()) << "refused before the back-end is asked";
+    EXPECT_FALSE(QFileInfo::exists(sonYedekDosyasiYolu(y.veriKlasoru())));
+    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[yedek] Bulut yedeği yüklenmedi | hata: Yedek bulut için çok büyük")));
+
+    g.yedekSiniri = kap;
+    ASSERT_EQ(bekle(BulutYedekServisi(g).yedekle(y.klasor)), BulutYuklemeSonucu::yuklendi);
+    EXPECT_EQ(bulut.depo.value("/depo/a").size(), kap);
+    QTemporaryDir yeni;
+    const QString hedef = yeni.filePath(QStringLiteral("geri_yuklenecek.db"));
+    EXPECT_EQ(bekle(BulutYedekServisi(g).yedekIndir({QStringLiteral("a"), {}, {}, 0}, hedef)), hedef);
+    EXPECT_EQ(dosyaBaytlari(hedef), y.icerik);
+    EXPECT_EQ(QFile::permissions(hedef) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+namespace {
+
+QStringList konsolSatirlari;
+void konsolYakala(QtMsgType, const QMessageLogContext&, const QString& satir)
+{
+    konsolSatirlari << satir;
+}
+
+} // namespace
+
+TEST(BulutYedegi, KonsolVeGunlukteKimlikYaDaSunucuBelirteciYok)
+{
+    SahteBulut bulut;
+    const QByteArray belirtec = "tok_9fK2mQ7xLp3Zr8VwQ";
+    bulut.sunucu.yolEkle("/depo/a", [&](const HttpsIstek&) {
+        return HttpsCevap{403, {}, "<Error><Code>AccessDenied</Code><Makine>MAKINE-7</Makine><Anahtar>anahtar-ÇĞ-1</Anahtar>"
+                                   "<Token>" + belirtec + "</Token><Url>https://depo.example/a?" + SahteBulut::imza + "</Url></Error>"};
+    });
+    const QStringList gizliler{QStringLiteral("MAKINE-7"), QStringLiteral("anahtar-ÇĞ-1"), QString::fromLatin1(belirtec),
+                               QStringLiteral("gizli-imza")};
+    konsolSatirlari.clear();
+    const QtMessageHandler onceki = qInstallMessageHandler(konsolYakala);
+    {
+        YedekKlasoru y;
+        EXPECT_EQ(bekle(bulut.servis(y.veriKlasoru()).yedekle(y.klasor)), BulutYuklemeSonucu::hata);
+    }
+    // A refusal whose code echoes the machine and a session token.
+    bulut.sunucu.yolEkle("/api/yedekYukle", [&](const HttpsIstek&) {
+        return jsonCevap({{QStringLiteral("ok"), false},
+                          {QStringLiteral("kod"), QStringLiteral("MAKINE_KAPALI MAKINE-7 ") + QString::fromLatin1(belirtec)}},
+                         403);
+    });
+    {
+        YedekKlasoru y;
+        EXPECT_EQ(bekle(bulut.servis(y.veriKlasoru()).yedekle(y.klasor)), BulutYuklemeSonucu::hata);
+    }
+    qInstallMessageHandler(onceki);
+
+    const QString konsol = konsolSatirlari.join(QLatin1Char('\n'));
+    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği yüklenemedi: Yükleme reddedildi (HTTP 403) <Error><Code>AccessDenied</Code>")))
+        << konsol.toStdString();
+    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği reddedildi: MAKINE_KAPALI"))) << konsol.toStdString();
+    for (const QString& g : gizliler) {
+        EXPECT_FALSE(konsol.contains(g)) << g.toStdString() << " in: " << konsol.toStdString();
+        EXPECT_FALSE(gunlukMetni().contains(g)) << g.toStdString();
+    }
+}
+
+TEST(BulutAktarimi, IlkBaytiGecGelenSunucuBaglantiSuresineTakilmaz)
+{
+    SahteBulut bulut;
+    bulut.sunucu.yolEkle("/depo/dusunen", [](const HttpsIstek& i) {
+        return HttpsCevap{.durum = i.yontem == "PUT" ? 201 : 200, .govde = "kap", .gecikmeMs = 2500};
+    });
+    bulut.sunucu.yolEkle("/api/dusunen", [](const HttpsIstek&) {
+        return HttpsCevap{.govde = "{\"ok\":true}", .gecikmeMs = 2500};
+    });
+    const BulutSureleri sureler{.istek = 5000ms, .baglanti = 1000ms, .aktarim = 8000ms};
+    QTemporaryDir d;
+    const QString hedef = d.filePath(QStringLiteral("indirilen"));
+
+    EXPECT_NO_THROW(bekle(yedegiPutIleYukle(bulut.adres("/depo/dusunen"), "kap", {}, sureler)));
+    EXPECT_EQ(bekle(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, sureler)), 3);
+    EXPECT_EQ(dosyaBaytlari(hedef), "kap");
+    EXPECT_EQ(bekle(bulutIstegiGonder(QStringLiteral("dusunen"), {}, bulut.sunucu.adres() + QStringLiteral("/api"), 5000ms))
+                  .value(QStringLiteral("ok")),
+              QJsonValue(true));
+
+    // Past the whole limit it is the time-out of its own road, still retryable.
+    const YedekHataBilgisi h = yedekHatasi(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, {.aktarim = 1000ms}));
+    EXPECT_EQ(h.mesaj, QStringLiteral("İndirme zaman aşımına uğradı."));
+    EXPECT_TRUE(h.tekrar);
+    EXPECT_FALSE(QFileInfo::exists(hedef));
 }

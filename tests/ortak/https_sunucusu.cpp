@@ -10,6 +10,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -216,14 +217,47 @@ void HttpsSunucusu::isle(QSslSocket* soket, QByteArray* tampon)
             yanit += ad + ": " + deger + "\r\n";
         if (!cevap.uzunluksuz)
             yanit += "Content-Length: " + QByteArray::number(cevap.govde.size()) + "\r\n";
-        yanit += "Connection: close\r\n\r\n" + cevap.govde;
+        yanit += "Connection: close\r\n\r\n";
+        if (cevap.parcaAraMs <= 0) {
+            korunan->write(yanit + cevap.govde);
+            korunan->disconnectFromHost(); // after the written bytes have gone
+            return;
+        }
         korunan->write(yanit);
-        korunan->disconnectFromHost(); // after the written bytes have gone
+        auto* saat = new QTimer(korunan);
+        auto kalan = std::make_shared<QByteArray>(cevap.govde);
+        QObject::connect(saat, &QTimer::timeout, korunan, [korunan, saat, kalan, boy = cevap.parcaBoyu] {
+            if (!korunan)
+                return;
+            if (kalan->isEmpty()) {
+                saat->stop();
+                korunan->disconnectFromHost();
+                return;
+            }
+            korunan->write(kalan->left(boy));
+            kalan->remove(0, std::min(boy, kalan->size()));
+        });
+        saat->start(cevap.parcaAraMs);
     };
     if (cevap.gecikmeMs > 0)
         QTimer::singleShot(cevap.gecikmeMs, soket, gonder);
     else
         gonder();
+}
+
+SessizSunucu::SessizSunucu(QObject* ust) : QTcpServer(ust)
+{
+    listen(QHostAddress::LocalHost);
+    // Accepted connections are kept open and never answered.
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* s = nextPendingConnection())
+            s->setParent(this);
+    });
+}
+
+QString SessizSunucu::adres() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
 }
 
 } // namespace nuvelo::test

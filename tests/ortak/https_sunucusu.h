@@ -31,6 +31,18 @@ struct HttpsCevap {
     bool uzunluksuz = false; // no Content-Length: the body ends when the connection closes
     int gecikmeMs = 0;       // answer only after this delay
     bool kopar = false;      // close the connection without an answer
+    // When above 0: the headers at once, then the body in pieces of `parcaBoyu` bytes, one every
+    // `parcaAraMs` (a slow line, or a server that falls silent half-way).
+    int parcaAraMs = 0;
+    qsizetype parcaBoyu = 1;
+};
+
+// A TCP listener on 127.0.0.1 that accepts and then says nothing: a TLS handshake never ends.
+class SessizSunucu : public QTcpServer
+{
+public:
+    explicit SessizSunucu(QObject* ust = nullptr);
+    QString adres() const; // "https://127.0.0.1:<port>"
 };
 
 class HttpsSunucusu : public QTcpServer

@@ -4,7 +4,6 @@
 #include "ortak/bekle.h"
 #include "ortak/https_sunucusu.h"
 #include "update/guncelleme_islemleri.h"
-#include "update/https_akisi.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -39,14 +38,22 @@ protected:
     }
 
     // Downloads into a new file of the test folder; answers the failure's reason or none.
-    std::optional<QString> indir(const QString& y, qint64 sinir = kurulumDosyasiSiniri)
+    std::optional<QString> indir(const QString& y, qint64 sinir = kurulumDosyasiSiniri,
+                                 AktarimSureleri sureler = kurulumIndirmeSureleri)
     {
         hedef = klasor.filePath(QStringLiteral("k%1.exe").arg(++sayac));
         ilerlemeler.clear();
         try {
-            test::bekle(kurulumDosyasiniIndir(adres(y), hedef,
-                                              [this](qint64 a, std::optional<qint64> t) { ilerlemeler.append({a, t}); },
-                                              sinir));
+            test::bekle(kurulumDosyasiniIndir(
+                adres(y), hedef,
+                [this](qint64 a, std::optional<qint64> t) {
+                    ilerlemeler.append({a, t});
+                    // The installer is this user's alone from its first byte on.
+                    EXPECT_EQ(QFile::permissions(hedef) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                                           | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+                              QFile::Permissions());
+                },
+                sinir, sureler));
             return std::nullopt;
         } catch (const GuncellemeIslemHatasi& e) {
             return e.neden();
@@ -144,6 +151,8 @@ TEST_F(GuncellemeAgi, IndirmeUzunluklaIlerlemeYuzdeYuzeCikar)
     yol("/kurulum.exe", {.govde = govde});
     EXPECT_EQ(indir(QStringLiteral("/kurulum.exe")), std::nullopt);
     EXPECT_EQ(hedefBaytlari(), govde);
+    EXPECT_EQ(QFile::permissions(hedef) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_GE(ilerlemeler.size(), 2) << "a megabyte arrives in more than one chunk";
     qint64 onceki = 0;
     for (const auto& [alinan, toplam] : ilerlemeler) {
@@ -152,6 +161,26 @@ TEST_F(GuncellemeAgi, IndirmeUzunluklaIlerlemeYuzdeYuzeCikar)
         onceki = alinan;
     }
     EXPECT_EQ(ilerlemeler.last().first, govde.size());
+}
+
+TEST_F(GuncellemeAgi, IlkBaytiGecGelenSunucuBaglantiSinirinaTakilmaz)
+{
+    using namespace std::chrono_literals;
+    const QByteArray govde = ornekBaytlar(4000);
+    yol("/surum.json", {.govde = "{}", .gecikmeMs = 2500});
+    yol("/kurulum.exe", {.govde = govde, .gecikmeMs = 2500});
+    yol("/susan.exe", {.govde = govde, .parcaAraMs = 2500, .parcaBoyu = 2000});
+    const AktarimSureleri kisa{.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 5000ms};
+
+    EXPECT_EQ(indir(QStringLiteral("/kurulum.exe"), kurulumDosyasiSiniri, kisa), std::nullopt);
+    EXPECT_EQ(hedefBaytlari(), govde);
+    // The manifest's one limit is the whole fetch.
+    EXPECT_EQ(getir(QStringLiteral("/surum.json"), 5000ms), QStringLiteral("{}"));
+    EXPECT_EQ(getir(QStringLiteral("/surum.json"), 1000ms), std::nullopt);
+    // A server that falls silent half-way does not keep the banner at "indiriliyor" for ever.
+    EXPECT_EQ(indir(QStringLiteral("/susan.exe"), kurulumDosyasiSiniri, {.baglanti = 1000ms, .durgunluk = 1000ms}),
+              QStringLiteral("Sunucu 1 sn boyunca veri göndermedi."));
+    EXPECT_FALSE(QFileInfo::exists(hedef));
 }
 
 TEST_F(GuncellemeAgi, IndirmeUzunluksuzToplamBilinmeden)
@@ -180,8 +209,7 @@ TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
     ASSERT_TRUE(kisa);
     EXPECT_EQ(indir(QStringLiteral("/yasak.exe?X-Amz-Signature=GIZLI")), QStringLiteral("HTTP 403"));
     const std::optional<QString> kopan = indir(QStringLiteral("/kopan.exe?X-Amz-Signature=GIZLI"));
-    ASSERT_TRUE(kopan);
-    EXPECT_FALSE(kopan->contains(QStringLiteral("GIZLI"))) << kopan->toStdString();
+    EXPECT_EQ(kopan, QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı."));
     EXPECT_EQ(indir(QStringLiteral("/olmayan.exe")), QStringLiteral("HTTP 404"));
 
     // Over the cap: refused by its announced length, or stopped once the cap is passed.

@@ -2,7 +2,6 @@
 // the manifest has a row that breaks it.
 #include "update/guncelleme_bilgisi.h"
 #include "update/guncelleme_servisi.h"
-#include "update/https_akisi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,20 +129,22 @@ TEST(GuncellemeAdlari, KurulumDosyasiHepGeciciKlasorunIcindeKalir)
 
 TEST(GuncellemeAdlari, SurumDosyasiAdresiKurulumDegerinden)
 {
-    EXPECT_EQ(surumDosyasiAdresi(QStringLiteral(" https://g.ornek/nuvelo/ ")),
-              QUrl(QStringLiteral("https://g.ornek/nuvelo/surum.json")));
-    EXPECT_EQ(surumDosyasiAdresi(QStringLiteral("https://g.ornek/nuvelo/surum.json")),
-              QUrl(QStringLiteral("https://g.ornek/nuvelo/surum.json")));
-    EXPECT_TRUE(surumDosyasiAdresi(QString()).isEmpty());
-}
-
-TEST(AdresiGizle, SorguVeParcaAtilirGerisiKalir)
-{
-    EXPECT_EQ(adresiGizle(QStringLiteral("Error transferring https://b.ornek/k.exe?X-Amz-Signature=GIZLI&a=1 - server replied: Forbidden")),
-              QStringLiteral("Error transferring https://b.ornek/k.exe - server replied: Forbidden"));
-    EXPECT_EQ(adresiGizle(QStringLiteral("\"https://b.ornek/a#belirtec=GIZLI\" ve http://c.ornek/?s=1")),
-              QStringLiteral("\"https://b.ornek/a\" ve http://c.ornek/"));
-    EXPECT_EQ(adresiGizle(QStringLiteral("Eksik indirme (3/10)")), QStringLiteral("Eksik indirme (3/10)"));
+    const struct
+    {
+        const char* deger;
+        const char* adres;
+    } satirlar[] = {
+        {" https://g.ornek/nuvelo/ ", "https://g.ornek/nuvelo/surum.json"},
+        // The host's folder without its closing slash still leads to the manifest, not to "/nuvelo".
+        {"https://g.ornek/nuvelo", "https://g.ornek/nuvelo/surum.json"},
+        {"https://g.ornek", "https://g.ornek/surum.json"},
+        {"https://g.ornek/", "https://g.ornek/surum.json"},
+        {"https://g.ornek/nuvelo/surum.json", "https://g.ornek/nuvelo/surum.json"},
+        {"https://g.ornek/nuvelo/kararli.json", "https://g.ornek/nuvelo/kararli.json"},
+        {"", ""},
+    };
+    for (const auto& s : satirlar)
+        EXPECT_EQ(surumDosyasiAdresi(QString::fromUtf8(s.deger)), QUrl(QString::fromUtf8(s.adres))) << s.deger;
 }
 
 } // namespace

@@ -157,6 +157,14 @@ TEST_F(BulutGeriYuklemeTesti, IndirmeBasarisizsaVeriDegismezVazgecinceHicbirSeyI
     EXPECT_EQ(gonderiSayisi(g.yol), 2);
     EXPECT_FALSE(QFileInfo::exists(g.dizin.filePath(QStringLiteral("geri_yuklenecek.db"))));
     EXPECT_FALSE(QFileInfo::exists(g.dizin.filePath(QStringLiteral("geri_yuklenecek.db.indiriliyor"))));
+
+    // A storage server that drops the line: the clerk reads what happened in Turkish.
+    bulut.sunucu.yolEkle("/depo/a", [](const HttpsIstek&) { return HttpsCevap{.kopar = true}; });
+    satiraTikla(p->bulutListesi(), 0);
+    BEKLE_DOGRU(p->hataMetni() == QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.") && !p->mesgul());
+    EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-bulut-kopuk.png")));
+    EXPECT_EQ(gonderiSayisi(g.yol), 2);
+    EXPECT_FALSE(QFileInfo::exists(g.dizin.filePath(QStringLiteral("geri_yuklenecek.db.indiriliyor"))));
 }
 
 } // namespace

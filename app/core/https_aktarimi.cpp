@@ -1,0 +1,315 @@
+// The HTTPS transfer: one reply watched by three timers, its body read in chunks into memory or
+// a private file, every stop queued so that the reply is never aborted from its own signal.
+#include "core/https_aktarimi.h"
+
+#include "core/ek_kok_sertifikasi.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrlQuery>
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+namespace nuvelo {
+
+namespace {
+
+constexpr qint64 parcaBoyu = 64 * 1024;
+
+struct SonraSil
+{
+    void operator()(QObject* o) const { o->deleteLater(); }
+};
+
+// Failures of the network itself, as opposed to an HTTP status that Qt also reports as an error.
+bool agHatasiMi(QNetworkReply::NetworkError h)
+{
+    const int k = int(h);
+    return (k >= 1 && k <= 199) || (k >= 301 && k <= 399);
+}
+
+QString sureMetni(std::chrono::milliseconds sure)
+{
+    if (sure.count() >= 1000 && sure.count() % 1000 == 0)
+        return QString::number(sure.count() / 1000) + QStringLiteral(" sn");
+    return QString::number(sure.count()) + QStringLiteral(" ms");
+}
+
+} // namespace
+
+bool httpsMi(const QUrl& adres)
+{
+    return adres.isValid() && adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && !adres.host().isEmpty();
+}
+
+QString guvensizAdresMetni(const QString& ne, const QUrl& adres)
+{
+    const QString gorunum = adresGorunumu(adres);
+    return ne + QStringLiteral(" kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır")
+        + (gorunum.isEmpty() ? QString() : QStringLiteral(" (") + gorunum + QLatin1Char(')')) + QLatin1Char('.');
+}
+
+QString adresGorunumu(const QUrl& adres)
+{
+    return adres.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
+QString sorgulariGizle(QString metin)
+{
+    // scheme://anything-but-blank, cut at the first "?" or "#".
+    static const QRegularExpression sorgu(QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s?#"'<>]*)[?#][^\s"'<>]*)"));
+    return metin.replace(sorgu, QStringLiteral("\\1"));
+}
+
+QString sorgulariGizle(QString metin, const QUrl& adres)
+{
+    metin = sorgulariGizle(std::move(metin));
+    const QUrlQuery sorgu(adres);
+    for (const QUrl::ComponentFormattingOption bicim : {QUrl::FullyEncoded, QUrl::FullyDecoded})
+        for (const auto& [ad, deger] : sorgu.queryItems(bicim))
+            // Short values ("1", "GET") are no secret and would blank out ordinary words.
+            if (deger.size() >= 8)
+                metin.replace(deger, QStringLiteral("…"));
+    return metin;
+}
+
+QString agHatasiMetni(QNetworkReply::NetworkError hata)
+{
+    using H = QNetworkReply;
+    switch (hata) {
+    case H::NoError:
+        return {};
+    case H::ConnectionRefusedError:
+        return QStringLiteral("Sunucu bağlantıyı kabul etmedi.");
+    case H::RemoteHostClosedError:
+        return QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.");
+    case H::HostNotFoundError:
+        return QStringLiteral("Sunucu adı bulunamadı; internet bağlantısını kontrol edin.");
+    case H::TimeoutError:
+        return QStringLiteral("Sunucu zamanında cevap vermedi.");
+    case H::OperationCanceledError:
+        return QStringLiteral("Aktarım yarıda kesildi.");
+    case H::SslHandshakeFailedError:
+        return QStringLiteral("Güvenli bağlantı kurulamadı: sunucunun sertifikası doğrulanamadı.");
+    case H::TemporaryNetworkFailureError:
+    case H::NetworkSessionFailedError:
+    case H::BackgroundRequestNotAllowedError:
+        return QStringLiteral("Ağ bağlantısı kullanılamıyor.");
+    case H::TooManyRedirectsError:
+        return QStringLiteral("Sunucu çok fazla yönlendirme yaptı.");
+    case H::InsecureRedirectError:
+        return QStringLiteral("Sunucu güvenli olmayan bir adrese yönlendirdi.");
+    case H::ProxyAuthenticationRequiredError:
+        return QStringLiteral("Vekil sunucu (proxy) kimlik doğrulaması istiyor.");
+    case H::ProxyConnectionRefusedError:
+    case H::ProxyConnectionClosedError:
+    case H::ProxyNotFoundError:
+    case H::ProxyTimeoutError:
+    case H::UnknownProxyError:
+        return QStringLiteral("Vekil sunucu (proxy) üzerinden bağlanılamadı.");
+    case H::ContentAccessDenied:
+    case H::AuthenticationRequiredError:
+        return QStringLiteral("Sunucu erişime izin vermedi.");
+    case H::ContentNotFoundError:
+    case H::ContentGoneError:
+        return QStringLiteral("İstenen dosya sunucuda bulunamadı.");
+    case H::ContentOperationNotPermittedError:
+    case H::ContentReSendError:
+    case H::ContentConflictError:
+    case H::UnknownContentError:
+        return QStringLiteral("Sunucu isteği kabul etmedi.");
+    case H::ProtocolUnknownError:
+        return QStringLiteral("Bu adres türü desteklenmiyor.");
+    case H::ProtocolInvalidOperationError:
+        return QStringLiteral("Sunucu bu isteği desteklemiyor.");
+    case H::ProtocolFailure:
+        return QStringLiteral("Sunucunun cevabı okunamadı.");
+    case H::ServiceUnavailableError:
+        return QStringLiteral("Sunucu şu anda hizmet vermiyor.");
+    case H::InternalServerError:
+    case H::OperationNotImplementedError:
+    case H::UnknownServerError:
+        return QStringLiteral("Sunucuda bir hata oluştu.");
+    case H::UnknownNetworkError:
+        break;
+    }
+    return QStringLiteral("Bilinmeyen bir ağ hatası oluştu.");
+}
+
+QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
+{
+    HttpsSonucu s;
+    if (!httpsMi(a.adres)) {
+        s.sorun = AktarimSorunu::adres;
+        s.hataMetni = guvensizAdresMetni(QStringLiteral("Adres"), a.adres);
+        co_return s;
+    }
+    std::unique_ptr<QFile> dosya;
+    if (!a.dosya.isEmpty()) {
+        if (a.eskiDosyayiSil)
+            QFile::remove(a.dosya); // one that stays makes the creation below fail, and says so
+        dosya = std::make_unique<QFile>(a.dosya);
+        // NewOnly: the file is made here with its mode, never one that was already waiting.
+        if (!dosya->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            s.sorun = AktarimSorunu::dosya;
+            s.hataMetni = QStringLiteral("Dosya oluşturulamadı (") + dosya->errorString() + QLatin1Char(')');
+            co_return s;
+        }
+    }
+
+    ekKokSertifikasiniYukle();
+    // Both are deleted later, not here: the coroutine resumes inside the reply's own signal.
+    std::unique_ptr<QNetworkAccessManager, SonraSil> ag(new QNetworkAccessManager);
+    QNetworkRequest istek(a.adres);
+    // Each hop of a redirect is checked below: a plain http or file address is refused.
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    for (const auto& [ad, deger] : a.basliklar)
+        istek.setRawHeader(ad, deger);
+    std::unique_ptr<QNetworkReply, SonraSil> cevap;
+    if (a.yontem == "GET") {
+        cevap.reset(ag->get(istek));
+    } else {
+        istek.setHeader(QNetworkRequest::ContentLengthHeader, a.govde.size());
+        cevap.reset(ag->sendCustomRequest(istek, a.yontem, a.govde));
+    }
+    QNetworkReply* c = cevap.get();
+    // Qt keeps no more than this ahead of what is read, so a large download never piles up in memory.
+    c->setReadBufferSize(4 * parcaBoyu);
+
+    // Stops are queued: abort() finishes the reply at once, which would resume this coroutine
+    // inside the slot that called it.
+    const auto durdur = [&s, c](AktarimSorunu sorun, const QString& metin) {
+        if (s.sorun != AktarimSorunu::yok)
+            return;
+        s.sorun = sorun;
+        s.hataMetni = metin;
+        QMetaObject::invokeMethod(c, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    const auto durum = [c] { return c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
+
+    QTimer baglanti;
+    QTimer butun;
+    QTimer durgunluk;
+    for (QTimer* t : {&baglanti, &butun, &durgunluk})
+        t->setSingleShot(true);
+    QObject baglam;
+    QObject::connect(&baglanti, &QTimer::timeout, &baglam, [&] {
+        durdur(AktarimSorunu::zamanAsimi, QStringLiteral("Sunucuya ") + sureMetni(a.sureler.baglanti)
+                                              + QStringLiteral(" içinde bağlanılamadı."));
+    });
+    QObject::connect(&butun, &QTimer::timeout, &baglam, [&] {
+        durdur(AktarimSorunu::zamanAsimi,
+               QStringLiteral("Aktarım ") + sureMetni(*a.sureler.butun) + QStringLiteral(" içinde bitmedi."));
+    });
+    QObject::connect(&durgunluk, &QTimer::timeout, &baglam, [&] {
+        durdur(AktarimSorunu::zamanAsimi, QStringLiteral("Sunucu ") + sureMetni(*a.sureler.durgunluk)
+                                              + QStringLiteral(" boyunca veri göndermedi."));
+    });
+    // Any sign of a standing connection ends the connection limit and restarts the silence limit.
+    const auto canli = [&] {
+        baglanti.stop();
+        if (a.sureler.durgunluk)
+            durgunluk.start(*a.sureler.durgunluk);
+    };
+    QObject::connect(c, &QNetworkReply::encrypted, &baglam, canli);
+    QObject::connect(c, &QNetworkReply::uploadProgress, &baglam, canli);
+    QObject::connect(c, &QNetworkReply::downloadProgress, &baglam, canli);
+
+    QObject::connect(c, &QNetworkReply::redirected, &baglam, [&](const QUrl& yeni) {
+        if (httpsMi(yeni))
+            Q_EMIT c->redirectAllowed();
+        else
+            durdur(AktarimSorunu::adres, guvensizAdresMetni(QStringLiteral("Yönlendirme"), yeni));
+    });
+
+    bool basladi = false;
+    // Whether the body may be read now; the first time, the status and the length are judged.
+    const auto basla = [&]() -> bool {
+        const int d = durum();
+        if (d == 0 || (d >= 300 && d < 400 && !c->isFinished()))
+            return false; // no answer yet, or a redirect on its way
+        if (basladi)
+            return true;
+        basladi = true;
+        bool var = false;
+        const qint64 uzunluk = c->header(QNetworkRequest::ContentLengthHeader).toLongLong(&var);
+        if (var && uzunluk >= 0)
+            s.toplam = uzunluk;
+        if (a.yalniz200 && d != 200) {
+            durdur(AktarimSorunu::reddedildi, QStringLiteral("HTTP ") + QString::number(d));
+            return false;
+        }
+        if (s.toplam && *s.toplam > a.sinir) {
+            durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük (%1 bayt)").arg(*s.toplam));
+            return false;
+        }
+        return true;
+    };
+    const auto oku = [&] {
+        if (s.sorun != AktarimSorunu::yok || !basla())
+            return;
+        while (s.sorun == AktarimSorunu::yok && c->bytesAvailable() > 0) {
+            const QByteArray parca = c->read(parcaBoyu);
+            if (parca.isEmpty())
+                break;
+            if (s.alinan + parca.size() > a.sinir)
+                return durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük"));
+            if (dosya) {
+                if (dosya->write(parca) != parca.size())
+                    return durdur(AktarimSorunu::dosya,
+                                  QStringLiteral("Dosya yazılamadı (") + dosya->errorString() + QLatin1Char(')'));
+            } else {
+                s.govde += parca;
+            }
+            s.alinan += parca.size();
+            if (a.ilerleme)
+                a.ilerleme(s.alinan, s.toplam);
+        }
+    };
+    QObject::connect(c, &QNetworkReply::metaDataChanged, &baglam, [&] {
+        if (s.sorun == AktarimSorunu::yok)
+            basla();
+    });
+    QObject::connect(c, &QNetworkReply::readyRead, &baglam, oku);
+
+    baglanti.start(a.sureler.baglanti);
+    if (a.sureler.butun)
+        butun.start(*a.sureler.butun);
+    if (!c->isFinished()) {
+        // A named awaitable: g++ 12 destroys temporaries of a co_await expression twice.
+        auto bitti = qCoro(c, &QNetworkReply::finished);
+        co_await bitti;
+    }
+    for (QTimer* t : {&baglanti, &butun, &durgunluk})
+        t->stop();
+    oku(); // bytes that came with the end of the answer
+    s.durum = durum();
+    if (s.sorun == AktarimSorunu::yok) {
+        const QNetworkReply::NetworkError hata = c->error();
+        if (hata != QNetworkReply::NoError && (agHatasiMi(hata) || s.durum == 0)) {
+            s.sorun = AktarimSorunu::ag;
+            s.hataMetni = agHatasiMetni(hata);
+        } else if (dosya && s.toplam && s.alinan != *s.toplam) {
+            s.sorun = AktarimSorunu::eksik;
+            s.hataMetni = QStringLiteral("Eksik indirme (%1/%2)").arg(s.alinan).arg(*s.toplam);
+        }
+    }
+    if (dosya) {
+        if (!dosya->flush() && s.sorun == AktarimSorunu::yok) {
+            s.sorun = AktarimSorunu::dosya;
+            s.hataMetni = QStringLiteral("Dosya yazılamadı (") + dosya->errorString() + QLatin1Char(')');
+        }
+        dosya->close();
+        if (s.sorun != AktarimSorunu::yok)
+            dosya->remove();
+    }
+    co_return s;
+}
+
+} // namespace nuvelo
