@@ -8,8 +8,8 @@
 #include "shipments/gonderi_deposu.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/cups_kuyrugu.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "shell/ekran/rapor_parcalari_kur.h"
 
 #include <QApplication>
