@@ -285,8 +285,11 @@ void AnaEkran::guncelle()
     menu_->guncelle(durum_->menuOgeleri(), rozetler, durum_->sube(), durum_->seciliSayfa(), kompakt);
     menu_->show();
     if (!sayfa_ || sayfaBasligi_ != durum_->seciliSayfa()) {
-        if (sayfa_)
+        // Hidden at once: until the event loop deletes it, the old page would paint under the new.
+        if (sayfa_) {
+            sayfa_->hide();
             sayfa_->deleteLater();
+        }
         while (QLayoutItem* oge = sayfaDuzeni_->takeAt(0))
             delete oge;
         sayfaBasligi_ = durum_->seciliSayfa();

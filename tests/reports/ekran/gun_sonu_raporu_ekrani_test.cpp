@@ -10,7 +10,6 @@
 #include "ortak/cups_kuyrugu.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
-#include "shell/ekran/rapor_parcalari_kur.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,7 +72,7 @@ protected:
         ekran = std::make_unique<GunSonuRaporuEkrani>(*vt, [] {
             yaziTipiDiziniAyarla(test::veriDizini() + QStringLiteral("/fonts"));
             return yaziTipleriniYukle();
-        }(), QStringLiteral("İSTANBUL OTOGAR"), kayitParcalari(), platform::yerelBelgeYazdirmaOlustur(), simdi);
+        }(), QStringLiteral("İSTANBUL OTOGAR"), platform::yerelBelgeYazdirmaOlustur(), simdi);
         ekran->resize(1100, 1400);
         tema::uygula(ekran.get());
         ekran->show();

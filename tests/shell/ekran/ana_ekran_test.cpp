@@ -13,6 +13,7 @@
 #include <QCoro/QCoroTask>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 namespace nuvelo::test {
 namespace {
@@ -228,7 +229,12 @@ TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
         int sol; // from the menu's right edge
     };
     ac(1400);
+    tema::uygula(ekran.get());
     QCoro::waitFor(ekran->durum().sayfaSec(QStringLiteral("Gönderi Kayıtları")));
+    // Only the records page is left in the page area.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : ekran->findChild<QWidget*>(QStringLiteral("sayfaAlani"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(w == ekran->sayfa() || !w->isVisible()) << w->objectName().toStdString();
     for (const Durum& d : {Durum{1400, 32}, Durum{1000, 20}, Durum{1099, 20}, Durum{1100, 32}, Durum{1920, 32}}) {
         SCOPED_TRACE(d.genislik);
         ekran->resize(d.genislik, 800);
@@ -242,6 +248,7 @@ TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
         EXPECT_NEAR(sayfa.left() - menuSagi, (alan - sayfa.width()) / 2, 1);
         if (d.genislik <= 1400)
             EXPECT_EQ(sayfa.left() - menuSagi, d.sol);
+        QTest::qWait(250); // the menu's selection fades over 200 ms
         ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-kenar-%1.png").arg(d.genislik));
     }
 }
