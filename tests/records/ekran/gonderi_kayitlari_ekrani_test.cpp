@@ -192,6 +192,7 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
     EXPECT_EQ(gosterilen()[100].id, adet - 100);
     EXPECT_EQ(gosterilen()[199].id, adet - 199);
     EXPECT_TRUE(ekran->tablo()->modeli()->devamSatiriMi(200));
+    EXPECT_FALSE(ekran->tablo()->devamDonuyor()) << "no page loads: the more-rows arc stands still";
 
     // A filter change while scrolled down starts again at the top.
     ekran->donemDugmesi()->menuyuAc();
@@ -229,6 +230,7 @@ TEST_F(KayitlarEkraniTesti, SonIstenenYuklemeKazanirVeSayfalarBiter)
         test::IsciHavuzunuTut tut;
         d.devamYukle();
         EXPECT_TRUE(d.dahaYukleniyor());
+        EXPECT_TRUE(ekran->tablo()->devamDonuyor());
         d.sayfaYukle();
     }
     bekle();
