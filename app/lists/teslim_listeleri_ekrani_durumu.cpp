@@ -34,9 +34,6 @@ TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veri
       rozetYenile_(std::move(rozetYenile)),
       pencereler_(std::move(pencereler))
 {
-    const QDate bugun = QDate::currentDate();
-    aralikBas_ = QDate(bugun.year(), bugun.month(), 1);
-    aralikBit_ = aralikBas_.addMonths(1).addDays(-1);
 }
 
 void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e)
@@ -67,7 +64,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     QSet<qint64> acikListeKimlikleri;
     try {
         acik = depo_.acikListeleriGetir();
-        kesilmis = depo_.kesilmisListeleriGetir(aralikBas_, aralikBit_);
+        kesilmis = depo_.kesilmisListeleriGetir(aralik_.bas, aralik_.bit);
         for (const TeslimListesi& l : acik)
             acikListeKimlikleri.insert(l.id);
         for (qint64 id : acikKimlikler_)
@@ -98,12 +95,12 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenile()
     co_await listeleriYukle();
 }
 
-QCoro::Task<> TeslimListeleriEkraniDurumu::donemSec(QDate baslangic, QDate bitis)
+QCoro::Task<> TeslimListeleriEkraniDurumu::donemSec(std::optional<TarihFiltresi> donem, std::optional<TarihAraligi> aralik)
 {
-    if (!baslangic.isValid() || !bitis.isValid() || bitis < baslangic)
+    if (!donem || !aralik || !aralik->gecerliMi())
         co_return;
-    aralikBas_ = baslangic;
-    aralikBit_ = bitis;
+    donem_ = *donem;
+    aralik_ = *aralik;
     co_await listeleriYukle();
 }
 

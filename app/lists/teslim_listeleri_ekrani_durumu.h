@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ayarlar.h"
+#include "core/tarih_filtresi.h"
 #include "core/teslim_listesi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "lists/teslim_listesi_deposu.h"
@@ -77,15 +78,16 @@ public:
     QCoro::Task<> yenidenBas(TeslimListesi liste);
     // Prints the list as cut and closes it only after the print succeeded.
     QCoro::Task<> listeKesVeBas(TeslimListesi liste);
-    // The range of the cut lists (both days included); reloads. An end before the start is ignored.
-    QCoro::Task<> donemSec(QDate baslangic, QDate bitis);
+    // The period of the cut lists (both days of the range included); reloads. A choice without a
+    // period or a valid range is ignored: the page always has one.
+    QCoro::Task<> donemSec(std::optional<TarihFiltresi> donem, std::optional<TarihAraligi> aralik);
 
     const QList<TeslimListesi>& acikListeler() const { return acikListeler_; }
     const QList<TeslimListesi>& kesilmisListeler() const { return kesilmisListeler_; }
     bool yukleniyor() const { return yukleniyor_; }
     bool mesgul() const { return mesgul_; }
-    QDate aralikBaslangici() const { return aralikBas_; }
-    QDate aralikBitisi() const { return aralikBit_; }
+    TarihFiltresi donem() const { return donem_; }
+    const TarihAraligi& aralik() const { return aralik_; }
     bool acikMi(qint64 listeId) const { return acikKimlikler_.contains(listeId); }
     // Lines of an expanded open list (cached), or the frozen lines of a cut one.
     QList<ListeKalemi> kalemler(const TeslimListesi& liste) const;
@@ -115,8 +117,9 @@ private:
     bool yukleniyor_ = true;
     int yuklemeSayaci_ = 0;
     bool mesgul_ = false;
-    QDate aralikBas_;
-    QDate aralikBit_;
+    // This month up to today when the page opens; not kept between visits.
+    TarihFiltresi donem_ = TarihFiltresi::buAy;
+    TarihAraligi aralik_ = donemAraligi(TarihFiltresi::buAy);
     QSet<qint64> acikKimlikler_;
     QMap<qint64, QList<ListeKalemi>> kalemOnbellegi_;
 };

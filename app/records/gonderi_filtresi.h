@@ -4,7 +4,7 @@
 
 #include "core/kisi.h"
 #include "records/kayit_deposu.h"
-#include "records/tarih_filtresi.h"
+#include "core/tarih_filtresi.h"
 
 #include <QDateTime>
 #include <qcoro/qcorotask.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/kisi.h"
-#include "records/tarih_filtresi.h"
+#include "core/tarih_filtresi.h"
 
 #include <QDate>
 #include <QList>

@@ -3,7 +3,7 @@
 // shipments on a worker; loads are numbered and only the latest is shown.
 #pragma once
 
-#include "records/donem_secimi.h"
+#include "core/donem_secimi.h"
 #include "records/gonderi_filtresi.h"
 #include "reports/analiz_verisi.h"
 

@@ -4,7 +4,7 @@
 #include "core/bicimlendirici.h"
 #include "core/sqlite.h"
 #include "reports/ayri_okuma.h"
-#include "records/donem_secimi.h"
+#include "core/donem_secimi.h"
 #include "records/kayit_deposu.h"
 
 #include <QMap>

@@ -5,7 +5,7 @@
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "documents/yerlesim_sayfa.h"
-#include "records/tarih_filtresi.h"
+#include "core/tarih_filtresi.h"
 
 #include <QByteArray>
 #include <QList>

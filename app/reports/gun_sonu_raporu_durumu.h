@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/gonderi.h"
-#include "records/donem_secimi.h"
+#include "core/donem_secimi.h"
 #include "reports/analiz_deposu.h"
 
 #include <QDateTime>

@@ -120,12 +120,6 @@ QCoro::Task<> AnaEkranDurumu::acikListeSayisiniYenile()
     }
 }
 
-void AnaEkranDurumu::yeniGonderiFormunuYenile()
-{
-    ++yeniGonderiAnahtari_;
-    Q_EMIT degisti();
-}
-
 void AnaEkranDurumu::kisiGonderileriniGoster(const KisiKaydi& kisi)
 {
     filtre_.kisiSec(kisi);

@@ -63,7 +63,6 @@ public:
     void ayarlarDegisti(const Ayarlar& yeni);
     // Never fails; errors leave the badge as it was.
     QCoro::Task<> acikListeSayisiniYenile();
-    void yeniGonderiFormunuYenile();
     // The contacts page's "Gönderi analizi": that contact in both roles, on the analysis page.
     void kisiGonderileriniGoster(const KisiKaydi& kisi);
     void kurulumuAc();
@@ -80,7 +79,6 @@ public:
     bool ayarlarOkunamadi() const { return ayarlarOkunamadi_; }
     bool kurulumGerekli() const { return kurulumGerekli_; }
     int kurulumAnahtari() const { return kurulumAnahtari_; }
-    int yeniGonderiAnahtari() const { return yeniGonderiAnahtari_; }
     int acikListeSayisi() const { return acikListeSayisi_; }
     // The shipment filter shared by the records and analysis pages, loaded with the settings.
     GonderiFiltresi& filtre() { return filtre_; }
@@ -102,7 +100,6 @@ private:
     bool ayarlarOkunamadi_ = false;
     bool kurulumGerekli_ = false;
     int kurulumAnahtari_ = 0;
-    int yeniGonderiAnahtari_ = 0;
     int acikListeSayisi_ = 0;
     GonderiFiltresi filtre_;
     CikisDenetimi tasarimCikisDenetimi_;

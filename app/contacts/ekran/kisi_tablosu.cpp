@@ -2,13 +2,14 @@
 #include "contacts/ekran/kisi_tablosu.h"
 
 #include "contacts/kisiler_ekrani_durumu.h"
+#include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/ozet_karti.h"
 #include "core/ekran/tema.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 namespace nuvelo {
@@ -16,6 +17,9 @@ namespace nuvelo {
 namespace {
 
 const QString bosDeger = QStringLiteral("—");
+// The badge of a contact that is mostly a recipient; a sender's is green on the accent tint.
+const QColor aliciZemini{0xFD, 0xF3, 0xE7};
+const QColor aliciYazisi{0xB8, 0x71, 0x0F};
 
 QString yoksaTire(const QString& metin)
 {
@@ -104,8 +108,10 @@ void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secen
 {
     boyaci->save();
     const QRect r = secenek.rect;
-    const bool fareUstunde = secenek.state.testFlag(QStyle::State_MouseOver);
-    boyaci->fillRect(r, fareUstunde ? tema::fareUstu : tema::yuzey);
+    const auto* tablo = qobject_cast<const KisiTablosu*>(parent());
+    const bool fareUstunde = tablo && tablo->fareSatiri() == indeks.row();
+    boyaci->fillRect(r, tema::yuzey);
+    VurguluKart::zeminCiz(boyaci, r, fareUstunde);
     boyaci->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), tema::cizgi);
     const QRect metinAlani = r.adjusted(12, 0, -12, 0);
     const QString metin = indeks.data().toString();
@@ -121,16 +127,8 @@ void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secen
     case KisiTablosuModeli::adres: yaz(tema::yazi(13, 400), tema::soluk); break;
     case KisiTablosuModeli::tip: {
         const bool alici = metin == QStringLiteral("Alıcı");
-        const QFont f = tema::yazi(11.5, 700);
-        const QFontMetrics fm(f);
-        const QRect rozet(metinAlani.left(), r.center().y() - 11, fm.horizontalAdvance(metin) + 20, 22);
-        QPainterPath yol;
-        yol.addRoundedRect(QRectF(rozet), 11, 11);
-        boyaci->setRenderHint(QPainter::Antialiasing);
-        boyaci->fillPath(yol, alici ? QColor(0xFF, 0xF4, 0xE0) : tema::acikBirincil);
-        boyaci->setFont(f);
-        boyaci->setPen(alici ? tema::rozet : tema::ikincil);
-        boyaci->drawText(rozet, Qt::AlignCenter, metin);
+        const QPoint yer(metinAlani.left(), r.center().y() - RenkliRozet::boyut(metin).height() / 2 + 1);
+        RenkliRozet::ciz(boyaci, yer, metin, alici ? aliciZemini : tema::acikBirincil, alici ? aliciYazisi : tema::ikincil);
         break;
     }
     case KisiTablosuModeli::eylemler: {
@@ -205,6 +203,7 @@ KisiTablosu::KisiTablosu(QWidget* ust) : QTableView(ust), model_(new KisiTablosu
 
 void KisiTablosu::satirlariAyarla(QList<KisiKaydi> satirlar)
 {
+    fareSatiri_ = -1;
     model_->satirlariAyarla(std::move(satirlar));
     yuksekligiAyarla();
 }
@@ -256,14 +255,19 @@ void KisiTablosu::mouseMoveEvent(QMouseEvent* olay)
     QTableView::mouseMoveEvent(olay);
     // The icons light up one by one, so the actions cell repaints as the pointer moves over it.
     const QModelIndex indeks = indexAt(olay->position().toPoint());
-    if (indeks.isValid())
+    if (indeks.row() != fareSatiri_) {
+        fareSatiri_ = indeks.row();
+        viewport()->update();
+    } else if (indeks.isValid()) {
         viewport()->update(visualRect(indeks.siblingAtColumn(KisiTablosuModeli::eylemler)));
+    }
     viewport()->setCursor(indeks.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void KisiTablosu::leaveEvent(QEvent* olay)
 {
     QTableView::leaveEvent(olay);
+    fareSatiri_ = -1;
     viewport()->update();
 }
 

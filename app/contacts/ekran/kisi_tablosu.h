@@ -57,6 +57,8 @@ public:
     explicit KisiTablosu(QWidget* ust = nullptr);
     KisiTablosuModeli* model() const { return model_; }
     void satirlariAyarla(QList<KisiKaydi> satirlar);
+    // The row under the mouse pointer, or -1: the whole row lights up, not the cell alone.
+    int fareSatiri() const { return fareSatiri_; }
 
 Q_SIGNALS:
     void analizIstendi(const KisiKaydi& kayit);
@@ -73,6 +75,7 @@ private:
     void yuksekligiAyarla();
 
     KisiTablosuModeli* model_;
+    int fareSatiri_ = -1;
 };
 
 } // namespace nuvelo

@@ -312,7 +312,7 @@ VurguluKart::VurguluKart(QWidget* icerik, std::function<void()> dokununca, QWidg
     // Opaque to the pointer: what lies beneath gets no hover while this row has it.
     setAttribute(Qt::WA_NoMousePropagation);
     auto* duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(16, 12, 16, 12);
+    duzen->setContentsMargins(icKenar);
     duzen->addWidget(icerik);
     if (dokununca_)
         setCursor(Qt::PointingHandCursor);
@@ -339,11 +339,17 @@ void VurguluKart::mouseReleaseEvent(QMouseEvent* olay)
     QFrame::mouseReleaseEvent(olay);
 }
 
+void VurguluKart::zeminCiz(QPainter* p, const QRect& alan, bool fareUstunde)
+{
+    if (fareUstunde)
+        p->fillRect(alan, tema::fareUstu);
+}
+
 void VurguluKart::paintEvent(QPaintEvent* olay)
 {
-    if (fareUstunde_) {
+    {
         QPainter p(this);
-        p.fillRect(rect(), tema::fareUstu);
+        zeminCiz(&p, rect(), fareUstunde_);
     }
     QFrame::paintEvent(olay);
 }

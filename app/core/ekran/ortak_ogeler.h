@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QPainter;
 
 namespace nuvelo {
 
@@ -142,13 +144,19 @@ private:
     bool yukleniyor_;
 };
 
-// A list row that lights up under the mouse pointer; a tap anywhere calls the action.
+// A list row that lights up under the mouse pointer; a tap anywhere calls the action. Tables that
+// paint their rows (a widget per row does not scale to a year of shipments) take the same inset
+// and hover from `icKenar` and `zeminCiz`.
 class VurguluKart : public QFrame
 {
     Q_OBJECT
 public:
+    static constexpr QMargins icKenar{16, 12, 16, 12};
+
     explicit VurguluKart(QWidget* icerik, std::function<void()> dokununca = {}, QWidget* ust = nullptr);
     bool fareUstunde() const { return fareUstunde_; }
+    // The hover tint over `alan` while the pointer is over the row; nothing otherwise.
+    static void zeminCiz(QPainter* p, const QRect& alan, bool fareUstunde);
 
 protected:
     void enterEvent(QEnterEvent* olay) override;

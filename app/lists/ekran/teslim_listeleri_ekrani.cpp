@@ -3,11 +3,11 @@
 #include "core/bicimlendirici.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
 #include "documents/liste_belgesi.h"
 #include "lists/ekran/liste_pencereleri.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -139,25 +139,15 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     baslik_ = new SayfaBasligi(QStringLiteral("İrsaliyeler"), QString(), {yeni, yenile}, this);
     duzen->addWidget(baslik_);
 
-    // The range of the cut lists (this month at first); the shared period button replaces these
-    // two fields when the records page brings it.
-    auto* aralik = new QWidget(this);
-    aralik->setObjectName(QStringLiteral("liste-aralik"));
-    auto* aralikDuzeni = new QHBoxLayout(aralik);
-    aralikDuzeni->setContentsMargins(0, 0, 0, 0);
-    aralikBas_ = new QDateEdit(durum_->aralikBaslangici(), aralik);
-    aralikBit_ = new QDateEdit(durum_->aralikBitisi(), aralik);
-    for (QDateEdit* alan : {aralikBas_, aralikBit_}) {
-        alan->setCalendarPopup(true);
-        alan->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        alan->setMinimumWidth(140);
-        connect(alan, &QDateEdit::dateChanged, this, [this] { durum_->donemSec(aralikBas_->date(), aralikBit_->date()); });
-    }
-    aralikDuzeni->addWidget(aralikBas_);
-    aralikDuzeni->addWidget(yazi(QStringLiteral("–"), 13.5, 600, tema::soluk, aralik));
-    aralikDuzeni->addWidget(aralikBit_);
-    aralikDuzeni->addStretch(1);
-    aralik->hide();
+    // The period of the cut lists (this month up to today at first), without "Tümü". The button
+    // outlives the rebuilt body: it moves into each new one.
+    donem_ = new TarihAraligiDugmesi(false, this);
+    donem_->ayarla(durum_->donem(), durum_->aralik());
+    donem_->hide();
+    connect(donem_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
+        durum_->donemSec(secim.donem, secim.aralik);
+        donem_->ayarla(durum_->donem(), durum_->aralik());
+    });
 
     govdeDuzeni_ = new QVBoxLayout;
     govdeDuzeni_->setSpacing(0);
@@ -187,10 +177,9 @@ void TeslimListeleriEkrani::ciz()
     }
     baslik_->altBaslikEtiketi()->setVisible(!d.yukleniyor());
 
-    QWidget* aralik = findChild<QWidget*>(QStringLiteral("liste-aralik"));
     if (govde_) {
-        aralik->setParent(this);
-        aralik->hide();
+        donem_->setParent(this);
+        donem_->hide();
         govde_->hide();
         govde_->deleteLater();
     }
@@ -213,9 +202,9 @@ void TeslimListeleriEkrani::ciz()
         duzen->addWidget(acikListeKarti(l));
     duzen->addSpacing(14);
     duzen->addWidget(bolumBasligi(QStringLiteral("KESİLMİŞ LİSTELER"), govde_));
-    aralik->setParent(govde_);
-    aralik->show();
-    duzen->addWidget(aralik);
+    donem_->setParent(govde_);
+    donem_->show();
+    duzen->addWidget(donem_, 0, Qt::AlignLeft);
     if (d.kesilmisListeler().isEmpty())
         duzen->addWidget(bosKart(QStringLiteral("Bu tarih aralığında kesilmiş liste yok."), govde_));
     for (const TeslimListesi& l : d.kesilmisListeler())

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class QDateEdit;
 class QLabel;
 class QVBoxLayout;
 
@@ -16,6 +15,7 @@ namespace nuvelo {
 
 class BaskiServisi;
 class SayfaBasligi;
+class TarihAraligiDugmesi;
 class VeritabaniServisi;
 
 class TeslimListeleriEkrani : public QWidget
@@ -27,6 +27,7 @@ public:
                           QWidget* ust = nullptr);
 
     TeslimListeleriEkraniDurumu& durum() { return *durum_; }
+    TarihAraligiDugmesi* donemDugmesi() const { return donem_; }
 
 private:
     void ciz();
@@ -36,8 +37,7 @@ private:
 
     TeslimListeleriEkraniDurumu* durum_;
     SayfaBasligi* baslik_;
-    QDateEdit* aralikBas_;
-    QDateEdit* aralikBit_;
+    TarihAraligiDugmesi* donem_;
     QVBoxLayout* govdeDuzeni_;
     QWidget* govde_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
-#include "records/ekran/gonderi_tablosu.h"
+#include "core/ekran/gonderi_tablosu.h"
 #include "records/gonderi_degisiklikleri.h"
 #include "core/telefon_tutar.h"
 

@@ -4,9 +4,9 @@
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
-#include "records/ekran/firma_filtresi.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/firma_filtresi.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -41,7 +41,8 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     filtreSatiri->setSpacing(12);
     donem_ = new TarihAraligiDugmesi(true, this);
     donem_->ayarla(filtre.donem(), filtre.aralik());
-    firma_ = new FirmaFiltresi(veritabani, this);
+    firma_ = new FirmaFiltresi([&veritabani](QString metin) { return firmaSecenekleriGetir(veritabani, std::move(metin)); },
+                               this);
     firma_->ayarla(filtre.kisi(), filtre.rol());
     filtreSatiri->addWidget(donem_, 0, Qt::AlignVCenter);
     filtreSatiri->addWidget(firma_, 1, Qt::AlignVCenter);
@@ -63,9 +64,6 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     yigin_->addWidget(bosSarici);
     yigin_->addWidget(tablo_);
     sutun->addLayout(yigin_, 1);
-    devam_ = new Donen(this, 22, 22, 2.5);
-    devam_->setObjectName(QStringLiteral("devamGostergesi"));
-    sutun->addWidget(devam_, 0, Qt::AlignHCenter);
 
     connect(arama_, &QLineEdit::textChanged, durum_, &GonderiKayitlariDurumu::aramaDegisti);
     connect(donem_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
@@ -135,7 +133,7 @@ void GonderiKayitlariEkrani::durumuGoster()
     if (bos)
         bosDurumuKur();
     yigin_->setCurrentIndex(bos ? 0 : 1);
-    devam_->setVisible(!bos && d.dahaVar());
+    tablo_->devamGoster(!bos && d.dahaVar(), d.dahaYukleniyor());
 }
 
 void GonderiKayitlariEkrani::bosDurumuKur()

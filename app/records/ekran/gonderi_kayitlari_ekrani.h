@@ -59,7 +59,6 @@ public:
     QLabel* altBaslik() const;
     // The empty-state card is shown instead of the table (loading, no rows, or a failed load).
     bool bosDurumGorunuyor() const;
-    QWidget* devamGostergesi() const { return devam_; }
 
 private:
     void durumuGoster();
@@ -79,7 +78,6 @@ private:
     QStackedLayout* yigin_;
     QWidget* bosKart_;
     GonderiTablosu* tablo_;
-    QWidget* devam_;
     bool detayAcik_ = false;
 };
 

@@ -2,7 +2,11 @@
 #include "reports/ekran/analiz_ekrani.h"
 
 #include "core/ekran/akis_duzeni.h"
+#include "core/ekran/firma_filtresi.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ozet_karti.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
 #include "reports/ekran/analiz_grafikleri.h"
 #include "reports/ekran/rapor_ogeleri.h"
@@ -38,35 +42,39 @@ QWidget* uyariSatiri(const QString& metin)
 } // namespace
 
 AnalizEkrani::AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu,
-                           RaporParcalari parcalar, QWidget* ust)
-    : QWidget(ust), vt_(veritabani), durum_(new AnalizEkraniDurumu(veritabani, filtre, masrafModu, this)),
-      parcalar_(std::move(parcalar))
+                           QWidget* ust)
+    : QWidget(ust), vt_(veritabani), durum_(new AnalizEkraniDurumu(veritabani, filtre, masrafModu, this))
 {
     setObjectName(QStringLiteral("analizEkrani"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);
 
-    donem_ = parcalar_.donemDugmesi(true, [this](const DonemSecimi& secim) {
+    donem_ = new TarihAraligiDugmesi(true);
+    connect(donem_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
         durum_->donemSec(secim);
-        donem_.ayarla(durum_->filtre().donem(), durum_->filtre().aralik());
+        donem_->ayarla(durum_->filtre().donem(), durum_->filtre().aralik());
     });
-    donem_.ayarla(filtre.donem(), filtre.aralik());
-    firma_ = parcalar_.firmaFiltresi(
-        veritabani,
-        [this](const std::optional<KisiKaydi>& kisi) {
-            durum_->kisiSec(kisi);
-            firma_.ayarla(durum_->filtre().kisi(), durum_->filtre().rol());
-        },
-        [this](const std::optional<KisiRolu>& rol) {
-            durum_->rolSec(rol);
-            firma_.ayarla(durum_->filtre().kisi(), durum_->filtre().rol());
-        });
-    firma_.ayarla(filtre.kisi(), filtre.rol());
+    donem_->ayarla(filtre.donem(), filtre.aralik());
+    firma_ = new FirmaFiltresi([&veritabani](QString metin) { return firmaSecenekleriGetir(veritabani, std::move(metin)); });
+    // The element is rebuilt after its own signal has returned: the part that sent it is replaced.
+    const auto firmayiGoster = [this] {
+        QMetaObject::invokeMethod(this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
+                                  Qt::QueuedConnection);
+    };
+    connect(firma_, &FirmaFiltresi::kisiDegisti, this, [this, firmayiGoster](const std::optional<KisiKaydi>& kisi) {
+        durum_->kisiSec(kisi);
+        firmayiGoster();
+    });
+    connect(firma_, &FirmaFiltresi::rolDegisti, this, [this, firmayiGoster](const std::optional<KisiRolu>& rol) {
+        durum_->rolSec(rol);
+        firmayiGoster();
+    });
+    firma_->ayarla(filtre.kisi(), filtre.rol());
     auto* suzgecler = new QWidget(this);
     auto* akis = new AkisDuzeni(12, 10, false, suzgecler);
-    akis->addWidget(donem_.oge);
-    akis->addWidget(firma_.oge);
+    akis->addWidget(donem_);
+    akis->addWidget(firma_);
 
     duzen_->addSpacing(16);
     duzen_->addWidget(suzgecler);
@@ -96,20 +104,19 @@ QWidget* AnalizEkrani::kartlarOlustur()
     auto not_ = [&](double deger, auto alan) {
         return karsilastirmaNotu(deger, p ? std::optional<double>(double((*p).*alan)) : std::nullopt);
     };
-    const auto kart = parcalar_.ozetKarti;
     QList<QWidget*> kartlar{
-        kart(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false,
+        new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false,
              not_(double(o.sayi), &AnalizOzeti::sayi)),
-        kart(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
-        kart(QStringLiteral("Toplam Tutar"), ekranParasi(o.toplam), QStringLiteral("payments"), true,
+        new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
+        new OzetKarti(QStringLiteral("Toplam Tutar"), ekranParasi(o.toplam), QStringLiteral("payments"), true,
              not_(o.toplam, &AnalizOzeti::toplam)),
     };
     if (durum_->masrafModu()) {
-        kartlar << kart(QStringLiteral("Toplam Masraf"), ekranParasi(o.masraf), QStringLiteral("account_balance_wallet"),
+        kartlar << new OzetKarti(QStringLiteral("Toplam Masraf"), ekranParasi(o.masraf), QStringLiteral("account_balance_wallet"),
                         false, not_(o.masraf, &AnalizOzeti::masraf))
-                << kart(QStringLiteral("Kalan (Tutar − Masraf)"), ekranParasi(o.kalan()), QStringLiteral("savings"), true, {});
+                << new OzetKarti(QStringLiteral("Kalan (Tutar − Masraf)"), ekranParasi(o.kalan()), QStringLiteral("savings"), true, {});
     }
-    kartlar << kart(QStringLiteral("Ortalama Tutar"), ekranParasi(o.ortalama()), QStringLiteral("calculate"), false, {});
+    kartlar << new OzetKarti(QStringLiteral("Ortalama Tutar"), ekranParasi(o.ortalama()), QStringLiteral("calculate"), false, {});
     return new KartIzgarasi(kartlar);
 }
 
@@ -132,7 +139,8 @@ QWidget* AnalizEkrani::dagilimOlustur()
     ikili->addWidget(aylik, 1, genis_ ? Qt::AlignTop : Qt::Alignment());
     ikili->addWidget(adlar, 1, genis_ ? Qt::AlignTop : Qt::Alignment());
     d->addLayout(ikili);
-    QWidget* tablo = parcalar_.gonderiTablosu(true, v.satirlar);
+    auto* tablo = new GonderiTablosu(true, false);
+    tablo->gonderileriAyarla(v.satirlar);
     tablo->setObjectName(QStringLiteral("analizTablosu"));
     auto* tabloAlani = new QWidget;
     auto* td = new QVBoxLayout(tabloAlani);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "reports/analiz_ekrani_durumu.h"
-#include "reports/ekran/rapor_parcalari.h"
 
 #include <QWidget>
 
@@ -12,16 +11,18 @@ class QVBoxLayout;
 
 namespace nuvelo {
 
+class FirmaFiltresi;
+class TarihAraligiDugmesi;
+
 class AnalizEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, RaporParcalari parcalar,
-                 QWidget* ust = nullptr);
+    AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, QWidget* ust = nullptr);
 
     AnalizEkraniDurumu& durum() { return *durum_; }
-    QWidget* donemDugmesi() const { return donem_.oge; }
-    QWidget* firmaFiltresi() const { return firma_.oge; }
+    TarihAraligiDugmesi* donemDugmesi() const { return donem_; }
+    FirmaFiltresi* firmaFiltresi() const { return firma_; }
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -35,9 +36,8 @@ private:
 
     VeritabaniServisi& vt_;
     AnalizEkraniDurumu* durum_;
-    RaporParcalari parcalar_;
-    DonemDenetimi donem_;
-    FirmaDenetimi firma_;
+    TarihAraligiDugmesi* donem_;
+    FirmaFiltresi* firma_;
     QVBoxLayout* duzen_;
     QWidget* baslik_ = nullptr;
     QWidget* govde_ = nullptr;

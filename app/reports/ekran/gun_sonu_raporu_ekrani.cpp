@@ -1,8 +1,11 @@
 // The end-of-day page; see gun_sonu_raporu_ekrani.h.
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 
+#include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/ozet_karti.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "reports/analiz_verisi.h"
 #include "reports/ekran/rapor_ogeleri.h"
 #include "reports/ekran/rapor_yazdirma.h"
@@ -15,25 +18,24 @@
 namespace nuvelo {
 
 GunSonuRaporuEkrani::GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
-                                         RaporParcalari parcalar, std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma,
+                                         std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma,
                                          const QDateTime& simdi, QWidget* ust)
     : QWidget(ust), vt_(veritabani), yaziTipleri_(std::move(yaziTipleri)), sube_(std::move(sube)),
-      belgeYazdirma_(std::move(belgeYazdirma)), durum_(new GunSonuRaporuDurumu(veritabani, simdi, this)),
-      parcalar_(std::move(parcalar))
+      belgeYazdirma_(std::move(belgeYazdirma)), durum_(new GunSonuRaporuDurumu(veritabani, simdi, this))
 {
     setObjectName(QStringLiteral("gunSonuRaporuEkrani"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);
     // Without "Tümü": the page always has a period.
-    donem_ = parcalar_.donemDugmesi(false, [this](const DonemSecimi& secim) {
+    donem_ = new TarihAraligiDugmesi(false, this);
+    connect(donem_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
         if (durum_->donemSec(secim))
-            donem_.ayarla(durum_->donem(), durum_->aralik());
+            donem_->ayarla(durum_->donem(), durum_->aralik());
     });
-    donem_.oge->setParent(this);
-    donem_.ayarla(durum_->donem(), durum_->aralik());
+    donem_->ayarla(durum_->donem(), durum_->aralik());
     duzen_->addSpacing(16);
-    duzen_->addWidget(donem_.oge, 0, Qt::AlignLeft);
+    duzen_->addWidget(donem_, 0, Qt::AlignLeft);
     duzen_->addSpacing(20);
     duzen_->addStretch(1);
     connect(durum_, &GunSonuRaporuDurumu::degisti, this, &GunSonuRaporuEkrani::guncelle);
@@ -69,11 +71,10 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
     d->setSpacing(0);
     const AnalizOzeti& o = durum_->ozet();
     const double ortalama = o.ucretli > 0 ? o.toplam / double(o.ucretli) : 0;
-    const auto kart = parcalar_.ozetKarti;
-    d->addWidget(new KartIzgarasi({kart(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false, {}),
-                                   kart(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
-                                   kart(QStringLiteral("Toplam Ücret"), ekranParasi(o.toplam), QStringLiteral("payments"), true, {}),
-                                   kart(QStringLiteral("Ortalama Ücret"), ekranParasi(ortalama), QStringLiteral("calculate"), false, {})}));
+    d->addWidget(new KartIzgarasi({new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false, {}),
+                                   new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
+                                   new OzetKarti(QStringLiteral("Toplam Ücret"), ekranParasi(o.toplam), QStringLiteral("payments"), true, {}),
+                                   new OzetKarti(QStringLiteral("Ortalama Ücret"), ekranParasi(ortalama), QStringLiteral("calculate"), false, {})}));
     if (o.iptal >= 1) {
         d->addSpacing(10);
         d->addWidget(griNot(QString::number(o.iptal) + QStringLiteral(" iptal edilen fiş rapora dahil değil")));
@@ -86,7 +87,9 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
                                                  : QStringLiteral("Bu tarih aralığı için kayıt yok"),
                               QStringLiteral("event_busy"), false);
     } else {
-        icerik = parcalar_.gonderiTablosu(!durum_->birGunMu(), satirlar);
+        auto* tablo = new GonderiTablosu(!durum_->birGunMu(), false);
+        tablo->gonderileriAyarla(satirlar);
+        icerik = tablo;
         icerik->setObjectName(QStringLiteral("gunSonuTablosu"));
     }
     d->addWidget(new BaslikliKart(QString(), icerik, {}, satirlar.isEmpty() ? 20 : 4));

@@ -5,7 +5,6 @@
 
 #include "core/yazi_tipi_katalogu.h"
 #include "platform/belge_yazdirma.h"
-#include "reports/ekran/rapor_parcalari.h"
 #include "reports/gun_sonu_raporu_durumu.h"
 
 #include <QCoro/QCoroTask>
@@ -17,16 +16,18 @@ class QVBoxLayout;
 
 namespace nuvelo {
 
+class TarihAraligiDugmesi;
+
 class GunSonuRaporuEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube, RaporParcalari parcalar,
+    GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
                         std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma = platform::yerelBelgeYazdirmaOlustur(),
                         const QDateTime& simdi = QDateTime::currentDateTime(), QWidget* ust = nullptr);
 
     GunSonuRaporuDurumu& durum() { return *durum_; }
-    QWidget* donemDugmesi() const { return donem_.oge; }
+    TarihAraligiDugmesi* donemDugmesi() const { return donem_; }
 
     QCoro::Task<> raporuBas();
 
@@ -40,8 +41,7 @@ private:
     QString sube_;
     std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma_;
     GunSonuRaporuDurumu* durum_;
-    RaporParcalari parcalar_;
-    DonemDenetimi donem_;
+    TarihAraligiDugmesi* donem_;
     QVBoxLayout* duzen_;
     QWidget* baslik_ = nullptr;
     QWidget* govde_ = nullptr;

@@ -4,7 +4,6 @@
 #include "reports/ekran/analiz_ekrani.h"
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 #include "reports/ekran/xlsx_kaydet.h"
-#include "shell/ekran/rapor_parcalari_kur.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "backups/bulut_yedek_servisi.h"
 #include "backups/ekran/geri_yukleme_penceresi.h"
@@ -21,11 +20,11 @@
 #include "core/kurulum_degerleri.h"
 #include "update/ekran/guncelleme_bandi.h"
 
-#include "shell/ekran/hazir_degil_sayfasi.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
 #include "shell/ekran/yan_menu.h"
 #include "core/acilis_olcumu.h"
+#include "core/sayfa_kenar_boslugu.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -59,9 +58,20 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
       baskiServisi_(baskiServisi)
 {
     setObjectName(QStringLiteral("anaEkran"));
-    auto* satir = new QHBoxLayout(this);
+    // The update banner across the top, once the service is there; under it the menu and the page.
+    auto* sutun = new QVBoxLayout(this);
+    sutun->setContentsMargins(0, 0, 0, 0);
+    sutun->setSpacing(0);
+    bantKutusu_ = new QWidget(this);
+    bantKutusu_->setObjectName(QStringLiteral("guncellemeBandiKutusu"));
+    auto* bantSatiri = new QHBoxLayout(bantKutusu_);
+    bantSatiri->setContentsMargins(0, 0, 0, 0);
+    bantKutusu_->hide();
+    sutun->addWidget(bantKutusu_);
+    auto* satir = new QHBoxLayout;
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(0);
+    sutun->addLayout(satir, 1);
     menu_ = new YanMenu(this);
     menu_->hide();
     satir->addWidget(menu_);
@@ -73,20 +83,9 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
     sayfaAlani_ = new QWidget;
     sayfaAlani_->setObjectName(QStringLiteral("sayfaAlani"));
     sayfaDuzeni_ = new QHBoxLayout(sayfaAlani_);
-    sayfaDuzeni_->setContentsMargins(28, 28, 28, 28);
+    sayfaDuzeni_->setContentsMargins(ekranKenarBoslugu(width()).toMargins());
     kaydirma->setWidget(sayfaAlani_);
-    // The update banner sits above the page area, as wide as a page, once the service is there.
-    auto* sagSutun = new QVBoxLayout;
-    sagSutun->setContentsMargins(0, 0, 0, 0);
-    sagSutun->setSpacing(0);
-    bantKutusu_ = new QWidget(this);
-    bantKutusu_->setObjectName(QStringLiteral("guncellemeBandiKutusu"));
-    auto* bantSatiri = new QHBoxLayout(bantKutusu_);
-    bantSatiri->setContentsMargins(28, 20, 28, 0);
-    bantKutusu_->hide();
-    sagSutun->addWidget(bantKutusu_);
-    sagSutun->addWidget(kaydirma, 1);
-    satir->addLayout(sagSutun, 1);
+    satir->addWidget(kaydirma, 1);
     kaydirma_ = kaydirma;
 
     connect(durum_, &AnaEkranDurumu::degisti, this, &AnaEkran::guncelle);
@@ -104,25 +103,22 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
 
 QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
 {
-    // Each page's own screen is built with the shell's services; pages not built yet show the
-    // placeholder.
-    if (baslik == sayfa::yeniGonderi) {
-        const Ayarlar& ayarlar = durum_->ayarlar();
-        return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
-                                     baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
-                                     subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
-    }
+    // Each page's own screen is built with the shell's services; any other title is the
+    // new-shipment page.
     if (baslik == sayfa::kisiler) {
+        // No after-save call: the new-shipment page is built afresh each time it is chosen, so its
+        // party blocks always see the contacts as they are.
         QPointer<AnaEkranDurumu> d(durum_);
-        return new KisilerEkrani(
-            durum_->veritabani(), [d] { if (d) d->yeniGonderiFormunuYenile(); },
-            [d](const KisiKaydi& kisi) { if (d) d->kisiGonderileriniGoster(kisi); });
+        return new KisilerEkrani(durum_->veritabani(), {}, [d](const KisiKaydi& kisi) {
+            if (d)
+                d->kisiGonderileriniGoster(kisi);
+        });
     }
     if (baslik == sayfa::analiz)
         return new AnalizEkrani(durum_->veritabani(), durum_->filtre(),
-                                durum_->ayarlar().masrafModu != MasrafModu::kapali, kayitParcalari());
+                                durum_->ayarlar().masrafModu != MasrafModu::kapali);
     if (baslik == sayfa::gunSonuRaporu)
-        return new GunSonuRaporuEkrani(durum_->veritabani(), yaziTipleri_, durum_->sube(), kayitParcalari());
+        return new GunSonuRaporuEkrani(durum_->veritabani(), yaziTipleri_, durum_->sube());
     if (baslik == sayfa::gonderiKayitlari) {
         GonderiKayitlariIslevleri islevler;
         islevler.exceleAktar = [](QWidget* s, VeritabaniServisi& db, const GonderiFiltresi& f, QString arama) {
@@ -170,7 +166,10 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
     }
     if (baslik == sayfa::tasarim)
         return tasarimEkraniKur();
-    return new HazirDegilSayfasi(baslik);
+    const Ayarlar& ayarlar = durum_->ayarlar();
+    return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
+                                 baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
+                                 subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
 }
 
 QWidget* AnaEkran::tasarimEkraniKur()
@@ -205,11 +204,7 @@ void AnaEkran::guncellemeServisiniAyarla(GuncellemeServisi* servis)
     if (!servis || bant_)
         return;
     bant_ = new GuncellemeBandi(servis, bantKutusu_);
-    bant_->setMaximumWidth(sayfaEnGenis);
-    auto* bantSatiri = static_cast<QHBoxLayout*>(bantKutusu_->layout());
-    bantSatiri->addStretch(1);
-    bantSatiri->addWidget(bant_, 10000);
-    bantSatiri->addStretch(1);
+    bantKutusu_->layout()->addWidget(bant_);
     // The box takes no room while the banner shows nothing.
     connect(servis, &GuncellemeServisi::degisti, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
     connect(bant_->kapatDugmesi(), &QToolButton::clicked, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
@@ -290,8 +285,11 @@ void AnaEkran::guncelle()
     menu_->guncelle(durum_->menuOgeleri(), rozetler, durum_->sube(), durum_->seciliSayfa(), kompakt);
     menu_->show();
     if (!sayfa_ || sayfaBasligi_ != durum_->seciliSayfa()) {
-        if (sayfa_)
+        // Hidden at once: until the event loop deletes it, the old page would paint under the new.
+        if (sayfa_) {
+            sayfa_->hide();
             sayfa_->deleteLater();
+        }
         while (QLayoutItem* oge = sayfaDuzeni_->takeAt(0))
             delete oge;
         sayfaBasligi_ = durum_->seciliSayfa();
@@ -320,6 +318,7 @@ void AnaEkran::resizeEvent(QResizeEvent* olay)
     QWidget::resizeEvent(olay);
     if (sihirbaz_)
         sihirbaz_->setGeometry(rect());
+    sayfaDuzeni_->setContentsMargins(ekranKenarBoslugu(olay->size().width()).toMargins());
     if (durum_->ayarlarYuklendi() && (olay->size().width() < kompaktSiniri) != menu_->kompakt())
         guncelle();
 }

@@ -34,7 +34,7 @@ public:
     QWidget* sayfa() const { return sayfa_; }
     // The first-run wizard while it is shown, else null.
     KurulumSihirbaziEkrani* sihirbaz() const;
-    // Puts the update banner above the page area (once; later calls change nothing). Null: none.
+    // Puts the update banner across the top (once; later calls change nothing). Null: none.
     void guncellemeServisiniAyarla(GuncellemeServisi* servis);
     GuncellemeBandi* guncellemeBandi() const { return bant_; }
 

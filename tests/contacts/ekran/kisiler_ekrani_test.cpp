@@ -92,6 +92,31 @@ TEST_F(KisilerEkraniTest, TabloRozetleriVeBosAlanlariGosterir)
     EXPECT_EQ(t->height(), t->horizontalHeader()->height() + 3 * KisiSatiriCizici::satirYuksekligi);
 
     ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kisiler_ekrani.png"));
+
+    // The badges in their colours: "Alıcı" #B8710F on #FDF3E7, "Gönderici" deep accent on the tint.
+    const QImage resim = t->viewport()->grab().toImage();
+    const auto renkVar = [&](int satir, const QColor& renk) {
+        const QRect hucre = t->visualRect(t->model()->index(satir, KisiTablosuModeli::tip));
+        for (int x = hucre.left(); x <= hucre.right(); ++x)
+            for (int y = hucre.top(); y <= hucre.bottom(); ++y)
+                if (resim.pixelColor(int(x * resim.devicePixelRatio()), int(y * resim.devicePixelRatio())) == renk)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(renkVar(2, QColor(0xFD, 0xF3, 0xE7)));
+    EXPECT_TRUE(renkVar(2, QColor(0xB8, 0x71, 0x0F)));
+    EXPECT_FALSE(renkVar(2, QColor(0xFF, 0xF4, 0xE0)));
+    EXPECT_TRUE(renkVar(1, tema::acikBirincil));
+
+    // The pointer over the name lights the whole row, the badge's cell too.
+    QTest::mouseMove(t->viewport(), hucreMerkezi(1, KisiTablosuModeli::ad));
+    BEKLE_DOGRU(t->fareSatiri() == 1);
+    const QImage uzerinde = t->viewport()->grab().toImage();
+    const QRect adres = t->visualRect(t->model()->index(1, KisiTablosuModeli::adres));
+    const qreal oran = uzerinde.devicePixelRatio();
+    EXPECT_EQ(uzerinde.pixelColor(int((adres.right() - 2) * oran), int((adres.top() + 3) * oran)), tema::fareUstu);
+    const QRect baska = t->visualRect(t->model()->index(0, KisiTablosuModeli::adres));
+    EXPECT_EQ(uzerinde.pixelColor(int((baska.right() - 2) * oran), int((baska.top() + 3) * oran)), tema::yuzey);
 }
 
 TEST_F(KisilerEkraniTest, AramaSonucsuzKalincaBosDurumGosterilir)

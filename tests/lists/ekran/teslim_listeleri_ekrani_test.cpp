@@ -8,6 +8,7 @@
 #include "print/baski_servisi.h"
 #include "lists/ekran/liste_pencereleri.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -210,4 +211,44 @@ TEST_F(ListelerEkrani, KesmePenceresiMasrafDenetimi)
     }
     // With the list's own expense field the missing line expenses are no warning.
     EXPECT_FALSE(p.findChild<QLabel*>(QStringLiteral("kes-eksik-masraf"))->isVisibleTo(&p));
+}
+
+TEST_F(ListelerEkrani, KesilmisListelerDonemDenetimiyle)
+{
+    // One list cut at the start of the month, one cut two months ago: the page opens on this month
+    // up to today and finds only the first; "Son 30 gün" or "Geçen ay" are chosen from the shared
+    // period control, which offers no "Tümü".
+    const QDate bugun = QDate::currentDate();
+    TeslimListesiDeposu depo(*vt);
+    const auto kes = [&](const QString& ad, const QDateTime& kesilis) {
+        const TeslimListesi l = depo.listeOlustur(ad);
+        GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), l.id);
+        EXPECT_TRUE(depo.listeKes(l.id, QString(), std::nullopt, kesilis, depo.listeGonderileriGetir(l.id)));
+        return l.id;
+    };
+    const qint64 buAy = kes(QStringLiteral("İZMİR"), QDateTime(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0)));
+    const qint64 eski = kes(QStringLiteral("VAN"), QDateTime(bugun.addMonths(-2), QTime(12, 0)));
+
+    auto* sayfa = sayfaAc(varsayilanAyarlar());
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    const TarihAraligi beklenen{QDate(bugun.year(), bugun.month(), 1), bugun};
+    EXPECT_EQ(sayfa->durum().aralik(), beklenen);
+    TarihAraligiDugmesi* donem = sayfa->donemDugmesi();
+    ASSERT_TRUE(donem && donem->isVisible());
+    EXPECT_EQ(donem->etiket(), QStringLiteral("Bu ay · ") + beklenen.metin());
+    EXPECT_TRUE(bul(QStringLiteral("kesilen-liste-%1").arg(buAy)));
+    EXPECT_FALSE(bul(QStringLiteral("kesilen-liste-%1").arg(eski)));
+
+    donem->menuyuAc();
+    BEKLE_DOGRU(donem->acikSecici());
+    EXPECT_FALSE(donem->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-tumu")));
+    resimKaydet(QStringLiteral("listeler_donem_menusu"));
+    QTest::mouseClick(donem->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-gecenAy")), Qt::LeftButton);
+    BEKLE_DOGRU(sayfa->durum().donem() == TarihFiltresi::gecenAy && !sayfa->durum().yukleniyor());
+    BEKLE_DOGRU(!bul(QStringLiteral("kesilen-liste-%1").arg(buAy)));
+    // The button survives the rebuilt body and names the new period.
+    EXPECT_EQ(sayfa->donemDugmesi()->etiket(),
+              QStringLiteral("Geçen ay · ") + donemAraligi(TarihFiltresi::gecenAy).metin());
+    EXPECT_TRUE(sayfa->donemDugmesi()->isVisible());
+    resimKaydet(QStringLiteral("listeler_donem"));
 }

@@ -8,7 +8,7 @@
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/ekran_yardimci.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
-#include "records/ekran/gonderi_tablosu.h"
+#include "core/ekran/gonderi_tablosu.h"
 #include "records/gonderi_filtresi.h"
 #include "labels/etiket_ayarlari.h"
 #include "ortak/cups_kuyrugu.h"

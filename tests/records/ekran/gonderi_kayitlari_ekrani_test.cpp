@@ -8,9 +8,9 @@
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/isci_havuzu.h"
-#include "records/ekran/firma_filtresi.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/firma_filtresi.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "records/gonderi_filtresi.h"
 
 #include <QApplication>
@@ -191,7 +191,8 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
     BEKLE_DOGRU(gosterilen().size() == 200);
     EXPECT_EQ(gosterilen()[100].id, adet - 100);
     EXPECT_EQ(gosterilen()[199].id, adet - 199);
-    EXPECT_TRUE(ekran->devamGostergesi()->isVisible());
+    EXPECT_TRUE(ekran->tablo()->modeli()->devamSatiriMi(200));
+    EXPECT_FALSE(ekran->tablo()->devamDonuyor()) << "no page loads: the more-rows arc stands still";
 
     // A filter change while scrolled down starts again at the top.
     ekran->donemDugmesi()->menuyuAc();
@@ -229,6 +230,7 @@ TEST_F(KayitlarEkraniTesti, SonIstenenYuklemeKazanirVeSayfalarBiter)
         test::IsciHavuzunuTut tut;
         d.devamYukle();
         EXPECT_TRUE(d.dahaYukleniyor());
+        EXPECT_TRUE(ekran->tablo()->devamDonuyor());
         d.sayfaYukle();
     }
     bekle();

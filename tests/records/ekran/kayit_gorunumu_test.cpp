@@ -10,10 +10,10 @@
 #include "ortak/bekle.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/golge_yardimci.h"
-#include "records/ekran/firma_filtresi.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/ozet_karti.h"
-#include "records/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/firma_filtresi.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ozet_karti.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "records/gonderi_filtresi.h"
 
 #include <QApplication>
@@ -186,7 +186,7 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
     test::ekranOrtaminiHazirla();
     test::GeciciVeritabani vt;
     VeritabaniServisi& db = vt.ac();
-    FirmaFiltresi f(db);
+    FirmaFiltresi f([&db](QString metin) { return firmaSecenekleriGetir(db, std::move(metin)); });
     std::vector<std::optional<KisiRolu>> roller;
     std::vector<std::optional<KisiKaydi>> kisiler;
     QObject::connect(&f, &FirmaFiltresi::rolDegisti, [&](const std::optional<KisiRolu>& r) { roller.push_back(r); });

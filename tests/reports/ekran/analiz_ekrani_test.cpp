@@ -8,11 +8,10 @@
 #include "shipments/gonderi_deposu.h"
 #include "contacts/kisi_deposu.h"
 #include "ortak/ekran_yardimci.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/ozet_karti.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ozet_karti.h"
 #include "reports/ekran/analiz_grafikleri.h"
 #include "reports/ekran/rapor_ogeleri.h"
-#include "shell/ekran/rapor_parcalari_kur.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -57,7 +56,7 @@ protected:
 
     void ac(bool masrafModu, int genislik = 1200)
     {
-        ekran = std::make_unique<AnalizEkrani>(*vt, filtre, masrafModu, kayitParcalari());
+        ekran = std::make_unique<AnalizEkrani>(*vt, filtre, masrafModu);
         ekran->resize(genislik, 1600);
         tema::uygula(ekran.get());
         ekran->show();

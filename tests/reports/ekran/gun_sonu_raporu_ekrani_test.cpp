@@ -8,9 +8,8 @@
 #include "shipments/gonderi_deposu.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/cups_kuyrugu.h"
-#include "records/ekran/gonderi_tablosu.h"
-#include "records/ekran/tarih_araligi_dugmesi.h"
-#include "shell/ekran/rapor_parcalari_kur.h"
+#include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,7 +72,7 @@ protected:
         ekran = std::make_unique<GunSonuRaporuEkrani>(*vt, [] {
             yaziTipiDiziniAyarla(test::veriDizini() + QStringLiteral("/fonts"));
             return yaziTipleriniYukle();
-        }(), QStringLiteral("İSTANBUL OTOGAR"), kayitParcalari(), platform::yerelBelgeYazdirmaOlustur(), simdi);
+        }(), QStringLiteral("İSTANBUL OTOGAR"), platform::yerelBelgeYazdirmaOlustur(), simdi);
         ekran->resize(1100, 1400);
         tema::uygula(ekran.get());
         ekran->show();

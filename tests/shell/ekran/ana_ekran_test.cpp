@@ -11,7 +11,9 @@
 #include "lists/teslim_listesi_deposu.h"
 
 #include <QCoro/QCoroTask>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 namespace nuvelo::test {
 namespace {
@@ -218,6 +220,39 @@ TEST_F(AnaEkranTesti, DarPenceredeMenuKompakt)
     BEKLE_DOGRU(ekran->menu()->kompakt());
 }
 
+// Every page sits in the page margins of the window's width: 20 at the sides below 1100 px, 32
+// from there, 24 on top; a wide window centres a page of at most 1240 px.
+TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
+{
+    struct Durum {
+        int genislik;
+        int sol; // from the menu's right edge
+    };
+    ac(1400);
+    tema::uygula(ekran.get());
+    QCoro::waitFor(ekran->durum().sayfaSec(QStringLiteral("Gönderi Kayıtları")));
+    // Only the records page is left in the page area.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : ekran->findChild<QWidget*>(QStringLiteral("sayfaAlani"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(w == ekran->sayfa() || !w->isVisible()) << w->objectName().toStdString();
+    for (const Durum& d : {Durum{1400, 32}, Durum{1000, 20}, Durum{1099, 20}, Durum{1100, 32}, Durum{1920, 32}}) {
+        SCOPED_TRACE(d.genislik);
+        ekran->resize(d.genislik, 800);
+        BEKLE_DOGRU(ekran->menu()->kompakt() == (d.genislik < AnaEkran::kompaktSiniri));
+        QApplication::processEvents();
+        const QRect sayfa(ekran->sayfa()->mapTo(ekran.get(), QPoint(0, 0)), ekran->sayfa()->size());
+        const int menuSagi = ekran->menu()->geometry().right() + 1;
+        const int alan = d.genislik - menuSagi;
+        EXPECT_EQ(sayfa.top(), 24);
+        EXPECT_EQ(sayfa.width(), std::min(AnaEkran::sayfaEnGenis, alan - 2 * d.sol));
+        EXPECT_NEAR(sayfa.left() - menuSagi, (alan - sayfa.width()) / 2, 1);
+        if (d.genislik <= 1400)
+            EXPECT_EQ(sayfa.left() - menuSagi, d.sol);
+        QTest::qWait(250); // the menu's selection fades over 200 ms
+        ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-kenar-%1.png").arg(d.genislik));
+    }
+}
+
 TEST_F(AnaEkranTesti, AyarlarKaydedilinceAlinirYazilamayincaDegismez)
 {
     ac();
@@ -259,14 +294,10 @@ TEST_F(AnaEkranTesti, OkunamayanAyarlarUzerineVarsayilanYazilmaz)
     EXPECT_FALSE(hatasiniBekle(d.ayarlariKaydet(d.ayarlar())));
 }
 
-TEST_F(AnaEkranTesti, KisiAnaliziVeFormYenileme)
+TEST_F(AnaEkranTesti, KisiAnalizi)
 {
     ac();
     AnaEkranDurumu& d = ekran->durum();
-    const int anahtar = d.yeniGonderiAnahtari();
-    d.yeniGonderiFormunuYenile();
-    EXPECT_EQ(d.yeniGonderiAnahtari(), anahtar + 1);
-
     KisiKaydi kisi;
     kisi.id = 7;
     kisi.kisi.unvan = QStringLiteral("ŞAHİN GIDA");

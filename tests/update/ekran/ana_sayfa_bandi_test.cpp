@@ -1,4 +1,4 @@
-// The update banner in the home shell: above the page area on the main page, kept closed across
+// The update banner in the home shell: across the top of the main page, kept closed across
 // page changes, absent while the first-run wizard is shown.
 #include "core/aktif_baski.h"
 #include "core/ayarlar.h"
@@ -66,8 +66,11 @@ TEST_F(AnaSayfaBandiTesti, BantSayfaAlanininUstundeKapatilincaSayfaDegisseDeGelm
     QTRY_VERIFY(e.guncellemeBandi()->isVisible());
     const QRect bantYeri(e.guncellemeBandi()->mapTo(&e, QPoint(0, 0)), e.guncellemeBandi()->size());
     const QRect sayfaYeri(e.sayfa()->mapTo(&e, QPoint(0, 0)), e.sayfa()->size());
+    // Across the top of the window, over the menu and the page alike.
     EXPECT_LT(bantYeri.bottom(), sayfaYeri.top());
-    EXPECT_GT(bantYeri.left(), e.menu()->geometry().right());
+    EXPECT_LT(bantYeri.bottom(), e.menu()->geometry().top());
+    EXPECT_EQ(bantYeri.left(), 0);
+    EXPECT_EQ(bantYeri.width(), e.width());
     QTRY_COMPARE(e.guncellemeBandi()->arkaPlan(), e.guncellemeBandi()->hedefArkaPlan());
     QApplication::processEvents();
     EXPECT_TRUE(e.grab().save(ciktiDizini() + QStringLiteral("/guncelleme-bandi-ana-sayfa.png")));

@@ -2,9 +2,10 @@
 // suggestions (`FirmaAramaKutusu`) until a contact is chosen, then a chip with the contact's name
 // and the role choice "Gönderici" / "Alıcı" / "İkisi".
 //
-// Use: make it over the database, give it the filter's contact and role with `ayarla`, and listen
-// to `kisiDegisti` and `rolDegisti` (usually GonderiFiltresi::kisiSec / rolSec, a reload, then
-// `ayarla` again). The element changes nothing itself.
+// Use: make it with the page's suggestion search (usually firmaSecenekleriGetir over the page's
+// database), give it the filter's contact and role with `ayarla`, and listen to `kisiDegisti` and
+// `rolDegisti` (usually GonderiFiltresi::kisiSec / rolSec, a reload, then `ayarla` again). The
+// element changes nothing itself.
 #pragma once
 
 #include "core/ekran/kart_golgesi.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -26,7 +28,8 @@ class QScrollArea;
 
 namespace nuvelo {
 
-class VeritabaniServisi;
+// The suggestions for the text in the field: at most 8 contacts, none for a blank text.
+using FirmaOnerileri = std::function<QCoro::Task<QList<KisiKaydi>>(QString metin)>;
 
 // The panel of suggestions under the field: a child of the field's window, so that the field
 // keeps the focus while the clerk looks at it and clicks a row.
@@ -60,7 +63,7 @@ class FirmaAramaKutusu : public QLineEdit
 {
     Q_OBJECT
 public:
-    explicit FirmaAramaKutusu(VeritabaniServisi& veritabani, QWidget* ust = nullptr);
+    explicit FirmaAramaKutusu(FirmaOnerileri oneriler, QWidget* ust = nullptr);
     ~FirmaAramaKutusu() override;
 
     FirmaOneriPaneli* panel() const { return panel_; }
@@ -82,7 +85,7 @@ private:
     void paneliGuncelle();
     void sec(const KisiKaydi& kisi);
 
-    VeritabaniServisi& veritabani_;
+    FirmaOnerileri oneriler_;
     QPointer<FirmaOneriPaneli> panel_;
     QTimer kapanma_;
     int aramaNumarasi_ = 0;
@@ -92,7 +95,7 @@ class FirmaFiltresi : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FirmaFiltresi(VeritabaniServisi& veritabani, QWidget* ust = nullptr);
+    explicit FirmaFiltresi(FirmaOnerileri oneriler, QWidget* ust = nullptr);
 
     void ayarla(const std::optional<KisiKaydi>& kisi, const std::optional<KisiRolu>& rol);
     // Null while a contact is chosen.
@@ -106,7 +109,7 @@ private:
     QWidget* cip(const KisiKaydi& kisi);
     QWidget* rolSecimi(const std::optional<KisiRolu>& rol);
 
-    VeritabaniServisi& veritabani_;
+    FirmaOnerileri oneriler_;
     QPointer<FirmaAramaKutusu> arama_;
 };
 

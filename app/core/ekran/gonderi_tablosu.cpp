@@ -1,4 +1,4 @@
-#include "records/ekran/gonderi_tablosu.h"
+#include "core/ekran/gonderi_tablosu.h"
 
 #include "core/bicimlendirici.h"
 #include "core/ekran/tema.h"
@@ -52,6 +52,28 @@ QRect metinAlani(const QRect& hucre, int sutun, int sutunSayisi)
 
 } // namespace
 
+FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool iptal)
+{
+    const QFontMetrics olcu(tema::yazi(13, 700));
+    // Cut only what is wider than the cell by its advance (elidedText also cuts a text that fits
+    // exactly).
+    const QString gorunen =
+        olcu.horizontalAdvance(metin) <= alan.width() ? metin : olcu.elidedText(metin, Qt::ElideRight, alan.width());
+    if (!iptal)
+        return {gorunen, alan, {}};
+    const QSize rozet(QFontMetrics(rozetYazisi()).horizontalAdvance(QStringLiteral("İPTAL")) + 14, 18);
+    constexpr int aralik = 8;
+    if (olcu.horizontalAdvance(metin) + aralik + rozet.width() <= alan.width()) {
+        const QPoint rozetYeri(alan.left() + olcu.horizontalAdvance(metin) + aralik, alan.center().y() - rozet.height() / 2);
+        return {metin, alan, QRect(rozetYeri, rozet)};
+    }
+    // Too narrow for both on one line: the number, then the badge under it, the pair centred.
+    constexpr int bosluk = 3;
+    const int ust = alan.center().y() - (olcu.height() + bosluk + rozet.height()) / 2;
+    const QRect metinAlani(alan.left(), ust, alan.width(), olcu.height());
+    return {gorunen, metinAlani, QRect(QPoint(alan.left(), metinAlani.bottom() + 1 + bosluk), rozet)};
+}
+
 QList<GonderiSutunu> gonderiSutunlari(bool tarihGoster)
 {
     QList<GonderiSutunu> s{{QStringLiteral("FİŞ NO"), 2}, {QStringLiteral("GÖNDERİCİ"), 3},
@@ -88,7 +110,7 @@ GonderiTablosuModeli::GonderiTablosuModeli(bool tarihGoster, QObject* ust)
 
 int GonderiTablosuModeli::rowCount(const QModelIndex& ust) const
 {
-    return ust.isValid() ? 0 : int(gonderiler_.size());
+    return ust.isValid() ? 0 : int(gonderiler_.size()) + (devamSatiri_ ? 1 : 0);
 }
 
 int GonderiTablosuModeli::columnCount(const QModelIndex& ust) const
@@ -137,6 +159,22 @@ void GonderiTablosuModeli::gonderileriAyarla(QList<Gonderi> gonderiler)
     endResetModel();
 }
 
+void GonderiTablosuModeli::devamSatiriAyarla(bool var)
+{
+    if (var == devamSatiri_)
+        return;
+    const int satir = int(gonderiler_.size());
+    if (var) {
+        beginInsertRows({}, satir, satir);
+        devamSatiri_ = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, satir, satir);
+        devamSatiri_ = false;
+        endRemoveRows();
+    }
+}
+
 void GonderiTablosuModeli::gonderileriEkle(const QList<Gonderi>& gonderiler)
 {
     if (gonderiler.isEmpty())
@@ -167,11 +205,27 @@ void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek
     const auto* model = qobject_cast<const GonderiTablosuModeli*>(indeks.model());
     if (!model)
         return;
-    const Gonderi& g = model->gonderi(indeks.row());
     const auto* tablo = qobject_cast<const GonderiTablosu*>(parent());
     const QRect hucre = secenek.rect;
+    if (model->devamSatiriMi(indeks.row())) {
+        // Each cell draws the part of the arc that falls into it; together they centre it in the row.
+        p->save();
+        p->fillRect(hucre, tema::yuzey);
+        if (tablo) {
+            p->setClipRect(hucre);
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(tema::birincil, 2.5, Qt::SolidLine, Qt::RoundCap));
+            const QRect satir = tablo->satirAlani(indeks.row());
+            const QRectF yay(satir.center().x() - 10, satir.center().y() - 10, 20, 20);
+            p->drawArc(yay, -tablo->devamAcisi() * 16, 270 * 16);
+        }
+        p->restore();
+        return;
+    }
+    const Gonderi& g = model->gonderi(indeks.row());
     p->save();
-    p->fillRect(hucre, tablo && tablo->fareSatiri() == indeks.row() ? tema::fareUstu : tema::yuzey);
+    p->fillRect(hucre, tema::yuzey);
+    VurguluKart::zeminCiz(p, hucre, tablo && tablo->fareSatiri() == indeks.row());
     if (indeks.row() < model->rowCount() - 1) {
         p->setPen(tema::cizgi);
         p->drawLine(hucre.bottomLeft(), hucre.bottomRight());
@@ -190,18 +244,18 @@ void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek
         yazi.setStrikeOut(true);
     }
     const QString metin = indeks.data().toString();
-    int rozetYeri = alan.width();
-    if (g.iptal && sutun == GonderiTablosuModeli::fisNo)
-        rozetYeri -= QFontMetrics(rozetYazisi()).horizontalAdvance(QStringLiteral("İPTAL")) + 14 + 8;
-    const QString gorunen = QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, qMax(0, rozetYeri));
+    const bool iptalNo = g.iptal && sutun == GonderiTablosuModeli::fisNo;
+    const FisNoYerlesimi yer = sutun == GonderiTablosuModeli::fisNo
+        ? fisNoYerlesimi(alan, metin, g.iptal)
+        : FisNoYerlesimi{QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, alan.width()), alan, {}};
     p->setFont(yazi);
     p->setPen(renk);
-    p->drawText(alan, Qt::AlignLeft | Qt::AlignVCenter, gorunen);
+    p->drawText(yer.metinAlani, Qt::AlignLeft | Qt::AlignVCenter, yer.metin);
+    const QString& gorunen = yer.metin;
 
-    if (g.iptal && sutun == GonderiTablosuModeli::fisNo) {
+    if (iptalNo) {
         const QFont rf = rozetYazisi();
-        const int w = QFontMetrics(rf).horizontalAdvance(QStringLiteral("İPTAL")) + 14;
-        const QRectF rozet(alan.left() + QFontMetrics(yazi).horizontalAdvance(gorunen) + 8, alan.center().y() - 9, w, 18);
+        const QRectF rozet = yer.rozet;
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(kirmizi, 1));
         p->setBrush(acikKirmizi);
@@ -305,8 +359,13 @@ GonderiTablosu::GonderiTablosu(bool tarihGoster, bool kaydirir, QWidget* ust)
         boyutla();
     }
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& indeks) {
-        if (indeks.isValid())
+        if (indeks.isValid() && !model_->devamSatiriMi(indeks.row()))
             Q_EMIT satirSecildi(model_->gonderi(indeks.row()));
+    });
+    donus_.setInterval(16);
+    connect(&donus_, &QTimer::timeout, this, [this] {
+        devamAcisi_ = (devamAcisi_ + 6) % 360;
+        viewport()->update(satirAlani(model_->rowCount() - 1));
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { fareSatiri_ = -1; });
 }
@@ -324,6 +383,17 @@ QSize GonderiTablosu::sizeHint() const
 QSize GonderiTablosu::minimumSizeHint() const
 {
     return {300, kaydirir_ ? horizontalHeader()->height() + 3 * GonderiSatiriCizici::satirYuksekligi : icerikYuksekligi()};
+}
+
+void GonderiTablosu::devamGoster(bool var, bool yukleniyor)
+{
+    model_->devamSatiriAyarla(var);
+    if (var && yukleniyor)
+        donus_.start();
+    else
+        donus_.stop();
+    if (var)
+        viewport()->update(satirAlani(model_->rowCount() - 1));
 }
 
 QRect GonderiTablosu::satirAlani(int satir) const
@@ -361,7 +431,9 @@ bool GonderiTablosu::viewportEvent(QEvent* olay)
     if (olay->type() == QEvent::MouseMove || olay->type() == QEvent::HoverMove) {
         const QPoint yer = olay->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(olay)->position().toPoint()
                                                              : static_cast<QHoverEvent*>(olay)->position().toPoint();
-        const int satir = rowAt(yer.y());
+        int satir = rowAt(yer.y());
+        if (model_->devamSatiriMi(satir))
+            satir = -1;
         if (satir != fareSatiri_) {
             fareSatiri_ = satir;
             viewport()->setCursor(satir >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);

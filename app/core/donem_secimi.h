@@ -2,7 +2,7 @@
 // calendar's selection and navigation (`TarihAraligiSeciciDurumu`).
 #pragma once
 
-#include "records/tarih_filtresi.h"
+#include "core/tarih_filtresi.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // The period control's label and the calendar's selection and month rules.
-#include "records/donem_secimi.h"
+#include "core/donem_secimi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Period presets: every preset's range for fixed moments (month and year ends, Monday, Sunday and
 // daylight-saving days), in a zone without daylight saving and in one with it.
-#include "records/tarih_filtresi.h"
+#include "core/tarih_filtresi.h"
 
 #include <QByteArray>
 

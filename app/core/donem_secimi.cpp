@@ -1,4 +1,4 @@
-#include "records/donem_secimi.h"
+#include "core/donem_secimi.h"
 
 namespace nuvelo {
 

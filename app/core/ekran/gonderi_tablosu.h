@@ -1,4 +1,4 @@
-// The shipment table shared by the records, analysis, end-of-day and contacts pages: a table model
+// The shipment table shared by the records, analysis and end-of-day pages: a table model
 // over a list of shipments (`GonderiTablosuModeli`), the row look (`GonderiSatiriCizici`), the
 // header (`GonderiTablosuBasligi`, cells in the `BaslikHucresi` style) and the view that puts them
 // together (`GonderiTablosu`). Columns and their width shares: "FİŞ NO" 2, "GÖNDERİCİ" 3,
@@ -6,9 +6,11 @@
 //
 // Use: `new GonderiTablosu(tarihGoster, kaydirir)`, then `gonderileriAyarla(list)`. A page that
 // loads page by page appends with `gonderileriEkle` and replaces one shipment in place with
-// `gonderiyiDegistir`. `satirSecildi` reports a click on a row.
+// `gonderiyiDegistir`, and while more pages exist shows a last item with a small arc
+// (`devamGoster`) that turns only while a page loads. `satirSecildi` reports a click on a row.
 #pragma once
 
+#include "core/ekran/ortak_ogeler.h"
 #include "core/gonderi.h"
 
 #include <QAbstractTableModel>
@@ -17,6 +19,7 @@
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 namespace nuvelo {
 
@@ -30,6 +33,17 @@ QList<GonderiSutunu> gonderiSutunlari(bool tarihGoster);
 // A column heading as a label (11.5 px, 800, letter spacing 0.6, muted) for pages that lay out
 // their own header row; give it `pay` as its stretch.
 QLabel* baslikHucresi(const QString& metin, QWidget* ust = nullptr);
+// Where a receipt number and, for a cancelled shipment, its "İPTAL" badge go in a cell's text
+// area: the full number first (cut only when it alone is too wide), the badge beside it when both
+// fit, else under it.
+struct FisNoYerlesimi
+{
+    QString metin;     // as drawn
+    QRect metinAlani;  // drawn left-aligned and vertically centred in it
+    QRect rozet;       // empty without the badge
+};
+FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool iptal);
+
 // The red "İPTAL" pill of a cancelled shipment, as a label.
 QLabel* iptalRozeti(QWidget* ust = nullptr);
 
@@ -55,12 +69,16 @@ public:
 
     void gonderileriAyarla(QList<Gonderi> gonderiler);
     void gonderileriEkle(const QList<Gonderi>& gonderiler);
+    // The "more rows" item after the last shipment: a row of its own with no shipment.
+    void devamSatiriAyarla(bool var);
+    bool devamSatiriMi(int satir) const { return devamSatiri_ && satir == gonderiler_.size(); }
     // Replaces the first row with the same id; false when there is none.
     bool gonderiyiDegistir(const Gonderi& gonderi);
 
 private:
     QList<Gonderi> gonderiler_;
     bool tarihGoster_;
+    bool devamSatiri_ = false;
 };
 
 // Paints a row: bold green receipt number (grey, struck through and followed by "İPTAL" when
@@ -72,7 +90,7 @@ class GonderiSatiriCizici : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static constexpr int satirYuksekligi = 46;
-    static constexpr int kenar = 16; // inset of the first and last column
+    static constexpr int kenar = VurguluKart::icKenar.left(); // inset of the first and last column
 
     void paint(QPainter* p, const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const override;
     QSize sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const override;
@@ -109,6 +127,11 @@ public:
     int fareSatiri() const { return fareSatiri_; }
     // The on-screen rectangle of a row, in viewport coordinates (tests click there).
     QRect satirAlani(int satir) const;
+    // The "more rows" item: shown while `var`; its arc turns only while `yukleniyor`, so an idle
+    // list costs nothing.
+    void devamGoster(bool var, bool yukleniyor);
+    bool devamDonuyor() const { return donus_.isActive(); }
+    int devamAcisi() const { return devamAcisi_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -128,6 +151,8 @@ private:
     GonderiTablosuModeli* model_;
     bool kaydirir_;
     int fareSatiri_ = -1;
+    QTimer donus_;
+    int devamAcisi_ = 0;
 };
 
 } // namespace nuvelo

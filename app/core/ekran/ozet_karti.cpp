@@ -1,4 +1,4 @@
-#include "records/ekran/ozet_karti.h"
+#include "core/ekran/ozet_karti.h"
 
 #include "core/ekran/tema.h"
 
@@ -107,15 +107,42 @@ OzetKarti::OzetKarti(const QString& etiket, const QString& deger, const QString&
 }
 
 RenkliRozet::RenkliRozet(const QString& metin, const QColor& zemin, const QColor& yaziRengi, QWidget* ust)
-    : QLabel(metin, ust)
+    : QWidget(ust), metin_(metin), zemin_(zemin), yaziRengi_(yaziRengi)
 {
     setObjectName(QStringLiteral("renkliRozet"));
-    setFont(tema::yazi(12, 700));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    const int yukseklik = QFontMetrics(font()).height() + 8;
-    setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: %3px; padding: 4px 10px;")
-                      .arg(tema::css(yaziRengi), tema::css(zemin))
-                      .arg(yukseklik / 2));
+    setAccessibleName(metin);
+}
+
+QFont RenkliRozet::yazi()
+{
+    return tema::yazi(12, 700);
+}
+
+QSize RenkliRozet::boyut(const QString& metin)
+{
+    const QFontMetrics fm(yazi());
+    return {fm.horizontalAdvance(metin) + 2 * 10, fm.height() + 2 * 4};
+}
+
+void RenkliRozet::ciz(QPainter* p, const QPoint& yer, const QString& metin, const QColor& zemin, const QColor& yaziRengi)
+{
+    const QRect alan(yer, boyut(metin));
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(zemin);
+    p->drawRoundedRect(QRectF(alan), alan.height() / 2.0, alan.height() / 2.0);
+    p->setFont(yazi());
+    p->setPen(yaziRengi);
+    p->drawText(alan, Qt::AlignCenter, metin);
+    p->restore();
+}
+
+void RenkliRozet::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    ciz(&p, QPoint(0, (height() - boyut(metin_).height()) / 2), metin_, zemin_, yaziRengi_);
 }
 
 } // namespace nuvelo

@@ -1,4 +1,4 @@
-// Two small shared elements of the report pages: the summary card that shows one figure of a
+// Two small shared elements of the shipment pages: the summary card that shows one figure of a
 // period (`OzetKarti`) and a coloured pill badge (`RenkliRozet`).
 #pragma once
 
@@ -52,12 +52,29 @@ private:
     QLabel* not_ = nullptr;
 };
 
-// A small pill badge: `metin` (12 px, 700) in `yaziRengi` on `zemin`.
-class RenkliRozet : public QLabel
+// A small pill badge: `metin` (12 px, 700) in `yaziRengi` on `zemin`, inset 10 × 4. Tables that
+// paint their rows draw the same badge with `ciz`.
+class RenkliRozet : public QWidget
 {
     Q_OBJECT
 public:
     RenkliRozet(const QString& metin, const QColor& zemin, const QColor& yaziRengi, QWidget* ust = nullptr);
+
+    const QString& metin() const { return metin_; }
+    QSize sizeHint() const override { return boyut(metin_); }
+
+    static QFont yazi();
+    static QSize boyut(const QString& metin);
+    // The badge with its top-left corner at `yer`.
+    static void ciz(QPainter* p, const QPoint& yer, const QString& metin, const QColor& zemin, const QColor& yaziRengi);
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    QString metin_;
+    QColor zemin_;
+    QColor yaziRengi_;
 };
 
 } // namespace nuvelo

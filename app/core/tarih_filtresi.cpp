@@ -1,4 +1,4 @@
-#include "records/tarih_filtresi.h"
+#include "core/tarih_filtresi.h"
 
 namespace nuvelo {
 

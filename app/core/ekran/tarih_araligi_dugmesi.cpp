@@ -1,4 +1,4 @@
-#include "records/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/tarih_araligi_dugmesi.h"
 
 #include "core/ekran/tema.h"
 
@@ -23,11 +23,14 @@ public:
         setMouseTracking(true);
     }
 
-    int hucre() const { return width() / 7; }
-    int satirSayisi() const { return (durum_.bosHucreSayisi() + durum_.ay().daysInMonth() + 6) / 7; }
-    QSize sizeHint() const override { return {280, 40 * 6}; }
+    // Room for six weeks whatever the month: the menu keeps its size when the clerk moves from a
+    // five-week month to a six-week one, so no day falls off the bottom.
+    static constexpr int enCokSatir = 6;
+
+    int hucre() const { return qMin(width() / 7, height() / enCokSatir); }
+    QSize sizeHint() const override { return {280, 40 * enCokSatir}; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override { return genislik / 7 * satirSayisi(); }
+    int heightForWidth(int genislik) const override { return genislik / 7 * enCokSatir; }
 
     QRect hucreAlani(const QDate& gun) const
     {

@@ -8,7 +8,7 @@
 // (a click outside, Escape) reports nothing.
 #pragma once
 
-#include "records/donem_secimi.h"
+#include "core/donem_secimi.h"
 
 #include <QDateTime>
 #include <QFrame>

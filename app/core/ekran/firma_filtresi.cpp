@@ -1,7 +1,6 @@
-#include "records/ekran/firma_filtresi.h"
+#include "core/ekran/firma_filtresi.h"
 
 #include "core/ekran/tema.h"
-#include "records/gonderi_filtresi.h"
 
 #include <QBoxLayout>
 #include <QDebug>
@@ -127,7 +126,8 @@ void FirmaOneriPaneli::vurguyuTasi(int adim)
     kaydirma_->ensureWidgetVisible(satirlar_[vurgulu_], 0, 0);
 }
 
-FirmaAramaKutusu::FirmaAramaKutusu(VeritabaniServisi& veritabani, QWidget* ust) : QLineEdit(ust), veritabani_(veritabani)
+FirmaAramaKutusu::FirmaAramaKutusu(FirmaOnerileri oneriler, QWidget* ust)
+    : QLineEdit(ust), oneriler_(std::move(oneriler))
 {
     setObjectName(QStringLiteral("firmaAramaKutusu"));
     setPlaceholderText(QStringLiteral("Firma / kişi ara (gönderici, alıcı)"));
@@ -159,7 +159,7 @@ QCoro::Task<> FirmaAramaKutusu::ara(int numara)
     QPointer<FirmaAramaKutusu> ben(this);
     QList<KisiKaydi> sonuc;
     try {
-        QCoro::Task<QList<KisiKaydi>> gorev = firmaSecenekleriGetir(veritabani_, text());
+        QCoro::Task<QList<KisiKaydi>> gorev = oneriler_(text());
         sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
         qWarning().noquote() << "[nuvelo] firma önerileri okunamadı:" << e.what();
@@ -242,7 +242,7 @@ bool FirmaAramaKutusu::event(QEvent* olay)
     return QLineEdit::event(olay);
 }
 
-FirmaFiltresi::FirmaFiltresi(VeritabaniServisi& veritabani, QWidget* ust) : QWidget(ust), veritabani_(veritabani)
+FirmaFiltresi::FirmaFiltresi(FirmaOnerileri oneriler, QWidget* ust) : QWidget(ust), oneriler_(std::move(oneriler))
 {
     setObjectName(QStringLiteral("firmaFiltresi"));
     auto* duzen = new QHBoxLayout(this);
@@ -261,7 +261,7 @@ void FirmaFiltresi::ayarla(const std::optional<KisiKaydi>& kisi, const std::opti
     }
     arama_ = nullptr;
     if (!kisi) {
-        arama_ = new FirmaAramaKutusu(veritabani_, this);
+        arama_ = new FirmaAramaKutusu(oneriler_, this);
         connect(arama_, &FirmaAramaKutusu::secildi, this, [this](const KisiKaydi& k) { Q_EMIT kisiDegisti(k); });
         duzen->addWidget(arama_);
     } else {
