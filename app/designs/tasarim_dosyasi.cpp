@@ -1,12 +1,12 @@
 // Design files: writers, strict readers and the file-system side of the dialogs.
 #include "designs/tasarim_dosyasi.h"
 
+#include "core/butun_dosya.h"
 #include "platform/duzenli_dosya.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace nuvelo {
@@ -215,10 +215,8 @@ QString tasarimDosyasiniYaz(const QString& yol, const QString& metin)
     QString son = yol;
     if (!son.toLower().endsWith(QLatin1Char('.') + tasarimDosyasiUzantisi))
         son += QLatin1Char('.') + tasarimDosyasiUzantisi;
-    QSaveFile dosya(son);
-    const QByteArray baytlar = metin.toUtf8();
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(baytlar) != baytlar.size() || !dosya.commit())
-        throw std::runtime_error(dosya.errorString().toStdString());
+    if (const std::optional<QString> neden = butunDosyaYaz(son, metin.toUtf8()))
+        throw std::runtime_error(neden->toStdString());
     return son;
 }
 

@@ -204,10 +204,14 @@ OgeP aliciBlogu(const FisBelgesi& b)
                   rolMetni(b, FisRol::aliciTel, fisAliciTelefonu(b))});
 }
 
+constexpr double enKucukVarisPuntosu = 5;
+
 OgeP varisYazisi(const FisBelgesi& b, bool ortali)
 {
+    // Shrunk to stay on one line, but not below the smallest print a clerk can read: a destination
+    // typed far too long is cut off there rather than printed as a hairline.
     return rolMetni(b, FisRol::varis, fisVaris(b),
-                    {MetinKipi::sigdir, 1, ortali ? Qt::AlignHCenter : Qt::AlignLeft});
+                    {MetinKipi::sigdir, 1, ortali ? Qt::AlignHCenter : Qt::AlignLeft, enKucukVarisPuntosu});
 }
 
 OgeP aracYazisi(const FisBelgesi& b)

@@ -77,7 +77,9 @@ public:
         if (ayar_.kip != MetinKipi::sar) {
             const double w = tekSatirGenisligi();
             const double olcek = ayar_.kip == MetinKipi::sigdir ? kucultme(w, genislik) : 1;
-            return {ayar_.kip == MetinKipi::tekSatir ? w : w * olcek, satirYuksekligi(kelimeler_) * olcek};
+            // Held at its smallest scale the line is wider than the room; it is cut off there.
+            const double gorunen = ayar_.kip == MetinKipi::tekSatir ? w : std::min(w * olcek, std::max(0.0, genislik));
+            return {gorunen, satirYuksekligi(kelimeler_) * olcek};
         }
         double w = 0, h = 0;
         for (const auto& s : satirlar(genislik)) {
@@ -140,11 +142,15 @@ private:
         return kelimeler_.empty() ? 0 : w - kelimeler_.back().genislik + kelimeler_.back().dolulukGenisligi;
     }
 
-    static double kucultme(double dogal, double genislik)
+    double kucultme(double dogal, double genislik) const
     {
         if (!(dogal > 0) || !std::isfinite(genislik) || dogal <= genislik)
             return 1;
-        return std::max(0.0, genislik) / dogal;
+        double enKucuk = 0;
+        for (const auto& p : parcalar_)
+            if (p.stil.punto > 0)
+                enKucuk = std::max(enKucuk, std::min(1.0, ayar_.enKucukPunto / p.stil.punto));
+        return std::max(std::max(0.0, genislik) / dogal, enKucuk);
     }
 
     double satirYuksekligi(const std::vector<Parca>& parcalar) const
@@ -219,9 +225,11 @@ private:
             yukselis = std::max(yukselis, parcalar_[p.stil].stil.yukselis());
         const double w = s.genislik * olcek;
         double x = alan.left();
-        if (ayar_.hiza & Qt::AlignHCenter)
+        // A shrunk line cut off at its smallest size keeps its beginning, whatever its alignment.
+        const bool kesik = ayar_.kip == MetinKipi::sigdir && w > alan.width();
+        if (!kesik && (ayar_.hiza & Qt::AlignHCenter))
             x += (alan.width() - w) / 2;
-        else if (ayar_.hiza & Qt::AlignRight)
+        else if (!kesik && (ayar_.hiza & Qt::AlignRight))
             x += alan.width() - w;
         const double taban = ust + yukselis * olcek;
         for (const auto& p : s.parcalar) {

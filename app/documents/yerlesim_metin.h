@@ -45,6 +45,8 @@ struct MetinAyari
     MetinKipi kip = MetinKipi::tekSatir;
     int satirSiniri = 1;                // only for sar; at least 1
     Qt::Alignment hiza = Qt::AlignLeft; // of each line within the element's width
+    // Only for sigdir: the size in points it stops shrinking at; what still does not fit is cut off.
+    double enKucukPunto = 0;
 };
 
 OgeP metin(const QString& yazi, const MetinStili& stil, MetinAyari ayar = {});

@@ -35,10 +35,12 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
     const AnalizIstegi i = istek();
     auto okuma = ayriOku(yol, [i](sqlite::Baglanti& b) { return analizVerisiGetir(b, i); });
     std::optional<AnalizVerisi> veri = co_await std::move(okuma);
-    if (!veri || !self || no != yuklemeNo_)
+    if (!self || no != yuklemeNo_)
         co_return;
-    veri_ = std::move(*veri);
     yukleniyor_ = false;
+    // The read logged its error; the page says so instead of spinning until the next load.
+    hata_ = veri ? QString() : QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.");
+    veri_ = veri ? std::move(*veri) : decltype(veri_){};
     Q_EMIT degisti();
 }
 

@@ -29,7 +29,11 @@ public:
     // What a load made now would ask for.
     AnalizIstegi istek() const;
 
-    // A failed load reaches the error hook and leaves the page busy until the next load.
+    // The text to show instead of the results when the last load could not read the records
+    // (empty after a good load).
+    const QString& hata() const { return hata_; }
+
+    // A failed load is logged and leaves hata() set until the next load.
     QCoro::Task<> yukle();
     // Each stores the choice in the shared filter, then loads.
     void donemSec(const DonemSecimi& secim);
@@ -45,6 +49,7 @@ private:
     bool masrafModu_;
     AnalizVerisi veri_;
     bool yukleniyor_ = true;
+    QString hata_;
     quint64 yuklemeNo_ = 0;
 };
 

@@ -48,10 +48,12 @@ QCoro::Task<> GunSonuRaporuDurumu::yukle()
     const TarihAraligi aralik = aralik_;
     auto okuma = ayriOku(yol, [aralik](sqlite::Baglanti& b) { return gunSonuVerisiGetir(b, aralik); });
     std::optional<GunSonuVerisi> veri = co_await std::move(okuma);
-    if (!veri || !self || no != yuklemeNo_)
+    if (!self || no != yuklemeNo_)
         co_return;
-    veri_ = std::move(*veri);
     yukleniyor_ = false;
+    // The read logged its error; the page says so instead of spinning until the next load.
+    hata_ = veri ? QString() : QStringLiteral("Kayıtlar okunamadı. Dönemi değiştirip yeniden deneyin.");
+    veri_ = veri ? std::move(*veri) : decltype(veri_){};
     Q_EMIT degisti();
 }
 

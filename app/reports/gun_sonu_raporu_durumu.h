@@ -42,7 +42,11 @@ public:
     bool yukleniyor() const { return yukleniyor_; }
     quint64 yuklemeNo() const { return yuklemeNo_; }
 
-    // A failed load reaches the error hook and leaves the page busy until the next load.
+    // The text to show instead of the results when the last load could not read the records
+    // (empty after a good load).
+    const QString& hata() const { return hata_; }
+
+    // A failed load is logged and leaves hata() set until the next load.
     QCoro::Task<> yukle();
     // Only a choice with both a preset and a range changes the period (then a load starts).
     bool donemSec(const DonemSecimi& secim);
@@ -58,6 +62,7 @@ private:
     TarihAraligi aralik_;
     GunSonuVerisi veri_;
     bool yukleniyor_ = true;
+    QString hata_;
     quint64 yuklemeNo_ = 0;
 };
 

@@ -3,7 +3,7 @@
 
 #include "core/isci_gorevi.h"
 
-#include <QSaveFile>
+#include "core/butun_dosya.h"
 
 namespace nuvelo {
 
@@ -18,10 +18,7 @@ QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeA
 {
     if (!hedef.dosya.isEmpty()) {
         // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
-        auto yazma = isciyeYaptir([hedef, pdf] {
-            QSaveFile dosya(hedef.dosya);
-            return dosya.open(QIODevice::WriteOnly) && dosya.write(pdf) == pdf.size() && dosya.commit();
-        });
+        auto yazma = isciyeYaptir([hedef, pdf] { return !butunDosyaYaz(hedef.dosya, pdf); });
         co_return co_await std::move(yazma);
     }
     // The job keeps the report's A4 whatever the printer's own stored paper is.

@@ -1,7 +1,7 @@
 // Writing an exported workbook; see xlsx_dosyasi.h.
 #include "reports/xlsx_dosyasi.h"
 
-#include <QSaveFile>
+#include "core/butun_dosya.h"
 
 namespace nuvelo {
 
@@ -12,16 +12,8 @@ QString xlsxYolu(const QString& yol)
 
 void xlsxDosyayaYaz(const QString& yol, const QByteArray& baytlar)
 {
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly))
-        throw XlsxKayitHatasi(QStringLiteral("%1 açılamadı (%2)").arg(yol, dosya.errorString()));
-    if (dosya.write(baytlar) != baytlar.size()) {
-        const QString hata = dosya.errorString();
-        dosya.cancelWriting();
-        throw XlsxKayitHatasi(QStringLiteral("%1 yazılamadı (%2)").arg(yol, hata));
-    }
-    if (!dosya.commit())
-        throw XlsxKayitHatasi(QStringLiteral("%1 kaydedilemedi (%2)").arg(yol, dosya.errorString()));
+    if (const std::optional<QString> neden = butunDosyaYaz(yol, baytlar))
+        throw XlsxKayitHatasi(QStringLiteral("%1 yazılamadı (%2)").arg(yol, *neden));
 }
 
 } // namespace nuvelo

@@ -2,6 +2,7 @@
 // round trip, the size limit on disk and the extension of saved files.
 #include "designs/tasarim_dosyasi.h"
 #include "labels/designed/hazir_etiket_ayari.h"
+#include "ortak/dolu_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,4 +293,13 @@ TEST(TasarimDosyasi, DiskteYazmaVeOkuma)
 
     EXPECT_THROW(tasarimDosyasiniOku(dizin.filePath(QStringLiteral("yok"))), std::runtime_error);
     EXPECT_THROW(tasarimDosyasiniYaz(dizin.filePath(QStringLiteral("yok/alt/a")), QStringLiteral("x")), std::runtime_error);
+}
+
+TEST(TasarimDosyasi, DoluDiskteYazmaHataVerirDosyaKalmaz)
+{
+    test::DoluDisk disk;
+    DOLU_DISK_GEREK(disk);
+    const QString yol = disk.yol(QStringLiteral("a.nuvelo-tasarim"));
+    EXPECT_THROW(tasarimDosyasiniYaz(yol, QString::fromUtf8(etiketDosyasi())), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(yol));
 }

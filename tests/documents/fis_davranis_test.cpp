@@ -277,6 +277,27 @@ TEST(FisDavranisi, AsiriVeBosGirdiSayfadanTasmaz)
     }
 }
 
+// A destination far too long for its box is shrunk only down to a size that can still be read; the
+// rest is cut off. Its letters are measured in the PDF: 5 pt type is about 3.5 pt tall.
+TEST(FisDavranisi, CokUzunVarisOkunurBoydaKesilir)
+{
+    Gonderi g = fisOrnekGonderisi();
+    g.alici.adres = QStringLiteral("BAŞKENTOTOGAR ") + QStringLiteral("ANKARA ").repeated(1430);
+    ASSERT_GE(g.alici.adres.size(), 10000);
+    const auto katalog = fisKatalogu();
+    const QRegularExpression kelime(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">BAŞKENTOTOGAR<"));
+    for (const QString& sablon : fisSablonKimlikleri()) {
+        SCOPED_TRACE(sablon.toStdString());
+        const auto d = yaz(fisPdfOlustur(g, katalog, fisOrnekKimligi(), tasarim(sablon)));
+        const QString kutular = popplerCalistir(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), d->yol,
+                                                 QStringLiteral("-")});
+        const QRegularExpressionMatch m = kelime.match(kutular);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_GE(m.captured(2).toDouble() - m.captured(1).toDouble(), 3.5);
+    }
+}
+
 TEST(FisDavranisi, LogoYeriSablonaGore)
 {
     // A very wide logo fills the width of its place: 110 pt beside the title, 92 pt in the

@@ -73,9 +73,11 @@ void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle)
 {
     if (!denetim)
         return;
-    if (!kullanilir && denetim->hasFocus()) {
+    // The focus may be on a control inside it (a strip with its button) as well.
+    QWidget* odak = QApplication::focusWidget();
+    if (!kullanilir && odak && (odak == denetim || denetim->isAncestorOf(odak))) {
         denetim->setProperty(odakBekliyor, true);
-        denetim->clearFocus();
+        odak->clearFocus();
     }
     denetim->setEnabled(kullanilir);
     if (gizle)

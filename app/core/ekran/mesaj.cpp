@@ -15,6 +15,7 @@ namespace {
 
 const QString cubukAdi = QStringLiteral("mesajCubugu");
 const QColor uyariRengi{0xE6, 0x51, 0x00};
+const char* const ustundeDurulan = "mesajUstundeDurulan";
 
 // Floats over the bottom of its window and follows the window's size.
 class MesajCubugu : public QWidget
@@ -47,7 +48,10 @@ public:
         setFixedWidth(qMax(120, genislik));
         // A wrapped text needs the height for this width, which adjustSize does not ask for.
         setFixedHeight(layout()->totalHeightForWidth(width()));
-        move((pencere->width() - width()) / 2, pencere->height() - height() - 16);
+        int alt = pencere->height() - 16;
+        if (auto* oge = qobject_cast<QWidget*>(pencere->property(ustundeDurulan).value<QObject*>()); oge && oge->isVisible())
+            alt = qMin(alt, oge->mapTo(pencere, QPoint(0, 0)).y() - 8);
+        move((pencere->width() - width()) / 2, qMax(0, alt - height()));
         raise();
     }
 
@@ -64,6 +68,11 @@ private:
 };
 
 } // namespace
+
+void mesajUstundeDursun(QWidget* oge)
+{
+    oge->window()->setProperty(ustundeDurulan, QVariant::fromValue<QObject*>(oge));
+}
 
 QWidget* gosterilenMesaj(QWidget* ekran)
 {

@@ -14,6 +14,9 @@ inline constexpr int mesajSuresiMs = 5000;
 // or not shown.
 QWidget* mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs, bool turuncu = false);
 
+// Bars over the window of `oge` stand above `oge` (a dialog's button row, say) rather than over it.
+void mesajUstundeDursun(QWidget* oge);
+
 // Takes down the bar shown over the window of `ekran`, if any (a screen's own message replaces it).
 void mesajiKapat(QWidget* ekran);
 

@@ -2,6 +2,7 @@
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
 
 #include "core/ekran/mesaj.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "designs/ekran/etiket_tasarim_paneli.h"
@@ -354,8 +355,10 @@ void EtiketTasarimSayfasi::yenile()
     }
     const bool degisti = d.degisti();
     islemCubugu_->guncelle(d.yaziciVar(), d.testBasiliyor(), degisti);
-    mevcutSerit_->setVisible(!d.yeniMotorAcik());
-    denemeSerit_->setVisible(d.yeniMotorAcik());
+    // The strip goes with the button just pressed in it: the focus must not send the column on
+    // to the next control.
+    kullanimdaAyarla(mevcutSerit_, !d.yeniMotorAcik(), true);
+    kullanimdaAyarla(denemeSerit_, d.yeniMotorAcik(), true);
 
     const std::optional<HazirAyarSecenegi> secili = d.seciliHazirAyar();
     panel_->guncelle(d.taslak(), secili && d.hazirAyarDegisti() ? std::optional<QString>(secili->ad) : std::nullopt);

@@ -27,7 +27,9 @@ TasarimPenceresi::TasarimPenceresi(QWidget* ekran, const QString& anahtar, const
     setFocusPolicy(Qt::StrongFocus);
     kart_ = new QFrame(this);
     kart_->setObjectName(QStringLiteral("pencereKarti"));
-    kart_->setStyleSheet(QStringLiteral("#pencereKarti { background: white; border-radius: 14px; }"));
+    // The card lies on the main window, outside the page root that carries the program's style
+    // sheet: it brings the sheet along, or its filled buttons would look like the others.
+    kart_->setStyleSheet(tema::stilSayfasi() + QStringLiteral("#pencereKarti { background: white; border-radius: 14px; }"));
     kart_->setMaximumWidth(genislik);
     auto* duzen = new QVBoxLayout(kart_);
     duzen->setContentsMargins(24, 22, 24, 18);

@@ -100,6 +100,9 @@ FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) :
     setWindowTitle(QStringLiteral("Fişi iptal et"));
     tema::uygula(this);
     auto* sutun = new QVBoxLayout(this);
+    // The dialog follows its content: the reason field shown for "Diğer" gets its full height
+    // instead of being squeezed into the size the dialog opened with.
+    sutun->setSizeConstraint(QLayout::SetFixedSize);
     auto* metin = yazi(fisNumarasi + QStringLiteral(" numaralı fiş iptal edilecek. İptal nedenini seçin:"), 13, 500, tema::govde, this);
     metin->setFixedWidth(380);
     sutun->addWidget(metin);
@@ -117,8 +120,10 @@ FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) :
     diger_->hide();
     sutun->addWidget(diger_);
     sutun->addWidget(yazi(QStringLiteral("Bu işlem geri alınamaz."), 12.5, 700, kirmizi, this));
-    sutun->addWidget(yazi(QStringLiteral("İptal edilen fiş silinmez, listede İPTAL olarak görünür; yeniden basılamaz ve raporlara katılmaz."),
-                          12, 400, tema::soluk, this));
+    QLabel* not_ = yazi(QStringLiteral("İptal edilen fiş silinmez, listede İPTAL olarak görünür; yeniden basılamaz ve raporlara katılmaz."),
+                        12, 400, tema::soluk, this);
+    not_->setFixedWidth(380);
+    sutun->addWidget(not_);
     onay_ = dugme(QStringLiteral("Fişi iptal et"), false, {}, this);
     onay_->setObjectName(QStringLiteral("iptal-onay"));
     onay_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; } QPushButton:disabled { background: %2; }")
@@ -418,7 +423,10 @@ void GonderiDetayPenceresi::kur()
     }
     sutun->addWidget(icerik);
 
-    auto* dugmeler = new QHBoxLayout;
+    auto* dugmeSatiri = new QWidget(this);
+    dugmeSatiri->setObjectName(QStringLiteral("detay-dugmeleri"));
+    auto* dugmeler = new QHBoxLayout(dugmeSatiri);
+    dugmeler->setContentsMargins(0, 0, 0, 0);
     if (!g.iptal) {
         QPushButton* iptal = metinDugmesi(QStringLiteral("Fişi iptal et"), this);
         iptal->setObjectName(QStringLiteral("detay-iptal"));
@@ -444,7 +452,8 @@ void GonderiDetayPenceresi::kur()
     dugmeler->addWidget(kapat);
     dugmeler->addWidget(etiketDugmesi_);
     dugmeler->addWidget(fisDugmesi_);
-    sutun->addLayout(dugmeler);
+    sutun->addWidget(dugmeSatiri);
+    mesajUstundeDursun(dugmeSatiri);
     dugmeleriGuncelle();
     listeyiYukle();
 }

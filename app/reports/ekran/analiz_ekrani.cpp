@@ -160,6 +160,8 @@ QWidget* AnalizEkrani::govdeOlustur()
 {
     if (durum_->yukleniyor())
         return ilerlemeAlani();
+    if (!durum_->hata().isEmpty())
+        return okumaHatasiAlani(durum_->hata());
     const AnalizOzeti& o = durum_->veri().ozet;
     auto* govde = new QWidget;
     auto* d = new QVBoxLayout(govde);

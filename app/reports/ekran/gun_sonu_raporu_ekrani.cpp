@@ -65,6 +65,8 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
 {
     if (durum_->yukleniyor())
         return ilerlemeAlani();
+    if (!durum_->hata().isEmpty())
+        return okumaHatasiAlani(durum_->hata());
     auto* govde = new QWidget;
     auto* d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 0);

@@ -113,6 +113,13 @@ QWidget* ilerlemeAlani(QWidget* ust)
     return alan;
 }
 
+QWidget* okumaHatasiAlani(const QString& metin, QWidget* ust)
+{
+    auto* kart = new BaslikliKart(QString(), new BosDurum(metin, QStringLiteral("error_outline"), false), {}, 20, ust);
+    kart->setObjectName(QStringLiteral("okumaHatasi"));
+    return kart;
+}
+
 QLabel* griNot(const QString& metin, QWidget* ust)
 {
     auto* e = new QLabel(metin, ust);

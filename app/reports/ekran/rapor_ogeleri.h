@@ -49,6 +49,8 @@ void aktarimDugmesiBagla(QPushButton* dugme, std::function<QCoro::Task<>()> akta
 QToolButton* yenileDugmesi(QWidget* ust = nullptr);
 // The turning arc with 40 px above and below it.
 QWidget* ilerlemeAlani(QWidget* ust = nullptr);
+// The card that stands for the results when the records could not be read.
+QWidget* okumaHatasiAlani(const QString& metin, QWidget* ust = nullptr);
 // A line of grey text (12.5 px) that wraps.
 QLabel* griNot(const QString& metin, QWidget* ust = nullptr);
 

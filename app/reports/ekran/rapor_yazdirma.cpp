@@ -9,10 +9,16 @@
 
 namespace nuvelo {
 
+QString yazdirmaBelgeAdi(const QString& belgeAdi)
+{
+    const QString ek = QStringLiteral(".pdf");
+    return belgeAdi.endsWith(ek, Qt::CaseInsensitive) ? belgeAdi : belgeAdi + ek;
+}
+
 QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi)
 {
     auto yazici = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    yazici->setDocName(belgeAdi);
+    yazici->setDocName(yazdirmaBelgeAdi(belgeAdi));
     yazici->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                       QPageLayout::Millimeter));
     // No parent: a page left while the dialog is open must not take it (and this coroutine) along.

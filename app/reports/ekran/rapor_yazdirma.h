@@ -14,6 +14,11 @@
 
 namespace nuvelo {
 
+// The name the print dialog is given for the document: `belgeAdi` with ".pdf". The dialog takes
+// what follows the last dot of the name it is given for an ending and puts ".pdf" in its place
+// when it suggests a file, so a name with dates ("rapor_07.12.2026") must come with its ending.
+QString yazdirmaBelgeAdi(const QString& belgeAdi);
+
 // The system print dialog on A4 portrait with 20 mm margins, the printer's own stored settings not
 // applied. None when the clerk cancels.
 QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi);

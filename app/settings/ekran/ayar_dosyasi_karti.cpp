@@ -1,6 +1,8 @@
 // Export and import of the settings file from the settings page.
 #include "settings/ekran/ayar_dosyasi_karti.h"
 
+#include "core/butun_dosya.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "settings/ayarlar_ekrani_durumu.h"
@@ -11,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace nuvelo {
@@ -37,9 +38,8 @@ QCoro::Task<std::optional<QString>> ayarDosyasiSec()
 // replaced only once the new one is complete.
 void dosyaYaz(const QString& yol, const QByteArray& icerik)
 {
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(icerik) != icerik.size() || !dosya.commit())
-        throw std::runtime_error(dosya.errorString().toStdString());
+    if (const std::optional<QString> neden = butunDosyaYaz(yol, icerik))
+        throw std::runtime_error(neden->toStdString());
 }
 
 QByteArray dosyaOku(const QString& yol)
@@ -100,8 +100,8 @@ void AyarDosyasiKarti::islemleriAyarla(Islemler islemler)
 
 void AyarDosyasiKarti::guncelle()
 {
-    disa_->setEnabled(!dosyaMesgul_);
-    ice_->setEnabled(!dosyaMesgul_ && durum_ && !durum_->yazicilarYukleniyor());
+    kullanimdaAyarla(disa_, !dosyaMesgul_);
+    kullanimdaAyarla(ice_, !dosyaMesgul_ && durum_ && !durum_->yazicilarYukleniyor());
 }
 
 void AyarDosyasiKarti::mesgulAyarla(bool mesgul)

@@ -47,8 +47,6 @@ public:
     void islemleriAyarla(Islemler islemler);
 
     bool dosyaMesgul() const { return dosyaMesgul_; }
-    QPushButton* disaAktarDugmesi() const { return disa_; }
-    QPushButton* iceAktarDugmesi() const { return ice_; }
     void guncelle();
 
 private:

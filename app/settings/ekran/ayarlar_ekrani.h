@@ -85,7 +85,6 @@ public:
     AyarDosyasiKarti* ayarDosyasiKarti() const { return ayarDosyasi_; }
     // Advanced after an import: the office card is built again with fresh text fields.
     int firmaKartiSayaci() const { return firmaKartiSayaci_; }
-    YaziciModelSecici* modelSecici() const { return modelSecici_; }
     bool yaziciKartlariYanYana() const;
     // The bar shown now, or null.
     QWidget* gosterilenBildirim() const { return bildirimCubugu_; }

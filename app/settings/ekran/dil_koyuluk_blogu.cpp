@@ -1,6 +1,7 @@
 // Recognition, language trial, darkness control and calibration labels of the wizard's label step.
 #include "settings/ekran/dil_koyuluk_blogu.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/deger_kumesi.h"
@@ -211,8 +212,8 @@ void DilKoyulukBlogu::dilGuncelle()
     gonderiliyor_->setText(QStringLiteral("Test etiketi gönderiliyor · deneme %1 / %2").arg(konum + 1).arg(n));
     dilSonucu_->guncelle(durum_);
     soru_->setVisible(durum_.dilCevabiBekleniyor());
-    evet_->setEnabled(!durum_.baskiSuruyor());
-    hayir_->setEnabled(!durum_.baskiSuruyor());
+    kullanimdaAyarla(evet_, !durum_.baskiSuruyor());
+    kullanimdaAyarla(hayir_, !durum_.baskiSuruyor());
 }
 
 void DilKoyulukBlogu::ayarGuncelle()
@@ -230,7 +231,7 @@ void DilKoyulukBlogu::ayarGuncelle()
     const bool gonderiyor = durum_.calisanBaski() == SihirbazBaskisi::ayarEtiketi;
     panel_->setVisible(asama.has_value());
     ayarAc_->setVisible(!asama && !durum_.ayarlar().etiketYazici.isEmpty());
-    ayarAc_->setEnabled(!calisiyor);
+    kullanimdaAyarla(ayarAc_, !calisiyor);
     ayarSonucu_->guncelle(durum_);
     ayarSonucu_->setVisible(!asama && ayarSonucu_->isVisibleTo(koyulukBolumu_));
     if (!asama)

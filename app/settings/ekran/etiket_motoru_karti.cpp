@@ -1,6 +1,7 @@
 // Engine segments, their explanation and the comparison print.
 #include "settings/ekran/etiket_motoru_karti.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "settings/ekran/ayar_ogeleri.h"
@@ -69,7 +70,7 @@ void EtiketMotoruKarti::guncelle()
                                             "çıkar. Tasarımlarınız kaybolmaz.")
                            : QStringLiteral("Mevcut motor (önerilen): etiketler her zamanki gibi basılır. Yeni motoru "
                                             "denemek isterseniz seçin; iki motorun tasarımı ayrı saklanır."));
-    dugme_->setEnabled(!ayarlar_.etiketYazici.isEmpty() && !karsilastiriliyor_ && karsilastir_);
+    kullanimdaAyarla(dugme_, !ayarlar_.etiketYazici.isEmpty() && !karsilastiriliyor_ && karsilastir_);
     bekleme_->calis(karsilastiriliyor_);
     mesajEtiketi_->setVisible(mesaj_.has_value());
     mesajEtiketi_->setText(mesaj_.value_or(QString()));

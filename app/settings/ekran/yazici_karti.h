@@ -87,7 +87,6 @@ public:
     void guncelle();
 
     AnahtarSatiri* surucuAnahtari() const { return surucuAnahtari_; }
-    QPushButton* hizalamaDugmesi() const { return hizalama_; }
     QLabel* surucuKutusu() const { return surucuKutusu_; }
     QLineEdit* solKenar() const { return solKenar_; }
     QLineEdit* sagKenar() const { return sagKenar_; }

@@ -52,7 +52,6 @@ public:
 
     bool yedekMesgul() const { return yedekMesgul_; }
     QPushButton* yedekAlDugmesi() const { return yedekAl_; }
-    QPushButton* klasorDugmesi() const { return klasor_; }
     QPushButton* ekSecDugmesi() const { return ekSec_; }
     QPushButton* ekKaldirDugmesi() const { return ekKaldir_; }
     QLabel* ekYazisi() const { return ekYazi_; }

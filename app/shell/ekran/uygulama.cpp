@@ -2,6 +2,7 @@
 
 #include "shell/ekran/acilis_hatasi_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
+#include "core/ekran/duz_metin_kurali.h"
 #include "core/ekran/tema.h"
 #include "shell/ekran/yukleme_ekrani.h"
 
@@ -14,6 +15,7 @@ Uygulama::Uygulama(UygulamaSecenekleri secenekler, QWidget* ust)
     : QWidget(ust), durum_(new UygulamaDurumu(std::move(secenekler), this))
 {
     tema::uygula(this);
+    duzMetinKuraliniKur();
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     ekranKoy(new YuklemeEkrani(durum_->adimMetni(), QString()));

@@ -95,6 +95,7 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     auto* isaret = new QLabel(metinBlogu);
     isaret->setPixmap(tema::simgeResmi(u"check_circle"_qs, yesil, 22, devicePixelRatioF()));
     tekrarYazisi_ = new QLabel(metinBlogu);
+    tekrarYazisi_->setTextFormat(Qt::RichText); // its number is escaped where it is set
     // The text wraps rather than holding the card (and the page) wide.
     tekrarYazisi_->setWordWrap(true);
     tekrarYazisi_->setMinimumWidth(160);

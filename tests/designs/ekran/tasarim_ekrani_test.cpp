@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 
@@ -78,6 +80,15 @@ protected:
         return metin ? metin->text() : QString();
     }
     Ayarlar kayitli() const { return ayarlariOku(vt->veritabani()); }
+    // The colour of a button's face just inside its top edge (the text is lower).
+    QColor dolguRengi(const QString& ad) const
+    {
+        QWidget* w = gorunen(ad);
+        if (!w)
+            return {};
+        const QImage resim = w->grab().toImage();
+        return resim.pixelColor(resim.width() / 2, 3 * int(resim.devicePixelRatio()));
+    }
     // A button is clicked; a card (any other widget) gets a mouse click in its middle.
     void tikla(const QString& ad)
     {
@@ -188,6 +199,9 @@ TEST_F(TasarimEkraniTesti, MotorSorusununUcCevabiEkranda)
     // "Vazgeç": nothing saved, the draft stays.
     tikla(QStringLiteral("kaydet"));
     BEKLE_DOGRU(gorunen(QStringLiteral("motor-sorusu")));
+    // The answer that goes ahead is filled like every primary button; "Vazgeç" is outlined.
+    EXPECT_EQ(dolguRengi(QStringLiteral("motor-sorusu-evet")), tema::birincil);
+    EXPECT_EQ(dolguRengi(QStringLiteral("motor-sorusu-vazgec")), QColor(Qt::white));
     tikla(QStringLiteral("motor-sorusu-vazgec"));
     BEKLE_DOGRU(!gorunen(QStringLiteral("motor-sorusu")));
     QTest::qWait(50);
@@ -215,6 +229,30 @@ TEST_F(TasarimEkraniTesti, MotorSorusununUcCevabiEkranda)
     tikla(QStringLiteral("yeni-motoru-ac"));
     BEKLE_DOGRU(gorunen(QStringLiteral("deneme-motoru-seridi")));
     EXPECT_EQ(kayitli().etiketMotoru, EtiketMotoru::yeni);
+}
+
+// "Yeni motoru aç" goes away with its strip; the left column stays where it was, so the strip that
+// replaces it is in sight.
+TEST_F(TasarimEkraniTesti, YeniMotoruAcSutunuKaydirmaz)
+{
+    tasarimiAc(1100, 620);
+    BEKLE_DOGRU(sayfa()->etiketSayfasi());
+    ekran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
+    auto* sutun = bul<QScrollArea>(QStringLiteral("tasarim-kontroller-kaydirma"));
+    ASSERT_TRUE(sutun);
+    auto* dugme = gorunen<QPushButton>(QStringLiteral("yeni-motoru-ac"));
+    ASSERT_TRUE(dugme);
+    dugme->setFocus(Qt::MouseFocusReason);
+    BEKLE_DOGRU(dugme->hasFocus());
+    const int once = sutun->verticalScrollBar()->value();
+    dugme->click();
+    BEKLE_DOGRU(gorunen(QStringLiteral("deneme-motoru-seridi")));
+    QApplication::processEvents();
+    EXPECT_EQ(sutun->verticalScrollBar()->value(), once);
+    QWidget* serit = gorunen(QStringLiteral("deneme-motoru-seridi"));
+    const QRect gorunenAlan = sutun->viewport()->rect();
+    EXPECT_TRUE(gorunenAlan.intersects(QRect(serit->mapTo(sutun->viewport(), QPoint(0, 0)), serit->size())));
 }
 
 TEST_F(TasarimEkraniTesti, KaydedilmemisDegisiklikleMenudenCikisSorulur)

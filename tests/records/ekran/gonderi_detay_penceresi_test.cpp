@@ -136,6 +136,29 @@ TEST_F(DetayTesti, KayitlardanAcilirDigerNedeniyleIptalEdilir)
     tekrar.grab().save(test::ciktiDizini() + QStringLiteral("/detay_iptal.png"));
 }
 
+// "Diğer" brings the reason field: the dialog grows to hold it at its full height, and no button
+// is cut short.
+TEST_F(DetayTesti, IptalPenceresiDigerAlaniniTamBoyuylaGosterir)
+{
+    FisIptalPenceresi p(QStringLiteral("F-2026-000001"));
+    p.show();
+    BEKLE_DOGRU(p.isVisible());
+    const int ilkYukseklik = p.height();
+    p.findChild<QRadioButton*>(QStringLiteral("iptal-neden-3"))->click();
+    BEKLE_DOGRU(p.digerAlani()->isVisible());
+    QApplication::processEvents();
+    // The whole line of text with the theme's 12 px padding above and below it.
+    EXPECT_GE(p.digerAlani()->height(), p.digerAlani()->fontMetrics().height() + 24);
+    EXPECT_GT(p.height(), ilkYukseklik + p.digerAlani()->sizeHint().height() / 2);
+    for (const QPushButton* b : p.findChildren<QPushButton*>()) {
+        EXPECT_GE(b->width(), b->sizeHint().width()) << qPrintable(b->text());
+        EXPECT_GE(b->height(), b->sizeHint().height()) << qPrintable(b->text());
+        EXPECT_TRUE(p.rect().contains(b->geometry())) << qPrintable(b->text());
+    }
+    p.digerAlani()->setText(QStringLiteral("kapıda vazgeçti"));
+    p.grab().save(test::ciktiDizini() + QStringLiteral("/iptal_penceresi_diger.png"));
+}
+
 TEST_F(DetayTesti, DuzeltmeVeMasrafPencereleri)
 {
     Gonderi g = gonderi(5);
@@ -261,6 +284,9 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
         EXPECT_EQ(basilan.sube, QStringLiteral("KAHRAMANMARAŞ OTOGAR")) << c.ad;
         QWidget* mesaj = gosterilenMesaj(&p);
         ASSERT_TRUE(mesaj) << c.ad;
+        // The bar stands above the button row, which stays in reach while it shows.
+        const QWidget* satir = p.findChild<QWidget*>(QStringLiteral("detay-dugmeleri"));
+        EXPECT_LT(mesaj->geometry().bottom(), satir->mapTo(&p, QPoint(0, 0)).y()) << c.ad;
         bool bulundu = false;
         for (QLabel* e : mesaj->findChildren<QLabel*>())
             bulundu = bulundu || e->text() == QString::fromUtf8(c.mesaj);

@@ -113,6 +113,28 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
     ekran->grab(QRect(0, 0, 1200, 1300)).save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani_kisi.png"));
 }
 
+// A row whose time cannot be read: the page says the records could not be read rather than spinning.
+TEST_F(AnalizEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
+{
+    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04T25:61:00' WHERE id = 3"), {});
+    ekran = std::make_unique<AnalizEkrani>(*vt, filtre, false, kayitParcalari());
+    ekran->resize(1200, 900);
+    tema::uygula(ekran.get());
+    ekran->show();
+    BEKLE_DOGRU(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
+    EXPECT_FALSE(ekran->durum().yukleniyor());
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
+    EXPECT_TRUE(metinler().contains(QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.")));
+    EXPECT_FALSE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
+    ekran->grab(QRect(0, 0, 1200, 500)).save(test::ciktiDizini() + QStringLiteral("/analiz_okuma_hatasi.png"));
+
+    // A period without the row reads again.
+    ekran->durum().donemSec({TarihFiltresi::aralik, TarihAraligi{QDate(2026, 2, 23), QDate(2026, 3, 1)}});
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
+    EXPECT_TRUE(ekran->durum().hata().isEmpty());
+    EXPECT_EQ(ekran->durum().veri().ozet.sayi, 8);
+}
+
 TEST_F(AnalizEkraniTest, BosFiltreBosDurumVeDarEkranIkiSutun)
 {
     filtre.donemSec(TarihFiltresi::aralik, TarihAraligi{QDate(2025, 1, 1), QDate(2025, 1, 2)});

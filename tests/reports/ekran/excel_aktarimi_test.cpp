@@ -2,6 +2,7 @@
 // dialog that adds ".xlsx" itself so an existing workbook is never replaced without the question.
 #include "reports/ekran/xlsx_kaydet.h"
 
+#include "ortak/dolu_disk.h"
 #include "ortak/veritabani_yardimci.h"
 #include "shipments/gonderi_deposu.h"
 #include "ortak/ekran_yardimci.h"
@@ -111,6 +112,29 @@ TEST_F(ExcelAktarimiTest, VazgecmekSessizHataMesajli)
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Excel dosyası kaydedilemedi: "))) << qPrintable(mesajlar.first());
     EXPECT_FALSE(QFileInfo::exists(olmayan));
+}
+
+// The page's own save step writing onto a full disk: the failure is the message, no file is made
+// and a workbook already there keeps its bytes.
+TEST_F(ExcelAktarimiTest, DoluDiskteBasariDegilHataSoylenirDosyaKalmaz)
+{
+    test::DoluDisk disk;
+    DOLU_DISK_GEREK(disk);
+    disk.dosyaKoy(QStringLiteral("eski.xlsx"), "ESKİ");
+    for (const QString ad : {QStringLiteral("dolu.xlsx"), QStringLiteral("eski.xlsx")}) {
+        mesajlar.clear();
+        const QString yol = disk.yol(ad);
+        auto yaz = [&](QByteArray baytlar, QString) -> QCoro::Task<std::optional<QString>> {
+            xlsxDosyayaYaz(yol, baytlar);
+            co_return yol;
+        };
+        QCoro::waitFor(gonderileriExceleAktar(*vt, ExcelAktarimIstegi{}, yaz, bildir()));
+        ASSERT_EQ(mesajlar.size(), 1) << qPrintable(ad);
+        EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Excel dosyası kaydedilemedi: ") + yol))
+            << qPrintable(mesajlar.first());
+    }
+    EXPECT_FALSE(QFileInfo::exists(disk.yol(QStringLiteral("dolu.xlsx"))));
+    EXPECT_EQ(test::dosyaBaytlari(disk.yol(QStringLiteral("eski.xlsx"))), QByteArray("ESKİ"));
 }
 
 TEST_F(ExcelAktarimiTest, KayitPenceresiUzantiyiKendiEklerVarOlaniSormadanDegistirmez)

@@ -4,17 +4,21 @@
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 
 #include "core/ekran/ortak_ogeler.h"
+#include "ortak/dolu_disk.h"
 #include "ortak/veritabani_yardimci.h"
 #include "shipments/gonderi_deposu.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/cups_kuyrugu.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
+#include "reports/ekran/rapor_yazdirma.h"
+#include "reports/gun_sonu_raporu.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -167,6 +171,54 @@ TEST_F(GunSonuEkraniTest, RaporDiyalogdanCupsKuyruguDinleyicisineTamOlarakUlasir
         ASSERT_TRUE(metin.contains(QStringLiteral("GÖNDEREN %1 ").arg(i))) << i;
 }
 
+// The print dialog suggests a file from the document name it is given, taking what follows its last
+// dot for an ending: the dates of a report name must not be taken for one.
+TEST(RaporYazdirma, DiyalogaVerilenAdPdfIleBiter)
+{
+    const struct {
+        QString ad;
+        QString beklenen;
+    } durumlar[] = {
+        {raporBelgeAdi({QDate(2026, 12, 7), QDate(2026, 12, 7)}), QStringLiteral("rapor_07.12.2026.pdf")},
+        {raporBelgeAdi({QDate(2026, 12, 7), QDate(2026, 12, 10)}), QStringLiteral("rapor_07.12.2026_10.12.2026.pdf")},
+        {QStringLiteral("rapor.pdf"), QStringLiteral("rapor.pdf")},
+        {QStringLiteral("RAPOR.PDF"), QStringLiteral("RAPOR.PDF")},
+        {QStringLiteral("rapor"), QStringLiteral("rapor.pdf")},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(yazdirmaBelgeAdi(d.ad), d.beklenen) << qPrintable(d.ad);
+}
+
+TEST_F(GunSonuEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
+{
+    kaydet(3, simdi.date());
+    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:61:00' WHERE id = 2"), {});
+    ac();
+    auto* hata = ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi"));
+    ASSERT_NE(hata, nullptr);
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
+    EXPECT_EQ(hata->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(),
+              QStringLiteral("Kayıtlar okunamadı. Dönemi değiştirip yeniden deneyin."));
+    EXPECT_EQ(ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir")), nullptr);
+    ekran->grab(QRect(0, 0, 1100, 600)).save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okuma_hatasi.png"));
+
+    // Another day reads again.
+    ekran->durum().donemSec({TarihFiltresi::dun, donemAraligi(TarihFiltresi::dun, simdi)});
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
+    EXPECT_TRUE(ekran->durum().hata().isEmpty());
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+}
+
+TEST_F(GunSonuEkraniTest, DoluDiskeYazdirmaBasarisizSayilirDosyaKalmaz)
+{
+    test::DoluDisk disk;
+    DOLU_DISK_GEREK(disk);
+    const QString yol = disk.yol(QStringLiteral("rapor.pdf"));
+    const bool tamam = QCoro::waitFor(raporuGonder(BaskiHedefi{QString(), yol}, QByteArray(6000, 'p'), QStringLiteral("rapor"), nullptr));
+    EXPECT_FALSE(tamam);
+    EXPECT_FALSE(QFileInfo::exists(yol));
+}
+
 TEST_F(GunSonuEkraniTest, DosyayaYazdirmaPdfiSecilenDosyayaYazar)
 {
     kaydet(5, simdi.date());
@@ -179,6 +231,7 @@ TEST_F(GunSonuEkraniTest, DosyayaYazdirmaPdfiSecilenDosyayaYazar)
     ASSERT_NE(yazicilar, nullptr);
     // The last entry of the dialog's printer list prints to a file.
     yazicilar->setCurrentIndex(yazicilar->count() - 1);
+    EXPECT_EQ(diyalog()->printer()->docName(), QStringLiteral("rapor_17.12.2026.pdf"));
     auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
     ASSERT_NE(dosya, nullptr);
     dosya->setText(yol);

@@ -10,6 +10,7 @@
 #include "labels/etiket_ayarlari.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/adimlayici.h"
+#include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/ayarlar_ekrani.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
@@ -402,8 +403,8 @@ QCoro::Task<> baskiBitinceyeKadar()
         co_await QCoro::sleepFor(std::chrono::milliseconds(5));
 }
 
-// Pressing a print button of the page keeps the page where it is while the job runs, and the
-// focus comes back to the button afterwards.
+// Pressing a print button (or the settings export) of the page keeps the page where it is while the
+// job runs, and the focus comes back to the button afterwards.
 TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
 {
     ekranOrtaminiHazirla();
@@ -428,13 +429,18 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
     kaydirma.setWidgetResizable(true);
     auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
     kaydirma.setWidget(sayfa);
+    // "Dışa Aktar" is out of use while its save dialog is open: held here like a print job.
+    sayfa->ayarDosyasiKarti()->islemleriAyarla({.kayitYeriSec = [](QString) -> QCoro::Task<std::optional<QString>> {
+        co_await baskiBitinceyeKadar();
+        co_return std::nullopt;
+    }});
     tema::uygula(&kaydirma);
     kaydirma.resize(1000, 560);
     kaydirma.show();
     kaydirma.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&kaydirma));
     QScrollBar* cubuk = kaydirma.verticalScrollBar();
-    for (const char* ad : {"fis-test-baskisi", "etiket-test-baskisi", "hizalama-testi", "tani-etiketi-bas"}) {
+    for (const char* ad : {"fis-test-baskisi", "etiket-test-baskisi", "hizalama-testi", "tani-etiketi-bas", "ayar-disa-aktar"}) {
         SCOPED_TRACE(ad);
         auto* dugme = sayfa->findChild<QPushButton*>(QString::fromLatin1(ad));
         ASSERT_NE(dugme, nullptr);
