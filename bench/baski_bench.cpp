@@ -19,9 +19,6 @@ using namespace nuvelo;
 
 namespace {
 
-    }
-};
-
 void etiketIsi(benchmark::State& durum, bool komut, int dpi)
 {
     auto biriktirici = std::make_shared<bench::BellekteBiriktirici>();
