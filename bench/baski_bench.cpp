@@ -7,6 +7,8 @@
 #include "labels/etiket_ayarlari.h"
 #include "printkit/deneme_gonderisi.h"
 
+#include "bellekte_biriktirici.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -17,35 +19,9 @@ using namespace nuvelo;
 
 namespace {
 
-class BaytTutanBiriktirici final : public platform::YazdirmaBiriktiricisi {
-public:
-    std::size_t sonUzunluk = 0;
-    bool yaziciAc(const std::string&, platform::YaziciTutamaci& t) override
-    {
-        t = this;
-        return true;
-    }
-    bool belgeBaslat(platform::YaziciTutamaci, const std::string&) override { return true; }
-    bool sayfaBaslat(platform::YaziciTutamaci) override { return true; }
-    bool yaz(platform::YaziciTutamaci, const char*, std::size_t n, std::size_t& yazilan) override
-    {
-        sonUzunluk = yazilan = n;
-        return true;
-    }
-    bool sayfaBitir(platform::YaziciTutamaci) override { return true; }
-    bool belgeBitir(platform::YaziciTutamaci) override { return true; }
-    bool belgeIptal(platform::YaziciTutamaci) override { return true; }
-    bool yaziciKapat(platform::YaziciTutamaci) override { return true; }
-    std::uint32_t sonHataKodu() const override { return 0; }
-    std::optional<platform::HamYaziciBilgisi> yaziciBilgisi(const std::string&) override
-    {
-        return platform::HamYaziciBilgisi{"Zebra ZPL Label Printer", "USB001", 203};
-    }
-};
-
 void etiketIsi(benchmark::State& durum, bool komut, int dpi)
 {
-    auto biriktirici = std::make_shared<BaytTutanBiriktirici>();
+    auto biriktirici = std::make_shared<bench::BellekteBiriktirici>();
     BaskiServisi servis(std::nullopt, biriktirici);
     const YaziTipiKatalogu katalog = yaziTipleriniYukle();
     const Gonderi gonderi = denemeGonderisiYap(QStringLiteral("MERKEZ ŞUBE"), false);

@@ -7,6 +7,7 @@
 // Run the two in separate processes (--benchmark_filter) for clean figures: what one leaves in
 // the heap the other reuses.
 #include "bench_ortak.h"
+#include "bellekte_biriktirici.h"
 #include "core/ekran/onizleme_resmi.h"
 #include "designs/belge_ornekleri.h"
 #include "documents/fis_belgesi.h"
@@ -21,20 +22,10 @@
 
 #include <poppler-qt6.h>
 
-#include <unistd.h>
 
 using namespace nuvelo;
 
 namespace {
-
-// Resident memory of this process in kB (/proc/self/statm counts pages).
-double yerlesikKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
 
 QByteArray ornekFisPdfi()
 {
@@ -64,13 +55,13 @@ QByteArray ucKatCizilipKucultulmus(const QByteArray& pdf, int dpi)
 void FisOnizlemesiBellegi(benchmark::State& durum, QByteArray (*ciz)(const QByteArray&, int))
 {
     const QByteArray pdf = ornekFisPdfi();
-    const double once = yerlesikKb();
+    const double once = bench::yerlesikKb();
     for (auto _ : durum) {
         QByteArray png = QtConcurrent::run([&pdf, ciz] { return ciz(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi); })
                              .result();
         benchmark::DoNotOptimize(png);
     }
-    durum.counters["kalan_kB"] = yerlesikKb() - once;
+    durum.counters["kalan_kB"] = bench::yerlesikKb() - once;
 }
 BENCHMARK_CAPTURE(FisOnizlemesiBellegi, boyutundaVeGeriVerilen, &pdfOnizlemeResmiCiz)
     ->Unit(benchmark::kMillisecond)

@@ -1,17 +1,18 @@
 // The encrypted backup container over OpenSSL's libcrypto (RAND_bytes, PKCS5_PBKDF2_HMAC and the
-// EVP AES-256-GCM cipher), which the platform layer opens on the first backup that needs it.
+// EVP AES-256-GCM cipher).
 #include "backups/sifreli_yedek.h"
 
 #include "core/isci_gorevi.h"
-#include "platform/kripto_islevleri.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <memory>
 
 namespace nuvelo {
 
 namespace {
-
-using platform::kripto;
 
 const QByteArray imza("NVYD");
 constexpr char surum = 1;
@@ -22,7 +23,7 @@ const QString acilamadi = QStringLiteral(
 
 struct SifreBaglamiSil
 {
-    void operator()(EVP_CIPHER_CTX* b) const { kripto().EVP_CIPHER_CTX_free(b); }
+    void operator()(EVP_CIPHER_CTX* b) const { EVP_CIPHER_CTX_free(b); }
 };
 using SifreBaglami = std::unique_ptr<EVP_CIPHER_CTX, SifreBaglamiSil>;
 
@@ -38,7 +39,7 @@ struct Anahtar
     ~Anahtar()
     {
         if (!baytlar.isEmpty())
-            kripto().OPENSSL_cleanse(baytlar.data(), static_cast<size_t>(baytlar.size()));
+            OPENSSL_cleanse(baytlar.data(), static_cast<size_t>(baytlar.size()));
     }
 };
 
@@ -80,7 +81,7 @@ const QByteArray& bulutYedekTuzOnEki()
 QByteArray rastgeleBaytlar(int n)
 {
     QByteArray b(n, Qt::Uninitialized);
-    if (n > 0 && kripto().RAND_bytes(ham(b), n) != 1)
+    if (n > 0 && RAND_bytes(ham(b), n) != 1)
         kriptoHatasi("RAND_bytes");
     return b;
 }
@@ -90,8 +91,8 @@ QByteArray yedekAnahtariTuretEs(const QString& parola, const QByteArray& tuz, st
     const QByteArray p = parola.toUtf8();
     const QByteArray tamTuz = onEk + tuz;
     QByteArray anahtar(32, Qt::Uninitialized);
-    if (kripto().PKCS5_PBKDF2_HMAC(p.constData(), boy(p), ham(tamTuz), boy(tamTuz), static_cast<int>(tekrar),
-                                   kripto().EVP_sha256(), 32, ham(anahtar)) != 1)
+    if (PKCS5_PBKDF2_HMAC(p.constData(), boy(p), ham(tamTuz), boy(tamTuz), static_cast<int>(tekrar),
+                                   EVP_sha256(), 32, ham(anahtar)) != 1)
         kriptoHatasi("PKCS5_PBKDF2_HMAC");
     return anahtar;
 }
@@ -117,25 +118,25 @@ QByteArray sifreliYedekOlusturEs(const QByteArray& duz, const QString& parola, c
         throw std::invalid_argument("tuz 16, nonce 12 bayt olmalı");
     const QByteArray baslik = baslikYaz(tekrar, tuz, nonce);
     const Anahtar anahtar{yedekAnahtariTuretEs(parola, tuz, tekrar, onEk)};
-    SifreBaglami b(kripto().EVP_CIPHER_CTX_new());
+    SifreBaglami b(EVP_CIPHER_CTX_new());
     if (!b)
         kriptoHatasi("EVP_CIPHER_CTX_new");
     // EVP_EncryptInit_ex with AES-256-GCM; the 12-byte nonce is GCM's default IV length.
-    if (kripto().EVP_EncryptInit_ex(b.get(), kripto().EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar),
+    if (EVP_EncryptInit_ex(b.get(), EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar),
                                     ham(nonce)) != 1)
         kriptoHatasi("EVP_EncryptInit_ex");
     int yazilan = 0;
-    if (kripto().EVP_EncryptUpdate(b.get(), nullptr, &yazilan, ham(baslik), boy(baslik)) != 1)
+    if (EVP_EncryptUpdate(b.get(), nullptr, &yazilan, ham(baslik), boy(baslik)) != 1)
         kriptoHatasi("EVP_EncryptUpdate (AAD)");
     QByteArray kap = baslik;
     kap.resize(sifreliYedekBaslikBoyu + duz.size() + sifreliYedekEtiketBoyu);
     unsigned char* govde = ham(kap) + sifreliYedekBaslikBoyu;
-    if (!duz.isEmpty() && kripto().EVP_EncryptUpdate(b.get(), govde, &yazilan, ham(duz), boy(duz)) != 1)
+    if (!duz.isEmpty() && EVP_EncryptUpdate(b.get(), govde, &yazilan, ham(duz), boy(duz)) != 1)
         kriptoHatasi("EVP_EncryptUpdate");
     int son = 0;
-    if (kripto().EVP_EncryptFinal_ex(b.get(), govde + duz.size(), &son) != 1)
+    if (EVP_EncryptFinal_ex(b.get(), govde + duz.size(), &son) != 1)
         kriptoHatasi("EVP_EncryptFinal_ex");
-    if (kripto().EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_GET_TAG, sifreliYedekEtiketBoyu,
+    if (EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_GET_TAG, sifreliYedekEtiketBoyu,
                                      govde + duz.size()) != 1)
         kriptoHatasi("EVP_CTRL_GCM_GET_TAG");
     return kap;
@@ -150,27 +151,27 @@ QByteArray sifreliYedegiCozEs(const QByteArray& kap, const QString& parola, cons
     const QByteArray ek = kap.left(sifreliYedekBaslikBoyu);
     QByteArray etiket = kap.right(sifreliYedekEtiketBoyu);
     const Anahtar anahtar{yedekAnahtariTuretEs(parola, baslik->tuz, baslik->tekrar, onEk)};
-    SifreBaglami b(kripto().EVP_CIPHER_CTX_new());
+    SifreBaglami b(EVP_CIPHER_CTX_new());
     if (!b)
         kriptoHatasi("EVP_CIPHER_CTX_new");
-    if (kripto().EVP_DecryptInit_ex(b.get(), kripto().EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar),
+    if (EVP_DecryptInit_ex(b.get(), EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar),
                                     ham(baslik->nonce)) != 1)
         kriptoHatasi("EVP_DecryptInit_ex");
     int yazilan = 0;
-    if (kripto().EVP_DecryptUpdate(b.get(), nullptr, &yazilan, ham(ek), boy(ek)) != 1)
+    if (EVP_DecryptUpdate(b.get(), nullptr, &yazilan, ham(ek), boy(ek)) != 1)
         kriptoHatasi("EVP_DecryptUpdate (AAD)");
     QByteArray duz(govdeBoyu, Qt::Uninitialized);
     if (govdeBoyu > 0 &&
-        kripto().EVP_DecryptUpdate(b.get(), ham(duz), &yazilan, ham(kap) + sifreliYedekBaslikBoyu,
+        EVP_DecryptUpdate(b.get(), ham(duz), &yazilan, ham(kap) + sifreliYedekBaslikBoyu,
                                    static_cast<int>(govdeBoyu)) != 1)
         kriptoHatasi("EVP_DecryptUpdate");
-    if (kripto().EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_SET_TAG, sifreliYedekEtiketBoyu, etiket.data()) !=
+    if (EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_SET_TAG, sifreliYedekEtiketBoyu, etiket.data()) !=
         1)
         kriptoHatasi("EVP_CTRL_GCM_SET_TAG");
     int son = 0;
     // EVP_DecryptFinal_ex fails exactly when the tag does not verify; the plaintext is then dropped.
-    if (kripto().EVP_DecryptFinal_ex(b.get(), ham(duz) + govdeBoyu, &son) != 1) {
-        kripto().OPENSSL_cleanse(duz.data(), static_cast<size_t>(duz.size()));
+    if (EVP_DecryptFinal_ex(b.get(), ham(duz) + govdeBoyu, &son) != 1) {
+        OPENSSL_cleanse(duz.data(), static_cast<size_t>(duz.size()));
         throw BulutYedekHatasi(acilamadi, false);
     }
     return duz;

@@ -1,13 +1,12 @@
-// Puts a card's painted shadow beside the QGraphicsDropShadowEffect of the same measures: the page
-// rendered both ways (and once with no shadow at all) at a device pixel ratio, compared pixel by
-// pixel. Screen tests only (links QtWidgets).
+// Checks of shadows that cards paint themselves: the page rendered at a device pixel ratio and
+// compared pixel by pixel. Screen tests only (links QtWidgets).
 #pragma once
 
 #include "core/ekran/kart_golgesi.h"
 #include "ortak/test_yardimci.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,21 +15,9 @@
 namespace nuvelo::test {
 
 struct GolgeKarsilastirmasi {
-    int enBuyukFark = 0;    // largest channel difference between the two ways
-    int etkininGolgesi = 0; // pixels the effect's shadow changes (nothing to compare when 0)
-    int boyanGolge = 0;     // pixels the painted shadow changes
+    int enBuyukFark = 0; // largest channel difference between the page and the expected page
+    int boyanGolge = 0;  // pixels the shadow changes
 };
-
-// The painted shadow sibling of `kart`, or null.
-inline QWidget* golgesi(QWidget* kart)
-{
-    if (!kart->parentWidget())
-        return nullptr;
-    for (auto* w : kart->parentWidget()->findChildren<QWidget*>(QStringLiteral("kartGolgesi"), Qt::FindDirectChildrenOnly))
-        if (w->geometry().contains(kart->geometry()))
-            return w;
-    return nullptr;
-}
 
 inline QImage sayfaResmi(QWidget& kok, qreal oran)
 {
@@ -41,14 +28,17 @@ inline QImage sayfaResmi(QWidget& kok, qreal oran)
     return resim.convertToFormat(QImage::Format_RGB32);
 }
 
+inline int noktaFarki(QRgb p, QRgb q)
+{
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+}
+
 inline int farkliNokta(const QImage& a, const QImage& b, int* enBuyuk = nullptr)
 {
     int sayi = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int fark = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q))});
+            const int fark = noktaFarki(a.pixel(x, y), b.pixel(x, y));
             if (fark > 0)
                 ++sayi;
             if (enBuyuk)
@@ -57,32 +47,39 @@ inline int farkliNokta(const QImage& a, const QImage& b, int* enBuyuk = nullptr)
     return sayi;
 }
 
-// `kok` shown, `kart` in it with its painted shadow. Pictures go to the test output folder as
-// <ad>-boyanan / -etki.png.
-inline GolgeKarsilastirmasi etkiyleKarsilastir(QWidget& kok, QWidget* kart, const GolgeOlculeri& olculer, qreal oran,
-                                              const QString& ad)
+// `kart`, shown in `kok`, paints its shadow around `alan` (its outline, in the card's own
+// coordinates). In the shadow's room (the card's rectangle outside `alan`) the page must be the
+// page without the card with golgeResmi() laid over it: a card whose outline drifts from its
+// shadow, or a shadow cut short, shows there. Pictures go to the test output folder as
+// <ad>-boyanan / -beklenen.png.
+inline GolgeKarsilastirmasi kendiGolgesiniKarsilastir(QWidget& kok, QWidget* kart, const QRect& alan,
+                                                      const GolgeOlculeri& olculer, qreal oran, const QString& ad)
 {
     GolgeKarsilastirmasi sonuc;
-    QWidget* golge = golgesi(kart);
-    if (!golge)
-        return sonuc;
     const QImage boyanan = sayfaResmi(kok, oran);
-    golge->hide();
+    kart->hide();
     const QImage zemin = sayfaResmi(kok, oran);
-    auto* etki = new QGraphicsDropShadowEffect;
-    etki->setColor(olculer.renk);
-    etki->setOffset(olculer.kayma);
-    etki->setBlurRadius(olculer.bulaniklik);
-    kart->setGraphicsEffect(etki);
-    const QImage etkili = sayfaResmi(kok, oran);
-    kart->setGraphicsEffect(nullptr);
-    golge->show();
+    kart->show();
+    const QRect kartSayfada(kart->mapTo(&kok, QPoint(0, 0)), kart->size());
+    const QRect alanSayfada = alan.translated(kartSayfada.topLeft());
+    const QMargins kenar = golgeKenarlari(olculer);
+    QImage beklenen = zemin;
+    {
+        QPainter p(&beklenen);
+        p.drawImage(alanSayfada.topLeft() - QPoint(kenar.left(), kenar.top()), golgeResmi(olculer, alan.size(), oran));
+    }
     const QString yol = ciktiDizini() + QLatin1Char('/') + ad;
     boyanan.save(yol + QStringLiteral("-boyanan.png"));
-    etkili.save(yol + QStringLiteral("-etki.png"));
-    farkliNokta(boyanan, etkili, &sonuc.enBuyukFark);
-    sonuc.etkininGolgesi = farkliNokta(etkili, zemin);
-    sonuc.boyanGolge = farkliNokta(boyanan, zemin);
+    beklenen.save(yol + QStringLiteral("-beklenen.png"));
+    for (int y = 0; y < boyanan.height(); ++y)
+        for (int x = 0; x < boyanan.width(); ++x) {
+            const QPointF nokta((x + 0.5) / oran, (y + 0.5) / oran);
+            if (!QRectF(kartSayfada).contains(nokta) || QRectF(alanSayfada).contains(nokta))
+                continue;
+            sonuc.enBuyukFark = std::max(sonuc.enBuyukFark, noktaFarki(boyanan.pixel(x, y), beklenen.pixel(x, y)));
+            if (boyanan.pixel(x, y) != zemin.pixel(x, y))
+                ++sonuc.boyanGolge;
+        }
     return sonuc;
 }
 

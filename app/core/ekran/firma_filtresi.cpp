@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -66,8 +67,8 @@ FirmaOneriPaneli::FirmaOneriPaneli(QWidget* ust) : QFrame(ust)
 {
     setObjectName(QStringLiteral("firmaOneriPaneli"));
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QFrame#firmaOneriPaneli { background: white; border-radius: 10px; }"));
-    golgeVer(this, golgeOlculeri);
+    setStyleSheet(QStringLiteral("QFrame#firmaOneriPaneli { background: white; border-radius: 10px; %1 }")
+                      .arg(golgePayiCss(golgeOlculeri)));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 6, 0, 6);
     kaydirma_ = new QScrollArea(this);
@@ -107,7 +108,22 @@ void FirmaOneriPaneli::ayarla(const QList<KisiKaydi>& kisiler)
     int yukseklik = 12;
     for (QWidget* s : satirlar_)
         yukseklik += s->sizeHint().height();
-    setFixedSize(panelEnGenis, qMin(panelEnYuksek, yukseklik));
+    setFixedSize(QSize(panelEnGenis, qMin(panelEnYuksek, yukseklik)).grownBy(golgeKenarlari(golgeOlculeri)));
+}
+
+void FirmaOneriPaneli::kartiTasi(QPoint nokta)
+{
+    const QMargins kenar = golgeKenarlari(golgeOlculeri);
+    move(nokta - QPoint(kenar.left(), kenar.top()));
+}
+
+void FirmaOneriPaneli::paintEvent(QPaintEvent* olay)
+{
+    {
+        QPainter boyaci(this);
+        golgeCiz(boyaci, golgeOlculeri, kartAlani());
+    }
+    QFrame::paintEvent(olay);
 }
 
 QWidget* FirmaOneriPaneli::satir(int sira) const
@@ -184,7 +200,7 @@ void FirmaAramaKutusu::paneliGuncelle()
         panel_->hide();
         return;
     }
-    panel_->move(mapTo(window(), QPoint(0, height() + 4)));
+    panel_->kartiTasi(mapTo(window(), QPoint(0, height() + 4)));
     panel_->raise();
     panel_->show();
 }

@@ -47,9 +47,16 @@ public:
     // The second line of a row: phone (when known), then the shipment counts.
     static QString ikinciSatir(const KisiKaydi& kisi);
     QWidget* satir(int sira) const;
+    // The white panel inside the widget: the rest is the shadow's room.
+    QRect kartAlani() const { return rect().marginsRemoved(golgeKenarlari(golgeOlculeri)); }
+    // Moves the widget so that the white panel's top-left is at `nokta` of the parent.
+    void kartiTasi(QPoint nokta);
 
 Q_SIGNALS:
     void secildi(const nuvelo::KisiKaydi& kisi);
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
 
 private:
     QList<KisiKaydi> kisiler_;

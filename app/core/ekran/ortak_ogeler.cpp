@@ -149,10 +149,10 @@ BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString
     : QFrame(ust)
 {
     setObjectName(QStringLiteral("baslikliKart"));
-    setStyleSheet(QStringLiteral("QFrame#baslikliKart { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(tema::css(tema::cizgi)));
+    // The style sheet's margin keeps the shadow's room free of the card's background and border.
+    setStyleSheet(QStringLiteral("QFrame#baslikliKart { background: white; border: 1px solid %1; border-radius: 12px; %2 }")
+                      .arg(tema::css(tema::cizgi), golgePayiCss(golgeOlculeri)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    golgeVer(this, golgeOlculeri);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(dolgu, dolgu, dolgu, dolgu);
     duzen->setSpacing(0);
@@ -179,6 +179,15 @@ BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString
     duzen->addWidget(icerik, 0, Qt::AlignLeft | Qt::AlignTop);
     icerik->setSizePolicy(QSizePolicy::Expanding, icerik->sizePolicy().verticalPolicy());
     duzen->setAlignment(icerik, Qt::Alignment());
+}
+
+void BaslikliKart::paintEvent(QPaintEvent* olay)
+{
+    {
+        QPainter boyaci(this);
+        golgeCiz(boyaci, golgeOlculeri, kartAlani());
+    }
+    QFrame::paintEvent(olay);
 }
 
 SecenekKarti::SecenekKarti(const QString& baslik, const QString& aciklama, bool secili, std::function<void()> dokununca,

@@ -86,6 +86,11 @@ public:
     // A faint shadow one pixel down, around the 12 px corners.
     static inline const GolgeOlculeri golgeOlculeri{QColor(0x17, 0x20, 0x2A, 10), QPointF(0, 1), 3, 12};
     QWidget* baslikSatiri() const { return baslikSatiri_; }
+    // The white card inside the widget: the rest is the shadow's room.
+    QRect kartAlani() const { return rect().marginsRemoved(golgeKenarlari(golgeOlculeri)); }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
 
 private:
     QWidget* baslikSatiri_ = nullptr;

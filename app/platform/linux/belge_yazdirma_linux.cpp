@@ -2,7 +2,7 @@
 // as the driver's page, and one PDF document per job.
 #include "platform/belge_yazdirma.h"
 
-#include "platform/linux/cups_islevleri.h"
+#include "platform/linux/cups_baglantisi.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace {
 constexpr double ptYuzdeMm = 72.0 / 2540.0; // points per hundredth of a millimetre
 
 struct BaglantiKapatici {
-    void operator()(http_t* h) const { cups().httpClose(h); }
+    void operator()(http_t* h) const { httpClose(h); }
 };
 using Baglanti = std::unique_ptr<http_t, BaglantiKapatici>;
 
@@ -25,12 +25,12 @@ Baglanti baglan()
 }
 
 struct HedefSilici {
-    void operator()(cups_dest_t* d) const { cups().cupsFreeDests(1, d); }
+    void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
 };
 using Hedef = std::unique_ptr<cups_dest_t, HedefSilici>;
 
 struct BilgiSilici {
-    void operator()(cups_dinfo_t* d) const { cups().cupsFreeDestInfo(d); }
+    void operator()(cups_dinfo_t* d) const { cupsFreeDestInfo(d); }
 };
 
 std::string sayi(double deger)
@@ -44,22 +44,17 @@ class CupsBelgeYazdirma final : public BelgeYazdirmaServisi {
 public:
     std::vector<KuruluYazici> yazicilariListele() override
     {
-        try {
-            cups();
-        } catch (const DinamikKutuphaneHatasi& e) {
-            throw BelgeYazdirmaHatasi(e.what());
-        }
         Baglanti http = baglan();
         if (!http)
             throw BelgeYazdirmaHatasi("Yazdırma hizmetine ulaşılamadı.");
         cups_dest_t* hedefler = nullptr;
-        const int sayi = cups().cupsGetDests2(http.get(), &hedefler);
+        const int sayi = cupsGetDests2(http.get(), &hedefler);
         // No queue at all is an empty list ("No destinations added"), not a failure.
-        if (sayi == 0 && cups().cupsLastError() > IPP_STATUS_OK_CONFLICTING &&
-            cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-            cups().cupsFreeDests(sayi, hedefler);
+        if (sayi == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING &&
+            cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+            cupsFreeDests(sayi, hedefler);
             throw BelgeYazdirmaHatasi(std::string("Yazıcı listesi okunamadı: ") +
-                                      cups().cupsLastErrorString());
+                                      cupsLastErrorString());
         }
         std::vector<KuruluYazici> liste;
         for (int i = 0; i < sayi; ++i) {
@@ -68,25 +63,25 @@ public:
                 continue;
             liste.push_back({hedefler[i].name, hedefler[i].is_default != 0});
         }
-        cups().cupsFreeDests(sayi, hedefler);
+        cupsFreeDests(sayi, hedefler);
         return liste;
     }
 
     SayfaOlcusu sayfaSec(const std::string& yazici, const SayfaOlcusu& istenen, bool yaziciAyarlari) override
     {
-        if (!yaziciAyarlari || yazici.empty() || !cupsKullanilabilir())
+        if (!yaziciAyarlari || yazici.empty())
             return istenen;
         Baglanti http = baglan();
         if (!http)
             return istenen;
-        Hedef hedef(cups().cupsGetNamedDest(http.get(), yazici.c_str(), nullptr));
+        Hedef hedef(cupsGetNamedDest(http.get(), yazici.c_str(), nullptr));
         if (!hedef)
             return istenen;
-        std::unique_ptr<cups_dinfo_t, BilgiSilici> bilgi(cups().cupsCopyDestInfo(http.get(), hedef.get()));
+        std::unique_ptr<cups_dinfo_t, BilgiSilici> bilgi(cupsCopyDestInfo(http.get(), hedef.get()));
         if (!bilgi)
             return istenen;
         cups_size_t boyut{};
-        if (!cups().cupsGetDestMediaDefault(http.get(), hedef.get(), bilgi.get(), 0, &boyut) ||
+        if (!cupsGetDestMediaDefault(http.get(), hedef.get(), bilgi.get(), 0, &boyut) ||
             boyut.width <= 0 || boyut.length <= 0)
             return istenen;
         return {boyut.width * ptYuzdeMm, boyut.length * ptYuzdeMm, boyut.left * ptYuzdeMm,
@@ -97,12 +92,12 @@ public:
                    const SayfaOlcusu& sayfa, bool yaziciAyarlari) override
     {
         // An empty name would make libcups pick the default printer.
-        if (yazici.empty() || pdf.empty() || !cupsKullanilabilir())
+        if (yazici.empty() || pdf.empty())
             return false;
         Baglanti http = baglan();
         if (!http)
             return false;
-        Hedef hedef(cups().cupsGetNamedDest(http.get(), yazici.c_str(), nullptr));
+        Hedef hedef(cupsGetNamedDest(http.get(), yazici.c_str(), nullptr));
         // A stopped queue would keep the job and print it some day; the clerk must hear now.
         if (!hedef || isAlmiyor(hedef.get()))
             return false;
@@ -110,21 +105,21 @@ public:
         cups_option_t* secenekler = nullptr;
         int secenekSayisi = 0;
         if (!yaziciAyarlari)
-            secenekSayisi = cups().cupsAddOption(
+            secenekSayisi = cupsAddOption(
                 "media", ("Custom." + sayi(sayfa.genislikPt) + "x" + sayi(sayfa.yukseklikPt)).c_str(),
                 secenekSayisi, &secenekler);
         const int isNo =
-            cups().cupsCreateJob(http.get(), yazici.c_str(), isAdi.c_str(), secenekSayisi, secenekler);
-        cups().cupsFreeOptions(secenekSayisi, secenekler);
+            cupsCreateJob(http.get(), yazici.c_str(), isAdi.c_str(), secenekSayisi, secenekler);
+        cupsFreeOptions(secenekSayisi, secenekler);
         if (isNo == 0)
             return false;
 
-        bool tamam = cups().cupsStartDocument(http.get(), yazici.c_str(), isNo, isAdi.c_str(),
+        bool tamam = cupsStartDocument(http.get(), yazici.c_str(), isNo, isAdi.c_str(),
                                               CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
         tamam =
-            tamam && cups().cupsWriteRequestData(http.get(), pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+            tamam && cupsWriteRequestData(http.get(), pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
         if (tamam) {
-            tamam = cups().cupsFinishDocument(http.get(), yazici.c_str()) == IPP_STATUS_OK;
+            tamam = cupsFinishDocument(http.get(), yazici.c_str()) == IPP_STATUS_OK;
             if (tamam)
                 return true;
         }
@@ -132,7 +127,7 @@ public:
         // so that nothing of the half-sent document is completed.
         http.reset();
         if (Baglanti iptal = baglan())
-            cups().cupsCancelJob2(iptal.get(), yazici.c_str(), isNo, 0);
+            cupsCancelJob2(iptal.get(), yazici.c_str(), isNo, 0);
         return false;
     }
 };

@@ -3,7 +3,7 @@
 // on both systems.
 #include "platform/yazdirma_biriktiricisi.h"
 
-#include "platform/linux/cups_islevleri.h"
+#include "platform/linux/cups_baglantisi.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,14 +42,14 @@ std::uint32_t ippDurumundanKod(ipp_status_t durum)
 
 bool cupsHatasi()
 {
-    return basarisiz(ippDurumundanKod(cups().cupsLastError()));
+    return basarisiz(ippDurumundanKod(cupsLastError()));
 }
 
 // A request body that cannot be sent leaves no IPP status behind, only a broken connection to
 // the scheduler.
 bool aktarimHatasi()
 {
-    const ipp_status_t durum = cups().cupsLastError();
+    const ipp_status_t durum = cupsLastError();
     return basarisiz(durum > IPP_STATUS_OK_CONFLICTING ? ippDurumundanKod(durum) : win32_kod::rpcSunucusuYok);
 }
 
@@ -83,7 +83,7 @@ bool isiIptalEt(CupsYazici& y)
     if (y.isNo == 0 || y.isBitti)
         return true;
     if (y.belgeAcik && y.http != nullptr) {
-        cups().httpClose(y.http);
+        httpClose(y.http);
         y.http = nullptr;
         y.belgeAcik = false;
     }
@@ -91,8 +91,8 @@ bool isiIptalEt(CupsYazici& y)
     http_t* baglanti = zamanlayiciyaBaglan();
     if (baglanti == nullptr)
         return basarisiz(win32_kod::rpcSunucusuYok);
-    const ipp_status_t durum = cups().cupsCancelJob2(baglanti, y.ad.c_str(), y.isNo, 0);
-    cups().httpClose(baglanti);
+    const ipp_status_t durum = cupsCancelJob2(baglanti, y.ad.c_str(), y.isNo, 0);
+    httpClose(baglanti);
     if (durum > IPP_STATUS_OK_CONFLICTING)
         return basarisiz(ippDurumundanKod(durum));
     return true;
@@ -100,12 +100,12 @@ bool isiIptalEt(CupsYazici& y)
 
 std::optional<int> dpiOku(ipp_t* cevap)
 {
-    ipp_attribute_t* oz = cups().ippFindAttribute(cevap, "printer-resolution-default", IPP_TAG_RESOLUTION);
+    ipp_attribute_t* oz = ippFindAttribute(cevap, "printer-resolution-default", IPP_TAG_RESOLUTION);
     if (oz == nullptr)
         return std::nullopt;
     int dikey = 0;
     ipp_res_t birim = IPP_RES_PER_INCH;
-    int yatay = cups().ippGetResolution(oz, 0, &dikey, &birim);
+    int yatay = ippGetResolution(oz, 0, &dikey, &birim);
     if (birim == IPP_RES_PER_CM)
         yatay = static_cast<int>(std::lround(yatay * 2.54));
     if (yatay <= 0)
@@ -115,10 +115,10 @@ std::optional<int> dpiOku(ipp_t* cevap)
 
 std::optional<std::string> metinOku(ipp_t* cevap, const char* ad)
 {
-    ipp_attribute_t* oz = cups().ippFindAttribute(cevap, ad, IPP_TAG_ZERO);
+    ipp_attribute_t* oz = ippFindAttribute(cevap, ad, IPP_TAG_ZERO);
     if (oz == nullptr)
         return std::nullopt;
-    const char* deger = cups().ippGetString(oz, 0, nullptr);
+    const char* deger = ippGetString(oz, 0, nullptr);
     if (deger == nullptr)
         return std::nullopt;
     return std::string(deger);
@@ -126,7 +126,7 @@ std::optional<std::string> metinOku(ipp_t* cevap, const char* ad)
 
 std::optional<std::string> secenekOku(const cups_dest_t* hedef, const char* ad)
 {
-    const char* deger = cups().cupsGetOption(ad, hedef->num_options, hedef->options);
+    const char* deger = cupsGetOption(ad, hedef->num_options, hedef->options);
     if (deger == nullptr)
         return std::nullopt;
     return std::string(deger);
@@ -141,18 +141,15 @@ public:
         // An empty name would make libcups pick the default destination.
         if (ad.empty())
             return basarisiz(win32_kod::gecersizYaziciAdi);
-        // Without libcups there is no print service to reach, as when the scheduler is not running.
-        if (!cupsKullanilabilir())
-            return basarisiz(win32_kod::rpcSunucusuYok);
         auto y = std::make_unique<CupsYazici>();
         y->ad = ad;
         y->http = zamanlayiciyaBaglan();
         if (y->http == nullptr)
             return basarisiz(win32_kod::rpcSunucusuYok);
-        y->hedef = cups().cupsGetNamedDest(y->http, ad.c_str(), nullptr);
+        y->hedef = cupsGetNamedDest(y->http, ad.c_str(), nullptr);
         if (y->hedef == nullptr) {
             const bool sonuc = cupsHatasi();
-            cups().httpClose(y->http);
+            httpClose(y->http);
             return sonuc;
         }
         tutamac = y.release();
@@ -166,7 +163,7 @@ public:
         if (isAlmiyor(y.hedef))
             return basarisiz(win32_kod::aygitHazirDegil);
         y.belgeAdi = belgeAdi;
-        y.isNo = cups().cupsCreateJob(y.http, y.ad.c_str(), belgeAdi.c_str(), 0, nullptr);
+        y.isNo = cupsCreateJob(y.http, y.ad.c_str(), belgeAdi.c_str(), 0, nullptr);
         if (y.isNo == 0)
             return cupsHatasi();
         return true;
@@ -175,7 +172,7 @@ public:
     bool sayfaBaslat(YaziciTutamaci tutamac) override
     {
         CupsYazici& y = *yazici(tutamac);
-        if (cups().cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1) !=
+        if (cupsStartDocument(y.http, y.ad.c_str(), y.isNo, y.belgeAdi.c_str(), CUPS_FORMAT_RAW, 1) !=
             HTTP_STATUS_CONTINUE)
             return aktarimHatasi();
         y.belgeAcik = true;
@@ -188,7 +185,7 @@ public:
         yazilan = 0;
         if (!y.belgeAcik)
             return basarisiz(win32_kod::gecersizParametre);
-        if (cups().cupsWriteRequestData(y.http, veri, uzunluk) != HTTP_STATUS_CONTINUE)
+        if (cupsWriteRequestData(y.http, veri, uzunluk) != HTTP_STATUS_CONTINUE)
             return aktarimHatasi();
         yazilan = uzunluk;
         return true;
@@ -204,7 +201,7 @@ public:
             return true;
         if (!y.belgeAcik) // nothing was sent: like an empty Windows document, it disappears
             return isiIptalEt(y);
-        const ipp_status_t durum = cups().cupsFinishDocument(y.http, y.ad.c_str());
+        const ipp_status_t durum = cupsFinishDocument(y.http, y.ad.c_str());
         y.belgeAcik = false;
         if (durum > IPP_STATUS_OK_CONFLICTING) {
             const std::uint32_t kod = ippDurumundanKod(durum);
@@ -223,9 +220,9 @@ public:
         if (y->isNo != 0 && !y->isBitti)
             isiIptalEt(*y);
         if (y->hedef != nullptr)
-            cups().cupsFreeDests(1, y->hedef);
+            cupsFreeDests(1, y->hedef);
         if (y->http != nullptr)
-            cups().httpClose(y->http);
+            httpClose(y->http);
         return true;
     }
 
@@ -233,23 +230,23 @@ public:
 
     std::optional<HamYaziciBilgisi> yaziciBilgisi(const std::string& ad) override
     {
-        if (bosMu(ad) || !cupsKullanilabilir())
+        if (bosMu(ad))
             return std::nullopt;
         http_t* http = zamanlayiciyaBaglan();
         if (http == nullptr)
             return std::nullopt;
         std::optional<HamYaziciBilgisi> sonuc;
-        if (cups_dest_t* hedef = cups().cupsGetNamedDest(http, ad.c_str(), nullptr)) {
+        if (cups_dest_t* hedef = cupsGetNamedDest(http, ad.c_str(), nullptr)) {
             HamYaziciBilgisi bilgi;
             bilgi.surucuAdi = secenekOku(hedef, "printer-make-and-model");
             // The scheduler hands out device addresses without their user names and passwords.
             bilgi.port = secenekOku(hedef, "device-uri");
             if (const auto uri = secenekOku(hedef, "printer-uri-supported"))
                 ozellikleriOku(http, *uri, bilgi);
-            cups().cupsFreeDests(1, hedef);
+            cupsFreeDests(1, hedef);
             sonuc = bilgi;
         }
-        cups().httpClose(http);
+        httpClose(http);
         return sonuc;
     }
 
@@ -259,21 +256,21 @@ private:
     {
         static const char* const istenen[] = {"printer-make-and-model", "device-uri",
                                               "printer-resolution-default"};
-        ipp_t* istek = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        cups().ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-        cups().ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+        ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
                              istenen);
-        ipp_t* cevap = cups().cupsDoRequest(http, istek, "/");
+        ipp_t* cevap = cupsDoRequest(http, istek, "/");
         if (cevap == nullptr)
             return;
-        if (cups().ippGetStatusCode(cevap) <= IPP_STATUS_OK_CONFLICTING) {
+        if (ippGetStatusCode(cevap) <= IPP_STATUS_OK_CONFLICTING) {
             if (auto model = metinOku(cevap, "printer-make-and-model"))
                 bilgi.surucuAdi = model;
             if (auto aygit = metinOku(cevap, "device-uri"))
                 bilgi.port = aygit;
             bilgi.dpi = dpiOku(cevap);
         }
-        cups().ippDelete(cevap);
+        ippDelete(cevap);
     }
 };
 

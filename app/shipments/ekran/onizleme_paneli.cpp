@@ -22,8 +22,9 @@ public:
     explicit OnizlemeResmi(QWidget* ebeveyn) : QWidget(ebeveyn)
     {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        setMaximumWidth(GonderiOnizlemePaneli::enFazlaGenislik);
-        golgeVer(this, GonderiOnizlemePaneli::resimGolgesi);
+        // The sheet inside, the shadow's room around it.
+        setContentsMargins(golgeKenarlari(GonderiOnizlemePaneli::resimGolgesi));
+        setMaximumWidth(GonderiOnizlemePaneli::enFazlaGenislik + payGenisligi());
     }
 
     void ayarla(const std::optional<QByteArray>& png, double oran, bool soluk)
@@ -41,8 +42,16 @@ public:
     }
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return qRound(w / oran_); }
-    QSize sizeHint() const override { return {GonderiOnizlemePaneli::enFazlaGenislik, heightForWidth(GonderiOnizlemePaneli::enFazlaGenislik)}; }
+    int heightForWidth(int w) const override
+    {
+        const QMargins pay = contentsMargins();
+        return qRound((w - payGenisligi()) / oran_) + pay.top() + pay.bottom();
+    }
+    QSize sizeHint() const override
+    {
+        const int genislik = GonderiOnizlemePaneli::enFazlaGenislik + payGenisligi();
+        return {genislik, heightForWidth(genislik)};
+    }
 
 protected:
     // Layouts with an alignment do not ask heightForWidth: the height follows the width here.
@@ -54,23 +63,31 @@ protected:
             setFixedHeight(h);
     }
 
+    int payGenisligi() const
+    {
+        const QMargins pay = golgeKenarlari(GonderiOnizlemePaneli::resimGolgesi);
+        return pay.left() + pay.right();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        const QRect kagit = contentsRect();
+        golgeCiz(p, GonderiOnizlemePaneli::resimGolgesi, kagit);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF kutu = QRectF(kagit).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath yol;
         yol.addRoundedRect(kutu, 4, 4);
         p.fillPath(yol, Qt::white);
         p.setPen(QColor(0xE0, 0xE0, 0xE0));
         p.drawPath(yol);
         // Drawn pixel for pixel: the copy is already scaled to this box on this screen.
-        const QImage& resim = resim_.boyutta(size(), devicePixelRatioF());
+        const QImage& resim = resim_.boyutta(kagit.size(), devicePixelRatioF());
         if (resim.isNull())
             return;
         p.setClipPath(yol);
         p.setOpacity(soluk_ ? 0.3 : 1.0);
-        p.drawImage(rect(), resim);
+        p.drawImage(kagit, resim);
     }
 
 private:
@@ -166,10 +183,11 @@ void GonderiOnizlemePaneli::guncelle()
         const int boyut = sekme.resim ? 16 : 24;
         const int kenar = 6;
         donen_->setFixedSize(boyut * 2, boyut / 3);
+        const QRect kagit = resim_->contentsRect();
         if (sekme.resim)
-            donen_->move(resim_->width() - donen_->width() - kenar, kenar);
+            donen_->move(kagit.right() + 1 - donen_->width() - kenar, kagit.top() + kenar);
         else
-            donen_->move((resim_->width() - donen_->width()) / 2, (resim_->height() - donen_->height()) / 2);
+            donen_->move(kagit.center() - QPoint(donen_->width(), donen_->height()) / 2);
         donen_->raise();
     }
     altYazi_->setText(onizlemeAltYazisi(tur, ayarlar));

@@ -218,8 +218,8 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
     EXPECT_TRUE(test::bekle(firmaSecenekleriGetir(db, QStringLiteral("   "))).isEmpty());
 }
 
-// The floating suggestion panel casts the same shadow as before, and it floats over the page with
-// it: shown, moved and hidden with the panel.
+// The floating suggestion panel paints its own shadow around its white panel, which sits where the
+// field asks for it.
 TEST(FirmaFiltresiGorunumu, OneriPanelininGolgesi)
 {
     test::ekranOrtaminiHazirla();
@@ -240,25 +240,19 @@ TEST(FirmaFiltresiGorunumu, OneriPanelininGolgesi)
     panel->ayarla(kisiler);
     sayfa.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sayfa));
-    // Hidden until there are suggestions: no shadow on the page either.
-    for (QWidget* g : sayfa.findChildren<QWidget*>(QStringLiteral("kartGolgesi")))
-        EXPECT_FALSE(g->isVisible());
-    panel->move(40, 50);
+    panel->kartiTasi(QPoint(40, 50));
     panel->raise();
     panel->show();
-    QWidget* golge = test::golgesi(panel);
-    ASSERT_NE(golge, nullptr);
-    EXPECT_TRUE(golge->isVisible());
     EXPECT_EQ(panel->graphicsEffect(), nullptr);
+    EXPECT_EQ(panel->kartAlani().translated(panel->pos()).topLeft(), QPoint(40, 50));
+    EXPECT_EQ(panel->kartAlani().width(), 360);
     for (const qreal oran : {1.0, 2.0}) {
         SCOPED_TRACE(oran);
-        const auto k = test::etkiyleKarsilastir(sayfa, panel, FirmaOneriPaneli::golgeOlculeri, oran,
-                                                QStringLiteral("golge-firma-onerileri-%1x").arg(oran));
-        EXPECT_GT(k.etkininGolgesi, 1000);
-        EXPECT_LE(k.enBuyukFark, 3);
+        const auto k = test::kendiGolgesiniKarsilastir(sayfa, panel, panel->kartAlani(), FirmaOneriPaneli::golgeOlculeri,
+                                                       oran, QStringLiteral("golge-firma-onerileri-%1x").arg(oran));
+        EXPECT_GT(k.boyanGolge, 1000);
+        EXPECT_LE(k.enBuyukFark, 1);
     }
-    panel->hide();
-    EXPECT_FALSE(golge->isVisible());
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(OnizlemeTest, KapatilanPanelGecGelenSonucuKullanmaz)
 
 // A picture is drawn with at least as many device pixels across as the widest box shows it with,
 // never fewer than at 90 dpi, and a sliver of a label cannot ask for a huge one.
-// The sheet under the page picture casts the shadow it cast with a drop-shadow effect.
+// The sheet under the page picture paints its shadow around itself, in the room it keeps for it.
 TEST_F(OnizlemeTest, KagidinGolgesiEskisiGibi)
 {
     QWidget sayfa;
@@ -191,20 +191,19 @@ TEST_F(OnizlemeTest, KagidinGolgesiEskisiGibi)
     sayfa.resize(480, 460);
     sayfa.show();
     QTRY_VERIFY_WITH_TIMEOUT(panel->durum().sekme(OnizlemeTuru::fis).resim.has_value(), 20000);
-    const QMargins kenar = golgeKenarlari(GonderiOnizlemePaneli::resimGolgesi);
-    QWidget* kagit = nullptr;
-    for (QWidget* g : panel->findChildren<QWidget*>(u"kartGolgesi"_qs, Qt::FindDirectChildrenOnly))
-        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != g && w->geometry().marginsAdded(kenar) == g->geometry())
-                kagit = w;
+    QWidget* kagit = panel->findChild<QWidget*>(u"onizleme-resim-fis"_qs);
     ASSERT_NE(kagit, nullptr);
-    EXPECT_GT(kagit->height(), 200);
+    // The sheet is at most 420 wide in the receipt's proportions; the shadow's room lies around it.
+    const QRect alan = kagit->contentsRect();
+    EXPECT_EQ(alan, kagit->rect().marginsRemoved(golgeKenarlari(GonderiOnizlemePaneli::resimGolgesi)));
+    EXPECT_EQ(alan.width(), GonderiOnizlemePaneli::enFazlaGenislik);
+    EXPECT_NEAR(alan.height(), alan.width() / onizlemeOrani(OnizlemeTuru::fis, panel->durum().girdi().ayarlar), 1);
     for (const qreal oran : {1.0, 2.0}) {
         SCOPED_TRACE(oran);
-        const auto k = test::etkiyleKarsilastir(sayfa, kagit, GonderiOnizlemePaneli::resimGolgesi, oran,
-                                                u"golge-onizleme-kagidi-%1x"_qs.arg(oran));
-        EXPECT_GT(k.etkininGolgesi, 1000);
-        EXPECT_LE(k.enBuyukFark, 3);
+        const auto k = test::kendiGolgesiniKarsilastir(sayfa, kagit, alan, GonderiOnizlemePaneli::resimGolgesi, oran,
+                                                       u"golge-onizleme-kagidi-%1x"_qs.arg(oran));
+        EXPECT_GT(k.boyanGolge, 1000);
+        EXPECT_LE(k.enBuyukFark, 1);
     }
 }
 
