@@ -3,6 +3,7 @@
 
 #include "backups/sifreli_yedek.h"
 #include "backups/yerel_yedek.h"
+#include "core/butun_dosya.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -287,9 +287,9 @@ std::optional<QDateTime> sonYedekZamaniOku(const QString& veriKlasoru)
 
 void sonYedekZamaniniYaz(const QString& veriKlasoru, const QDateTime& zaman)
 {
-    QSaveFile f(sonYedekDosyasiYolu(veriKlasoru));
-    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray::number(zaman.toMSecsSinceEpoch())) < 0 || !f.commit())
-        konsol(QStringLiteral("Son bulut yedeği zamanı yazılamadı: ") + f.errorString());
+    if (const auto hata = butunDosyaYaz(sonYedekDosyasiYolu(veriKlasoru),
+                                        QByteArray::number(zaman.toMSecsSinceEpoch())))
+        konsol(QStringLiteral("Son bulut yedeği zamanı yazılamadı: ") + *hata);
 }
 
 QString bulutYedekTarihMetni(const QString& tarih)
