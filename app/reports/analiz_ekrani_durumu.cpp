@@ -1,8 +1,9 @@
 // State of the analysis page; see analiz_ekrani_durumu.h.
 #include "reports/analiz_ekrani_durumu.h"
 
+#include "core/hata_kancalari.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
-#include "reports/ayri_okuma.h"
 
 #include <QPointer>
 
@@ -31,13 +32,18 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
     const quint64 no = ++yuklemeNo_;
     yukleniyor_ = true;
     Q_EMIT degisti();
-    const QString yol = vt_.yol();
     const AnalizIstegi i = istek();
-    auto okuma = ayriOku(yol, [i](sqlite::Baglanti& b) { return analizVerisiGetir(b, i); });
-    std::optional<AnalizVerisi> veri = co_await std::move(okuma);
-    if (!veri || !self || no != yuklemeNo_)
+    auto okuma = okumaIscide(vt_, [i](VeritabaniServisi& v) { return analizVerisiGetir(v.veritabani(), i); });
+    AnalizVerisi veri;
+    try {
+        veri = co_await std::move(okuma);
+    } catch (const std::exception& e) {
+        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
         co_return;
-    veri_ = std::move(*veri);
+    }
+    if (!self || no != yuklemeNo_)
+        co_return;
+    veri_ = std::move(veri);
     yukleniyor_ = false;
     Q_EMIT degisti();
 }
