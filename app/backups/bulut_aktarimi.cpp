@@ -119,7 +119,7 @@ QCoro::Task<AktarimSonucu> aktar(Aktarim a)
     saat.start(a.butun);
 
     if (!c->isFinished()) {
-        // A named awaitable: g++ 12 destroys temporaries of a co_await expression twice.
+        // A named awaitable (core/isci_gorevi.h).
         auto bitti = qCoro(c, &QNetworkReply::finished);
         co_await bitti;
     }

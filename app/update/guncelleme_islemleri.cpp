@@ -31,7 +31,7 @@ QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono:
         govde += parca;
         return std::nullopt;
     };
-    // Named locals, not temporaries of the co_await: g++ 12 destroys those twice.
+    // Named locals, not co_await temporaries (core/isci_gorevi.h).
     auto akis = httpsAkisi(adres, {.baglantiZamanAsimi = zamanAsimi, .toplamZamanAsimi = zamanAsimi},
                            std::move(basladi), std::move(parcaAl));
     const HttpsAkisSonucu sonuc = co_await std::move(akis);

@@ -114,7 +114,7 @@ QCoro::Task<HttpsAkisSonucu> httpsAkisi(QUrl adres, HttpsAkisAyarlari ayarlar, H
         toplamSure.start(*ayarlar.toplamZamanAsimi);
     }
 
-    // Named locals, not temporaries of the co_await: g++ 12 destroys those twice.
+    // Named locals, not co_await temporaries (core/isci_gorevi.h).
     if (!cevap->isFinished()) {
         auto sarici = qCoro(cevap.data());
         auto bitis = sarici.waitForFinished();
