@@ -55,7 +55,7 @@ TEST(OneriHatasi, BasarisizAramaGunlugeYazilir)
         const QString metin = test::gunlukMetni();
         const QString satir = metin.mid(metin.lastIndexOf(QString::fromUtf8(d.satir))).section(QLatin1Char('\n'), 0, 0);
         EXPECT_TRUE(satir.contains(QStringLiteral("no such table: kisiler"))) << satir.toStdString();
-        EXPECT_TRUE(metin.contains(QStringLiteral("[hata] [genel] ") + QString::fromUtf8(d.satir)));
+        EXPECT_TRUE(metin.contains(QStringLiteral("[HATA] [genel] ") + QString::fromUtf8(d.satir)));
         EXPECT_FALSE(oneriVar());
     }
 }
