@@ -4,7 +4,7 @@
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
 #include "reports/analiz_verisi.h"
-#include "reports/ayri_okuma.h"
+#include "core/okuma_iscisi.h"
 #include "reports/excel_aktarimi.h"
 #include "reports/xlsx_yazici.h"
 

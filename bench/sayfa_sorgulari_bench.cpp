@@ -98,7 +98,8 @@ BENCHMARK(BM_VarisGecmisiGetir)->Unit(benchmark::kMillisecond);
 // The contact search in the forms a clerk types: a name and a place, a very common surname, a
 // common first name, one and two letters (as typed so far), Turkish letters in either case, a
 // first word that starts no name, a rare place, a phone number, limits 1 and 50; with and without
-// a role. "xq" and "j" are letters that (nearly) no contact holds: the worst case of the short words.
+// a role. Words of three letters or more take their candidates from the trigram index; shorter
+// ones scan every contact, and "a", which nearly every contact holds, also ranks nearly all of them.
 // The plain ranked statement the search stands for (whole rows: a scan of the table in id order).
 QList<qint64> duzSiralama(VeritabaniServisi& s, const QString& metin, int sinir, std::optional<KisiRolu> rol)
 {
@@ -154,6 +155,7 @@ BENCHMARK_CAPTURE(BM_KisiAra, iki_kisa, "me ka", KisiRolu::gonderen, 8)->Unit(be
 BENCHMARK_CAPTURE(BM_KisiAra, iki_kisa_seyrek, "ay vo", std::nullopt, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, yok_iki_harf, "xq", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, seyrek_tek_harf, "j", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, ortak_tek_harf, "a", std::nullopt, 8)->Unit(benchmark::kMillisecond);
 
 // As the party blocks run it: on a read connection opened for the one search (cold page cache).
 void BM_KisiAra_AyriBaglanti(benchmark::State& durum, const char* metin)
@@ -168,6 +170,7 @@ void BM_KisiAra_AyriBaglanti(benchmark::State& durum, const char* metin)
 BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, kaya_izmir, "KAYA izmir")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, ozdemir, "özdemir")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, iki_harf, "ka")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, ortak_tek_harf, "a")->Unit(benchmark::kMillisecond);
 
 // A phone-less regular customer (contact 0 has no phone) and a name with a phone that is new.
 void BM_KisiAdresiBul(benchmark::State& durum, bool telefonlu)

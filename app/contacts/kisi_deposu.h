@@ -34,19 +34,6 @@ struct AramaKosulu
 AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu = std::nullopt,
                            bool idEslesmesi = false);
 
-// Where the ranked suggestion search changes road (kisi_deposu.cpp): how many rows of the usage
-// order it reads first, up to how many name-prefix keys it sorts, up to how many trigram candidates
-// it sorts. Every road gives the same answer; tests narrow these to take each road on a small file.
-struct KisiAramaEsikleri
-{
-    int yuruyus = 2000;
-    int onekAraligi = 10000;
-    int trigramAdayi = 1500;
-};
-KisiAramaEsikleri kisiAramaEsikleri();
-// Set before any search runs (tests only).
-void kisiAramaEsikleriniAyarla(const KisiAramaEsikleri& esikler);
-
 // The contacts store over the process's database.
 class KisiDeposu
 {

@@ -80,8 +80,7 @@ bool KisilerEkraniDurumu::yaz(const std::function<void()>& yazma)
 QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
 {
     QPointer<KisilerEkraniDurumu> self(this);
-    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
-    // expression twice.
+    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto pencere = pencereAc_(kayit);
     const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
     if (!self || !sonuc)

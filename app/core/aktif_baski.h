@@ -2,6 +2,8 @@
 // update service reads as its busy check, and the cloud backup switch set once at start-up.
 #pragma once
 
+#include <utility>
+
 namespace nuvelo {
 
 int aktifBaskiSayisi();
@@ -12,14 +14,23 @@ void aktifBaskiAzalt();
 // The update service's busy check: true while a print job is in flight.
 bool baskiSuruyorMu();
 
-// Holds one job in the count for its lifetime.
+// Holds one job in the count for its lifetime; moving hands the job on to a later step.
 class AktifBaski
 {
 public:
     AktifBaski() { aktifBaskiArtir(); }
-    ~AktifBaski() { aktifBaskiAzalt(); }
+    ~AktifBaski()
+    {
+        if (tutuyor_)
+            aktifBaskiAzalt();
+    }
+    AktifBaski(AktifBaski&& diger) noexcept : tutuyor_(std::exchange(diger.tutuyor_, false)) {}
     AktifBaski(const AktifBaski&) = delete;
     AktifBaski& operator=(const AktifBaski&) = delete;
+    AktifBaski& operator=(AktifBaski&&) = delete;
+
+private:
+    bool tutuyor_ = true;
 };
 
 // Cloud backup switched on for this installation; false until start-up sets it from kurulum.ini.

@@ -48,7 +48,7 @@ Gonderi Gonderi::haritadanOlustur(const sqlite::Satir& satir)
 
 sqlite::Satir Gonderi::satiraCevir() const
 {
-    auto gercek = [](const std::optional<double>& d) { return d ? QVariant(*d) : QVariant(); };
+    auto yoksaNull = [](const std::optional<double>& d) { return d ? QVariant(*d) : QVariant(); };
     return sqlite::Satir{
         {QStringLiteral("tarih"), isoTarihYaz(tarih)},
         {QStringLiteral("sube"), sube},
@@ -68,8 +68,8 @@ sqlite::Satir Gonderi::satiraCevir() const
         {QStringLiteral("yuks"), yuks},
         {QStringLiteral("kg"), kg},
         {QStringLiteral("arac_bilgisi"), aracBilgisi},
-        {QStringLiteral("ucret"), gercek(ucret)},
-        {QStringLiteral("masraf"), gercek(masraf)},
+        {QStringLiteral("ucret"), yoksaNull(ucret)},
+        {QStringLiteral("masraf"), yoksaNull(masraf)},
     };
 }
 

@@ -282,7 +282,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     if (a.sureler.butun)
         butun.start(*a.sureler.butun);
     if (!c->isFinished()) {
-        // A named awaitable: g++ 12 destroys temporaries of a co_await expression twice.
+        // A named awaitable, not a co_await temporary (core/isci_gorevi.h).
         auto bitti = qCoro(c, &QNetworkReply::finished);
         co_await bitti;
     }

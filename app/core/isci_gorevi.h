@@ -1,5 +1,10 @@
 // Blocking label work (spooler calls, drawing scene bitmaps) run on a worker thread and awaited,
 // its exception carried back to the awaiting coroutine unchanged.
+//
+// The rule for every coroutine of the program: name a task, future or other awaitable in a local
+// before awaiting it (`auto gorev = ...; co_await std::move(gorev);`), never `co_await f()`.
+// g++ 12 destroys the temporaries of a co_await expression twice, which frees a task's frame or a
+// reply wrapper a second time. Code elsewhere points here with a one-line reference.
 #pragma once
 
 #include <QFuture>
@@ -51,8 +56,7 @@ template <typename Is> QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBasl
 template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is)
 {
     using Sonuc = std::invoke_result_t<Is&>;
-    // The futures are named locals, not temporaries of the co_await: g++ 12 destroys temporaries
-    // of a co_await expression twice.
+    // The futures are named locals (the rule above).
     if constexpr (std::is_void_v<Sonuc>) {
         QFuture<std::exception_ptr> gorev = QtConcurrent::run(&isciHavuzu(), [is = std::move(is)]() mutable {
             try {

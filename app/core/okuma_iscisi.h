@@ -1,7 +1,7 @@
-// A read of the program's database on a worker, with a read connection of its own: at a quarter
-// of a million contacts a short search reads every row (tens of milliseconds), which must not hold
-// the window between two keys. Statements of the UI thread's connection stay on it. An in-memory
-// database has no second connection: it answers where it is.
+// Reads of the program's database on a worker, each with a read connection of its own, so that a
+// search or a report over a large file never holds the window (at a quarter of a million contacts
+// a short search reads every row). Statements of the UI thread's connection stay on it. An
+// in-memory database has no second connection: it answers where it is.
 #pragma once
 
 #include "core/isci_gorevi.h"
@@ -18,6 +18,7 @@ namespace nuvelo {
 // lock for a moment: it waits rather than fails.
 sqlite::Baglanti okumaBaglantisiAc(const QString& yol);
 
+// `okuma(VeritabaniServisi&)` on a worker over such a connection; throws what the read throws.
 template <typename Okuma>
 QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(VeritabaniServisi& vt, Okuma okuma)
 {
@@ -25,7 +26,6 @@ QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(Verita
     const QString yol = vt.yol();
     if (yol.isEmpty() || yol == QStringLiteral(":memory:"))
         co_return okuma(vt);
-    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
     QCoro::Task<Sonuc> gorev = isciyeYaptir([yol, okuma = std::move(okuma)]() mutable {
         VeritabaniServisi okumaVt(okumaBaglantisiAc(yol), yol);
         return okuma(okumaVt);

@@ -67,31 +67,13 @@ constexpr const char* aramaTetikleyicileri[][2] = {
      "NEW.id OR OLD.arama IS NOT NEW.arama OR OLD.telefon_rakam IS NOT NEW.telefon_rakam BEGIN " NUVELO_ARAMADAN_SIL
      NUVELO_ARAMAYA_EKLE " END"}};
 
-// The contact suggestions come in the order "name starts with the first word, then usage, then last
-// use". These indexes hold the contacts in that usage order, one per way of counting usage, so a
-// search walks them from the top and stops at its limit; they carry the searched columns, so the
-// walk never visits the table. Equal usage and last use come in rising id, the order a plain scan
-// of the table gives. The last one lists the contacts by name key without case (the way LIKE
-// compares), carrying what the ranking needs, for the rows whose name starts with a word.
-constexpr const char* kisiSiralamaIndeksleri[][2] = {
-    {"kisiler_sira_toplam",
-     "CREATE INDEX IF NOT EXISTS kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, "
-     "son_kullanim DESC, id, unvan_anahtar, arama, telefon_rakam, gonderen_sayisi, alici_sayisi)"},
-    {"kisiler_sira_gonderen",
-     "CREATE INDEX IF NOT EXISTS kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, "
-     "unvan_anahtar, arama, telefon_rakam)"},
-    {"kisiler_sira_alici",
-     "CREATE INDEX IF NOT EXISTS kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, "
-     "unvan_anahtar, arama, telefon_rakam)"},
-    // A word of one or two letters at the very end of the search text lies in no trigram that
-    // starts with it; these find such contacts by their last two characters, without case.
-    {"kisiler_arama_son_iki",
-     "CREATE INDEX IF NOT EXISTS kisiler_arama_son_iki ON kisiler(lower(substr(arama, -2)))"},
-    {"kisiler_arama_son",
-     "CREATE INDEX IF NOT EXISTS kisiler_arama_son ON kisiler(lower(substr(arama, -1)))"},
-    {"kisiler_unvan_onek",
-     "CREATE INDEX IF NOT EXISTS kisiler_unvan_onek ON kisiler(unvan_anahtar COLLATE NOCASE, arama, telefon_rakam, "
-     "gonderen_sayisi, alici_sayisi, son_kullanim)"}};
+// Indexes that earlier releases kept for the contact suggestions (usage order, name key without
+// case, the search text's last characters). Every contact save had to update all of them; the
+// search no longer reads them, so a file that has them loses them.
+constexpr const char* eskiKisiYardimcilari[] = {
+    "DROP INDEX IF EXISTS kisiler_sira_toplam",  "DROP INDEX IF EXISTS kisiler_sira_gonderen",
+    "DROP INDEX IF EXISTS kisiler_sira_alici",   "DROP INDEX IF EXISTS kisiler_arama_son_iki",
+    "DROP INDEX IF EXISTS kisiler_arama_son",    "DROP INDEX IF EXISTS kisiler_unvan_onek"};
 
 bool varMi(sqlite::Baglanti& vt, const char* tur, const char* ad)
 {
@@ -162,10 +144,9 @@ void kisiAramaIndeksiniKur(sqlite::Baglanti& vt)
         vt.calistir("INSERT INTO kisi_ara (kisi_ara) VALUES ('rebuild')");
         tetikleyicileriKur(vt, aramaTetikleyicileri);
     }
-    // The index's list of its terms (reads the index, stores nothing): the terms that start with a
-    // word of one or two letters.
-    if (!varMi(vt, "table", "kisi_ara_terimler"))
-        vt.calistir("CREATE VIRTUAL TABLE kisi_ara_terimler USING fts5vocab(kisi_ara, 'row')");
+    // Only a library with FTS5 can drop the term list (it needs its module); without one it stays,
+    // harmless: it stores nothing and no save touches it.
+    vt.calistir("DROP TABLE IF EXISTS kisi_ara_terimler");
 }
 
 // First number of a sqlite_stat1 row: the rows of the table when the statistics were taken.
@@ -195,9 +176,9 @@ void okumaYardimcilariniKur(sqlite::Baglanti& vt)
     // The summary's upkeep finds a destination's newest remaining shipment through this one.
     vt.calistir("CREATE INDEX IF NOT EXISTS gonderiler_varis ON gonderiler(alici_adres, iptal)");
     varisOzetiniKur(vt);
+    for (const char* sil : eskiKisiYardimcilari)
+        vt.calistir(sil);
     kisiAramaIndeksiniKur(vt);
-    for (const auto& indeks : kisiSiralamaIndeksleri)
-        vt.calistir(indeks[1]);
 }
 
 void istatistikleriTazele(sqlite::Baglanti& vt)
@@ -229,20 +210,6 @@ bool varisOzetiVarMi(sqlite::Baglanti& vt)
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& vt)
 {
     return varMi(vt, "table", "kisi_ara") && varMi(vt, "trigger", "kisi_ara_degistir");
-}
-
-bool kisiAramaTerimleriVarMi(sqlite::Baglanti& vt)
-{
-    return kisiAramaIndeksiVarMi(vt) && varMi(vt, "table", "kisi_ara_terimler");
-}
-
-bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& vt)
-{
-    for (const auto& indeks : kisiSiralamaIndeksleri) {
-        if (!varMi(vt, "index", indeks[0]))
-            return false;
-    }
-    return true;
 }
 
 } // namespace nuvelo

@@ -1,6 +1,6 @@
 // What the database keeps beside the stored tables so that the counter page's reads answer from
 // indexes at any size: a per-destination summary of the shipments, a trigram index over the
-// contacts' search text, composite indexes and planner statistics. None of it is part of the
+// contacts' search text, two composite indexes and planner statistics. None of it is part of the
 // stored format: triggers keep it in step with every write (this release's, an older one's, or a
 // hand edit), and it is rebuilt from the tables whenever it is found missing or incomplete.
 #pragma once
@@ -24,10 +24,5 @@ void istatistikleriTazele(sqlite::Baglanti& baglanti);
 bool varisOzetiVarMi(sqlite::Baglanti& baglanti);
 // Whether the trigram index `kisi_ara` over the contacts is there and kept.
 bool kisiAramaIndeksiVarMi(sqlite::Baglanti& baglanti);
-// Whether the trigram index and its term list `kisi_ara_terimler` (fts5vocab) are there.
-bool kisiAramaTerimleriVarMi(sqlite::Baglanti& baglanti);
-// Whether the contacts' ranking indexes (usage order per role, name key without case, last characters
-// of the search text) are there.
-bool kisiSiralamaIndeksleriVarMi(sqlite::Baglanti& baglanti);
 
 } // namespace nuvelo

@@ -4,7 +4,6 @@
 
 #include <QHash>
 
-#include <cmath>
 #include <limits>
 #include <mutex>
 #include <vector>
@@ -512,24 +511,6 @@ QString Deyim::metin(int sutun) const
 
 qint64 Deyim::tamsayi(int sutun) const { return sqlite3_column_int64(deyim_, sutun); }
 double Deyim::gercek(int sutun) const { return sqlite3_column_double(deyim_, sutun); }
-
-std::optional<double> Deyim::gercekVeyaYok(int sutun) const
-{
-    switch (sqlite3_column_type(deyim_, sutun)) {
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(deyim_, sutun);
-        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-    }
-    case SQLITE_TEXT: {
-        bool tamam = false;
-        const double d = metin(sutun).trimmed().toDouble(&tamam);
-        return tamam && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
 
 QByteArray Deyim::blob(int sutun) const
 {

@@ -161,7 +161,6 @@ public:
     QString metin(int sutun) const;   // empty for NULL
     qint64 tamsayi(int sutun) const;  // 0 for NULL
     double gercek(int sutun) const;   // 0.0 for NULL
-    std::optional<double> gercekVeyaYok(int sutun) const; // NULL or non-numeric text gives none
     QByteArray blob(int sutun) const;
     QString sutunAdi(int sutun) const;
     // The current row's value of a column by its storage class (NULL → a null QVariant).

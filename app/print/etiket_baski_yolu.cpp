@@ -22,7 +22,7 @@ namespace {
 const QString hazirlanamadi = QStringLiteral("Etiket yazıcı için hazırlanamadı: ");
 
 // Label sizes always with a decimal: 104.0, 101.6.
-QString gercek(double deger)
+QString ondalikliYaz(double deger)
 {
     QString metin = QString::number(deger, 'g', QLocale::FloatingPointShortest);
     if (!metin.contains(u'.') && !metin.contains(u'e') && !metin.contains(u'n') && !metin.contains(u'i'))
@@ -240,8 +240,8 @@ void BaskiServisi::baskiGunluguYaz(const Ayarlar& ayarlar, const std::optional<Y
             + QStringLiteral("\" port=\"") + yoksa(bilgi ? bilgi->port : std::nullopt) + QStringLiteral("\" dil=")
             + depoAnahtari(profil.dil) + QStringLiteral(" dpi=") + QString::number(profil.dpi)
             + QStringLiteral(" koyuluk=") + QString::number(profil.koyuluk) + QStringLiteral(" hiz=")
-            + depoAnahtari(profil.hiz) + QStringLiteral(" etiket=") + gercek(ayarlar.etiketGenislikMm)
-            + QStringLiteral("x") + gercek(ayarlar.etiketYukseklikMm) + QStringLiteral("mm parca=1 netresim=")
+            + depoAnahtari(profil.hiz) + QStringLiteral(" etiket=") + ondalikliYaz(ayarlar.etiketGenislikMm)
+            + QStringLiteral("x") + ondalikliYaz(ayarlar.etiketYukseklikMm) + QStringLiteral("mm parca=1 netresim=")
             + (netResimDpi ? QString::number(*netResimDpi) + QStringLiteral("dpi") : QStringLiteral("yok"))
             + QStringLiteral(" sure=") + QString::number(sureMs) + QStringLiteral("ms sonuc=") + sonuc;
         if (yol)

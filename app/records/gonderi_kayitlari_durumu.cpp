@@ -2,7 +2,6 @@
 
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
-#include "core/isci_gorevi.h"
 #include "core/okuma_iscisi.h"
 #include "records/kayit_deposu.h"
 
@@ -41,17 +40,15 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     dahaYukleniyor_ = false;
     Q_EMIT durumDegisti();
     const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
-    const QString yol = veritabani_.yol();
     // The rows first, the count after them: a word search finds the newest hundred long before it
     // has counted every match of a large book, and the clerk reads the rows meanwhile.
     QList<Gonderi> satirlar;
     qint64 toplam = 0;
     QString hata;
     try {
-        // Named, not a temporary of the co_await: g++ 12 destroys those twice.
-        QCoro::Task<QList<Gonderi>> satirGorevi = isciyeYaptir([yol, sorgu] {
-            sqlite::Baglanti b = okumaBaglantisiAc(yol);
-            return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, 0);
+        // Named tasks (core/isci_gorevi.h).
+        QCoro::Task<QList<Gonderi>> satirGorevi = okumaIscide(veritabani_, [sorgu](VeritabaniServisi& v) {
+            return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu, sayfaBoyutu, 0);
         });
         satirlar = co_await std::move(satirGorevi);
         if (!self || numara != yuklemeSayaci_)
@@ -63,10 +60,8 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
         Q_EMIT sayfaDegisti();
         Q_EMIT durumDegisti();
 
-        QCoro::Task<qint64> sayGorevi = isciyeYaptir([yol, sorgu] {
-            sqlite::Baglanti b = okumaBaglantisiAc(yol);
-            return KayitDeposu(b).gonderiSay(sorgu);
-        });
+        QCoro::Task<qint64> sayGorevi = okumaIscide(
+            veritabani_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderiSay(sorgu); });
         toplam = co_await std::move(sayGorevi);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
@@ -99,14 +94,12 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
     dahaYukleniyor_ = true;
     Q_EMIT durumDegisti();
     const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
-    const QString yol = veritabani_.yol();
     const int atla = int(satirlar_.size());
     QList<Gonderi> yeni;
     QString hata;
     try {
-        QCoro::Task<QList<Gonderi>> gorev = isciyeYaptir([yol, sorgu, atla] {
-            sqlite::Baglanti b = okumaBaglantisiAc(yol);
-            return KayitDeposu(b).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
+        QCoro::Task<QList<Gonderi>> gorev = okumaIscide(veritabani_, [sorgu, atla](VeritabaniServisi& v) {
+            return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
         });
         yeni = co_await std::move(gorev);
     } catch (const std::exception& e) {

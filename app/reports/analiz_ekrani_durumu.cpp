@@ -1,8 +1,10 @@
 // State of the analysis page; see analiz_ekrani_durumu.h.
 #include "reports/analiz_ekrani_durumu.h"
 
+#include "core/gunluk_servisi.h"
+#include "core/veritabani_hata_metni.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
-#include "reports/ayri_okuma.h"
 
 #include <QPointer>
 
@@ -31,10 +33,15 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
     const quint64 no = ++yuklemeNo_;
     yukleniyor_ = true;
     Q_EMIT degisti();
-    const QString yol = vt_.yol();
     const AnalizIstegi i = istek();
-    auto okuma = ayriOku(yol, [i](sqlite::Baglanti& b) { return analizVerisiGetir(b, i); });
-    std::optional<AnalizVerisi> veri = co_await std::move(okuma);
+    auto okuma = okumaIscide(vt_, [i](VeritabaniServisi& v) { return analizVerisiGetir(v.veritabani(), i); });
+    std::optional<AnalizVerisi> veri;
+    try {
+        veri = co_await std::move(okuma);
+    } catch (const std::exception& e) {
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Analiz kayıtları okunamadı"),
+                   {.hata = veritabaniHataAyrintisi(e)});
+    }
     if (!self || no != yuklemeNo_)
         co_return;
     yukleniyor_ = false;

@@ -3,7 +3,6 @@
 
 #include "core/bicimlendirici.h"
 #include "core/sqlite.h"
-#include "reports/ayri_okuma.h"
 #include "core/donem_secimi.h"
 #include "records/kayit_deposu.h"
 

@@ -4,8 +4,8 @@
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
 #include "core/isci_gorevi.h"
+#include "core/okuma_iscisi.h"
 #include "records/kayit_deposu.h"
-#include "reports/ayri_okuma.h"
 #include "reports/xlsx_yazici.h"
 
 namespace nuvelo {
@@ -53,8 +53,7 @@ QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarim
 {
     try {
         const QString yol = veritabani.yol();
-        // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
-        // expression twice.
+        // Tasks are named before they are awaited (core/isci_gorevi.h).
         auto hazirlama = isciyeYaptir([yol, istek] { return excelKitabiHazirla(yol, istek); });
         HazirKitap kitap = co_await std::move(hazirlama);
         auto kayit = kaydet(std::move(kitap.baytlar), xlsxDosyaAdi(istek.aralik, istek.kisiUnvani));

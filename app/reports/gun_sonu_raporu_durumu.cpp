@@ -1,10 +1,11 @@
 // State of the end-of-day page; see gun_sonu_raporu_durumu.h.
 #include "reports/gun_sonu_raporu_durumu.h"
 
-#include "reports/ayri_okuma.h"
+#include "core/gunluk_servisi.h"
+#include "core/veritabani_hata_metni.h"
+#include "core/okuma_iscisi.h"
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
-#include "core/isci_gorevi.h"
 #include "records/kayit_deposu.h"
 #include "reports/analiz_verisi.h"
 
@@ -44,10 +45,15 @@ QCoro::Task<> GunSonuRaporuDurumu::yukle()
     const quint64 no = ++yuklemeNo_;
     yukleniyor_ = true;
     Q_EMIT degisti();
-    const QString yol = vt_.yol();
     const TarihAraligi aralik = aralik_;
-    auto okuma = ayriOku(yol, [aralik](sqlite::Baglanti& b) { return gunSonuVerisiGetir(b, aralik); });
-    std::optional<GunSonuVerisi> veri = co_await std::move(okuma);
+    auto okuma = okumaIscide(vt_, [aralik](VeritabaniServisi& v) { return gunSonuVerisiGetir(v.veritabani(), aralik); });
+    std::optional<GunSonuVerisi> veri;
+    try {
+        veri = co_await std::move(okuma);
+    } catch (const std::exception& e) {
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gün sonu kayıtları okunamadı"),
+                   {.hata = veritabaniHataAyrintisi(e)});
+    }
     if (!self || no != yuklemeNo_)
         co_return;
     yukleniyor_ = false;
@@ -69,12 +75,9 @@ bool GunSonuRaporuDurumu::donemSec(const DonemSecimi& secim)
 
 QCoro::Task<QList<Gonderi>> GunSonuRaporuDurumu::raporSatirlari()
 {
-    const QString yol = vt_.yol();
     const GonderiSorgusu sorgu = donemSorgusu(aralik_);
-    auto okuma = isciyeYaptir([yol, sorgu] {
-        sqlite::Baglanti b = okumaBaglantisiAc(yol);
-        return KayitDeposu(b).gonderileriSorgula(sorgu);
-    });
+    auto okuma =
+        okumaIscide(vt_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu); });
     co_return co_await std::move(okuma);
 }
 

@@ -17,7 +17,7 @@ QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeA
                               std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
     if (!hedef.dosya.isEmpty()) {
-        // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+        // Named before it is awaited (core/isci_gorevi.h).
         auto yazma = isciyeYaptir([hedef, pdf] { return !butunDosyaYaz(hedef.dosya, pdf); });
         co_return co_await std::move(yazma);
     }

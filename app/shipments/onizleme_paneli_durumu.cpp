@@ -216,7 +216,7 @@ QCoro::Task<void> GonderiOnizlemePaneliDurumu::onizlemeUret(OnizlemeTuru tur)
     try {
         const QByteArray pdf = onizlemeUretici()(tur, girdi.gonderi, girdi.ayarlar, girdi.yaziTipleri, girdi.kimlik);
         PdfOnizlemeCizici cizici = pdfOnizlemeCizici();
-        // Named, not temporaries of the co_await: g++ 12 destroys those twice.
+        // Named, not co_await temporaries (core/isci_gorevi.h).
         auto cizim = [cizici, pdf, dpi = cozunurluk(tur, girdi)] { return cizici(pdf, dpi); };
         QCoro::Task<QByteArray> gorev = isciyeYaptir(std::move(cizim));
         const QByteArray png = co_await gorev;

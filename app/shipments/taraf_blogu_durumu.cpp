@@ -5,9 +5,10 @@
 #include "shipments/taraf_oneri.h"
 #include "core/telefon_tutar.h"
 #include "contacts/kisi_deposu.h"
+#include "core/gunluk_servisi.h"
 #include "core/okuma_iscisi.h"
+#include "core/veritabani_hata_metni.h"
 
-#include <QDebug>
 #include <QPointer>
 
 #include <exception>
@@ -186,7 +187,8 @@ QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QStri
             vt_, [aranan, sinir, rol = rol_](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(aranan, sinir, rol); });
         sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "[nuvelo] kişi önerileri okunamadı:" << e.what();
+        // SQLite's words for the log; what the clerk typed stays out of it.
+        gunlukHata(u"genel"_qs, u"Kişi önerileri okunamadı"_qs, {.hata = veritabaniHataAyrintisi(e)});
         co_return;
     }
     // A later key, a pick, a lost focus or a closed block makes this answer stale.
@@ -260,7 +262,7 @@ void KisiBloguDurumu::varisOnerileriniGetir(const QString& metin)
         try {
             varisGecmisi_ = varisGecmisiGetir(vt_);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "[nuvelo] varış geçmişi okunamadı:" << e.what();
+            gunlukHata(u"genel"_qs, u"Varış geçmişi okunamadı"_qs, {.hata = veritabaniHataAyrintisi(e)});
             varisGecmisi_ = QStringList();
         }
     }

@@ -111,11 +111,6 @@ Gonderi YeniGonderiEkraniDurumu::formdanGonderi(const QString& gonderenAdresi) c
     return g;
 }
 
-Gonderi YeniGonderiEkraniDurumu::gonderiOlustur()
-{
-    return formdanGonderi(kisiAdresiBul(vt_, form_.gonderenAdi.trimmed(), telefonBicimle(form_.gonderenTelefonu)));
-}
-
 Gonderi YeniGonderiEkraniDurumu::onizlemeGonderisi(const QString& gonderenAdresi) const
 {
     return formdanGonderi(gonderenAdresi);
@@ -156,8 +151,9 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     }
     if (!yazicilarSeciliMi(etiket, fis))
         co_return;
-    // Busy before anything else: a second F9 (or Enter and F9 together) finds the road taken.
-    aktifBaskiArtir();
+    // Busy before anything else: a second F9 (or Enter and F9 together) finds the road taken. The
+    // job counts from here; a successful save hands it on to the print step.
+    AktifBaski sayac;
     yazdiriliyor_ = true;
     emit degisti();
     QPointer<YeniGonderiEkraniDurumu> ben(this);
@@ -170,11 +166,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
                                            telefonBicimle(form_.gonderenTelefonu), listeId);
         kayitli = co_await std::move(kayit);
     } catch (const ListeKapaliHatasi&) {
-        if (!ben) {
-            aktifBaskiAzalt();
+        if (!ben)
             co_return;
-        }
-        aktifBaskiAzalt();
         yazdiriliyor_ = false;
         seciliListeId_.reset();
         ++listeYenilemeSayaci_;
@@ -184,7 +177,6 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     } catch (const std::exception& e) {
         // SQLite's words and code for the log; the form's names and phones stay out of it.
         gunlukHata(u"gonderi"_qs, u"Gönderi kaydedilemedi"_qs, {.hata = veritabaniHataAyrintisi(e)});
-        aktifBaskiAzalt();
         if (!ben)
             co_return;
         yazdiriliyor_ = false;
@@ -194,7 +186,6 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     }
     if (!ben) {
         // Saved, but the page is gone with its print roads: the records page reprints it.
-        aktifBaskiAzalt();
         gunlukUyari(u"gonderi"_qs, u"Gönderi kaydedildi, sayfa kapandığı için basılmadı: Fiş No "_qs
                                        + fisNumarasi(kayitli));
         co_return;
@@ -202,33 +193,40 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     ++listeYenilemeSayaci_;
     sonKayit_ = kayitli;
     emit degisti();
-    co_await baskilariYap(kayitli, etiket, fis, true, true);
+    QCoro::Task<void> baski = baskilar(std::move(sayac), kayitli, etiket, fis, true);
+    co_await std::move(baski);
 }
 
-QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool sayacArtirildi,
-                                                        bool formuTemizle)
+QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool formuTemizle)
 {
-    if (!sayacArtirildi) {
-        if (yazdiriliyor_ || kapali_ || !yazicilarSeciliMi(etiket, fis))
-            co_return;
-        aktifBaskiArtir();
-        yazdiriliyor_ = true;
-        emit degisti();
-    }
+    if (yazdiriliyor_ || kapali_ || !yazicilarSeciliMi(etiket, fis))
+        co_return;
+    AktifBaski sayac;
+    yazdiriliyor_ = true;
+    emit degisti();
+    QCoro::Task<void> baski = baskilar(std::move(sayac), std::move(gonderi), etiket, fis, formuTemizle);
+    co_await std::move(baski);
+}
+
+QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonderi gonderi, bool etiket, bool fis,
+                                                    bool formuTemizle)
+{
     // Lowers the count and clears the busy flag on every way out, also when the screen has been
-    // closed in the meantime or showing a message throws.
+    // closed in the meantime or showing a message throws. Held here rather than in the parameter,
+    // whose end waits for the coroutine frame to go.
     struct Bitis
     {
+        std::optional<AktifBaski> sayac;
         QPointer<YeniGonderiEkraniDurumu> ekran;
         ~Bitis()
         {
-            aktifBaskiAzalt();
+            sayac.reset();
             if (ekran) {
                 ekran->yazdiriliyor_ = false;
                 emit ekran->degisti();
             }
         }
-    } bitis{this};
+    } bitis{std::move(devralinan), this};
     QPointer<YeniGonderiEkraniDurumu> ben(this);
     const YeniGonderiYazicilari yazicilar = yazicilar_; // outlives the screen while awaited
     bool fisBekliyor = fis;
@@ -269,7 +267,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool et
 
 QCoro::Task<void> YeniGonderiEkraniDurumu::tekrarBas(TekrarIstegi istek)
 {
-    co_await baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, false, istek.formuTemizle);
+    QCoro::Task<void> baski = baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, istek.formuTemizle);
+    co_await std::move(baski);
 }
 
 } // namespace nuvelo

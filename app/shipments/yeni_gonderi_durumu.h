@@ -2,6 +2,7 @@
 // shipment, the checks before a save, and the save-and-print road with its messages.
 #pragma once
 
+#include "core/aktif_baski.h"
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
 
@@ -95,14 +96,12 @@ public:
     bool unvanlarDoluMu() const;
     // Receipt printer first, then the label printer; shows what is missing.
     bool yazicilarSeciliMi(bool etiket, bool fis);
-    // The form as a shipment; the sender address from the contacts book.
-    Gonderi gonderiOlustur();
-    // The same for the preview, with the sender address already looked up.
+    // The form as a shipment for the preview, with the sender address already looked up.
     Gonderi onizlemeGonderisi(const QString& gonderenAdresi) const;
 
     QCoro::Task<void> kaydetVeBas(bool etiket, bool fis);
-    QCoro::Task<void> baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool sayacArtirildi = false,
-                                   bool formuTemizle = false);
+    // Prints a saved shipment again (the receipt, the labels or both).
+    QCoro::Task<void> baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool formuTemizle = false);
     // "TEKRAR BAS" of a failed print: only the failed parts of that shipment again. Each failure
     // message carries its own request, so an older one still repeats its own shipment.
     QCoro::Task<void> tekrarBas(TekrarIstegi istek);
@@ -121,6 +120,8 @@ signals:
     void degisti(); // busy flag, last record or list reload counter changed
 
 private:
+    // The print step of a job whose count `sayac` already holds.
+    QCoro::Task<void> baskilar(AktifBaski sayac, Gonderi gonderi, bool etiket, bool fis, bool formuTemizle);
     Gonderi formdanGonderi(const QString& gonderenAdresi) const;
     void mesajGoster(const QString& metin, bool turuncu = false, std::optional<TekrarIstegi> tekrar = std::nullopt);
 

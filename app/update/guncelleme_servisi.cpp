@@ -146,8 +146,7 @@ QCoro::Task<> GuncellemeServisi::guncelle()
     ilerleme_ = 0.0;
     asamaAyarla(GuncellemeAsamasi::indiriliyor);
 
-    // Every task below is a named local, never a temporary of the co_await: g++ 12 destroys those
-    // twice.
+    // Every task below is a named local (core/isci_gorevi.h).
     QString klasor;
     QString hedef;
     std::function<QCoro::Task<>()> indir = [&]() -> QCoro::Task<> {

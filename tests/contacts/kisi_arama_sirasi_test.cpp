@@ -1,7 +1,6 @@
 // The ranked contact search answers exactly what the plain ranked statement over the contacts
-// answers (same rows, same order, ties included) for every kind of text a clerk types, whichever
-// road the search takes: the walk down the usage order, the name-prefix range, the trigram
-// candidates, or the plain statement when the helpers are missing.
+// answers (same rows, same order, ties included) for every kind of text a clerk types, with the
+// trigram candidates and without them; the helper indexes of earlier releases leave a file at open.
 #include "ortak/veritabani_yardimci.h"
 
 #include "contacts/kisi_deposu.h"
@@ -104,16 +103,6 @@ struct Cagri
 };
 constexpr Cagri cagrilar[] = {{8, std::nullopt}, {8, KisiRolu::gonderen}, {1, KisiRolu::alici}, {50, KisiRolu::alici}};
 
-// The default road choice, and narrow ones that send a small file down each road: the walk settles
-// nothing, prefix ranges are sorted or never, trigram candidates are sorted or never.
-const std::pair<const char*, KisiAramaEsikleri> esikAyarlari[] = {
-    {"varsayılan", KisiAramaEsikleri{}},
-    {"kısa yürüyüş, önek ve trigram", {40, 100000, 100000}},
-    {"kısa yürüyüş, yalnız trigram", {40, 1, 100000}},
-    {"kısa yürüyüş, ne önek ne trigram", {40, 1, 1}},
-    {"tek satır", {1, 1, 1}},
-};
-
 class KisiAramaSirasi : public ::testing::Test
 {
 protected:
@@ -122,8 +111,6 @@ protected:
         servis = &g.ac();
         doldur(servis->veritabani(), 1500);
     }
-    void TearDown() override { kisiAramaEsikleriniAyarla(KisiAramaEsikleri{}); }
-
     // Every search of the table with every call form equals the plain statement.
     void hepsiDuzIleAyni(const char* baglam)
     {
@@ -148,24 +135,21 @@ protected:
 
 } // namespace
 
-TEST_F(KisiAramaSirasi, HerYoldaDuzDeyimleAyniSatirlarAyniSira)
+TEST_F(KisiAramaSirasi, DuzDeyimleAyniSatirlarAyniSira)
 {
     sqlite::Baglanti& vt = servis->veritabani();
-    ASSERT_TRUE(kisiSiralamaIndeksleriVarMi(vt));
     ASSERT_TRUE(kisiAramaIndeksiVarMi(vt));
     // The fixture is what makes the comparison bite: equal ranks among the answers, prefix and
     // non-prefix matches mixed, more matches than the limit.
     ASSERT_GT(duzSiralama(vt, QStringLiteral("ka"), 50, KisiRolu::alici).size(), 49);
+    ASSERT_EQ(duzSiralama(vt, QStringLiteral("kaya"), 50, std::nullopt).size(), 50);
     EXPECT_GT(servis->veritabani()
                   .sorgula(QStringLiteral("SELECT alici_sayisi, son_kullanim FROM kisiler GROUP BY 1, 2 HAVING count(*) > 20"))
                   .size(),
               3);
-    for (const auto& [ad, esikler] : esikAyarlari) {
-        kisiAramaEsikleriniAyarla(esikler);
-        hepsiDuzIleAyni(ad);
-    }
+    hepsiDuzIleAyni("ilk hal");
 
-    // Saves change counters and last uses: the ranking indexes follow.
+    // Saves change counters and last uses, a deletion leaves gaps: the trigram index follows.
     KisiDeposu depo(*servis);
     sqlite::islemde(vt, [&] {
         for (int i = 0; i < 30; ++i)
@@ -173,59 +157,78 @@ TEST_F(KisiAramaSirasi, HerYoldaDuzDeyimleAyniSatirlarAyniSira)
                             QStringLiteral("2026-12-01T09:00:00.000"));
     });
     vt.calistir(QStringLiteral("DELETE FROM kisiler WHERE id % 7 = 0"), {});
-    kisiAramaEsikleriniAyarla({40, 30, 10});
-    hepsiDuzIleAyni("kayıt ve silmeden sonra");
+    vt.calistir(QStringLiteral("UPDATE kisiler SET arama = 'bambaska izmir' WHERE id = 10"), {});
+    hepsiDuzIleAyni("kayıt, değişiklik ve silmeden sonra");
 
-    // Without the trigram index, and without the ranking indexes (a file opened untouched by an
-    // older release's helpers), the answers stay the same.
+    // Without the trigram index (a file whose triggers were removed) the answers stay the same.
     vt.calistir("DROP TRIGGER kisi_ara_degistir");
+    ASSERT_FALSE(kisiAramaIndeksiVarMi(vt));
     hepsiDuzIleAyni("trigram yok");
-    vt.calistir("DROP INDEX kisiler_sira_alici");
-    ASSERT_FALSE(kisiSiralamaIndeksleriVarMi(vt));
-    hepsiDuzIleAyni("sıralama indeksi yok");
 }
 
-TEST_F(KisiAramaSirasi, SiralamaIndeksleriAcilistaYenidenKurulur)
+// A word of three letters or more reads its candidates from the trigram index instead of walking
+// every contact; shorter words can only scan.
+TEST_F(KisiAramaSirasi, UzunKelimeAdaylariTrigramIndeksindenOkur)
 {
     sqlite::Baglanti& vt = servis->veritabani();
-    vt.calistir("DROP INDEX kisiler_unvan_onek");
-    ASSERT_FALSE(kisiSiralamaIndeksleriVarMi(vt));
+    struct Durum
+    {
+        const char* arama;
+        bool taramaz;
+    };
+    const Durum durumlar[] = {{"kaya", true}, {"ka izmir", true}, {"0532", true}, {"ka", false}, {"m ö", false}};
+    for (const Durum& d : durumlar) {
+        QStringList deyimler;
+        sqlite3_trace_v2(
+            vt.ham(), SQLITE_TRACE_STMT,
+            [](unsigned, void* liste, void* deyim, void*) {
+                static_cast<QStringList*>(liste)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(deyim))));
+                return 0;
+            },
+            &deyimler);
+        KisiDeposu(*servis).kisiAra(QString::fromUtf8(d.arama), 8, KisiRolu::gonderen);
+        sqlite3_trace_v2(vt.ham(), 0, nullptr, nullptr);
+        bool tarar = false;
+        for (const QString& sql : std::as_const(deyimler)) {
+            if (!sql.contains(QStringLiteral("ORDER BY")))
+                continue;
+            for (const sqlite::Satir& adim : vt.sorgula(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+                tarar = tarar || !test::tarayanAdimYok(adim.deger(QStringLiteral("detail")).toString());
+        }
+        EXPECT_EQ(!tarar, d.taramaz) << d.arama;
+    }
+}
+
+// Indexes and the term list that earlier releases kept for the suggestions slow every save; a file
+// that holds them loses them at open, and the search answers as before.
+TEST_F(KisiAramaSirasi, EskiYardimcilarAcilistaSilinir)
+{
+    sqlite::Baglanti& vt = servis->veritabani();
+    const QList<qint64> once = idleri(KisiDeposu(*servis).kisiAra(QStringLiteral("kaya izmir"), 8, KisiRolu::alici));
+    const char* const eskiler[] = {
+        "CREATE INDEX kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, son_kullanim DESC, id, "
+        "unvan_anahtar, arama, telefon_rakam, gonderen_sayisi, alici_sayisi)",
+        "CREATE INDEX kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, unvan_anahtar, "
+        "arama, telefon_rakam)",
+        "CREATE INDEX kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, unvan_anahtar, arama, "
+        "telefon_rakam)",
+        "CREATE INDEX kisiler_arama_son_iki ON kisiler(lower(substr(arama, -2)))",
+        "CREATE INDEX kisiler_arama_son ON kisiler(lower(substr(arama, -1)))",
+        "CREATE INDEX kisiler_unvan_onek ON kisiler(unvan_anahtar COLLATE NOCASE, arama, telefon_rakam, "
+        "gonderen_sayisi, alici_sayisi, son_kullanim)",
+        "CREATE VIRTUAL TABLE kisi_ara_terimler USING fts5vocab(kisi_ara, 'row')"};
+    for (const char* sql : eskiler)
+        vt.calistir(sql);
+    const QString yardimcilar = QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE name IN ('kisiler_sira_toplam', 'kisiler_sira_gonderen', "
+        "'kisiler_sira_alici', 'kisiler_arama_son_iki', 'kisiler_arama_son', 'kisiler_unvan_onek', 'kisi_ara_terimler')");
+    ASSERT_EQ(vt.sorgula(yardimcilar).first().degerler().first().toInt(), 7);
     servis->kapat();
-    servis = &g.ac();
-    EXPECT_TRUE(kisiSiralamaIndeksleriVarMi(servis->veritabani()));
-}
 
-// Whatever road a search takes, every statement it runs reads through an index: none walks the
-// whole contacts table to find its rows. The one walk without a range reads the usage-order index
-// from its top in the answer's own order and stops at its LIMIT.
-TEST_F(KisiAramaSirasi, HicbirYolTabloyuTaramaz)
-{
-    sqlite::Baglanti& vt = servis->veritabani();
-    vt.calistir("ANALYZE");
-    QStringList deyimler;
-    sqlite3_trace_v2(
-        vt.ham(), SQLITE_TRACE_STMT,
-        [](unsigned, void* liste, void* deyim, void*) {
-            static_cast<QStringList*>(liste)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(deyim))));
-            return 0;
-        },
-        &deyimler);
-    KisiDeposu depo(*servis);
-    for (const auto& [ad, esikler] : esikAyarlari) {
-        kisiAramaEsikleriniAyarla(esikler);
-        for (const char* arama : aramalar) {
-            for (const Cagri& c : cagrilar)
-                depo.kisiAra(QString::fromUtf8(arama), c.sinir, c.rol);
-        }
-    }
-    sqlite3_trace_v2(vt.ham(), 0, nullptr, nullptr);
-    deyimler.removeDuplicates();
-    // The walk, the name range, the trigram candidates, the rare short words, the row reads.
-    EXPECT_GE(deyimler.size(), 8);
-    for (const QString& sql : std::as_const(deyimler)) {
-        for (const sqlite::Satir& adim : vt.sorgula(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
-            const QString ayrinti = adim.deger(QStringLiteral("detail")).toString();
-            EXPECT_TRUE(test::tarayanAdimYok(sql, ayrinti)) << sql.toStdString() << " → " << ayrinti.toStdString();
-        }
-    }
+    servis = &g.ac();
+    sqlite::Baglanti& yeni = servis->veritabani();
+    EXPECT_EQ(yeni.sorgula(yardimcilar).first().degerler().first().toInt(), 0);
+    EXPECT_TRUE(kisiAramaIndeksiVarMi(yeni));
+    EXPECT_EQ(idleri(KisiDeposu(*servis).kisiAra(QStringLiteral("kaya izmir"), 8, KisiRolu::alici)), once);
+    EXPECT_EQ(once.size(), 8);
 }

@@ -72,6 +72,13 @@ TEST(AktifBaski, SayacSifirinAltinaInmezVeHerYoldaAzalir)
     }
     EXPECT_EQ(aktifBaskiSayisi(), 0);
     EXPECT_FALSE(baskiSuruyorMu());
+    {
+        // A job handed on to its next step is still one job, lowered once.
+        AktifBaski kayit;
+        AktifBaski baski = std::move(kayit);
+        EXPECT_EQ(aktifBaskiSayisi(), 1);
+    }
+    EXPECT_EQ(aktifBaskiSayisi(), 0);
 }
 
 } // namespace

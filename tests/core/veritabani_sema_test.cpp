@@ -97,18 +97,8 @@ const QStringList indekslerBeklenen{
     QStringLiteral("CREATE INDEX gonderiler_tarih ON gonderiler(tarih)"),
     // Read helpers beside the stored format, made at every open when missing.
     QStringLiteral("CREATE INDEX gonderiler_varis ON gonderiler(alici_adres, iptal)"),
-    QStringLiteral("CREATE INDEX kisiler_arama_son ON kisiler(lower(substr(arama, -1)))"),
-    QStringLiteral("CREATE INDEX kisiler_arama_son_iki ON kisiler(lower(substr(arama, -2)))"),
-    QStringLiteral("CREATE INDEX kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, unvan_anahtar, "
-                   "arama, telefon_rakam)"),
-    QStringLiteral("CREATE INDEX kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, "
-                   "unvan_anahtar, arama, telefon_rakam)"),
-    QStringLiteral("CREATE INDEX kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, son_kullanim "
-                   "DESC, id, unvan_anahtar, arama, telefon_rakam, gonderen_sayisi, alici_sayisi)"),
     QStringLiteral("CREATE INDEX kisiler_telefon ON kisiler(telefon_rakam)"),
     QStringLiteral("CREATE INDEX kisiler_unvan ON kisiler(unvan_anahtar)"),
-    QStringLiteral("CREATE INDEX kisiler_unvan_onek ON kisiler(unvan_anahtar COLLATE NOCASE, arama, telefon_rakam, "
-                   "gonderen_sayisi, alici_sayisi, son_kullanim)"),
     QStringLiteral("CREATE INDEX kisiler_unvan_telefon ON kisiler(unvan_anahtar, telefon_rakam)")};
 
 // The columns by name, for upgraded tables whose added columns stand at the end.

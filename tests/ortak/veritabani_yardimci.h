@@ -65,14 +65,9 @@ inline Gonderi ornekGonderi(const QString& gonderen = QStringLiteral("ÖZEL KARG
     return g;
 }
 
-// True when a step of EXPLAIN QUERY PLAN for `sql` does not walk the shipments or contacts table.
-// A contact search may read a usage-order index from its top without a range: the index holds the
-// answer's own order and the statement stops at its LIMIT.
-inline bool tarayanAdimYok(const QString& sql, const QString& adim)
+// True when a step of EXPLAIN QUERY PLAN does not walk the shipments or contacts table.
+inline bool tarayanAdimYok(const QString& adim)
 {
-    if (adim.startsWith(QStringLiteral("SCAN kisiler USING INDEX kisiler_sira_"))
-        || adim.startsWith(QStringLiteral("SCAN kisiler USING COVERING INDEX kisiler_sira_")))
-        return sql.contains(QStringLiteral(" LIMIT "));
     return !adim.startsWith(QStringLiteral("SCAN gonderiler")) && !adim.startsWith(QStringLiteral("SCAN kisiler"));
 }
 

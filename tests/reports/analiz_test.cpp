@@ -2,7 +2,7 @@
 // previous period counted in calendar days, the comparison notes, list expenses only without a
 // contact, the names card's column by role, and the daily chart's bars over empty days.
 #include "reports/analiz_verisi.h"
-#include "reports/ayri_okuma.h"
+#include "core/okuma_iscisi.h"
 
 #include "ortak/veritabani_yardimci.h"
 #include "lists/teslim_listesi_deposu.h"

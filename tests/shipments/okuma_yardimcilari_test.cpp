@@ -111,7 +111,7 @@ TEST(OkumaPlani, SayfaninSorgulariIndeksKullanirTaramaYok)
                 && !sql.trimmed().startsWith(QStringLiteral("UPDATE"), Qt::CaseInsensitive))
                 continue;
             for (const QString& adim : plan(vt, sql)) {
-                EXPECT_TRUE(test::tarayanAdimYok(sql, adim))
+                EXPECT_TRUE(test::tarayanAdimYok(adim))
                     << ad << ": " << sql.toStdString() << " → " << adim.toStdString();
             }
         }

@@ -1,9 +1,10 @@
 #include "core/ekran/firma_filtresi.h"
 
 #include "core/ekran/tema.h"
+#include "core/gunluk_servisi.h"
+#include "core/veritabani_hata_metni.h"
 
 #include <QBoxLayout>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -178,7 +179,8 @@ QCoro::Task<> FirmaAramaKutusu::ara(int numara)
         QCoro::Task<QList<KisiKaydi>> gorev = oneriler_(text());
         sonuc = co_await std::move(gorev);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "[nuvelo] firma önerileri okunamadı:" << e.what();
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Firma önerileri okunamadı"),
+                   {.hata = veritabaniHataAyrintisi(e)});
         co_return;
     }
     // A later key or a closed page makes this answer stale.

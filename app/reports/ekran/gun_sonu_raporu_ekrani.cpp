@@ -112,8 +112,7 @@ void GunSonuRaporuEkrani::guncelle()
 QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
 {
     QPointer<GunSonuRaporuEkrani> self(this);
-    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
-    // expression twice.
+    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto okuma = durum_->raporSatirlari();
     const QList<Gonderi> satirlar = co_await std::move(okuma);
     if (!self)

@@ -79,7 +79,7 @@ void aktarimDugmesiBagla(QPushButton* dugme, std::function<QCoro::Task<>()> akta
         donence->calis(true);
         // The page may rebuild its header (and this button) while the export runs.
         [](QPointer<DugmeDonencesi> d, std::function<QCoro::Task<>()> is) -> QCoro::Task<> {
-            // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+            // Named before it is awaited (core/isci_gorevi.h).
             auto gorev = is();
             co_await std::move(gorev);
             if (d)

@@ -41,8 +41,7 @@ QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd)
     pencere->setDefaultSuffix(QStringLiteral("xlsx"));
     pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     pencere->selectFile(onerilenAd);
-    // Tasks are named before they are awaited: g++ 12 destroys temporaries of a co_await
-    // expression twice.
+    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto secim = dosyaPenceresiniAc(std::move(pencere));
     const std::optional<QString> secilen = co_await std::move(secim);
     if (!secilen)

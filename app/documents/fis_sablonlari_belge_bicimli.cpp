@@ -1,4 +1,5 @@
-// Receipt templates sag-panel, fatura, ortali, kurumsal-form and sade.
+// Receipt templates in the manner of business papers (summary panel, invoice, official, corporate
+// form, plain): sag-panel, fatura, ortali, kurumsal-form and sade.
 #include "documents/fis_sablonlari.h"
 
 namespace nuvelo {

@@ -1,4 +1,5 @@
-// Receipt templates klasik, uc-sutun, rota, iki-bolmeli and resmi-tablo.
+// Receipt templates that divide the page into boxes, columns or a route strip: klasik, uc-sutun,
+// rota, iki-bolmeli and resmi-tablo.
 #include "documents/fis_sablonlari.h"
 
 #include <QPainter>
