@@ -97,24 +97,18 @@ const QByteArray& ornekPdf()
     return pdf;
 }
 
-// The road alone; the second argument is the number of bands (0: as the cores allow, 1: one
-// thread, as on a machine with one free core).
+// The road alone: the page drawn and reduced to dots, then thresholded.
 void BM_PdfRasterleVeNoktala(benchmark::State& durum)
 {
     const int dpi = int(durum.range(0));
-    const int bant = int(durum.range(1));
     const QByteArray& pdf = ornekPdf();
     const int w = nokta(dpi, etiketGenislikMm), h = nokta(dpi, etiketYukseklikMm);
     for (auto _ : durum) {
-        const EtiketResmi resim = pdfSayfasiRasterle(pdf, dpi, bant).boyutla(w, h);
+        const EtiketResmi resim = pdfSayfasiRasterle(pdf, dpi).boyutla(w, h);
         benchmark::DoNotOptimize(resim.bitlereCevir());
     }
 }
-BENCHMARK(BM_PdfRasterleVeNoktala)
-    ->ArgNames({"dpi", "bant"})
-    ->ArgsProduct({{203, 300}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PdfRasterleVeNoktala)->ArgName("dpi")->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Poppler's own command-line renderer on the same file, started as a separate process: the
 // reference for the ratio. `-mono` makes the same kind of result (a 1-bit page at the printer's

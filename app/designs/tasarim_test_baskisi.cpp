@@ -23,8 +23,8 @@ QCoro::Task<bool> tasarimTestEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, E
         co_return false;
     const Ayarlar kopya = etiketTasarimiYeniIle(ayarlar, taslak).kopyala({.etiketMotoru = EtiketMotoru::yeni});
     const BaskiServisi* s = &servis;
-    SayfaUretici sayfaUretici = [s, ornek, kopya, katalog](int adet, std::optional<QPageLayout> sayfa) {
-        return surucuEtiketPdfOlustur(*s, ornek, kopya, katalog, adet, std::move(sayfa));
+    EtiketSayfasiKurucusu sayfaUretici = [s, ornek, kopya, katalog](int, std::optional<QPageLayout> sayfa) {
+        return surucuEtiketPdfOlustur(*s, ornek, kopya, katalog, std::move(sayfa));
     };
     SahneUretici sahneUretici = [s, ornek, kopya, katalog] {
         return ornekSahneleri(s->logolar().etiketLogosu, ornek, kopya, katalog);

@@ -5,6 +5,7 @@
 #include "labels/classic/klasik_serit.h"
 #include "labels/classic/klasik_tablo.h"
 #include "labels/designed/yeni_motor.h"
+#include "labels/scene/etiket_pdf.h"
 
 namespace nuvelo {
 
@@ -31,6 +32,18 @@ std::vector<EtiketSahnesi> etiketSahneleriOlustur(const std::optional<QByteArray
     const std::optional<QByteArray> logo = ayarlar.logoVar ? etiketLogosu : std::nullopt;
     return {etiketSahnesiOlustur(gonderi, katalog, logo, motor, tasarim, yaziciProfiliOku(ayarlar).varisGri,
                                  ayarlar.etiketGenislikMm, ayarlar.etiketYukseklikMm)};
+}
+
+QByteArray sahnePdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                           const std::optional<QByteArray>& logo, EtiketMotoru motor,
+                           const EtiketTasarimi& tasarim, double genislikMm, double solOfsetMm,
+                           double ustOfsetMm, double yukseklikMm, bool varisGri,
+                           const std::optional<QPageLayout>& sayfa)
+{
+    const EtiketSayfaKonumu yer = etiketSayfaKonumu(genislikMm, yukseklikMm, solOfsetMm, ustOfsetMm, sayfa);
+    const EtiketSahnesi sahne =
+        etiketSahnesiOlustur(gonderi, katalog, logo, motor, tasarim, varisGri, genislikMm, yukseklikMm);
+    return sahneSayfasiYaz(sahne, katalog, yer.sayfaPt, yer.konumPt);
 }
 
 } // namespace nuvelo

@@ -9,6 +9,7 @@
 #include "labels/etiket_tasarimi.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 
 #include <optional>
 #include <vector>
@@ -30,5 +31,13 @@ EtiketSahnesi etiketSahnesiOlustur(const Gonderi& gonderi, const YaziTipiKatalog
 std::vector<EtiketSahnesi> etiketSahneleriOlustur(const std::optional<QByteArray>& etiketLogosu,
                                                   const Gonderi& gonderi, const Ayarlar& ayarlar,
                                                   const YaziTipiKatalogu& katalog);
+
+// The shipment's label page with the profile's offsets: its scene placed as etiketSayfaKonumu
+// places it, on the label-sized page or on the page the driver chose.
+QByteArray sahnePdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
+                           const std::optional<QByteArray>& logo, EtiketMotoru motor,
+                           const EtiketTasarimi& tasarim, double genislikMm, double solOfsetMm,
+                           double ustOfsetMm, double yukseklikMm, bool varisGri,
+                           const std::optional<QPageLayout>& sayfa);
 
 } // namespace nuvelo

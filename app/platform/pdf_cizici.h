@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QRect>
 #include <QSizeF>
 #include <QString>
 
@@ -36,12 +35,13 @@ public:
     // The page's size in points, as the page box gives it.
     virtual QSizeF boyutPt() const = 0;
 
-    // The page at `dpi` along both axes; with a non-empty `alan` only that rectangle of the page's
-    // pixels at this resolution (a band). A null image when the page cannot be drawn.
-    virtual QImage ciz(double dpi, const QRect& alan = QRect()) const = 0;
+    // The whole page at `dpi` along both axes; a null image when the page cannot be drawn.
+    virtual QImage ciz(double dpi) const = 0;
 };
 
-// One opened document. Not shared between threads: each thread that draws opens its own.
+// One opened document. The module lets one call at a time into the PDF library, whichever thread
+// and document it comes from (the library keeps process-wide state it does not guard): pages are
+// drawn one after the other, and a long page holds up a preview on another thread meanwhile.
 class PdfBelgesi {
 public:
     virtual ~PdfBelgesi() = default;
@@ -60,7 +60,7 @@ protected:
     ~PdfAcici() = default;
 };
 
-inline constexpr int pdfArayuzSurumu = 1;
+inline constexpr int pdfArayuzSurumu = 2;
 
 // The module's single export: `const PdfAcici* nuvelo_pdf_acici(int arayuzSurumu)`, answering
 // null when it was built against another version of the classes above.

@@ -110,7 +110,7 @@ public:
 
     // None when no label printer is chosen; else the shipment's label job.
     QCoro::Task<std::optional<bool>> etiketBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog);
-    QCoro::Task<bool> etiketIsiBas(Ayarlar ayarlar, SayfaUretici sayfaUretici, QString isTuru,
+    QCoro::Task<bool> etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKurucusu sayfaUretici, QString isTuru,
                                    EtiketIsiSecenekleri secenekler = {});
     QCoro::Task<bool> resimModuBas(Ayarlar ayarlar, std::vector<PdfUreticisi> ureticiler);
     QCoro::Task<bool> komutModuBas(Ayarlar ayarlar, std::vector<EtiketSahnesi> sahneler);
@@ -135,8 +135,7 @@ private:
 
 // The label page of a shipment as the settings place it (logo, engine, design, offsets).
 QCoro::Task<QByteArray> surucuEtiketPdfOlustur(const BaskiServisi& servis, Gonderi gonderi, Ayarlar ayarlar,
-                                               YaziTipiKatalogu katalog, int kopya,
-                                               std::optional<QPageLayout> sayfa);
+                                               YaziTipiKatalogu katalog, std::optional<QPageLayout> sayfa);
 
 // The page formats of the document road: A5 landscape and A4 portrait, both with 20 mm margins.
 QPageLayout belgeSayfasi();

@@ -56,7 +56,7 @@ QCoro::Task<std::vector<EtiketSahnesi>> sahneleriHazirla(std::optional<QByteArra
 } // namespace
 
 QCoro::Task<QByteArray> surucuEtiketPdfOlustur(const BaskiServisi& servis, Gonderi gonderi, Ayarlar ayarlar,
-                                               YaziTipiKatalogu katalog, int, std::optional<QPageLayout> sayfa)
+                                               YaziTipiKatalogu katalog, std::optional<QPageLayout> sayfa)
 {
     const std::optional<QByteArray> logo = subeKimligiOlustur(servis.logolar(), ayarlar).etiketLogosu;
     const YaziciProfili profil = yaziciProfiliOku(ayarlar);
@@ -71,8 +71,8 @@ QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarla
     if (ayarlar.etiketYazici.isEmpty())
         co_return std::nullopt;
     const BaskiServisi* servis = this;
-    SayfaUretici sayfaUretici = [servis, gonderi, ayarlar, katalog](int kopya, std::optional<QPageLayout> sayfa) {
-        return surucuEtiketPdfOlustur(*servis, gonderi, ayarlar, katalog, kopya, std::move(sayfa));
+    EtiketSayfasiKurucusu sayfaUretici = [servis, gonderi, ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
+        return surucuEtiketPdfOlustur(*servis, gonderi, ayarlar, katalog, std::move(sayfa));
     };
     SahneUretici sahneUretici = [servis, gonderi, ayarlar, katalog] {
         return sahneleriHazirla(servis->logolar().etiketLogosu, gonderi, ayarlar, katalog);
@@ -82,7 +82,7 @@ QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarla
     co_return co_await gorev;
 }
 
-QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, SayfaUretici sayfaUretici, QString isTuru,
+QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKurucusu sayfaUretici, QString isTuru,
                                              EtiketIsiSecenekleri secenekler)
 {
     QElapsedTimer saat;
@@ -197,14 +197,8 @@ QCoro::Task<bool> BaskiServisi::komutModuBas(Ayarlar ayarlar, std::vector<Etiket
         kaymis.reserve(sahneler.size());
         for (const EtiketSahnesi& sahne : sahneler)
             kaymis.push_back(kaydir(sahne, profil.solOfsetMm, profil.ustOfsetMm));
-        const YaziciDili dil = profil.dil;
-        const int dpi = profil.dpi;
-        const int hiz = hizSirasi(profil.hiz);
-        const int koyuluk = profil.koyuluk;
         // Bitmaps of the text are drawn off the UI thread; the fonts were loaded at start-up.
-        auto gorev = isciyeYaptir([kaymis = std::move(kaymis), dil, dpi, hiz, koyuluk] {
-            return komutProgramiOlustur(komutYazicisi(dil), kaymis, dpi, hiz, koyuluk);
-        });
+        auto gorev = komutProgramiYaz(profil.dil, std::move(kaymis), profil.dpi, hizSirasi(profil.hiz), profil.koyuluk);
         is = co_await gorev;
     } catch (const std::exception& e) {
         throw EtiketBaskiHatasi(hazirlanamadi + hataMetni(e));

@@ -200,9 +200,8 @@ QCoro::Task<bool> gonderiBas(BaskiServisi& servis, Ayarlar ayarlar, Gonderi sayf
                              Gonderi komutGonderisi, YaziTipiKatalogu katalog, QString isTuru)
 {
     const BaskiServisi* s = &servis;
-    SayfaUretici sayfaUretici = [s, sayfaGonderisi, ayarlar, katalog](int kopya,
-                                                                      std::optional<QPageLayout> sayfa) {
-        return surucuEtiketPdfOlustur(*s, sayfaGonderisi, ayarlar, katalog, kopya, std::move(sayfa));
+    EtiketSayfasiKurucusu sayfaUretici = [s, sayfaGonderisi, ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
+        return surucuEtiketPdfOlustur(*s, sayfaGonderisi, ayarlar, katalog, std::move(sayfa));
     };
     SahneUretici sahneUretici = [s, komutGonderisi, ayarlar, katalog] {
         return gonderiSahneleri(s->logolar().etiketLogosu, komutGonderisi, ayarlar, katalog);
@@ -456,7 +455,7 @@ QCoro::Task<std::optional<bool>> hizalamaSayfasiBas(BaskiServisi& servis, Ayarla
 {
     if (ayarlar.etiketYazici.isEmpty())
         co_return std::nullopt;
-    SayfaUretici uret = [ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
+    EtiketSayfasiKurucusu uret = [ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
         return hizalamaSayfasiUret(sayfa.value_or(etiketSayfaBicimi(ayarlar)), katalog,
                                    ayarlar.etiketGenislikMm, ayarlar.etiketYukseklikMm);
     };

@@ -4,6 +4,7 @@
 #include "documents/fis_belgesi.h"
 #include "documents/yerlesim_sayfa.h"
 #include "labels/etiket_ayarlari.h"
+#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/etiket_pdf.h"
 #include "core/acilis_olcumu.h"
 #include "core/isci_gorevi.h"

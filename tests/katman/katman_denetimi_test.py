@@ -28,6 +28,17 @@ DURUMLAR = [
     ({'reports/a.h': '#include "records/ekran/b.h"\n', 'records/ekran/b.h': ''}, True, ['screen file']),
     ({'records/a.h': '#include "contacts/b.h"\n', 'contacts/b.h': '#include "records/c.h"\n', 'records/c.h': ''}, True, ['circle']),
     ({'yeni/a.h': ''}, True, ['in no layer']),
+    # Inside labels: upward by level is refused, downward and the own level are not.
+    ({'labels/scene/a.cpp': '#include "labels/designed/b.h"\n', 'labels/designed/b.h': ''}, True,
+     ['labels level "designed"', 'above "model"']),
+    ({'labels/languages/a.h': '#include "labels/etiket_sahnesi_girisi.h"\n', 'labels/etiket_sahnesi_girisi.h': ''},
+     True, ['labels level "entry"']),
+    ({'labels/designed/a.h': '#include "labels/classic/b.h"\n#include "labels/scene/c.h"\n'
+                             '#include "labels/etiket_tasarimi.h"\n',
+      'labels/classic/b.h': '', 'labels/scene/c.h': '#include "labels/etiket_tasarimi.h"\n', 'labels/etiket_tasarimi.h': ''},
+     False, []),
+    ({'labels/etiket_sahnesi_girisi.cpp': '#include "labels/designed/b.h"\n', 'labels/designed/b.h': ''}, False, []),
+    ({'labels/yeni/a.h': ''}, True, ['no level of NUVELO_ETIKET_KATMANLARI']),
 ]
 
 hatalar = 0

@@ -287,10 +287,10 @@ TEST_F(RasterSahne, BasilanYaziEkrandakiCizimleAyni)
     EXPECT_GT(siyahSayisi(*parca, 0, 0, W, H), W * H / 10);
 }
 
-TEST_F(RasterSahne, ParcaParcaCizilenYazilarTekTekCizilenlerleAyni)
+TEST_F(RasterSahne, SayfadakiYazilarTekTekCizilenlerleAyni)
 {
-    // The page draws its text items in pieces side by side; each item's dots must be exactly
-    // those of the item drawn whole, at the seams of the pieces too.
+    // Each text item's dots on the page are exactly those of the item drawn alone, an inverse or
+    // grey-backed one replacing what lies under it.
     SahneYazisi ters = yazi(2.3, 3.1, 95.2, 18.4, QStringLiteral("KAHRAMANMARAŞ"), 40);
     ters.ters = true;
     ters.tekSatir = true;
@@ -324,85 +324,15 @@ TEST_F(RasterSahne, ParcaParcaCizilenYazilarTekTekCizilenlerleAyni)
         for (qsizetype i = 0; i < beklenen.size(); ++i)
             farkli += beklenen[i] != parca->bitler()[i];
         EXPECT_EQ(farkli, 0) << dpi;
-        parcaResmi(*parca).save(QDir(test::ciktiDizini()).filePath(QStringLiteral("parca_parca_%1.png").arg(dpi)));
+        parcaResmi(*parca).save(QDir(test::ciktiDizini()).filePath(QStringLiteral("sayfa_yazilari_%1.png").arg(dpi)));
     }
-}
-
-// Texts of every family and of each drawing path (one line, wrapped and right-aligned, rotated,
-// letter spaced, inverse, grey-backed), for the piece tests.
-std::vector<SahneYazisi> parcaYazilari()
-{
-    std::vector<SahneYazisi> yazilar;
-    for (const YaziTipiTanimi& t : yaziTipiTanimlari()) {
-        SahneYazisi o = yazi(1.3, 0.7, 61.7, 14.9, QStringLiteral("ŞİŞLİ Ğğ Üü Öö Çç ıİ 0555 %1").arg(t.ad), 19);
-        o.yaziAilesi = t.kimlik;
-        o.yaziTipi = YaziTipi::kalinItalik;
-        o.tekSatir = true;
-        yazilar.push_back(o);
-    }
-    SahneYazisi ters = yazi(0.4, 0.9, 95.2, 18.4, QStringLiteral("KAHRAMANMARAŞ"), 40);
-    ters.ters = true;
-    ters.tekSatir = true;
-    ters.yatayHiza = YatayHiza::orta;
-    ters.dikeyHiza = DikeyHiza::orta;
-    yazilar.push_back(ters);
-    SahneYazisi sarilan = yazi(0.3, 0.2, 40.3, 30.6, QStringLiteral("ÖRNEK ALICI ŞUBESİ ğüşıöç İSTANBUL OTOGARI PERON 12"), 16);
-    sarilan.yaziTipi = YaziTipi::normal;
-    sarilan.yatayHiza = YatayHiza::sag;
-    sarilan.enFazlaSatir = 3;
-    yazilar.push_back(sarilan);
-    SahneYazisi aralikli = yazi(0.6, 0.6, 70.1, 12.2, QStringLiteral("DENEME 0500 000 00 00"), 14);
-    aralikli.harfAraligi = 1.7;
-    aralikli.griZemin = true;
-    yazilar.push_back(aralikli);
-    SahneYazisi dik = yazi(0.5, 0.5, 6.1, 40.6, QStringLiteral("GÖNDERİCİ ŞUBESİ"), 11);
-    dik.dondurme = YaziDondurme::yukari90;
-    yazilar.push_back(dik);
-    return yazilar;
-}
-
-TEST_F(RasterSahne, YaziParcalariButunYazininNoktalari)
-{
-    // The column pieces a text is cut into, drawn one by one, give back the dots of the text drawn
-    // whole to the grey level: with the cuts as dense as the glyphs allow, and as the page cuts.
-    for (int dpi : {203, 300})
-        for (const SahneYazisi& o : parcaYazilari()) {
-            const EtiketResmi butun = resmeCevir(o, dpi);
-            for (int serit : {1, 64}) {
-                const std::vector<NoktaDikdortgen> parcalar = yaziParcalari(o, dpi, serit);
-                int x = 0, farkli = 0;
-                for (const NoktaDikdortgen& r : parcalar) {
-                    ASSERT_EQ(r.x, x) << "parçalar yan yana, boşluksuz";
-                    ASSERT_EQ(r.y, 0);
-                    ASSERT_EQ(r.yukseklik, butun.yukseklik());
-                    ASSERT_GT(r.genislik, 0);
-                    const EtiketResmi parca = yaziParcasiCiz(o, dpi, r);
-                    for (int y = 0; y < r.yukseklik; ++y)
-                        for (int i = 0; i < r.genislik; ++i)
-                            farkli += parca.deger(i, y) != butun.deger(r.x + i, y);
-                    x += r.genislik;
-                }
-                EXPECT_EQ(x, butun.genislik());
-                EXPECT_EQ(farkli, 0) << o.metin.toStdString() << " " << dpi << " dpi, " << parcalar.size()
-                                     << " parça";
-                if (serit == 1 && o.dondurme != YaziDondurme::yukari90)
-                    EXPECT_GT(parcalar.size(), 2u) << o.metin.toStdString() << ": sözcük aralarından kesilir";
-            }
-        }
-
-    const SahneYazisi o = parcaYazilari().front();
-    const EtiketResmi butun = resmeCevir(o, 203);
-    for (const NoktaDikdortgen disarida : {NoktaDikdortgen{-1, 0, 5, 5}, NoktaDikdortgen{0, 0, butun.genislik() + 1, 1},
-                                           NoktaDikdortgen{0, butun.yukseklik(), 1, 1}, NoktaDikdortgen{3, 3, 0, 2}})
-        EXPECT_THROW(yaziParcasiCiz(o, 203, disarida), GecersizArgumanHatasi) << disarida.metin().toStdString();
 }
 
 TEST_F(RasterSahne, AyniAndaBirCokIsAyniNoktalar)
 {
-    // Jobs from several threads at once, each drawing its texts side by side on the road's pool,
-    // while this thread paints the same scene as a preview does with the catalogue's fonts: no
-    // font data may be shared between threads (a shared engine cache crashed such a run), and
-    // every job gives the dots of a job drawn alone.
+    // Jobs from several threads at once while this thread paints the same scene as a preview does
+    // with the catalogue's fonts: no font data may be shared between threads (a shared engine
+    // cache crashed such a run), and every job gives the dots of a job drawn alone.
     const EtiketSahnesi sahne = tamEtiket();
     const std::map<int, QByteArray> beklenen{{203, etiketBitmapiOlustur(sahne, 203)->bitler()},
                                              {300, etiketBitmapiOlustur(sahne, 300)->bitler()}};

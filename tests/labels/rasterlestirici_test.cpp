@@ -284,12 +284,12 @@ TEST(NetResim, SayfayaTamOturanResimAyniNoktalaraDoner)
     EXPECT_EQ(farkli, 0);
 }
 
-TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskinVeBantlarDikissiz)
+TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskin)
 {
     // The road draws the 3 × page without anti-aliasing. Before, it let poppler anti-alias the
     // same 3 × page: pdftoppm -gray at 3 × the resolution is that drawing, reduced here the
     // same way. After the threshold, only dots on the edges of text may differ, and both
-    // barcodes read; bands drawn side by side give exactly the dots of one band.
+    // barcodes read.
     test::yaziTipleriHazirla();
     const EtiketSahnesi sahne = test::ornekSahne(test::ornekLogo());
     const QSizeF sayfaPt(sahne.genislikMm() * 72 / 25.4, sahne.yukseklikMm() * 72 / 25.4);
@@ -299,8 +299,6 @@ TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskinVeBantlarDikissiz)
     for (int dpi : {203, 300}) {
         const int w = nokta(dpi, sahne.genislikMm()), h = nokta(dpi, sahne.yukseklikMm());
         const EtiketResmi yeni = pdfSayfasiRasterle(pdf, dpi);
-        EXPECT_EQ(pdfSayfasiRasterle(pdf, dpi, 1), yeni) << dpi;
-        EXPECT_EQ(pdfSayfasiRasterle(pdf, dpi, 7), yeni) << dpi;
 
         ASSERT_TRUE(calistir("pdftoppm", {"-gray", "-r", QString::number(3 * dpi), "-singlefile", pdfYolu,
                                           dizin.filePath("yumusak")}));
@@ -326,8 +324,8 @@ TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskinVeBantlarDikissiz)
 
 TEST(PdfRasterleme, KendiDondurmesiOlanSayfaDonmusCizilir)
 {
-    // A page with its own /Rotate comes out turned, as pdftoppm draws it: the bands are rows of
-    // the turned picture. The inserted key moves the objects; poppler finds them again.
+    // A page with its own /Rotate comes out turned, as pdftoppm draws it. The inserted key moves
+    // the objects; poppler finds them again.
     QByteArray pdf = ornekEtiketPdf();
     const qsizetype yer = pdf.indexOf("/Type /Page\n");
     ASSERT_GE(yer, 0);

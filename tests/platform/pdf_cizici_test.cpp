@@ -168,19 +168,6 @@ TEST(PdfModulu, YalnizIstenenYumusatmaylaCizer)
     }
 }
 
-TEST(PdfModulu, BantSayfaninKendiParcasidir)
-{
-    const auto belge = pdfAc(ornekPdf(), {});
-    ASSERT_TRUE(belge);
-    const auto sayfa = belge->sayfa(0);
-    const QImage butun = sayfa->ciz(300).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(butun.size(), QSize(600, 300));
-    for (const QRect& bant : {QRect(0, 0, 600, 100), QRect(0, 137, 600, 51), QRect(0, 299, 600, 1)}) {
-        const QImage parca = sayfa->ciz(300, bant).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(parca, butun.copy(bant)) << bant.y() << "+" << bant.height();
-    }
-}
-
 TEST(PdfModulu, EksikYaDaYabanciModulTurkceHataVerir)
 {
     QTemporaryDir klasor;

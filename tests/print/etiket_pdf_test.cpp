@@ -3,6 +3,7 @@
 #include "ortak/baski_yardimci.h"
 
 #include "labels/etiket_ayarlari.h"
+#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/etiket_pdf.h"
 #include "labels/classic/klasik_olcum.h"
 #include "printkit/deneme_gonderisi.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double mm = 72.0 / 25.4;
 
-TEST(EtiketYerlesimi, OfsetlerVeSinirlar)
+TEST(EtiketSayfaKonumu, OfsetlerVeSinirlar)
 {
     const QPageLayout dortAltiInc = sayfaBicimi(288, 432);
     struct Durum {
@@ -42,13 +43,13 @@ TEST(EtiketYerlesimi, OfsetlerVeSinirlar)
         {"aşağı 3 mm", 0, 3, std::nullopt, 0, 3 * mm},
     };
     for (const Durum& d : durumlar) {
-        const EtiketYerlesimi y = etiketYerlesimi(104, 101.6, d.sol, d.ust, d.sayfa);
+        const EtiketSayfaKonumu y = etiketSayfaKonumu(104, 101.6, d.sol, d.ust, d.sayfa);
         EXPECT_NEAR(y.konumPt.x(), d.beklenenX, 1e-9) << d.ad;
         EXPECT_NEAR(y.konumPt.y(), d.beklenenY, 1e-9) << d.ad;
     }
-    EXPECT_NEAR(etiketYerlesimi(104, 101.6, 0, 0, dortAltiInc).konumPt.x(), -3.4015748, 1e-6);
-    EXPECT_EQ(etiketYerlesimi(104, 101.6, 0, 0, dortAltiInc).sayfaPt, QSizeF(288, 432));
-    const QSizeF etiket = etiketYerlesimi(104, 101.6, 0, 0, std::nullopt).sayfaPt;
+    EXPECT_NEAR(etiketSayfaKonumu(104, 101.6, 0, 0, dortAltiInc).konumPt.x(), -3.4015748, 1e-6);
+    EXPECT_EQ(etiketSayfaKonumu(104, 101.6, 0, 0, dortAltiInc).sayfaPt, QSizeF(288, 432));
+    const QSizeF etiket = etiketSayfaKonumu(104, 101.6, 0, 0, std::nullopt).sayfaPt;
     EXPECT_NEAR(etiket.width(), 294.8031496, 1e-6);
     EXPECT_NEAR(etiket.height(), 288.0, 1e-9);
 }

@@ -6,7 +6,6 @@
 #include "labels/scene/etiket_sahnesi.h"
 
 #include <optional>
-#include <vector>
 
 namespace nuvelo {
 
@@ -24,24 +23,14 @@ std::optional<OgeDolgusu> ogeDolgusu(const SahneOgesi& oge, int dpi);
 // with up to `carpan` × supersampling. Runs synchronously; needs the font catalogue loaded.
 EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan = 3);
 
-// The column pieces the page cuts resmeCevir(oge, dpi)'s raster into to draw them side by side:
-// each with at least seritNokta dot columns of ink (the last takes the rest), cut only where no glyph comes within
-// a pixel of the 3× canvas, so that the pieces drawn one by one give back the raster's dots exactly.
-std::vector<NoktaDikdortgen> yaziParcalari(const SahneYazisi& oge, int dpi, int seritNokta);
-
-// The dots of one piece of that raster: its columns parca.x … parca.x + genislik - 1 and rows
-// parca.y … parca.y + yukseklik - 1, which must lie inside the raster. Throws
-// GecersizArgumanHatasi for a piece outside it.
-EtiketResmi yaziParcasiCiz(const SahneYazisi& oge, int dpi, const NoktaDikdortgen& parca);
-
 // The item's image decoded and stretched to exactly genislik × yukseklik dots, in grey.
 // Throws GecersizArgumanHatasi "Sahnedeki resim çözülemedi." for bytes that are not an image.
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik);
 
 // The whole label as one 1-bit part from (0, 0), items in scene order, packed at esik 160; none
-// when nothing outside the barcodes is black. The texts are drawn first, in pieces spread over
-// the cores (the dots are those of each text drawn whole). Returns when done: callers put it on a
-// worker, after the font catalogue has been loaded on the UI thread.
+// when nothing outside the barcodes is black. Everything is drawn on the calling thread, one item
+// after the other. Returns when done: callers put it on a worker, after the font catalogue has been
+// loaded on the UI thread.
 std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, int dpi);
 
 } // namespace nuvelo

@@ -4,8 +4,6 @@
 
 #include "printkit/belge_yapi_taslari.h"
 #include "printkit/logolar.h"
-#include "labels/etiket_ayarlari.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/resim_haritasi.h"
 #include "labels/scene/sahne_cizici.h"
 
@@ -90,8 +88,8 @@ QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar)
     return sayfaBicimi(ayarlar.etiketGenislikMm * ptMm, ayarlar.etiketYukseklikMm * ptMm);
 }
 
-EtiketYerlesimi etiketYerlesimi(double genislikMm, double yukseklikMm, double solOfsetMm, double ustOfsetMm,
-                                const std::optional<QPageLayout>& sayfa)
+EtiketSayfaKonumu etiketSayfaKonumu(double genislikMm, double yukseklikMm, double solOfsetMm, double ustOfsetMm,
+                                    const std::optional<QPageLayout>& sayfa)
 {
     const double m = genislikMm * ptMm;
     const double pay = kenarPayiMm * ptMm;
@@ -154,18 +152,6 @@ QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& k
                           [](const char* metin) { throw EtiketPdfHatasi(metin); });
 }
 
-QByteArray sahnePdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
-                           const std::optional<QByteArray>& logo, EtiketMotoru motor,
-                           const EtiketTasarimi& tasarim, double genislikMm, double solOfsetMm,
-                           double ustOfsetMm, double yukseklikMm, bool varisGri,
-                           const std::optional<QPageLayout>& sayfa)
-{
-    const EtiketYerlesimi yer = etiketYerlesimi(genislikMm, yukseklikMm, solOfsetMm, ustOfsetMm, sayfa);
-    const EtiketSahnesi sahne =
-        etiketSahnesiOlustur(gonderi, katalog, logo, motor, tasarim, varisGri, genislikMm, yukseklikMm);
-    return sahneSayfasiYaz(sahne, katalog, yer.sayfaPt, yer.konumPt);
-}
-
 QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatalogu katalog, QPageLayout sayfa)
 {
     const QSizeF boyut = sayfaBoyutuPt(sayfa);
@@ -174,7 +160,7 @@ QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatal
     co_return sahneSayfasiYaz(sahne, katalog, boyut, konum);
 }
 
-SayfaUretici sahneSayfaUretici(EtiketSahnesi sahne, YaziTipiKatalogu katalog, Ayarlar ayarlar)
+EtiketSayfasiKurucusu sahneSayfaUretici(EtiketSahnesi sahne, YaziTipiKatalogu katalog, Ayarlar ayarlar)
 {
     return [sahne = std::move(sahne), katalog = std::move(katalog),
             ayarlar = std::move(ayarlar)](int, std::optional<QPageLayout> sayfa) -> QCoro::Task<QByteArray> {

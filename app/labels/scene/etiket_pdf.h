@@ -1,14 +1,12 @@
-// Label pages as one-page PDFs: the shipment label placed on the label-sized page or on the page
-// the driver chose (centred, moved by the profile's offsets), scenes centred on a page, and the
-// offset move of a scene for command jobs.
+// Label pages as one-page PDFs: a scene placed on the label-sized page or on the page the driver
+// chose (centred, moved by the profile's offsets), scenes centred on a page, and the offset move
+// of a scene for command jobs.
 #pragma once
 
 #include "core/birimler.h"
 #include "core/ayarlar.h"
-#include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/scene/etiket_sahnesi.h"
-#include "labels/etiket_tasarimi.h"
 
 #include <QByteArray>
 #include <QMarginsF>
@@ -50,20 +48,20 @@ QByteArray tekSayfaPdfYaz(QSizeF sayfaPt, const std::function<void(QPainter& boy
 
 // Builds the one-page PDF of a label: copy number (always 1), and the page format the driver
 // chose or none for the label-sized page.
-using SayfaUretici = std::function<QCoro::Task<QByteArray>(int kopya, std::optional<QPageLayout> sayfa)>;
+using EtiketSayfasiKurucusu = std::function<QCoro::Task<QByteArray>(int kopya, std::optional<QPageLayout> sayfa)>;
 
 // Where a label lands on its page, in points from the page's top-left corner.
-struct EtiketYerlesimi {
+struct EtiketSayfaKonumu {
     QSizeF sayfaPt;
     QPointF konumPt; // top-left corner of the label
 
-    bool operator==(const EtiketYerlesimi&) const = default;
+    bool operator==(const EtiketSayfaKonumu&) const = default;
 };
 
 // Centred across the page and moved by the left offset, never more than 4 mm beyond either page
 // edge; moved down by the top offset, at most 4 mm up. Without a page the label is the page.
-EtiketYerlesimi etiketYerlesimi(double genislikMm, double yukseklikMm, double solOfsetMm, double ustOfsetMm,
-                                const std::optional<QPageLayout>& sayfa);
+EtiketSayfaKonumu etiketSayfaKonumu(double genislikMm, double yukseklikMm, double solOfsetMm, double ustOfsetMm,
+                                    const std::optional<QPageLayout>& sayfa);
 
 // The scene drawn on a page of `sayfaPt` with its top-left corner at `konumPt`: items in order,
 // images that do not decode left out, the "DENEME" watermark over everything on a test scene.
@@ -71,18 +69,11 @@ EtiketYerlesimi etiketYerlesimi(double genislikMm, double yukseklikMm, double so
 QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& katalog, QSizeF sayfaPt,
                            QPointF konumPt);
 
-// The shipment's label page with the profile's offsets.
-QByteArray sahnePdfOlustur(const Gonderi& gonderi, const YaziTipiKatalogu& katalog,
-                           const std::optional<QByteArray>& logo, EtiketMotoru motor,
-                           const EtiketTasarimi& tasarim, double genislikMm, double solOfsetMm,
-                           double ustOfsetMm, double yukseklikMm, bool varisGri,
-                           const std::optional<QPageLayout>& sayfa);
-
 // The scene centred on the page (either distance may be negative on a smaller page).
 QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatalogu katalog, QPageLayout sayfa);
 
 // Page builder of a ready scene: centred on the page it is given, else on the label's own page.
-SayfaUretici sahneSayfaUretici(EtiketSahnesi sahne, YaziTipiKatalogu katalog, Ayarlar ayarlar);
+EtiketSayfasiKurucusu sahneSayfaUretici(EtiketSahnesi sahne, YaziTipiKatalogu katalog, Ayarlar ayarlar);
 
 // Every item moved by (dx, dy) mm, all else kept; (0, 0) answers the scene itself.
 EtiketSahnesi kaydir(const EtiketSahnesi& sahne, double dxMm, double dyMm);

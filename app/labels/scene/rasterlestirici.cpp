@@ -1,7 +1,6 @@
 // PDF page rasterising through the PDF module, with the page size read from the MediaBox.
 #include "labels/scene/rasterlestirici.h"
 #include "core/birimler.h"
-#include "labels/scene/paralel_cizim.h"
 #include "platform/pdf_cizici.h"
 
 #include <QImage>
@@ -109,64 +108,19 @@ AcikSayfa ilkSayfayiAc(const QByteArray& pdf, int dpi)
     return acik;
 }
 
-QImage ciz(const platform::PdfSayfasi& sayfa, double cozunurluk, const QRect& alan)
-{
-    QImage resim = sayfa.ciz(cozunurluk, alan);
-    if (resim.isNull())
-        throw PdfRasterHatasi("PDF sayfası resme çevrilemedi.");
-    return resim;
-}
-
-// Page pixels along one side at a resolution, rounded as poppler sizes its whole-page canvas.
-int sayfaPikseli(double pt, double cozunurluk)
-{
-    return std::max(1, int(pt * cozunurluk / ptInc + 0.5));
-}
-
-// Rows of dots a band must have at least: shorter bands cost more in set-up than they save.
-constexpr int enAzBantNoktasi = 48;
-
 } // namespace
 
-EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi)
+EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi)
 {
-    AcikSayfa ilk = ilkSayfayiAc(pdf, dpi);
-    const int n = ilk.carpan;
-    const double cozunurluk = double(dpi) * n;
-    const QSizeF sayfaPt = ilk.sayfa->boyutPt();
-    const int pikselW = sayfaPikseli(sayfaPt.width(), cozunurluk);
-    const int pikselH = sayfaPikseli(sayfaPt.height(), cozunurluk);
-    const int noktaW = (pikselW + n - 1) / n;
-    const int noktaH = (pikselH + n - 1) / n;
-    if (bantSayisi <= 0)
-        bantSayisi = std::clamp(noktaH / enAzBantNoktasi, 1, paralelCizimGenisligi());
-    bantSayisi = std::clamp(bantSayisi, 1, noktaH);
-
+    const AcikSayfa acik = ilkSayfayiAc(pdf, dpi);
+    const int n = acik.carpan;
     // The dots are thresholded and dithered to black and white afterwards, so poppler draws
     // without anti-aliasing: at n × the resolution each dot still gets one of n² + 1 grey levels
     // from the box reduction, and an edge dot lands on the same side of the threshold.
-    // Bands start on whole dots, so each reduces on its own to exactly the rows the whole page would.
-    QByteArray noktalar(qsizetype(noktaW) * noktaH, Qt::Uninitialized);
-    paralelCiz(bantSayisi, [&](int b) {
-        const int j0 = int(qint64(noktaH) * b / bantSayisi);
-        const int j1 = int(qint64(noktaH) * (b + 1) / bantSayisi);
-        // Documents are not shared between threads: each band opens its own.
-        AcikSayfa kendi;
-        const platform::PdfSayfasi* sayfa = ilk.sayfa.get();
-        if (b > 0) {
-            kendi.belge = belgeAc(pdf);
-            kendi.sayfa = kendi.belge->sayfa(0);
-            if (!kendi.sayfa)
-                throw PdfRasterHatasi("PDF'te sayfa yok.");
-            sayfa = kendi.sayfa.get();
-        }
-        const int y0 = j0 * n;
-        const int y1 = std::min(j1 * n, pikselH);
-        const QImage bant = ciz(*sayfa, cozunurluk, QRect(0, y0, pikselW, y1 - y0));
-        const EtiketResmi kucuk = EtiketResmi::resimdenKucult(bant, n).boyutla(noktaW, j1 - j0);
-        std::copy_n(kucuk.noktalar().constData(), kucuk.noktalar().size(), noktalar.data() + qsizetype(j0) * noktaW);
-    });
-    return EtiketResmi::griden(noktaW, noktaH, std::move(noktalar));
+    const QImage resim = acik.sayfa->ciz(double(dpi) * n);
+    if (resim.isNull())
+        throw PdfRasterHatasi("PDF sayfası resme çevrilemedi.");
+    return EtiketResmi::resimdenKucult(resim, n);
 }
 
 QByteArray pdfNetResmeCevir(const QByteArray& pdf, const QPageLayout& sayfa, int dpi)

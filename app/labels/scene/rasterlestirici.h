@@ -35,12 +35,10 @@ struct PdfSayfaBoyutu {
 // box is found or the box has no area. Throws PdfSayiHatasi for a malformed number.
 std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf);
 
-// The first page as a grey raster at dpi, drawn supersampled without anti-aliasing and
-// box-reduced, in horizontal bands drawn side by side (bantSayisi of them, 0: as many as the
-// cores and the page's height make worth it; the dots do not depend on it). Keeps the page's own
-// proportions; callers fit it to the label with EtiketResmi::boyutla. Runs synchronously: callers
-// put it on a worker thread.
-EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi, int bantSayisi = 0);
+// The first page as a grey raster at dpi, drawn whole, supersampled without anti-aliasing and
+// box-reduced. Keeps the page's own proportions; callers fit it to the label with
+// EtiketResmi::boyutla. Runs synchronously: callers put it on a worker thread.
+EtiketResmi pdfSayfasiRasterle(const QByteArray& pdf, int dpi);
 
 // A built PDF replaced by its 1-bit image at dpi on the same page format, for drivers that
 // would otherwise smear grey text.

@@ -6,14 +6,8 @@
 #include <QTextLine>
 #include <QFontMetricsF>
 #include <QTextOption>
-#include <QGlyphRun>
-#include <QPainterPath>
-#include <QRawFont>
-#include <QTransform>
 
 #include <atomic>
-#include <map>
-#include <mutex>
 #include <cmath>
 
 namespace nuvelo {
@@ -28,8 +22,8 @@ bool pozitif(double d) { return std::isfinite(d) && d > 0; }
 
 // A font object of the paragraph's own, never a copy of the catalogue's: copies of a QFont share
 // its private data, whose engine cache is filled lazily and is not safe to fill from two threads
-// (texts are drawn side by side). A new font of the same description loads the same engine from the
-// font cache of the calling thread, so it draws the same glyphs.
+// (a print job's worker and the window painting a preview). A new font of the same description
+// loads the same engine from the font cache of the calling thread, so it draws the same glyphs.
 QFont katalogYaziTipi(const YaziTipiTanimi& d, YaziTipi tip)
 {
     try {
@@ -127,59 +121,6 @@ void YaziParagrafi::ciz(QPainter& boyaci, const QPointF& konum) const
     boyaci.restore();
 }
 
-namespace {
-
-// Glyph outlines are loaded through the font engine (hinting programs and all), and the same
-// glyphs of the same few fonts recur on every label: their boxes at the reference size are kept.
-class GlifKutusuBellegi {
-public:
-    QRectF kutu(const QString& yaziAnahtari, const QRawFont& yazi, quint32 glif)
-    {
-        const std::pair<QString, quint32> anahtar{yaziAnahtari, glif};
-        {
-            const std::lock_guard<std::mutex> tut(kilit_);
-            if (const auto it = kutular_.find(anahtar); it != kutular_.end())
-                return it->second;
-        }
-        const QRectF kutu = yazi.pathForGlyph(glif).controlPointRect();
-        const std::lock_guard<std::mutex> tut(kilit_);
-        if (kutular_.size() >= enFazla)
-            kutular_.clear();
-        kutular_.emplace(anahtar, kutu);
-        return kutu;
-    }
-
-private:
-    static constexpr size_t enFazla = 50'000;
-    std::mutex kilit_;
-    std::map<std::pair<QString, quint32>, QRectF> kutular_;
-};
-
-GlifKutusuBellegi& glifKutusuBellegi()
-{
-    static GlifKutusuBellegi bellek;
-    return bellek;
-}
-
-} // namespace
-
-std::vector<QRectF> YaziParagrafi::glifKutulari() const
-{
-    std::vector<QRectF> kutular;
-    // Paragraphs are laid out at the reference size, so the key of the font names its glyph shapes.
-    const QString yaziAnahtari = yerlesim_->font().key();
-    for (const QGlyphRun& dizi : yerlesim_->glyphRuns()) {
-        const QRawFont yazi = dizi.rawFont();
-        const QList<quint32> glifler = dizi.glyphIndexes();
-        const QList<QPointF> konumlar = dizi.positions();
-        for (qsizetype i = 0; i < glifler.size() && i < konumlar.size(); ++i) {
-            const QRectF kutu = glifKutusuBellegi().kutu(yaziAnahtari, yazi, glifler[i]).translated(konumlar[i]);
-            kutular.push_back(QRectF(kutu.topLeft() * olcek_, kutu.bottomRight() * olcek_));
-        }
-    }
-    return kutular;
-}
-
 std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::optional<int> satirSiniri,
                                                 Qt::Alignment hiza, double p, double genislik)
 {
@@ -189,12 +130,15 @@ std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::opt
 
 namespace {
 
-// Where a scene text's paragraph goes in the area: its top-left corner (X, Y), or for a rotated
-// text the centre of its turned box, whose sides are ex × ey.
+// Where a scene text's paragraph goes in the area: the top-left corner of its box on the area
+// (solX, ustY) and the box's sides; for a rotated text the box is the turned paragraph, which is
+// paragrafGenisligi × paragrafYuksekligi before it turns.
 struct YaziYeri {
     std::unique_ptr<YaziParagrafi> paragraf;
     bool dondurulmus = false;
-    double X = 0, Y = 0, ex = 0, ey = 0, tw = 0, th = 0;
+    double solX = 0, ustY = 0;
+    double kutuGenisligi = 0, kutuYuksekligi = 0;
+    double paragrafGenisligi = 0, paragrafYuksekligi = 0;
 };
 
 std::optional<YaziYeri> yaziYeri(const SahneYazisi& oge, double W, double H, double s, double p)
@@ -228,22 +172,23 @@ std::optional<YaziYeri> yaziYeri(const SahneYazisi& oge, double W, double H, dou
 
     auto paragraf =
         yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik);
-    const double tw = sarar ? aw : paragraf->enUzunSatir();
-    const double th = paragraf->yukseklik();
-    const double ex = dondurulmus ? th : tw;
-    const double ey = dondurulmus ? tw : th;
+    const double paragrafGenisligi = sarar ? aw : paragraf->enUzunSatir();
+    const double paragrafYuksekligi = paragraf->yukseklik();
+    const double kutuGenisligi = dondurulmus ? paragrafYuksekligi : paragrafGenisligi;
+    const double kutuYuksekligi = dondurulmus ? paragrafGenisligi : paragrafYuksekligi;
 
-    double ox = aw - ex;
+    double ox = aw - kutuGenisligi;
     if (oge.yatayHiza == YatayHiza::orta)
         ox /= 2;
     else if (oge.yatayHiza == YatayHiza::sol)
         ox = 0;
-    double oy = ah - ey;
+    double oy = ah - kutuYuksekligi;
     if (oge.dikeyHiza == DikeyHiza::orta)
         oy /= 2;
     else
         oy = 0;
-    return YaziYeri{std::move(paragraf), dondurulmus, icX + ox, icY + oy, ex, ey, tw, th};
+    return YaziYeri{std::move(paragraf), dondurulmus, icX + ox, icY + oy, kutuGenisligi, kutuYuksekligi,
+                    paragrafGenisligi, paragrafYuksekligi};
 }
 
 } // namespace
@@ -256,32 +201,13 @@ void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H
     boyaci.save();
     boyaci.setPen(oge.ters ? Qt::white : Qt::black);
     if (!y->dondurulmus) {
-        y->paragraf->ciz(boyaci, QPointF(y->X, y->Y));
+        y->paragraf->ciz(boyaci, QPointF(y->solX, y->ustY));
     } else {
-        boyaci.translate(y->X + y->ex / 2, y->Y + y->ey / 2);
+        boyaci.translate(y->solX + y->kutuGenisligi / 2, y->ustY + y->kutuYuksekligi / 2);
         boyaci.rotate(-90);
-        y->paragraf->ciz(boyaci, QPointF(-y->tw / 2, -y->th / 2));
+        y->paragraf->ciz(boyaci, QPointF(-y->paragrafGenisligi / 2, -y->paragrafYuksekligi / 2));
     }
     boyaci.restore();
-}
-
-std::vector<QRectF> sahneYazisiGlifKutulari(const SahneYazisi& oge, double W, double H, double s, double p)
-{
-    const std::optional<YaziYeri> y = yaziYeri(oge, W, H, s, p);
-    if (!y)
-        return {};
-    QTransform donusum;
-    if (!y->dondurulmus) {
-        donusum.translate(y->X, y->Y);
-    } else {
-        donusum.translate(y->X + y->ex / 2, y->Y + y->ey / 2);
-        donusum.rotate(-90);
-        donusum.translate(-y->tw / 2, -y->th / 2);
-    }
-    std::vector<QRectF> kutular = y->paragraf->glifKutulari();
-    for (QRectF& kutu : kutular)
-        kutu = donusum.mapRect(kutu);
-    return kutular;
 }
 
 } // namespace nuvelo

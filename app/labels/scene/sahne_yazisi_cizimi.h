@@ -6,12 +6,10 @@
 
 #include <QFont>
 #include <QPointF>
-#include <QRectF>
 #include <QTextLayout>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
@@ -40,9 +38,6 @@ public:
     double yukseklik() const { return yukseklik_; }
     // Draws with the paragraph's top-left corner at `konum` in the painter's pen colour.
     void ciz(QPainter& boyaci, const QPointF& konum) const;
-    // The control-point box of every glyph ciz draws, with the paragraph's top-left corner at
-    // (0, 0): no ink of the paragraph lies outside them.
-    std::vector<QRectF> glifKutulari() const;
 
 private:
     std::unique_ptr<QTextLayout> yerlesim_; // in units of the reference font size
@@ -60,9 +55,5 @@ std::unique_ptr<YaziParagrafi> yaziParagrafiKur(const SahneYazisi& oge, std::opt
 // `s` pixels per millimetre and `p` pixels per point. The caller clips to the area. Draws nothing
 // for an empty text or an area or scale that is not above 0.
 void sahneYazisiCiz(QPainter& boyaci, const SahneYazisi& oge, double W, double H, double s, double p);
-
-// The glyph boxes of that drawing in the same pixels (before clipping to the area); none when it
-// draws nothing.
-std::vector<QRectF> sahneYazisiGlifKutulari(const SahneYazisi& oge, double W, double H, double s, double p);
 
 } // namespace nuvelo

@@ -13,18 +13,35 @@ namespace nuvelo::platform {
 
 namespace {
 
+// Poppler keeps process-wide state (colour profiles among it) that it does not guard: two pages
+// drawn at once, even of two documents, have freed the same profile twice. Every call into
+// poppler, destructors included, holds this lock, so the module draws one page at a time
+// whichever thread asks.
+std::mutex& popplerKilidi()
+{
+    static std::mutex kilit;
+    return kilit;
+}
+
 class PopplerSayfasi final : public PdfSayfasi {
 public:
     explicit PopplerSayfasi(std::unique_ptr<Poppler::Page> sayfa) : sayfa_(std::move(sayfa)) {}
-
-    QSizeF boyutPt() const override { return sayfa_->pageSizeF(); }
-
-    QImage ciz(double dpi, const QRect& alan) const override
+    ~PopplerSayfasi() override
     {
-        // -1 for every side of the rectangle: the whole page.
-        if (alan.isEmpty())
-            return sayfa_->renderToImage(dpi, dpi);
-        return sayfa_->renderToImage(dpi, dpi, alan.x(), alan.y(), alan.width(), alan.height());
+        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        sayfa_.reset();
+    }
+
+    QSizeF boyutPt() const override
+    {
+        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        return sayfa_->pageSizeF();
+    }
+
+    QImage ciz(double dpi) const override
+    {
+        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        return sayfa_->renderToImage(dpi, dpi);
     }
 
 private:
@@ -34,16 +51,29 @@ private:
 class PopplerBelgesi final : public PdfBelgesi {
 public:
     explicit PopplerBelgesi(std::unique_ptr<Poppler::Document> belge) : belge_(std::move(belge)) {}
+    ~PopplerBelgesi() override
+    {
+        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        belge_.reset();
+    }
 
-    int sayfaSayisi() const override { return belge_->numPages(); }
+    int sayfaSayisi() const override
+    {
+        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        return belge_->numPages();
+    }
 
     std::unique_ptr<PdfSayfasi> sayfa(int sira) const override
     {
-        if (sira < 0 || sira >= belge_->numPages())
-            return nullptr;
-        std::unique_ptr<Poppler::Page> sayfa = belge_->page(sira);
-        if (!sayfa)
-            return nullptr;
+        std::unique_ptr<Poppler::Page> sayfa;
+        {
+            const std::lock_guard<std::mutex> tut(popplerKilidi());
+            if (sira < 0 || sira >= belge_->numPages())
+                return nullptr;
+            sayfa = belge_->page(sira);
+            if (!sayfa)
+                return nullptr;
+        }
         return std::make_unique<PopplerSayfasi>(std::move(sayfa));
     }
 
@@ -57,11 +87,17 @@ class PopplerAcici final : public PdfAcici {
 public:
     std::unique_ptr<PdfBelgesi> ac(const QByteArray& pdf, PdfCizimIpuclari ipuclari) const override
     {
-        std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(pdf);
-        if (!belge || belge->isLocked())
-            return nullptr;
-        belge->setRenderHint(Poppler::Document::Antialiasing, ipuclari.kenarYumusatma);
-        belge->setRenderHint(Poppler::Document::TextAntialiasing, ipuclari.yaziYumusatma);
+        std::unique_ptr<Poppler::Document> belge;
+        {
+            const std::lock_guard<std::mutex> tut(popplerKilidi());
+            belge = Poppler::Document::loadFromData(pdf);
+            if (!belge || belge->isLocked()) {
+                belge.reset();
+                return nullptr;
+            }
+            belge->setRenderHint(Poppler::Document::Antialiasing, ipuclari.kenarYumusatma);
+            belge->setRenderHint(Poppler::Document::TextAntialiasing, ipuclari.yaziYumusatma);
+        }
         return std::make_unique<PopplerBelgesi>(std::move(belge));
     }
 };
@@ -80,6 +116,7 @@ extern "C" Q_DECL_EXPORT const nuvelo::platform::PdfAcici* nuvelo_pdf_acici(int 
     // itself reaches the caller as a null document or picture.
     static std::once_flag bayrak;
     std::call_once(bayrak, [] {
+        const std::lock_guard<std::mutex> tut(popplerKilidi());
         Poppler::setDebugErrorFunction(
             [](const QString& ileti, const QVariant&) { qDebug().noquote() << "[nuvelo] poppler:" << ileti; },
             QVariant());

@@ -132,7 +132,7 @@ QByteArray beklenenIs(const BaskiServisi& servis, const Gonderi& g, const Ayarla
         default: return komutProgramiOlustur(EplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
         }
     }
-    const QByteArray pdf = test::bekle(surucuEtiketPdfOlustur(servis, g, a, yaziTipleriniYukle(), 1, std::nullopt));
+    const QByteArray pdf = test::bekle(surucuEtiketPdfOlustur(servis, g, a, yaziTipleriniYukle(), std::nullopt));
     const EtiketResmi resim = pdfSayfasiRasterle(pdf, p.dpi).boyutla(nokta(p.dpi, a.etiketGenislikMm),
                                                                      nokta(p.dpi, a.etiketYukseklikMm));
     return resimliHamIsOlustur(p.dil, {resim}, p.dpi, 1, p.koyuluk, a.etiketGenislikMm, a.etiketYukseklikMm);
