@@ -117,7 +117,7 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
 TEST_F(AnalizEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
 {
     vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04T25:61:00' WHERE id = 3"), {});
-    ekran = std::make_unique<AnalizEkrani>(*vt, filtre, false, kayitParcalari());
+    ekran = std::make_unique<AnalizEkrani>(*vt, filtre, false);
     ekran->resize(1200, 900);
     tema::uygula(ekran.get());
     ekran->show();
