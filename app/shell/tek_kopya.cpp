@@ -14,6 +14,7 @@ namespace {
 constexpr char kOneGetir[] = "one-getir\n";
 constexpr char kTamam[] = "tamam\n";
 constexpr int kBeklemeMs = 2000;
+constexpr int kSonaErmeBeklemesiMs = 5000;
 
 } // namespace
 
@@ -46,7 +47,16 @@ TekKopya::Sonuc TekKopya::al()
         qWarning("[nuvelo] veri klasörü kilitlenemedi (%d); açılış sürüyor", static_cast<int>(kilit_.error()));
         return Sonuc::alindi;
     }
-    return calisanaBildir();
+    const Sonuc sonuc = calisanaBildir();
+    if (sonuc == Sonuc::oneGetirildi)
+        return sonuc;
+    // No answer: the holder may be a copy that is just ending (a restart after a restore or an
+    // update starts the new copy and then exits); its lock frees as soon as it is gone.
+    if (kilit_.tryLock(kSonaErmeBeklemesiMs)) {
+        dinlemeyiBaslat();
+        return Sonuc::alindi;
+    }
+    return sonuc;
 }
 
 void TekKopya::dinlemeyiBaslat()

@@ -28,8 +28,9 @@ public:
     explicit TekKopya(const QString& veriKlasoru, QObject* ust = nullptr);
     ~TekKopya() override;
 
-    // A lock left by a copy that no longer runs is taken over. When the folder cannot be made or
-    // locked at all the start goes on: the start-up steps report the folder's own fault.
+    // A lock left by a copy that no longer runs is taken over, also when that copy is still ending
+    // (up to a few seconds). When the folder cannot be made or locked at all the start goes on:
+    // the start-up steps report the folder's own fault.
     Sonuc al();
 
 signals:
