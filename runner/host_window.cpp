@@ -1,9 +1,14 @@
 #include "host_window.h"
 
+#include "nuvelo_uygulamasi.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QWindow>
 
 namespace nuvelo {
 
@@ -12,22 +17,48 @@ HostWindow::HostWindow(EngineProject project, QWidget* parent)
 {
 }
 
+namespace {
+
+// The program's icon set in the data folder, every size it has; the window system picks per dpi.
+QIcon programSimgesi(const QString& veriKlasoru)
+{
+    QIcon simge;
+    const QDir klasor(QDir(veriKlasoru).filePath(QStringLiteral("assets/simge")));
+    for (const QString& ad : klasor.entryList({QStringLiteral("nuvelo_*.png")}, QDir::Files))
+        simge.addFile(klasor.filePath(ad));
+    return simge;
+}
+
+} // namespace
+
 bool HostWindow::Create(const QString& title, const WindowGeometry& geometry)
 {
     lastError_.clear();
     setWindowTitle(title);
-    if (minimumSize_.width > 0 && minimumSize_.height > 0) {
-        TrackSize enKucuk = minimumSize_;
-        if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-            const QRect alan = ekran->availableGeometry();
-            // availableGeometry is in logical pixels already, so the scale is 1.
-            enKucuk = MinimumTrackSize(minimumSize_, kVarsayilanDpi, alan.width(), alan.height());
-        }
-        setMinimumSize(enKucuk.width, enKucuk.height);
-    }
+    // Set on the application, so that dialogs carry it too.
+    QApplication::setWindowIcon(programSimgesi(project_.assetsPath));
+    const QRect ilk(geometry.x, geometry.y, geometry.width, geometry.height);
+    const QScreen* ekran = QGuiApplication::screenAt(ilk.center());
+    ApplyMinimumSize(ekran ? ekran : QGuiApplication::primaryScreen());
     resize(geometry.width, geometry.height);
     move(geometry.x, geometry.y);
+    winId(); // the native window exists from here, so its screen can be followed
+    if (QWindow* yerel = windowHandle())
+        connect(yerel, &QWindow::screenChanged, this, [this](QScreen* yeni) { ApplyMinimumSize(yeni); });
     return AfterCreate();
+}
+
+void HostWindow::ApplyMinimumSize(const QScreen* screen)
+{
+    if (minimumSize_.width <= 0 || minimumSize_.height <= 0)
+        return;
+    TrackSize enKucuk = minimumSize_;
+    if (screen) {
+        const QRect alan = screen->availableGeometry();
+        // availableGeometry is in logical pixels already, so the scale is 1.
+        enKucuk = MinimumTrackSize(minimumSize_, kVarsayilanDpi, alan.width(), alan.height());
+    }
+    setMinimumSize(enKucuk.width, enKucuk.height);
 }
 
 bool HostWindow::AfterCreate()
@@ -57,8 +88,17 @@ bool HostWindow::AfterCreate()
                               QDir::toNativeSeparators(project_.applicationLibraryPath));
         return false;
     }
+    // Optional: a library without it still runs; its event-handler errors then go to stderr.
+    if (auto* uygulama = qobject_cast<NuveloUygulamasi*>(QCoreApplication::instance()))
+        uygulama->olayHatasiIsleyicisiAyarla(
+            reinterpret_cast<OlayHatasiIsleyicisi>(library_.resolve(kOlayHatasiAdi)));
     const QStringList argumanlar = project_.entryArgumentList();
-    if (const int kod = giris(this, &argumanlar); kod != 0) {
+    const int kod = giris(this, &argumanlar);
+    if (kod == kGirisBaskaKopyaAcik) {
+        anotherCopyRuns_ = true;
+        return false;
+    }
+    if (kod != 0) {
         lastError_ = QStringLiteral("uygulama başlatılamadı: giriş %1 ile döndü").arg(kod);
         return false;
     }

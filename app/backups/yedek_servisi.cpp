@@ -2,6 +2,7 @@
 #include "backups/yedek_servisi.h"
 
 #include "core/aktif_baski.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
@@ -161,7 +162,7 @@ QCoro::Task<> gunlukYedekAdimi(VeritabaniServisi& veritabani, std::function<void
         qWarning().noquote() << QStringLiteral("Günlük yedek alınamadı: ") + hataMetni(e);
         gunlukUyari(kategori, QStringLiteral("Günlük yedek alınamadı"), {.hata = hataMetni(e)});
     }
-    ekKlasoreYedekAdimi(veritabani);
+    bekleyensizBaslat(ekKlasoreYedekAdimi(veritabani));
     if (bulutYedekAcik() && bulutCalistir)
         bulutCalistir();
 }

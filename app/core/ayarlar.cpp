@@ -188,7 +188,14 @@ QString bantiGriYap(const QString& tasarimJson)
     return jsonMetni(j);
 }
 
+AyarlarDepolamaBicimi depolamaBicimi = nullptr;
+
 } // namespace
+
+void ayarlarDepolamaBiciminiKaydet(AyarlarDepolamaBicimi bicim)
+{
+    depolamaBicimi = bicim;
+}
 
 QString varsayilanFisAltNotu()
 {
@@ -322,6 +329,15 @@ Ayarlar Ayarlar::haritadanOlustur(const QMap<QString, QString>& h)
 }
 
 AyarSatirlari Ayarlar::haritayaCevir() const
+{
+    if (depolamaBicimi) {
+        const Ayarlar bicimli = depolamaBicimi(*this);
+        return bicimli.depoSatirlari();
+    }
+    return depoSatirlari();
+}
+
+AyarSatirlari Ayarlar::depoSatirlari() const
 {
     const ProfilOzeti profil = profilOzeti(yaziciProfiliJson);
     return {

@@ -69,10 +69,13 @@ struct Ayarlar {
     // Builds the settings from stored rows (missing keys take defaults, older keys are fallbacks),
     // then normalises.
     static Ayarlar haritadanOlustur(const QMap<QString, QString>& harita);
-    // The 26 stored keys in their fixed order.
+    // The 26 stored keys in their fixed order; designs and profile in their compact stored form.
     AyarSatirlari haritayaCevir() const;
     // Converts the old grey-destination profile flag once into the designs.
     Ayarlar normallestir() const;
+
+private:
+    AyarSatirlari depoSatirlari() const;
 };
 
 // Every field optional; given ones replace the current value: a.kopyala({.fisKopya = 2}).
@@ -105,6 +108,12 @@ QString varsayilanFisAltNotu();
 // Compact JSON of the default printer profile and of the default document design.
 QString varsayilanYaziciProfiliJson();
 QString varsayilanBelgeTasarimiJson();
+
+// The designs and the printer profile are written in the compact form their models define; those
+// models live above this layer, so the layer that knows them registers the rewrite here when the
+// engine library loads. Without one the texts are written as they are held.
+using AyarlarDepolamaBicimi = Ayarlar (*)(const Ayarlar& ayarlar);
+void ayarlarDepolamaBiciminiKaydet(AyarlarDepolamaBicimi bicim);
 
 // The settings used before they have been read: every default, setup not complete.
 const Ayarlar& varsayilanAyarlar();

@@ -1,6 +1,7 @@
 #include "core/hata_kancalari.h"
 
 #include "platform/cikis_kancasi.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 
 #include <QDebug>
@@ -34,16 +35,7 @@ void mesajIsleyici(QtMsgType tur, const QMessageLogContext& baglam, const QStrin
 
 [[noreturn]] void sonlandirici()
 {
-    QString hata = QStringLiteral("bilinmeyen hata");
-    if (const std::exception_ptr istisna = std::current_exception()) {
-        try {
-            std::rethrow_exception(istisna);
-        } catch (const std::exception& e) {
-            hata = QString::fromUtf8(e.what());
-        } catch (...) {
-        }
-    }
-    yakalanmayanHataYakala(hata, {});
+    yakalanmayanHataYakala(istisnaMetni(std::current_exception()), {});
     // C++ cannot resume after terminate: the log is flushed so the line survives the abort.
     cikisKancasiniCalistir();
     if (oncekiSonlandirici)
@@ -52,6 +44,36 @@ void mesajIsleyici(QtMsgType tur, const QMessageLogContext& baglam, const QStrin
 }
 
 } // namespace
+
+QString istisnaMetni(const std::exception_ptr& hata)
+{
+    if (hata) {
+        try {
+            std::rethrow_exception(hata);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+    }
+    return QStringLiteral("bilinmeyen hata");
+}
+
+void olayHatasiYakala(const QString& hata) noexcept
+{
+    try {
+        yakalanmayanHataYakala(hata, {});
+    } catch (...) {
+        // The log never throws; a failing debug stream must not end the event loop either.
+    }
+}
+
+void bekleyensizGorevHatasi(std::exception_ptr hata) noexcept
+{
+    try {
+        yakalanmayanHataYakala(istisnaMetni(hata), {});
+    } catch (...) {
+    }
+}
 
 void arayuzHatasiYakala(const QString& metin, const QString& yiginIzi)
 {

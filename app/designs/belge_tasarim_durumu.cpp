@@ -1,6 +1,7 @@
 // The document design editor's state and operations.
 #include "designs/belge_tasarim_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "designs/tasarim_dosyasi.h"
 #include "documents/yerlesim_sayfa.h"
@@ -72,7 +73,7 @@ BelgeTasarimSayfasiDurumu::BelgeTasarimSayfasiDurumu(BelgeTuru tur, Ayarlar ayar
 {
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setInterval(bekletmeMs);
-    connect(&zamanlayici_, &QTimer::timeout, this, [this] { onizlemeyiYenile(); });
+    connect(&zamanlayici_, &QTimer::timeout, this, [this] { bekleyensizBaslat(onizlemeyiYenile()); });
 }
 
 BelgeTasarimSayfasiDurumu::~BelgeTasarimSayfasiDurumu()
@@ -108,7 +109,7 @@ void BelgeTasarimSayfasiDurumu::ornekSec(int ornek)
     ornek_ = ornek;
     bildir();
     zamanlayici_.stop();
-    onizlemeyiYenile();
+    bekleyensizBaslat(onizlemeyiYenile());
 }
 
 int BelgeTasarimSayfasiDurumu::onizlemeCozunurlugu() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ayarlar.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "printkit/belge_yapi_taslari.h"
@@ -85,7 +86,7 @@ public:
     // New inputs from the form: a changed key restarts the waiting time.
     void girdiDegisti(OnizlemeGirdisi girdi);
     void sekmeSec(OnizlemeTuru tur);
-    void yenidenDene() { onizlemeUret(seciliTur_); }
+    void yenidenDene() { bekleyensizBaslat(onizlemeUret(seciliTur_)); }
     // The panel is gone: pending and running attempts end without effect.
     void kapat();
 

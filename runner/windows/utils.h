@@ -1,18 +1,10 @@
-// Console and command line of the Windows runner.
+// The console of the Windows runner, a GUI program: output goes to the console it was started
+// from, or to a console of its own under a debugger.
 #pragma once
-#include <string>
-#include <vector>
 
 namespace nuvelo {
 
-// Opens a console of the process's own and points the standard streams at it.
-void AttachDebugConsole();
-
-// The command-line arguments after the program name, as UTF-8; empty when the command line cannot
-// be split.
-std::vector<std::string> CommandLineArgumentsUtf8();
-
-// UTF-16 → UTF-8; none, an empty text and invalid UTF-16 (a lone surrogate) give an empty text.
-std::string ToUtf8(const wchar_t* text);
+// Attaches to the parent process's console; with none and a debugger present, opens one.
+void AttachConsoleForOutput();
 
 } // namespace nuvelo

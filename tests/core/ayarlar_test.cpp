@@ -215,8 +215,12 @@ TEST(AyarlarYaz, YirmiAltiAnahtarSirasiylaVeDegerBicimleri)
     EXPECT_EQ(h["etiket_baski_yontemi"], QStringLiteral("dogrudan"));
     EXPECT_EQ(h["etiket_dpi"], QStringLiteral("300"));
     EXPECT_EQ(h["etiket_koyuluk"], QStringLiteral("acik"));
-    EXPECT_EQ(h["yazici_profili"], a.yaziciProfiliJson);
-    EXPECT_EQ(Ayarlar::haritadanOlustur(h), a);
+    // The profile goes out in its normalised eleven-key form, and reading that back writes it again unchanged.
+    EXPECT_EQ(h["yazici_profili"],
+              QStringLiteral(R"({"dil":"tspl","dpi":300,"koyuluk":42,"hiz":"normal","kagit":"dogrudanTermal",)"
+                             R"("solOfsetMm":-2.25,"ustOfsetMm":0.0,"yaziciYazisi":false,"surucudeNetResim":true,)"
+                             R"("komutlaBas":true,"varisGri":false})"));
+    EXPECT_EQ(Ayarlar::haritadanOlustur(h).haritayaCevir(), satirlar);
 }
 
 TEST(AyarlarYaz, KoyulukEsikleriVeEskiBicimdenGeriOkuma)
@@ -311,7 +315,8 @@ TEST_F(AyarlarDepoTest, KaydetOkuVeIkinciKayitAyniSatirlar)
     EXPECT_EQ(ilk.value(QStringLiteral("sube_telefon")), QStringLiteral("0212 000 00 00"));
     EXPECT_EQ(ilk.value(QStringLiteral("duzenleyen")), QString());
 
-    EXPECT_EQ(ayarlariOku(db), a);
+    // Read back, the settings write the same rows: designs and profile are stored in their own form.
+    EXPECT_EQ(ayarlariOku(db).haritayaCevir(), a.haritayaCevir());
     ayarlariKaydet(db, ayarlariOku(db));
     EXPECT_EQ(satirlar(), ilk);
 }
@@ -319,7 +324,12 @@ TEST_F(AyarlarDepoTest, KaydetOkuVeIkinciKayitAyniSatirlar)
 TEST_F(AyarlarDepoTest, VarsayilanlarKaydedilipGeriOkunur)
 {
     ayarlariKaydet(db, varsayilanAyarlar());
-    EXPECT_EQ(ayarlariOku(db), varsayilanAyarlar());
+    const Ayarlar okunan = ayarlariOku(db);
+    EXPECT_EQ(okunan.kopyala({.yaziciProfiliJson = varsayilanAyarlar().yaziciProfiliJson,
+                              .etiketTasarimiJson = QString(),
+                              .etiketTasarimiYeniJson = QString()}),
+              varsayilanAyarlar());
+    EXPECT_EQ(okunan.haritayaCevir(), varsayilanAyarlar().haritayaCevir());
 }
 
 TEST_F(AyarlarDepoTest, BasarisizYazimOncekiAyarlariBirakir)

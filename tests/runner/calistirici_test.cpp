@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum class Kutuphane { klasorYok, yok, girissiz, deneme };
+enum class Kutuphane { klasorYok, yok, girissiz, deneme, hatali };
 
 struct Calisma
 {
@@ -43,12 +44,22 @@ protected:
             EXPECT_TRUE(QFile::copy(QStringLiteral(NUVELO_GIRISSIZ_KUTUPHANE), kutuphaneYolu));
         } else if (kutuphane == Kutuphane::deneme) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(NUVELO_DENEME_UYGULAMASI), kutuphaneYolu));
+        } else if (kutuphane == Kutuphane::hatali) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(NUVELO_HATALI_UYGULAMA), kutuphaneYolu));
+        }
+        if (kutuphane != Kutuphane::klasorYok) {
+            // The program's icon set, as the build copies it into the data folder.
+            QDir(klasor.path()).mkpath(QStringLiteral("data/assets/simge"));
+            for (const char* boyut : {"16", "32", "256"})
+                QFile::copy(QStringLiteral(NUVELO_KAYNAK_DIZINI "/assets/simge/nuvelo_%1.png").arg(QLatin1String(boyut)),
+                            klasor.filePath(QStringLiteral("data/assets/simge/nuvelo_%1.png").arg(QLatin1String(boyut))));
         }
 
         const QString raporYolu = klasor.filePath(QStringLiteral("rapor.json"));
         QProcessEnvironment cevre = QProcessEnvironment::systemEnvironment();
         cevre.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         cevre.insert(QStringLiteral("NUVELO_DENEME_RAPORU"), raporYolu);
+        cevre.insert(QStringLiteral("NUVELO_DENEME_VERI"), klasor.filePath(QStringLiteral("veri")));
         cevre.remove(QStringLiteral("NUVELO_GPU"));
         cevre.remove(QStringLiteral("DRI_PRIME"));
         for (const auto& [ad, deger] : ortam)
@@ -116,6 +127,25 @@ TEST_F(CalistiriciTest, PencereKapanincaSifirlaBiterArgumanlarUlasir)
     EXPECT_TRUE(c.rapor.value("gorunur").toBool());
     EXPECT_EQ(c.rapor.value("enKucukGenislik").toInt(), 760);
     EXPECT_EQ(c.rapor.value("enKucukYukseklik").toInt(), 480);
+    EXPECT_EQ(c.rapor.value("simgeBoyutlari").toString(), QStringLiteral("16,32,256"));
+}
+
+// Exceptions that leave a slot, a timer and a task nobody awaits: each is logged by the library's
+// uncaught-error hook, the window stays, and the program ends normally when it is closed.
+TEST_F(CalistiriciTest, OlayVeGorevHatalariGunlugeYazilirPencereKalir)
+{
+    const Calisma c = calistir(Kutuphane::hatali);
+    EXPECT_EQ(c.cikisKodu, 0) << c.hataCiktisi.toStdString();
+    EXPECT_TRUE(c.rapor.value("gorunur").toBool());
+    QString gunluk;
+    for (const QFileInfo& dosya : QDir(klasor.filePath(QStringLiteral("veri/log"))).entryInfoList(QDir::Files)) {
+        QFile f(dosya.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            gunluk += QString::fromUtf8(f.readAll());
+    }
+    for (const char* hata : {"düğme hatası", "zamanlayıcı hatası", "görev hatası"})
+        EXPECT_TRUE(gunluk.contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: ") + QString::fromUtf8(hata)))
+            << hata << "\n" << gunluk.toStdString();
 }
 
 TEST_F(CalistiriciTest, GpuTercihiOrtamdanOkunur)

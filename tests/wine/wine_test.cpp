@@ -158,6 +158,29 @@ protected:
                 eksik = QStringLiteral("Wine öneki kurulamadı: ") + QString::fromLocal8Bit(p.readAll());
                 return;
             }
+            // Windows without a display (Wine's null driver: one 1024 × 768 monitor), at 150 %
+            // scaling. Both are read when the wineserver starts, so it starts again.
+            for (const QStringList& ayar :
+                 {QStringList{QStringLiteral("HKCU\\Software\\Wine\\Drivers"), QStringLiteral("/v"), QStringLiteral("Graphics"),
+                              QStringLiteral("/d"), QStringLiteral("null"), QStringLiteral("/f")},
+                  QStringList{QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"), QStringLiteral("LogPixels"),
+                              QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QStringLiteral("144"),
+                              QStringLiteral("/f")}}) {
+                QProcess r;
+                r.setProcessEnvironment(ortam);
+                r.start(wine, QStringList{QStringLiteral("reg"), QStringLiteral("add")} + ayar);
+                r.waitForFinished(60000);
+            }
+            for (const char* secenek : {"-k", "-w"}) {
+                QProcess k;
+                k.setProcessEnvironment(ortam);
+                k.start(wineserver, {QString::fromLatin1(secenek)});
+                k.waitForFinished(30000);
+            }
+            QProcess yeniden;
+            yeniden.setProcessEnvironment(ortam);
+            yeniden.start(wineserver, {QStringLiteral("-p60")});
+            yeniden.waitForFinished(30000);
         }
 
         void kaldir()
@@ -440,6 +463,27 @@ TEST_F(Wine, AyrikBaslatilanProgramBaslatandanSonraBiter)
     QFile f(yanki);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), nulAyrik(zorArgumanlar));
+}
+
+// The main window's Win32 behaviours, run on a plain Win32 window under Wine's null display
+// (1024 × 768 physical pixels at 144 dpi) by the functions the Qt runner's native filter calls.
+TEST_F(Wine, AnaPencereninWin32Davranislari)
+{
+    const Cikti c = calistir({QStringLiteral("pencere")});
+    ASSERT_EQ(c.value(QStringLiteral("pencere")), QStringLiteral("var")) << c.value(QStringLiteral("(çıkış)")).toStdString();
+    EXPECT_EQ(c.value(QStringLiteral("dpi")), QStringLiteral("144"));
+    // 1024 × 768 at 150 % is 682 × 512 logical pixels, below 1400 × 900: 90 % of it, centred, maximized.
+    EXPECT_EQ(c.value(QStringLiteral("geometri")), QStringLiteral("34,26,613,460,1"));
+    // 760 × 480 scaled to 1140 × 720; the width is held to the monitor's 1024.
+    EXPECT_EQ(c.value(QStringLiteral("enkucuk")), QStringLiteral("1024,720"));
+    EXPECT_EQ(c.value(QStringLiteral("simge_sayisi")), QStringLiteral("7"));
+    EXPECT_EQ(c.value(QStringLiteral("simge16")), QStringLiteral("16"));
+    EXPECT_EQ(c.value(QStringLiteral("simge256")), QStringLiteral("256"));
+    // Dark apps give a dark title bar, light ones a light one; no value leaves the system's own.
+    // The theme message is never swallowed.
+    EXPECT_EQ(c.value(QStringLiteral("koyu_0")), QStringLiteral("1"));
+    EXPECT_EQ(c.value(QStringLiteral("koyu_1")), QStringLiteral("0"));
+    EXPECT_EQ(c.value(QStringLiteral("koyu_yok")), QStringLiteral("yok"));
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "shell/ekran/uygulama.h"
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
+#include "core/qt_cevirileri.h"
 #include "core/sqlite.h"
+#include "shell/tek_kopya.h"
 #include "shell/uygulama_durumu.h"
 #include "platform/bellek_iadesi.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <chrono>
@@ -25,7 +28,26 @@ std::chrono::milliseconds adimBeklemesi()
     return std::chrono::milliseconds(tamam && ms > 16 ? qMin(ms, 10000) : 16);
 }
 
+// The runner's answer for "another copy runs and came forward": it ends without a message.
+constexpr int kBaskaKopyaAcik = 2;
+
+// Brings the main window in front of the clerk when a second start asks for it.
+void oneGetir(QMainWindow* pencere)
+{
+    if (pencere->isMinimized())
+        pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
+    pencere->show();
+    pencere->raise();
+    pencere->activateWindow();
+}
+
 } // namespace
+
+// The runner's application object hands an exception that left an event handler to this hook.
+extern "C" Q_DECL_EXPORT void nuveloOlayHatasi(const char* hataUtf8)
+{
+    nuvelo::olayHatasiYakala(QString::fromUtf8(hataUtf8 ? hataUtf8 : "bilinmeyen hata"));
+}
 
 extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QStringList* /*argumanlar*/)
 {
@@ -46,10 +68,28 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
         qCritical("[nuvelo] SQLite başlatılamadı: %s", e.what());
         return 1;
     }
-    hataKancalariniKur();
     const QString veriKlasoru = veriKlasorunuBul();
+    // Before the log or anything else touches the folder: a second copy must leave it alone.
+    if (!veriKlasoru.isEmpty()) {
+        auto* tekKopya = new TekKopya(veriKlasoru, pencere);
+        switch (tekKopya->al()) {
+        case TekKopya::Sonuc::alindi:
+            QObject::connect(tekKopya, &TekKopya::oneGetirIstendi, pencere, [pencere] { oneGetir(pencere); });
+            break;
+        case TekKopya::Sonuc::oneGetirildi:
+            delete tekKopya;
+            return kBaskaKopyaAcik;
+        case TekKopya::Sonuc::baskaKopyaAcik:
+            delete tekKopya;
+            qtCevirileriniYukle();
+            QMessageBox::information(nullptr, QStringLiteral("Nuvelo"), QStringLiteral("Nuvelo bu bilgisayarda zaten açık."));
+            return kBaskaKopyaAcik;
+        }
+    }
+    hataKancalariniKur();
     if (!veriKlasoru.isEmpty())
         gunlukVeriKlasoruAyarla(veriKlasoru);
+    qtCevirileriniYukle();
     gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Uygulama başlatıldı"));
 
     tema::uygulamaStiliniKur();

@@ -4,9 +4,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QStringList* argumanlar)
 {
@@ -20,6 +23,14 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
     rapor["genislik"] = pencere->width();
     rapor["yukseklik"] = pencere->height();
     rapor["driPrime"] = QString::fromLocal8Bit(qgetenv("DRI_PRIME"));
+    QList<int> genislikler;
+    for (const QSize& boyut : pencere->windowIcon().availableSizes())
+        genislikler << boyut.width();
+    std::sort(genislikler.begin(), genislikler.end());
+    QStringList boyutlar;
+    for (const int g : genislikler)
+        boyutlar << QString::number(g);
+    rapor["simgeBoyutlari"] = boyutlar.join(QLatin1Char(','));
     QTimer::singleShot(0, pencere, [pencere, rapor]() mutable {
         rapor["gorunur"] = pencere->isVisible();
         rapor["buyutulmus"] = pencere->isMaximized();

@@ -240,7 +240,7 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     QCoro::waitFor(kart.ayarDosyasiIceAktar());
     EXPECT_EQ(mesajlar.last().metin, QStringLiteral("İçe aktarma iptal edildi; ayarlar değişmedi."));
     EXPECT_EQ(sorulan, QStringList{QStringLiteral("etiket|Zebra GK420d|Zebra ZD220|3")});
-    EXPECT_EQ(kayitli(), ilk);
+    EXPECT_EQ(kayitli().haritayaCevir(), ilk.haritayaCevir());
     EXPECT_EQ(kabuk.size(), kayitSayisi);
 
     // "Seçmeden devam et": no label printer; the receipt printer matched in lower case.
@@ -252,7 +252,7 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     EXPECT_EQ(yeni.etiketYazici, QString());
     EXPECT_EQ(yeni.fisYazici, QStringLiteral("HP LaserJet"));
     EXPECT_EQ(yeni.fisAltNotu, QStringLiteral("Özel not"));
-    EXPECT_EQ(s.durum().ayarlar(), yeni);
+    EXPECT_EQ(s.durum().ayarlar().haritayaCevir(), yeni.haritayaCevir());
 
     // A broken file names its fault and changes nothing.
     dosyaYaz(baska, R"({"tur":"nuvelo-ayar","surum":2,"fisKopya":2.5})");

@@ -4,6 +4,8 @@
 #include "ortak/ekran_yardimci.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 
 extern "C" int nuveloUygulamaGirisi(QMainWindow* pencere, const QStringList* argumanlar);
@@ -58,6 +60,13 @@ TEST(Giris, PencereyeUygulamaKokunuKoyarVeIlkSatiriYazar)
     pencere.show();
     BEKLE_DOGRU(kok->durum().ekran() == UygulamaDurumu::Ekran::anaEkran);
     EXPECT_EQ(kok->durum().veriKlasoru(), QDir::toNativeSeparators(veri.path()));
+
+    // Qt's standard buttons and dialogs speak Turkish once the entry has run.
+    QMessageBox kutu(QMessageBox::Question, QStringLiteral("Soru"), QStringLiteral("Silinsin mi?"),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(kutu.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Evet"));
+    EXPECT_EQ(kutu.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Hayır"));
+    EXPECT_EQ(kutu.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("İptal"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 //   ayrik <program> <argument file>     start a program detached
 //   yanki <output file> <arguments...>  write the arguments received, exit with 40 + their count
 //   konum                               the folder of the module that holds the running code
+//   pencere                             the main window's Win32 behaviours on a plain Win32 window
 //
 // Argument files hold UTF-8 arguments, each followed by a NUL, so that no shell or Wine quoting
 // stands between the list of the test and the command line that the layer builds.
@@ -19,6 +20,7 @@
 #include "platform/windows/platform_islevleri_windows.h"
 #include "platform/yazdirma_biriktiricisi.h"
 #include "print/ham_is_gonderimi.h"
+#include "runner/windows/yerel_pencere.h"
 
 #include <windows.h>
 
@@ -217,6 +219,80 @@ int calistir(int argc, wchar_t** argv, bool ayrik)
     return 0;
 }
 
+constexpr TrackSize kEnKucuk{kMinimumWidth, kMinimumHeight};
+
+LRESULT CALLBACK duzPencereIslevi(HWND pencere, UINT mesaj, WPARAM w, LPARAM l)
+{
+    LRESULT sonuc = 0;
+    if (HandleMainWindowMessage(pencere, mesaj, w, l, kEnKucuk, &sonuc))
+        return sonuc;
+    return DefWindowProcW(pencere, mesaj, w, l);
+}
+
+std::string koyulukYazisi(std::optional<bool> koyu)
+{
+    return koyu ? (*koyu ? "1" : "0") : "yok";
+}
+
+// A plain Win32 window (no toolkit) whose procedure hands its messages to the runner's Win32
+// functions, as the Qt runner's native event filter does.
+int pencere()
+{
+    const WindowGeometry g = FirstWindowGeometry();
+    yaz("dpi", std::to_string(MonitorDpi(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY))));
+    yaz("geometri", std::to_string(g.x) + "," + std::to_string(g.y) + "," + std::to_string(g.width) + "," +
+                        std::to_string(g.height) + "," + (g.startMaximized ? "1" : "0"));
+
+    WNDCLASSW sinif{};
+    sinif.lpfnWndProc = &duzPencereIslevi;
+    sinif.hInstance = GetModuleHandleW(nullptr);
+    sinif.hIcon = LoadIconW(sinif.hInstance, MAKEINTRESOURCEW(101));
+    sinif.lpszClassName = L"NUVELO_DENEME_PENCERESI";
+    RegisterClassW(&sinif);
+    HWND h = CreateWindowExW(0, sinif.lpszClassName, kWindowTitleWide, WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
+                             nullptr, sinif.hInstance, nullptr);
+    yaz("pencere", h ? "var" : "yok " + std::to_string(GetLastError()));
+    if (!h)
+        return 1;
+    MINMAXINFO mm{};
+    SendMessageW(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mm));
+    yaz("enkucuk", std::to_string(mm.ptMinTrackSize.x) + "," + std::to_string(mm.ptMinTrackSize.y));
+
+    // Icon 101: its group holds the seven sizes, and the system picks the small and the large one.
+    if (HRSRC grup = FindResourceW(nullptr, MAKEINTRESOURCEW(101), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */)) {
+        const auto* dizin = static_cast<const WORD*>(LockResource(LoadResource(nullptr, grup)));
+        yaz("simge_sayisi", dizin ? std::to_string(dizin[2]) : "-");
+    }
+    for (const int boyut : {16, 256}) {
+        auto* simge = static_cast<HICON>(LoadImageW(sinif.hInstance, MAKEINTRESOURCEW(101), IMAGE_ICON, boyut, boyut, 0));
+        ICONINFO bilgi{};
+        BITMAP resim{};
+        if (simge && GetIconInfo(simge, &bilgi) && GetObjectW(bilgi.hbmColor, sizeof(resim), &resim))
+            yaz("simge" + std::to_string(boyut), std::to_string(resim.bmWidth));
+    }
+
+    // The theme value as the user's setting leaves it; a change is announced by WM_SETTINGCHANGE,
+    // which the window passes on after re-applying the title bar.
+    HKEY anahtar = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", 0, nullptr,
+                    0, KEY_SET_VALUE, nullptr, &anahtar, nullptr);
+    for (const char* deger : {"0", "1", "yok"}) {
+        if (std::string(deger) == "yok") {
+            RegDeleteValueW(anahtar, L"AppsUseLightTheme");
+        } else {
+            const DWORD d = static_cast<DWORD>(std::atoi(deger));
+            RegSetValueExW(anahtar, L"AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&d), sizeof(d));
+        }
+        LRESULT sonuc = 0;
+        const bool islendi = HandleMainWindowMessage(h, WM_SETTINGCHANGE, 0,
+                                                     reinterpret_cast<LPARAM>(L"ImmersiveColorScheme"), kEnKucuk, &sonuc);
+        yaz(std::string("koyu_") + deger, koyulukYazisi(ApplyTitleBarTheme(h)) + (islendi ? " yutuldu" : ""));
+    }
+    RegCloseKey(anahtar);
+    DestroyWindow(h);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -241,6 +317,8 @@ int wmain(int argc, wchar_t** argv)
             return calistir(argc, argv, islem == L"ayrik");
         if (islem == L"yanki" && argc >= 3)
             return yanki(argc, argv);
+        if (islem == L"pencere")
+            return pencere();
         if (islem == L"konum") {
             yaz("klasor", utf8(platform::buKutuphaneninKlasoru().wstring()));
             return 0;
