@@ -161,7 +161,8 @@ BENCHMARK_CAPTURE(BM_KisiAra, yok_iki_harf, "xq", KisiRolu::gonderen, 8)->Unit(b
 BENCHMARK_CAPTURE(BM_KisiAra, seyrek_tek_harf, "j", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, ortak_tek_harf, "a", std::nullopt, 8)->Unit(benchmark::kMillisecond);
 
-// As the party blocks run it: on a read connection opened for the one search (cold page cache).
+// On a read connection opened for the one search (cold page cache), beside the suggestion
+// reader's long-lived connection below.
 void BM_KisiAra_AyriBaglanti(benchmark::State& durum, const char* metin)
 {
     const QString yol = vt().servis->yol();
