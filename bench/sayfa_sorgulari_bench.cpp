@@ -7,12 +7,15 @@
 
 #include "contacts/kisi_deposu.h"
 #include "core/bicimlendirici.h"
+#include "core/oneri_okuyucu.h"
 #include "core/veritabani_servisi.h"
 #include "shipments/gonderi_deposu.h"
 #include "shipments/taraf_oneri.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include "ham_deyim.h"
@@ -20,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -157,7 +161,8 @@ BENCHMARK_CAPTURE(BM_KisiAra, yok_iki_harf, "xq", KisiRolu::gonderen, 8)->Unit(b
 BENCHMARK_CAPTURE(BM_KisiAra, seyrek_tek_harf, "j", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, ortak_tek_harf, "a", std::nullopt, 8)->Unit(benchmark::kMillisecond);
 
-// As the party blocks run it: on a read connection opened for the one search (cold page cache).
+// On a read connection opened for the one search (cold page cache), beside the suggestion
+// reader's long-lived connection below.
 void BM_KisiAra_AyriBaglanti(benchmark::State& durum, const char* metin)
 {
     const QString yol = vt().servis->yol();
@@ -171,6 +176,68 @@ BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, kaya_izmir, "KAYA izmir")->Unit(bench
 BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, ozdemir, "özdemir")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, iki_harf, "ka")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra_AyriBaglanti, ortak_tek_harf, "a")->Unit(benchmark::kMillisecond);
+
+// As the suggestion fields run it now: on the suggestion reader's long-lived connection, on its
+// worker, from the moment the key's search is queued to its answer (wall time: the clerk waits
+// for the worker). With `kayittanSonra` a save on the counter's connection comes before every
+// search (not timed): the reader's page cache then starts over, as on the first key after a save.
+void oneriyiBekle(const QFuture<std::exception_ptr>& gorev)
+{
+    while (!gorev.isFinished())
+        QThread::yieldCurrentThread();
+    if (gorev.result())
+        std::rethrow_exception(gorev.result());
+}
+
+void BM_KisiAra_OneriBaglantisi(benchmark::State& durum, const char* metin, std::optional<KisiRolu> rol,
+                                bool kayittanSonra)
+{
+    VeritabaniServisi& s = *vt().servis;
+    OneriOkuyucu okuyucu(s.yol());
+    const char kanal = 0;
+    const QString m = QString::fromUtf8(metin);
+    auto okuma = [&](VeritabaniServisi& o) { benchmark::DoNotOptimize(KisiDeposu(o).kisiAra(m, 8, rol)); };
+    oneriyiBekle(okuyucu.baslat(&kanal, okuma)); // opens the connection
+    for (auto _ : durum) {
+        if (kayittanSonra)
+            s.veritabani().calistir(QStringLiteral("UPDATE kisiler SET son_kullanim = son_kullanim WHERE id = 1"), {});
+        const auto bas = std::chrono::steady_clock::now();
+        oneriyiBekle(okuyucu.baslat(&kanal, okuma));
+        durum.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
+    }
+}
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, kaya_izmir, "KAYA izmir", KisiRolu::gonderen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ozdemir, "özdemir", KisiRolu::gonderen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_harf, "ka", KisiRolu::gonderen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_kisa_seyrek, "ay vo", std::nullopt, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ortak_tek_harf, "a", std::nullopt, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_harf_kayittan_sonra, "ka", KisiRolu::gonderen, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_kisa_seyrek_kayittan_sonra, "ay vo", std::nullopt, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ortak_tek_harf_kayittan_sonra, "a", std::nullopt, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The last key lands just after the previous key's search began: from that key to its answer.
+// The superseded search is stopped, so the wait is the last search's own time and no backlog.
+void BM_KisiAra_SonTus(benchmark::State& durum, const char* onceki, const char* son, std::optional<KisiRolu> rol)
+{
+    OneriOkuyucu okuyucu(vt().servis->yol());
+    const char kanal = 0;
+    const QString o = QString::fromUtf8(onceki), m = QString::fromUtf8(son);
+    oneriyiBekle(okuyucu.baslat(&kanal, [&](VeritabaniServisi& v) { KisiDeposu(v).kisiAra(m, 8, rol); }));
+    for (auto _ : durum) {
+        QSemaphore basladi;
+        const QFuture<std::exception_ptr> eski = okuyucu.baslat(&kanal, [&](VeritabaniServisi& v) {
+            basladi.release();
+            benchmark::DoNotOptimize(KisiDeposu(v).kisiAra(o, 8, rol));
+        });
+        basladi.acquire();
+        const auto bas = std::chrono::steady_clock::now();
+        oneriyiBekle(okuyucu.baslat(&kanal, [&](VeritabaniServisi& v) { benchmark::DoNotOptimize(KisiDeposu(v).kisiAra(m, 8, rol)); }));
+        durum.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
+        oneriyiBekle(eski);
+    }
+}
+BENCHMARK_CAPTURE(BM_KisiAra_SonTus, ay_v_ay_vo, "ay v", "ay vo", std::nullopt)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_SonTus, k_ka, "me k", "me ka", KisiRolu::gonderen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A phone-less regular customer (contact 0 has no phone) and a name with a phone that is new.
 void BM_KisiAdresiBul(benchmark::State& durum, bool telefonlu)

@@ -23,9 +23,9 @@ template <typename Okuma>
 QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(VeritabaniServisi& vt, Okuma okuma)
 {
     using Sonuc = std::invoke_result_t<Okuma&, VeritabaniServisi&>;
-    const QString yol = vt.yol();
-    if (yol.isEmpty() || yol == QStringLiteral(":memory:"))
+    if (!vt.ayriBaglantiAcilabilir())
         co_return okuma(vt);
+    const QString yol = vt.yol();
     QCoro::Task<Sonuc> gorev = isciyeYaptir([yol, okuma = std::move(okuma)]() mutable {
         VeritabaniServisi okumaVt(okumaBaglantisiAc(yol), yol);
         return okuma(okumaVt);

@@ -2,6 +2,7 @@
 
 #include "core/gunluk_servisi.h"
 #include "core/okuma_yardimcilari.h"
+#include "core/oneri_okuyucu.h"
 #include "core/sema.h"
 #include "platform/ozel_klasor.h"
 
@@ -63,6 +64,18 @@ VeritabaniServisi::VeritabaniServisi(sqlite::Baglanti baglanti, QString yol)
 
 VeritabaniServisi::~VeritabaniServisi() { istatistikleriBirak(); }
 
+bool VeritabaniServisi::ayriBaglantiAcilabilir() const
+{
+    return !yol_.isEmpty() && yol_ != QStringLiteral(":memory:");
+}
+
+OneriOkuyucu& VeritabaniServisi::oneriOkuyucu()
+{
+    if (!oneriOkuyucu_)
+        oneriOkuyucu_ = std::make_unique<OneriOkuyucu>(yol_);
+    return *oneriOkuyucu_;
+}
+
 void VeritabaniServisi::istatistikleriBirak() noexcept
 {
     if (!istatistikTut_ || !veritabani_.acikMi())
@@ -78,6 +91,8 @@ void VeritabaniServisi::istatistikleriBirak() noexcept
 
 void VeritabaniServisi::kapat()
 {
+    if (oneriOkuyucu_)
+        oneriOkuyucu_->kapat();
     istatistikleriBirak();
     veritabani_.kapatVeDenetle();
 }

@@ -18,6 +18,8 @@
 
 namespace nuvelo {
 
+class OneriOkuyucu;
+
 // The database could not be opened, created or upgraded. The message is Turkish and ready for the
 // start-up error screen; `sqliteKodu` is SQLite's extended result code (0 when none).
 class VeritabaniAcmaHatasi : public std::runtime_error
@@ -43,8 +45,13 @@ public:
 
     sqlite::Baglanti& veritabani() { return veritabani_; }
     const QString& yol() const { return yol_; }
-    // Closes the connection; throws when SQLite cannot release the file (statements still open).
-    // Nothing may use the service afterwards.
+    // Whether a worker may open a connection of its own on the file (not for an in-memory one).
+    bool ayriBaglantiAcilabilir() const;
+    // The suggestion searches' long-lived read connection on its worker, made at the first use;
+    // UI thread only.
+    OneriOkuyucu& oneriOkuyucu();
+    // Closes the suggestion reader's connection, then this one; throws when SQLite cannot release
+    // the file (statements still open). Nothing may use the service afterwards.
     void kapat();
 
 private:
@@ -54,6 +61,8 @@ private:
     sqlite::Baglanti veritabani_;
     QString yol_;
     bool istatistikTut_ = false;
+    // Last, so its worker has stopped before anything else of the service goes.
+    std::unique_ptr<OneriOkuyucu> oneriOkuyucu_;
 };
 
 // Opens (creating when missing) the database at `yol`, creates the schema in a new file or

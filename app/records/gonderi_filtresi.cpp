@@ -3,7 +3,7 @@
 
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
-#include "core/okuma_iscisi.h"
+#include "core/oneri_okuyucu.h"
 #include "core/veritabani_servisi.h"
 
 #include <exception>
@@ -126,9 +126,13 @@ QCoro::Task<QList<KisiKaydi>> firmaSecenekleriGetir(VeritabaniServisi& veritaban
     const QString kirpik = metin.trimmed();
     if (kirpik.isEmpty())
         co_return QList<KisiKaydi>{};
-    QCoro::Task<QList<KisiKaydi>> gorev =
-        okumaIscide(veritabani, [kirpik](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(kirpik, 8, std::nullopt); });
-    co_return co_await std::move(gorev);
+    // One channel for the firm field of whichever page is shown: only one has the clerk's keys.
+    // A superseded search answers nothing; the field drops that answer as stale anyway.
+    static const char firmaKanali = 0;
+    QCoro::Task<std::optional<QList<KisiKaydi>>> gorev = oneriOku(
+        veritabani, &firmaKanali, [kirpik](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(kirpik, 8, std::nullopt); });
+    std::optional<QList<KisiKaydi>> sonuc = co_await std::move(gorev);
+    co_return sonuc.value_or(QList<KisiKaydi>{});
 }
 
 } // namespace nuvelo

@@ -6,7 +6,7 @@
 #include "core/telefon_tutar.h"
 #include "contacts/kisi_deposu.h"
 #include "core/gunluk_servisi.h"
-#include "core/okuma_iscisi.h"
+#include "core/oneri_okuyucu.h"
 #include "core/veritabani_hata_metni.h"
 
 #include <QPointer>
@@ -181,19 +181,21 @@ QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QStri
                                                     QString anahtar)
 {
     QPointer<KisiBloguDurumu> bu(this);
-    QList<KisiKaydi> sonuc;
+    std::optional<QList<KisiKaydi>> okunan;
     try {
-        QCoro::Task<QList<KisiKaydi>> gorev = okumaIscide(
-            vt_, [aranan, sinir, rol = rol_](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(aranan, sinir, rol); });
-        sonuc = co_await std::move(gorev);
+        // The block is its own search channel: its next key supersedes this search on the worker.
+        QCoro::Task<std::optional<QList<KisiKaydi>>> gorev = oneriOku(
+            vt_, this, [aranan, sinir, rol = rol_](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(aranan, sinir, rol); });
+        okunan = co_await std::move(gorev);
     } catch (const std::exception& e) {
         // SQLite's words for the log; what the clerk typed stays out of it.
         gunlukHata(u"genel"_qs, u"Kişi önerileri okunamadı"_qs, {.hata = veritabaniHataAyrintisi(e)});
         co_return;
     }
     // A later key, a pick, a lost focus or a closed block makes this answer stale.
-    if (!bu || kapali_ || no != kisiIstekNo_ || !odaktaMi(alan) || kisiSecildi_)
+    if (!okunan || !bu || kapali_ || no != kisiIstekNo_ || !odaktaMi(alan) || kisiSecildi_)
         co_return;
+    const QList<KisiKaydi>& sonuc = *okunan;
     if (telefonla) {
         QList<KisiKaydi> ayniTelefon;
         for (const KisiKaydi& k : sonuc) {

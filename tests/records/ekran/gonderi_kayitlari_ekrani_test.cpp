@@ -8,6 +8,7 @@
 #include "ortak/veritabani_yardimci.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/isci_havuzu.h"
+#include "ortak/oneri_okuyucu_tut.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
@@ -152,9 +153,9 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
     kutu->setFocus();
     BEKLE_DOGRU(kutu->hasFocus());
     {
-        // The search runs on a worker: while the pool is held the page keeps answering and shows
-        // no suggestions yet.
-        test::IsciHavuzunuTut tut;
+        // The search runs on the suggestion worker: while it is held the page keeps answering and
+        // shows no suggestions yet.
+        test::OneriOkuyucusunuTut tut(*db);
         yaz(kutu, QStringLiteral("şahin gıda 1"));
         QTest::qWait(50);
         EXPECT_EQ(kutu->text(), QStringLiteral("şahin gıda 1"));
