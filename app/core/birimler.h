@@ -9,7 +9,6 @@ inline constexpr double mmInc = 25.4; // millimetres per inch
 inline constexpr double ptInc = 72.0; // points per inch
 inline constexpr double ptMm = ptInc / mmInc; // points per millimetre
 
-constexpr double mmdenPt(double mm) { return mm * ptMm; }
 constexpr double ptdenMm(double pt) { return pt / ptMm; }
 // Unrounded dots of a length; `nokta` (labels) rounds them for the printer.
 constexpr double mmdenNoktaKesir(double mm, double dpi) { return mm / mmInc * dpi; }

@@ -26,7 +26,7 @@ QCoro::Task<bool> tasarimTestEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, E
     EtiketSayfasiKurucusu sayfaUretici = [s, ornek, kopya, katalog](int, std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*s, ornek, kopya, katalog, std::move(sayfa));
     };
-    SahneUretici sahneUretici = [s, ornek, kopya, katalog] {
+    EtiketSahneleriYapici sahneUretici = [s, ornek, kopya, katalog] {
         return ornekSahneleri(s->logolar().etiketLogosu, ornek, kopya, katalog);
     };
     auto gorev = servis.etiketIsiBas(kopya, std::move(sayfaUretici), QStringLiteral("tasarim-testi"),

@@ -46,11 +46,11 @@ inline const QString pdfYazicisi = QStringLiteral("__pdf__");
 inline const QString pdfYazicisiAdi = QStringLiteral("PDF olarak kaydet");
 
 // Builds a document's PDF bytes for the page format it is given.
-using PdfUretici = std::function<QCoro::Task<QByteArray>(QPageLayout sayfa)>;
+using BelgePdfYapici = std::function<QCoro::Task<QByteArray>(QPageLayout sayfa)>;
 // One label page's PDF bytes (raster road).
-using PdfUreticisi = std::function<QCoro::Task<QByteArray>()>;
+using EtiketSayfasiPdfYapici = std::function<QCoro::Task<QByteArray>()>;
 // The scenes of a label job, one per label in print order.
-using SahneUretici = std::function<QCoro::Task<std::vector<EtiketSahnesi>>()>;
+using EtiketSahneleriYapici = std::function<QCoro::Task<std::vector<EtiketSahnesi>>()>;
 
 struct PdfBasSecenekleri {
     std::function<void(const QPageLayout&)> formatBildir{}; // told the driver's page before building
@@ -59,7 +59,7 @@ struct PdfBasSecenekleri {
 };
 
 struct EtiketIsiSecenekleri {
-    std::optional<SahneUretici> sahneUretici{};
+    std::optional<EtiketSahneleriYapici> sahneUretici{};
     bool resimZorla = false;
 };
 
@@ -96,7 +96,7 @@ public:
     // "__pdf__": built on `sayfa` and saved as a file; otherwise on an installed printer (exact
     // name; none installed: false) laid out on the page the driver chooses. Counts the job in
     // aktifBaskiSayisi in every outcome.
-    QCoro::Task<bool> pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
+    QCoro::Task<bool> pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, BelgePdfYapici uret,
                              PdfBasSecenekleri secenekler = {});
     // The receipt on the document printer (`fis_yazici`); none when no printer is chosen.
     QCoro::Task<std::optional<bool>> fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog);
@@ -112,7 +112,7 @@ public:
     QCoro::Task<std::optional<bool>> etiketBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog);
     QCoro::Task<bool> etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKurucusu sayfaUretici, QString isTuru,
                                    EtiketIsiSecenekleri secenekler = {});
-    QCoro::Task<bool> resimModuBas(Ayarlar ayarlar, std::vector<PdfUreticisi> ureticiler);
+    QCoro::Task<bool> resimModuBas(Ayarlar ayarlar, std::vector<EtiketSayfasiPdfYapici> ureticiler);
     QCoro::Task<bool> komutModuBas(Ayarlar ayarlar, std::vector<EtiketSahnesi> sahneler);
     QCoro::Task<bool> hamIsGonder(Ayarlar ayarlar, QByteArray is);
     // One line in category "baski"; never fails.
@@ -121,7 +121,7 @@ public:
                          const std::optional<QString>& yol) const noexcept;
 
 private:
-    QCoro::Task<bool> pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
+    QCoro::Task<bool> pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, BelgePdfYapici uret,
                                    PdfBasSecenekleri secenekler);
 
     std::optional<QString> veriKlasoru_;

@@ -78,7 +78,7 @@ QCoro::Task<std::optional<bool>> BaskiServisi::listeBas(TeslimListesi liste, Aya
     const BelgeTasarimi tasarim = listeTasarimi(ayarlar);
     const bool masrafGoster = ayarlar.masrafModu != MasrafModu::kapali;
     const QString duzenleyen = ayarlar.duzenleyen;
-    PdfUretici uret = [liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster](QPageLayout) {
+    BelgePdfYapici uret = [liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster](QPageLayout) {
         return listePdfYap(liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster);
     };
     auto gorev = pdfBas(ayarlar.fisYazici, belgeSayfasi(), ayarlar, std::move(uret));
@@ -93,14 +93,14 @@ QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar a
     const BelgeTasarimi tasarim =
         BelgeTasarimi::jsondanCoz(ayarlar.fisTasarimiJson, fisSablonKimlikleri()).value_or(BelgeTasarimi{});
     const int kopya = ayarlar.fisKopya;
-    PdfUretici uret = [gonderi, katalog, kimlik, tasarim, kopya](QPageLayout) {
+    BelgePdfYapici uret = [gonderi, katalog, kimlik, tasarim, kopya](QPageLayout) {
         return fisPdfYap(gonderi, katalog, kimlik, tasarim, kopya);
     };
     auto gorev = pdfBas(ayarlar.fisYazici, belgeSayfasi(), ayarlar, std::move(uret));
     co_return co_await gorev;
 }
 
-QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
+QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, BelgePdfYapici uret,
                                        PdfBasSecenekleri secenekler)
 {
     const AktifBaski sayac;
@@ -109,7 +109,7 @@ QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarla
     co_return co_await gorev;
 }
 
-QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, PdfUretici uret,
+QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, BelgePdfYapici uret,
                                              PdfBasSecenekleri secenekler)
 {
     if (yazici == pdfYazicisi) {

@@ -74,7 +74,7 @@ QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarla
     EtiketSayfasiKurucusu sayfaUretici = [servis, gonderi, ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*servis, gonderi, ayarlar, katalog, std::move(sayfa));
     };
-    SahneUretici sahneUretici = [servis, gonderi, ayarlar, katalog] {
+    EtiketSahneleriYapici sahneUretici = [servis, gonderi, ayarlar, katalog] {
         return sahneleriHazirla(servis->logolar().etiketLogosu, gonderi, ayarlar, katalog);
     };
     auto gorev = etiketIsiBas(ayarlar, std::move(sayfaUretici), QStringLiteral("etiket"),
@@ -108,7 +108,7 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKuruc
     try {
         if (dogrudan && (!secenekler.sahneUretici || !profil.komutlaBas || secenekler.resimZorla)) {
             yol = QStringLiteral("resim");
-            std::vector<PdfUreticisi> ureticiler{[sayfaUretici]() { return sayfaUretici(1, std::nullopt); }};
+            std::vector<EtiketSayfasiPdfYapici> ureticiler{[sayfaUretici]() { return sayfaUretici(1, std::nullopt); }};
             auto gorev = resimModuBas(ayarlar, std::move(ureticiler));
             sonuc = co_await gorev;
         } else if (dogrudan) {
@@ -135,7 +135,7 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKuruc
                 .netResimDpi = netDpi,
                 .ozelKagit = true,
             };
-            PdfUretici uret = [sayfaUretici](QPageLayout sayfa) { return sayfaUretici(1, std::move(sayfa)); };
+            BelgePdfYapici uret = [sayfaUretici](QPageLayout sayfa) { return sayfaUretici(1, std::move(sayfa)); };
             auto gorev = pdfBas(yazici, etiketSayfaBicimi(ayarlar), ayarlar, std::move(uret), std::move(pdfSecenekleri));
             sonuc = co_await gorev;
         }
@@ -153,7 +153,7 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKuruc
     co_return sonuc;
 }
 
-QCoro::Task<bool> BaskiServisi::resimModuBas(Ayarlar ayarlar, std::vector<PdfUreticisi> ureticiler)
+QCoro::Task<bool> BaskiServisi::resimModuBas(Ayarlar ayarlar, std::vector<EtiketSayfasiPdfYapici> ureticiler)
 {
     const AktifBaski sayac;
     sonSurucuSayfasi_.reset();
@@ -164,7 +164,7 @@ QCoro::Task<bool> BaskiServisi::resimModuBas(Ayarlar ayarlar, std::vector<PdfUre
         const int W = nokta(dpi, ayarlar.etiketGenislikMm);
         const int H = nokta(dpi, ayarlar.etiketYukseklikMm);
         std::vector<EtiketResmi> resimler;
-        for (const PdfUreticisi& uret : ureticiler) {
+        for (const EtiketSayfasiPdfYapici& uret : ureticiler) {
             auto yapim = uret();
             const QByteArray pdf = co_await yapim;
             auto gorev = isciyeYaptir([pdf, dpi, W, H] { return pdfSayfasiRasterle(pdf, dpi).boyutla(W, H); });

@@ -190,7 +190,7 @@ QCoro::Task<bool> sahneBas(BaskiServisi& servis, Ayarlar ayarlar, EtiketSahnesi 
 {
     auto gorev =
         servis.etiketIsiBas(ayarlar, sahneSayfaUretici(sahne, katalog, ayarlar), isTuru,
-                            {.sahneUretici = SahneUretici([sahne] { return hazirSahneler({sahne}); })});
+                            {.sahneUretici = EtiketSahneleriYapici([sahne] { return hazirSahneler({sahne}); })});
     co_return co_await gorev;
 }
 
@@ -203,7 +203,7 @@ QCoro::Task<bool> gonderiBas(BaskiServisi& servis, Ayarlar ayarlar, Gonderi sayf
     EtiketSayfasiKurucusu sayfaUretici = [s, sayfaGonderisi, ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*s, sayfaGonderisi, ayarlar, katalog, std::move(sayfa));
     };
-    SahneUretici sahneUretici = [s, komutGonderisi, ayarlar, katalog] {
+    EtiketSahneleriYapici sahneUretici = [s, komutGonderisi, ayarlar, katalog] {
         return gonderiSahneleri(s->logolar().etiketLogosu, komutGonderisi, ayarlar, katalog);
     };
     auto gorev = servis.etiketIsiBas(ayarlar, std::move(sayfaUretici), isTuru,

@@ -9,6 +9,6 @@
 namespace nuvelo {
 
 // Never fails: a printer the spooler cannot describe is recognised from its name alone.
-QCoro::Task<YaziciTahmini> yaziciTahminiAl(QString yaziciAdi, const HamBaskiGonderici& gonderici = {});
+QCoro::Task<YaziciTahmini> yaziciTahminiAl(QString yaziciAdi, const HamBaskiGonderici& gonderici = HamBaskiGonderici{});
 
 } // namespace nuvelo
