@@ -61,11 +61,11 @@ public:
     Metin(std::vector<MetinParcasi> p, MetinAyari a) : parcalar_(std::move(p)), ayar_(a)
     {
         ayar_.satirSiniri = std::max(1, ayar_.satirSiniri);
-        for (auto& p : parcalar_) {
-            if (!std::isfinite(p.stil.punto) || p.stil.punto < 0)
-                p.stil.punto = 0;
+        for (auto& parca : parcalar_) {
+            if (!std::isfinite(parca.stil.punto) || parca.stil.punto < 0)
+                parca.stil.punto = 0;
             if (ayar_.kip != MetinKipi::sar) // one line: line breaks read as blanks
-                p.metin.replace(QLatin1Char('\n'), QLatin1Char(' '))
+                parca.metin.replace(QLatin1Char('\n'), QLatin1Char(' '))
                     .replace(QLatin1Char('\r'), QLatin1Char(' '));
         }
         for (int i = 0; i < int(parcalar_.size()); ++i)

@@ -321,8 +321,9 @@ TEST(YedekDogrulama, HerHataliDosyaKendiMesajiyla)
         EXPECT_EQ(yedekHatasi(yol(s.ad)), s.mesaj) << s.ad;
     // The candidate connection is closed every time: the files can be removed at once.
     for (const auto& s : satirlar)
-        if (QFileInfo::exists(yol(s.ad)))
+        if (QFileInfo::exists(yol(s.ad))) {
             EXPECT_TRUE(QFile::remove(yol(s.ad))) << s.ad;
+        }
 }
 
 TEST(GeriYukleme, VeritabaniDegisirOncekiHaliSaklanir)

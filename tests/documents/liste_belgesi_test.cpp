@@ -118,8 +118,9 @@ TEST_P(ListeSablonuTesti, SayfalarNumaraliBaslikSatiriTekrarliHerSatirBirKez)
             const QString sayfa = bosluksuz(sayfalar[k - 1]);
             EXPECT_EQ(sayfa.count(QStringLiteral("Sayfa%1/%2").arg(k).arg(sayfaSayisi)), 1) << "page " << k;
             // Every page the table runs over repeats its column header row.
-            if (sayfa.contains(QStringLiteral("F-2025-")))
+            if (sayfa.contains(QStringLiteral("F-2025-"))) {
                 EXPECT_TRUE(sayfa.contains(QStringLiteral("GÖNDERİCİ"))) << "header row missing on page " << k;
+            }
             EXPECT_TRUE(sayfa.contains(QStringLiteral("İR-000007")) || sablon == QStringLiteral("yan-baslik") ||
                         sablon == QStringLiteral("kurumsal-tablo") || sablon == QStringLiteral("ozet-kutulu"))
                 << "page header missing on page " << k;
@@ -222,8 +223,9 @@ TEST(ListeBelgesi, UcretYalnizcaGirildiyseVeGosterilecekse)
             const QString metin = sayfaMetinleri(pdfKaydet(belge(l, sablon, d.masrafGoster), QStringLiteral("liste_ucret")))
                                       .join(QString());
             EXPECT_EQ(bosluksuz(metin).contains(QStringLiteral("ÜCRET")), d.beklenen != nullptr);
-            if (d.beklenen)
+            if (d.beklenen) {
                 EXPECT_TRUE(bosluksuz(metin).contains(bosluksuz(QString::fromUtf8(d.beklenen))));
+            }
         }
     }
 }

@@ -28,8 +28,9 @@ void pdfModulsuzCalistir()
     const QDir veri(veriDizini());
     // Links, not copies: the loader names a library by the path it was found under.
     for (const QString& ad : veri.entryList({QStringLiteral("lib*.so")}, QDir::Files)) {
-        if (ad != QStringLiteral("libnuvelo_pdf.so"))
+        if (ad != QStringLiteral("libnuvelo_pdf.so")) {
             ASSERT_TRUE(QFile::link(veri.filePath(ad), klasor.filePath(ad))) << ad.toStdString();
+        }
     }
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();

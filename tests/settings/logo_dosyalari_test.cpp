@@ -84,8 +84,9 @@ TEST_F(LogoDosyalari, IkinciAdDegisikligiBasarisizsaBelgeLogosuGeriKonur)
         QTemporaryDir ayri;
         const QDir k(ayri.path());
         const QString belge = k.filePath(QStringLiteral("logo.png"));
-        if (s.eskiBelgeVar)
+        if (s.eskiBelgeVar) {
             ASSERT_TRUE(test::dosyaYaz(belge, eskiBelge));
+        }
         engelKoy(k, QStringLiteral("logo_etiket.png"));
 
         const Logolar yeni = logoResimleriniHazirla(renkliPng(Qt::blue));

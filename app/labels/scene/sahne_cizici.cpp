@@ -90,17 +90,19 @@ void SahneCizici::ciz(QPainter& boyaci, const QSizeF& boyut) const
     for (const SahneOgesi& oge : sahne_.ogeler()) {
         if (ogeBos(oge))
             continue;
-        if (const auto* o = std::get_if<SahneYazisi>(&oge)) {
-            yaziCiz(boyaci, *o, s, p);
-        } else if (const auto* o = std::get_if<SahneCizgisi>(&oge)) {
-            const QSizeF olcu = o->yatay ? QSizeF(o->uzunluk * s, o->kalinlik * s) : QSizeF(o->kalinlik * s, o->uzunluk * s);
-            boyaci.fillRect(QRectF(QPointF(o->x * s, o->y * s), olcu), Qt::black);
-        } else if (const auto* o = std::get_if<SahneKutusu>(&oge)) {
-            boyaci.fillRect(QRectF(o->x * s, o->y * s, o->genislik * s, o->yukseklik * s), renk(o->renk));
-        } else if (const auto* o = std::get_if<SahneBarkodu>(&oge)) {
-            barkodCiz(boyaci, *o, QRectF(o->x * s, o->y * s, o->genislik * s, o->yukseklik * s));
-        } else if (const auto* o = std::get_if<SahneResmi>(&oge)) {
-            resimCiz(boyaci, *o, resimler_, s);
+        if (const auto* yazi = std::get_if<SahneYazisi>(&oge)) {
+            yaziCiz(boyaci, *yazi, s, p);
+        } else if (const auto* cizgi = std::get_if<SahneCizgisi>(&oge)) {
+            const QSizeF olcu = cizgi->yatay ? QSizeF(cizgi->uzunluk * s, cizgi->kalinlik * s)
+                                             : QSizeF(cizgi->kalinlik * s, cizgi->uzunluk * s);
+            boyaci.fillRect(QRectF(QPointF(cizgi->x * s, cizgi->y * s), olcu), Qt::black);
+        } else if (const auto* kutu = std::get_if<SahneKutusu>(&oge)) {
+            boyaci.fillRect(QRectF(kutu->x * s, kutu->y * s, kutu->genislik * s, kutu->yukseklik * s), renk(kutu->renk));
+        } else if (const auto* barkod = std::get_if<SahneBarkodu>(&oge)) {
+            barkodCiz(boyaci, *barkod,
+                      QRectF(barkod->x * s, barkod->y * s, barkod->genislik * s, barkod->yukseklik * s));
+        } else if (const auto* resim = std::get_if<SahneResmi>(&oge)) {
+            resimCiz(boyaci, *resim, resimler_, s);
         }
     }
     boyaci.restore();

@@ -121,8 +121,9 @@ TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez
         EXPECT_EQ(yenidenBaslatma, 0);
         EXPECT_TRUE(g.servis->veritabani().acikMi());
         QTest::qWait(20);
-        if (s.resim)
+        if (s.resim) {
             EXPECT_TRUE(p->grab().save(ciktiDizini() + QLatin1Char('/') + QLatin1String(s.resim)));
+        }
         p->kapatDugmesi()->click();
         EXPECT_FALSE(p->isVisible());
     }

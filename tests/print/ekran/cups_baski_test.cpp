@@ -170,21 +170,21 @@ TEST_F(CupsBaski, AracTakimiYazicisiSayfalariResimOlarakGonderir)
     test::DinleyiciYazici yazici;
     test::GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
-    const auto servis = platform::qtBelgeYazdirmaOlustur();
-    const auto liste = servis->yazicilariListele();
+    const auto qtServisi = platform::qtBelgeYazdirmaOlustur();
+    const auto liste = qtServisi->yazicilariListele();
     EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const auto& y) { return y.ad == kuyruk.ad().toStdString(); }));
 
     QByteArray pdf;
     test::bekle(belgeYap(belgeSayfasi(), &pdf));
     const platform::SayfaOlcusu a5{595.2755905511812, 419.5275590551181, 0, 0, 0, 0};
-    EXPECT_EQ(servis->sayfaSec(kuyruk.ad().toStdString(), a5, false), a5);
-    EXPECT_TRUE(servis->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo", pdf.toStdString(), a5, false));
+    EXPECT_EQ(qtServisi->sayfaSec(kuyruk.ad().toStdString(), a5, false), a5);
+    EXPECT_TRUE(qtServisi->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo", pdf.toStdString(), a5, false));
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
     EXPECT_TRUE(yazici.alinan().startsWith("%PDF")) << yazici.alinan().left(20).toStdString();
     EXPECT_TRUE(test::pdfBilgisi(yazici.alinan()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     test::pdfPngYap(yazici.alinan(), QStringLiteral("baski_arac_takimi_yazicisi"), 72);
 
-    EXPECT_FALSE(servis->pdfYazdir("nuvelo_olmayan_yazici", "nuvelo", pdf.toStdString(), a5, false));
+    EXPECT_FALSE(qtServisi->pdfYazdir("nuvelo_olmayan_yazici", "nuvelo", pdf.toStdString(), a5, false));
 }
 
 // Without the PDF module the toolkit's printer takes no job: it fails as a refused job does.

@@ -121,7 +121,7 @@ TEST_F(ExcelAktarimiTest, DoluDiskteBasariDegilHataSoylenirDosyaKalmaz)
     test::DoluDisk disk;
     DOLU_DISK_GEREK(disk);
     disk.dosyaKoy(QStringLiteral("eski.xlsx"), "ESKİ");
-    for (const QString ad : {QStringLiteral("dolu.xlsx"), QStringLiteral("eski.xlsx")}) {
+    for (const QString& ad : {QStringLiteral("dolu.xlsx"), QStringLiteral("eski.xlsx")}) {
         mesajlar.clear();
         const QString yol = disk.yol(ad);
         auto yaz = [&](QByteArray baytlar, QString) -> QCoro::Task<std::optional<QString>> {

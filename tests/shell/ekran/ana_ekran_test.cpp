@@ -246,8 +246,9 @@ TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
         EXPECT_EQ(sayfa.top(), 24);
         EXPECT_EQ(sayfa.width(), std::min(AnaEkran::sayfaEnGenis, alan - 2 * d.sol));
         EXPECT_NEAR(sayfa.left() - menuSagi, (alan - sayfa.width()) / 2, 1);
-        if (d.genislik <= 1400)
+        if (d.genislik <= 1400) {
             EXPECT_EQ(sayfa.left() - menuSagi, d.sol);
+        }
         QTest::qWait(250); // the menu's selection fades over 200 ms
         ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-kenar-%1.png").arg(d.genislik));
     }

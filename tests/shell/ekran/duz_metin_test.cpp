@@ -7,7 +7,6 @@
 #include "ortak/ekran_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "reports/ekran/analiz_ekrani.h"
-#include "shell/ekran/rapor_parcalari_kur.h"
 #include "shipments/gonderi_deposu.h"
 #include "update/ekran/guncelleme_bandi.h"
 #include "update/guncelleme_servisi.h"
@@ -76,7 +75,7 @@ TEST_F(DuzMetinTest, AnalizAdKartiAdlariYazildigiGibiGosterir)
     GonderiFiltresi filtre;
     filtre.yukle(vt);
     filtre.donemSec(TarihFiltresi::aralik, TarihAraligi{QDate(2026, 3, 2), QDate(2026, 3, 8)});
-    AnalizEkrani ekran(vt, filtre, false, kayitParcalari());
+    AnalizEkrani ekran(vt, filtre, false);
     ekran.resize(1200, 1400);
     tema::uygula(&ekran);
     ekran.show();
