@@ -3,8 +3,8 @@
 // rasterised and dithered). The spooler only keeps the bytes, so the figures are the program's.
 #include "core/gunluk_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "print/baski_servisi.h"
 #include "labels/etiket_ayarlari.h"
+#include "print/baski_servisi.h"
 #include "printkit/deneme_gonderisi.h"
 
 #include "bellekte_biriktirici.h"
@@ -35,10 +35,22 @@ void etiketIsi(benchmark::State& durum, bool komut, int dpi)
     durum.counters["is_bayt"] = double(biriktirici->sonUzunluk);
 }
 
-void BM_ZplKomutIsi203(benchmark::State& d) { etiketIsi(d, true, 203); }
-void BM_ZplResimIsi203(benchmark::State& d) { etiketIsi(d, false, 203); }
-void BM_ZplKomutIsi300(benchmark::State& d) { etiketIsi(d, true, 300); }
-void BM_ZplResimIsi300(benchmark::State& d) { etiketIsi(d, false, 300); }
+void BM_ZplKomutIsi203(benchmark::State& d)
+{
+    etiketIsi(d, true, 203);
+}
+void BM_ZplResimIsi203(benchmark::State& d)
+{
+    etiketIsi(d, false, 203);
+}
+void BM_ZplKomutIsi300(benchmark::State& d)
+{
+    etiketIsi(d, true, 300);
+}
+void BM_ZplResimIsi300(benchmark::State& d)
+{
+    etiketIsi(d, false, 300);
+}
 
 BENCHMARK(BM_ZplKomutIsi203)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZplResimIsi203)->Unit(benchmark::kMillisecond);

@@ -20,18 +20,25 @@ namespace nuvelo::bench {
 
 inline Kisi uretilenKisi(int i)
 {
-    static const char* const adlar[] = {"Özel", "Şahin", "Işık", "Çelik", "Ümit", "Gül", "Doğan", "İpek", "Kaya", "Yıldız",
-                                        "Aydın", "Öztürk", "Arslan", "Koç", "Kurt", "Polat", "Erdoğan", "Güneş", "Aksoy", "Tekin"};
-    static const char* const ekler[] = {"Kargo", "Gıda", "Tekstil", "Yapı", "Büfe", "Ticaret", "Nakliyat", "Halı", "Mobilya",
-                                        "Kırtasiye", "Elektrik", "Oto", "Kuyumcu", "Eczane", "Fırın"};
-    static const char* const sehirler[] = {"İstanbul", "Ankara", "İzmir", "Kahramanmaraş", "Gaziantep", "Adana", "Bursa"};
-    const QString ad = QString::fromUtf8(adlar[i % 20]) + QLatin1Char(' ') + QString::fromUtf8(ekler[(i / 20) % 15])
-        + QLatin1Char(' ') + QString::number(i / 300 + 1);
-    return Kisi{ad.toUpper(), QString::fromUtf8(sehirler[(i / 7) % 7]),
-                QStringLiteral("05%1").arg(300000000 + i * 37, 9, 10, QLatin1Char('0')), {}};
+    static const char* const adlar[] = {"Özel", "Şahin", "Işık",    "Çelik", "Ümit",   "Gül",    "Doğan",
+                                        "İpek", "Kaya",  "Yıldız",  "Aydın", "Öztürk", "Arslan", "Koç",
+                                        "Kurt", "Polat", "Erdoğan", "Güneş", "Aksoy",  "Tekin"};
+    static const char* const ekler[] = {"Kargo",    "Gıda",     "Tekstil", "Yapı",    "Büfe",
+                                        "Ticaret",  "Nakliyat", "Halı",    "Mobilya", "Kırtasiye",
+                                        "Elektrik", "Oto",      "Kuyumcu", "Eczane",  "Fırın"};
+    static const char* const sehirler[] = {"İstanbul",  "Ankara", "İzmir", "Kahramanmaraş",
+                                           "Gaziantep", "Adana",  "Bursa"};
+    const QString ad = QString::fromUtf8(adlar[i % 20]) + QLatin1Char(' ') +
+                       QString::fromUtf8(ekler[(i / 20) % 15]) + QLatin1Char(' ') +
+                       QString::number(i / 300 + 1);
+    return Kisi{ad.toUpper(),
+                QString::fromUtf8(sehirler[(i / 7) % 7]),
+                QStringLiteral("05%1").arg(300000000 + i * 37, 9, 10, QLatin1Char('0')),
+                {}};
 }
 
-struct BuyukVeriAyari {
+struct BuyukVeriAyari
+{
     int gonderiSayisi = 1000000;
     int kisiSayisi = 20000;
     QDateTime son = QDateTime(QDate(2026, 12, 1), QTime(18, 0));
@@ -39,8 +46,14 @@ struct BuyukVeriAyari {
     int iptalAraligi = 97; // every 97th shipment is cancelled
 };
 
-inline int gonderenNo(const BuyukVeriAyari& a, int i) { return int((qint64(i) * 7) % a.kisiSayisi); }
-inline int aliciNo(const BuyukVeriAyari& a, int i) { return int((qint64(i) * 13 + 5) % a.kisiSayisi); }
+inline int gonderenNo(const BuyukVeriAyari& a, int i)
+{
+    return int((qint64(i) * 7) % a.kisiSayisi);
+}
+inline int aliciNo(const BuyukVeriAyari& a, int i)
+{
+    return int((qint64(i) * 13 + 5) % a.kisiSayisi);
+}
 
 inline Gonderi uretilenGonderi(const BuyukVeriAyari& a, int i)
 {
@@ -74,17 +87,18 @@ inline void buyukVeriDoldur(VeritabaniServisi& db, const BuyukVeriAyari& a)
             kisi.sifirla();
         }
         const sqlite::Satir ornek = uretilenGonderi(a, 0).satiraCevir();
-        QString sql = QStringLiteral("INSERT INTO gonderiler (") + ornek.sutunlar().join(QStringLiteral(", "))
-            + QStringLiteral(", gonderen_id, alici_id, arama, iptal) VALUES (");
+        QString sql = QStringLiteral("INSERT INTO gonderiler (") +
+                      ornek.sutunlar().join(QStringLiteral(", ")) +
+                      QStringLiteral(", gonderen_id, alici_id, arama, iptal) VALUES (");
         for (int i = 0; i < ornek.boyut() + 4; ++i)
             sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         sql += QLatin1Char(')');
         sqlite::Deyim gonderi = vt.hazirla(sql);
         for (int i = 0; i < a.gonderiSayisi; ++i) {
             const Gonderi g = uretilenGonderi(a, i);
-            gonderi.baglaHepsi(g.satiraCevir().degerler()
-                               + QVariantList{gonderenNo(a, i) + 1, aliciNo(a, i) + 1, g.aramaMetni(),
-                                              i % a.iptalAraligi == a.iptalAraligi - 1 ? 1 : 0});
+            gonderi.baglaHepsi(g.satiraCevir().degerler() +
+                               QVariantList{gonderenNo(a, i) + 1, aliciNo(a, i) + 1, g.aramaMetni(),
+                                            i % a.iptalAraligi == a.iptalAraligi - 1 ? 1 : 0});
             gonderi.calistir();
             gonderi.sifirla();
         }

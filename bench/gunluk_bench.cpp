@@ -8,13 +8,15 @@ using namespace nuvelo;
 
 namespace {
 
-const QString mesaj = QStringLiteral("Etiket basıldı: ZDesigner GK420d, 1 etiket, alıcı 0532 123 45 67, ali@ornek.com");
+const QString mesaj =
+    QStringLiteral("Etiket basıldı: ZDesigner GK420d, 1 etiket, alıcı 0532 123 45 67, ali@ornek.com");
 
 void BM_SatirOlustur(benchmark::State& durum)
 {
     const QDateTime zaman = QDateTime::currentDateTime();
     for (auto _ : durum)
-        benchmark::DoNotOptimize(gunlukSatiriOlustur(zaman, GunlukSeviye::bilgi, QStringLiteral("baski"), mesaj));
+        benchmark::DoNotOptimize(
+            gunlukSatiriOlustur(zaman, GunlukSeviye::bilgi, QStringLiteral("baski"), mesaj));
 }
 BENCHMARK(BM_SatirOlustur);
 

@@ -42,7 +42,8 @@ struct HamDeyim
     HamDeyim& metin(const QString& m)
     {
         const QByteArray u = m.toUtf8();
-        denetle(sqlite3_bind_text(d, ++sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT), db);
+        denetle(sqlite3_bind_text(d, ++sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT),
+                db);
         return *this;
     }
     HamDeyim& tamsayi(qint64 n)

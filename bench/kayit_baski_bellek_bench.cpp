@@ -4,8 +4,8 @@
 // bytes in memory). Counters: resident memory after a few warm-up rounds (`once_MB`), after the
 // rounds (`sonra_MB`) and the growth between (`artis_MB`; budget 10 MB over 1,000 rounds).
 // Run with --benchmark_filter to measure one road at a time in a clean process.
-#include "bench_ortak.h"
 #include "bellekte_biriktirici.h"
+#include "bench_ortak.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
 #include "labels/etiket_ayarlari.h"
@@ -20,7 +20,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorotask.h>
 
-
 #include <stdexcept>
 
 using namespace nuvelo;
@@ -30,7 +29,8 @@ namespace {
 struct Tezgah
 {
     QTemporaryDir dizin;
-    std::unique_ptr<VeritabaniServisi> veritabani = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
+    std::unique_ptr<VeritabaniServisi> veritabani =
+        veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
     std::shared_ptr<bench::BellekteBiriktirici> biriktirici = std::make_shared<bench::BellekteBiriktirici>();
     BaskiServisi baski{std::nullopt, biriktirici};
     YaziTipiKatalogu katalog = bench::kaynakYaziTipleri();
@@ -56,9 +56,10 @@ struct Tezgah
         const Gonderi kayitli = GonderiDeposu(*veritabani).gonderiKaydet(yeni, std::nullopt);
 
         const QByteArray pdf = onizlemePdfUret(OnizlemeTuru::fis, kayitli, ayarlar, katalog, kimlik);
-        const QByteArray png = QtConcurrent::run([&pdf] {
-                                   return pdfOnizlemeResmiCiz(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi);
-                               }).result();
+        const QByteArray png =
+            QtConcurrent::run([&pdf] {
+                return pdfOnizlemeResmiCiz(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi);
+            }).result();
         if (png.isEmpty())
             throw std::runtime_error("fiş önizlemesi çizilemedi");
 

@@ -31,7 +31,8 @@ TeslimListesi binSatirlikListe()
     l.id = 7;
     l.ad = QStringLiteral("ANKARA");
     l.acilis = QDateTime(QDate(2025, 3, 14), QTime(8, 0));
-    return l.kalemlerleKopyala(QStringLiteral("34 ABC 123"), 1250.0, kalemler, QDateTime(QDate(2025, 3, 14), QTime(18, 45)));
+    return l.kalemlerleKopyala(QStringLiteral("34 ABC 123"), 1250.0, kalemler,
+                               QDateTime(QDate(2025, 3, 14), QTime(18, 45)));
 }
 
 const SubeKimligi kimlik{QStringLiteral("0212 555 44 33"), QString(), std::nullopt, std::nullopt};

@@ -6,8 +6,8 @@
 // back to the system (`GosterilenPng`), and that hand-back alone.
 // Run the two in separate processes (--benchmark_filter) for clean figures: what one leaves in
 // the heap the other reuses.
-#include "bench_ortak.h"
 #include "bellekte_biriktirici.h"
+#include "bench_ortak.h"
 #include "core/ekran/onizleme_resmi.h"
 #include "designs/belge_ornekleri.h"
 #include "documents/fis_belgesi.h"
@@ -22,7 +22,6 @@
 
 #include <poppler-qt6.h>
 
-
 using namespace nuvelo;
 
 namespace {
@@ -31,7 +30,8 @@ QByteArray ornekFisPdfi()
 {
     const YaziTipiKatalogu katalog = bench::kaynakYaziTipleri();
     const Gonderi gonderi = ornekFisGonderisiYap(QStringLiteral("KIRIKKALE"), false);
-    const SubeKimligi kimlik{QStringLiteral("0318 224 10 10"), varsayilanFisAltNotu(), std::nullopt, std::nullopt};
+    const SubeKimligi kimlik{QStringLiteral("0318 224 10 10"), varsayilanFisAltNotu(), std::nullopt,
+                             std::nullopt};
     return fisPdfOlustur(gonderi, katalog, kimlik, BelgeTasarimi{}, 1).pdfYaz();
 }
 
@@ -43,8 +43,8 @@ QByteArray ucKatCizilipKucultulmus(const QByteArray& pdf, int dpi)
     belge->setRenderHint(Poppler::Document::Antialiasing);
     belge->setRenderHint(Poppler::Document::TextAntialiasing);
     const QImage buyuk = sayfa->renderToImage(3.0 * dpi, 3.0 * dpi);
-    const QImage resim = buyuk.scaled(buyuk.width() / 3, buyuk.height() / 3, Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation);
+    const QImage resim =
+        buyuk.scaled(buyuk.width() / 3, buyuk.height() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
@@ -57,8 +57,9 @@ void FisOnizlemesiBellegi(benchmark::State& durum, QByteArray (*ciz)(const QByte
     const QByteArray pdf = ornekFisPdfi();
     const double once = bench::yerlesikKb();
     for (auto _ : durum) {
-        QByteArray png = QtConcurrent::run([&pdf, ciz] { return ciz(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi); })
-                             .result();
+        QByteArray png = QtConcurrent::run([&pdf, ciz] {
+                             return ciz(pdf, GonderiOnizlemePaneliDurumu::cozunurlukDpi);
+                         }).result();
         benchmark::DoNotOptimize(png);
     }
     durum.counters["kalan_kB"] = bench::yerlesikKb() - once;

@@ -1,10 +1,10 @@
 // The report pages at size: the spreadsheet export of 100,000 shipments (the workbook alone, and the
 // query with it as the export runs it on its worker) and the analysis load at 1,000,000 shipments
 // for a month, for all dates and for one contact.
+#include "core/okuma_iscisi.h"
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
 #include "reports/analiz_verisi.h"
-#include "core/okuma_iscisi.h"
 #include "reports/excel_aktarimi.h"
 #include "reports/xlsx_yazici.h"
 
@@ -20,10 +20,12 @@ using namespace nuvelo;
 
 namespace {
 
-const char* const adlar[] = {"Özel", "Şahin", "Işık", "Çelik", "Ümit", "Gül", "Doğan", "İpek", "Kaya", "Yıldız",
-                             "Aydın", "Öztürk", "Arslan", "Koç", "Kurt", "Polat", "Erdoğan", "Güneş", "Aksoy", "Tekin"};
-const char* const sehirler[] = {"İstanbul", "Ankara", "İzmir", "Kahramanmaraş", "Gaziantep", "Adana", "Bursa",
-                                "Konya", "Kayseri", "Malatya", "Şanlıurfa", "Diyarbakır", "Mersin", "Hatay"};
+const char* const adlar[] = {"Özel", "Şahin", "Işık",    "Çelik", "Ümit",   "Gül",    "Doğan",
+                             "İpek", "Kaya",  "Yıldız",  "Aydın", "Öztürk", "Arslan", "Koç",
+                             "Kurt", "Polat", "Erdoğan", "Güneş", "Aksoy",  "Tekin"};
+const char* const sehirler[] = {"İstanbul",  "Ankara",     "İzmir",  "Kahramanmaraş", "Gaziantep",
+                                "Adana",     "Bursa",      "Konya",  "Kayseri",       "Malatya",
+                                "Şanlıurfa", "Diyarbakır", "Mersin", "Hatay"};
 constexpr int kisiSayisi = 5000;
 
 Gonderi uretilenGonderi(qint64 i, qint64 toplam)
@@ -33,10 +35,16 @@ Gonderi uretilenGonderi(qint64 i, qint64 toplam)
     // Ten years of shipments, evenly spread, the newest last.
     g.tarih = QDateTime(QDate(2016, 12, 17), QTime(8, 0)).addSecs(i * (10 * 365LL * 86400 / toplam));
     g.sube = QStringLiteral("İSTANBUL OTOGAR");
-    g.gonderen = Kisi{QString::fromUtf8(adlar[i % 20]) + QStringLiteral(" Kargo ") + QString::number(i % kisiSayisi),
-                      QString::fromUtf8(sehirler[i % 14]), QStringLiteral("0532 111 22 33"), {}};
-    g.alici = Kisi{QString::fromUtf8(adlar[(i / 3) % 20]) + QStringLiteral(" Gıda ") + QString::number((i * 7) % kisiSayisi),
-                   QString::fromUtf8(sehirler[(i / 5) % 14]), QStringLiteral("0555 444 55 66"), {}};
+    g.gonderen =
+        Kisi{QString::fromUtf8(adlar[i % 20]) + QStringLiteral(" Kargo ") + QString::number(i % kisiSayisi),
+             QString::fromUtf8(sehirler[i % 14]),
+             QStringLiteral("0532 111 22 33"),
+             {}};
+    g.alici = Kisi{QString::fromUtf8(adlar[(i / 3) % 20]) + QStringLiteral(" Gıda ") +
+                       QString::number((i * 7) % kisiSayisi),
+                   QString::fromUtf8(sehirler[(i / 5) % 14]),
+                   QStringLiteral("0555 444 55 66"),
+                   {}};
     g.adet = int(i % 4 + 1);
     g.kargoCinsi = QStringLiteral("KOLİ");
     g.aracBilgisi = QStringLiteral("34 ABC 123");
@@ -72,9 +80,11 @@ QString veritabaniHazirla(qint64 n)
                 b.ekle(QStringLiteral("gonderiler"), satir);
             }
             for (int l = 0; l < 2000; ++l)
-                b.calistir(QStringLiteral("INSERT INTO teslim_listeleri (ad, acilis, kesilis, masraf) VALUES ('L', ?, ?, 35.0)"),
-                           {QStringLiteral("2020-01-01T08:00:00.000"),
-                            QDateTime(QDate(2017, 1, 1), QTime(18, 0)).addDays(l * 2).toString(Qt::ISODateWithMs)});
+                b.calistir(
+                    QStringLiteral("INSERT INTO teslim_listeleri (ad, acilis, kesilis, masraf) VALUES ('L', "
+                                   "?, ?, 35.0)"),
+                    {QStringLiteral("2020-01-01T08:00:00.000"),
+                     QDateTime(QDate(2017, 1, 1), QTime(18, 0)).addDays(l * 2).toString(Qt::ISODateWithMs)});
         });
     }
     QFile::rename(gecici, yol);
@@ -124,7 +134,8 @@ void analizYukle(benchmark::State& durum, const AnalizIstegi& istek)
 
 void BM_Analiz_BirAy(benchmark::State& durum)
 {
-    analizYukle(durum, {TarihAraligi{QDate(2026, 11, 1), QDate(2026, 11, 30)}, std::nullopt, std::nullopt, true});
+    analizYukle(durum,
+                {TarihAraligi{QDate(2026, 11, 1), QDate(2026, 11, 30)}, std::nullopt, std::nullopt, true});
 }
 void BM_Analiz_TumTarihler(benchmark::State& durum)
 {
@@ -132,7 +143,8 @@ void BM_Analiz_TumTarihler(benchmark::State& durum)
 }
 void BM_Analiz_BirKisiBirYil(benchmark::State& durum)
 {
-    analizYukle(durum, {TarihAraligi{QDate(2025, 12, 1), QDate(2026, 11, 30)}, qint64(42), std::nullopt, true});
+    analizYukle(durum,
+                {TarihAraligi{QDate(2025, 12, 1), QDate(2026, 11, 30)}, qint64(42), std::nullopt, true});
 }
 BENCHMARK(BM_Analiz_BirAy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Analiz_TumTarihler)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,8 +1,8 @@
 // Label rasterising: a one-page 104 × 101.6 mm label PDF rasterised and dithered at the two
 // printer resolutions beside poppler's own pdftoppm on the same file, and a full label scene
 // drawn straight into dots.
-#include "labels/scene/etiket_bitmapi.h"
 #include "labels/classic/klasik_ortak.h"
+#include "labels/scene/etiket_bitmapi.h"
 #include "labels/scene/rasterlestirici.h"
 #include "labels/scene/sahne_cizici.h"
 
@@ -25,7 +25,8 @@ namespace {
 constexpr double etiketGenislikMm = 104.0;
 constexpr double etiketYukseklikMm = 101.6;
 
-SahneYazisi metinKutusu(double x, double y, double w, double h, const QString& metin, double punto, YaziTipi tip)
+SahneYazisi metinKutusu(double x, double y, double w, double h, const QString& metin, double punto,
+                        YaziTipi tip)
 {
     SahneYazisi o = klasik::yaziOgesi(x, y, w, h, metin, tip, punto);
     o.icBoslukX = 1.0;
@@ -47,7 +48,8 @@ EtiketSahnesi etiketSahnesi()
     o.push_back(varis);
     const QString bloklar[][2] = {
         {QStringLiteral("GÖNDERİCİ"), QStringLiteral("ÖRNEK TİCARET LTD. ŞTİ.\nİSTANBUL OTOGARI PERON 42")},
-        {QStringLiteral("ALICI"), QStringLiteral("ÖRNEK ALICI\nKAHRAMANMARAŞ OTOGARI YAZIHANE 7 · 0555 123 45 67")},
+        {QStringLiteral("ALICI"),
+         QStringLiteral("ÖRNEK ALICI\nKAHRAMANMARAŞ OTOGARI YAZIHANE 7 · 0555 123 45 67")},
     };
     double y = 22;
     for (const auto& blok : bloklar) {
@@ -64,11 +66,13 @@ EtiketSahnesi etiketSahnesi()
     adet.dikeyHiza = DikeyHiza::orta;
     o.push_back(adet);
     o.push_back(SahneCizgisi{66.2, 20.2, 38, 0.6, false, SahneRengi::siyah});
-    o.push_back(SahneBarkodu{8, 64, 70, 18, BarkodTuru::code128, QStringLiteral("202612170000421"), 0.33, 0, false});
+    o.push_back(
+        SahneBarkodu{8, 64, 70, 18, BarkodTuru::code128, QStringLiteral("202612170000421"), 0.33, 0, false});
     SahneYazisi okunur = metinKutusu(8, 83, 70, 6, QStringLiteral("2026 1217 0000 421"), 12, YaziTipi::kalin);
     okunur.yatayHiza = YatayHiza::orta;
     o.push_back(okunur);
-    SahneYazisi sube = metinKutusu(92, 60, 8, 36, QStringLiteral("DENEME ŞUBESİ · 17.12.2026"), 9, YaziTipi::normal);
+    SahneYazisi sube =
+        metinKutusu(92, 60, 8, 36, QStringLiteral("DENEME ŞUBESİ · 17.12.2026"), 9, YaziTipi::normal);
     sube.dondurme = YaziDondurme::yukari90;
     o.push_back(sube);
     return EtiketSahnesi(etiketGenislikMm, etiketYukseklikMm, std::move(o), false);
@@ -82,8 +86,9 @@ QByteArray etiketPdf()
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter yazici(&tampon);
     yazici.setResolution(600);
-    yazici.setPageLayout(QPageLayout(QPageSize(QSizeF(etiketGenislikMm, etiketYukseklikMm), QPageSize::Millimeter),
-                                     QPageLayout::Portrait, QMarginsF()));
+    yazici.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(etiketGenislikMm, etiketYukseklikMm), QPageSize::Millimeter),
+                    QPageLayout::Portrait, QMarginsF()));
     QPainter boya(&yazici);
     const EtiketSahnesi sahne = etiketSahnesi();
     SahneCizici(sahne, ResimHaritasi()).ciz(boya, QSizeF(yazici.width(), yazici.height()));
@@ -108,12 +113,18 @@ void BM_PdfRasterleVeNoktala(benchmark::State& durum)
         benchmark::DoNotOptimize(resim.bitlereCevir());
     }
 }
-BENCHMARK(BM_PdfRasterleVeNoktala)->ArgName("dpi")->Arg(203)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PdfRasterleVeNoktala)
+    ->ArgName("dpi")
+    ->Arg(203)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Poppler's own command-line renderer on the same file, started as a separate process: the
 // reference for the ratio. `-mono` makes the same kind of result (a 1-bit page at the printer's
 // resolution); `-gray` at 609 and 900 dpi shows what anti-aliased drawing at 3 × costs.
-class Pdftoppm {
+class Pdftoppm
+{
 public:
     explicit Pdftoppm(QStringList secenekler)
     {
@@ -128,7 +139,8 @@ public:
     {
         QProcess surec;
         surec.start(QStringLiteral("pdftoppm"), argumanlar_);
-        return surec.waitForFinished(60'000) && surec.exitStatus() == QProcess::NormalExit && surec.exitCode() == 0;
+        return surec.waitForFinished(60'000) && surec.exitStatus() == QProcess::NormalExit &&
+               surec.exitCode() == 0;
     }
 
 private:

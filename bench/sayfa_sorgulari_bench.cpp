@@ -15,8 +15,8 @@
 
 #include <QElapsedTimer>
 #include <QSemaphore>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "ham_deyim.h"
 
@@ -29,13 +29,16 @@
 #include <stdexcept>
 
 using namespace nuvelo;
-using bench::HamDeyim;
 using bench::denetle;
+using bench::HamDeyim;
 
 namespace {
 
 // The generated file, kept in the build folder between runs; its name changes with the generator.
-QString onbellekYolu() { return QStringLiteral(NUVELO_INSA_DIZINI "/bench/gercekci_1m_v1.db"); }
+QString onbellekYolu()
+{
+    return QStringLiteral(NUVELO_INSA_DIZINI "/bench/gercekci_1m_v1.db");
+}
 
 struct Veritabani
 {
@@ -78,8 +81,8 @@ Veritabani& vt()
 
 void BM_SonUcretBul(benchmark::State& durum)
 {
-    const QStringList varislar{QStringLiteral("İzmir"), QStringLiteral("ŞANLIURFA"), QStringLiteral("Bayburt"),
-                               QStringLiteral("Yozgat")};
+    const QStringList varislar{QStringLiteral("İzmir"), QStringLiteral("ŞANLIURFA"),
+                               QStringLiteral("Bayburt"), QStringLiteral("Yozgat")};
     VeritabaniServisi& s = *vt().servis;
     int i = 0;
     for (auto _ : durum)
@@ -109,12 +112,16 @@ QList<qint64> duzSiralama(VeritabaniServisi& s, const QString& metin, int sinir,
 {
     const AramaKosulu k = aramaKosuluKur(metin, QStringLiteral("telefon_rakam"));
     const QStringList kelimeler = aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
-    const QString sql = QStringLiteral("SELECT * FROM kisiler ") + (k.kosul.isEmpty() ? QString() : QStringLiteral("WHERE ") + k.kosul)
-        + QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim + QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
+    const QString kullanim =
+        rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+    const QString sql = QStringLiteral("SELECT * FROM kisiler ") +
+                        (k.kosul.isEmpty() ? QString() : QStringLiteral("WHERE ") + k.kosul) +
+                        QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim +
+                        QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
     QList<qint64> idler;
     const QString ilk = kelimeler.isEmpty() ? QString() : kelimeler.first();
-    for (const sqlite::Satir& satir : s.veritabani().sorgula(sql, k.argumanlar + QVariantList{ilk + QLatin1Char('%'), sinir}))
+    for (const sqlite::Satir& satir :
+         s.veritabani().sorgula(sql, k.argumanlar + QVariantList{ilk + QLatin1Char('%'), sinir}))
         idler << satir.deger(QStringLiteral("id")).toLongLong();
     return idler;
 }
@@ -140,7 +147,8 @@ void BM_KisiAra(benchmark::State& durum, const char* metin, std::optional<KisiRo
     durum.counters["sonuc"] = double(n);
 }
 BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir, "KAYA izmir", std::nullopt, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir_gonderen, "KAYA izmir", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra, kaya_izmir_gonderen, "KAYA izmir", KisiRolu::gonderen, 8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, ozdemir, "özdemir", KisiRolu::alici, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, ozdemir_rolsuz, "ÖZDEMİR", std::nullopt, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KisiAra, mehmet, "Mehmet", KisiRolu::gonderen, 8)->Unit(benchmark::kMillisecond);
@@ -200,24 +208,42 @@ void BM_KisiAra_OneriBaglantisi(benchmark::State& durum, const char* metin, std:
     oneriyiBekle(okuyucu.baslat(&kanal, okuma)); // opens the connection
     for (auto _ : durum) {
         if (kayittanSonra)
-            s.veritabani().calistir(QStringLiteral("UPDATE kisiler SET son_kullanim = son_kullanim WHERE id = 1"), {});
+            s.veritabani().calistir(
+                QStringLiteral("UPDATE kisiler SET son_kullanim = son_kullanim WHERE id = 1"), {});
         const auto bas = std::chrono::steady_clock::now();
         oneriyiBekle(okuyucu.baslat(&kanal, okuma));
         durum.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
     }
 }
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, kaya_izmir, "KAYA izmir", KisiRolu::gonderen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ozdemir, "özdemir", KisiRolu::gonderen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_harf, "ka", KisiRolu::gonderen, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_kisa_seyrek, "ay vo", std::nullopt, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ortak_tek_harf, "a", std::nullopt, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_harf_kayittan_sonra, "ka", KisiRolu::gonderen, true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_kisa_seyrek_kayittan_sonra, "ay vo", std::nullopt, true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ortak_tek_harf_kayittan_sonra, "a", std::nullopt, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, kaya_izmir, "KAYA izmir", KisiRolu::gonderen, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ozdemir, "özdemir", KisiRolu::gonderen, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_harf, "ka", KisiRolu::gonderen, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_kisa_seyrek, "ay vo", std::nullopt, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ortak_tek_harf, "a", std::nullopt, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_harf_kayittan_sonra, "ka", KisiRolu::gonderen, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, iki_kisa_seyrek_kayittan_sonra, "ay vo", std::nullopt, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_OneriBaglantisi, ortak_tek_harf_kayittan_sonra, "a", std::nullopt, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The last key lands just after the previous key's search began: from that key to its answer.
 // The superseded search is stopped, so the wait is the last search's own time and no backlog.
-void BM_KisiAra_SonTus(benchmark::State& durum, const char* onceki, const char* son, std::optional<KisiRolu> rol)
+void BM_KisiAra_SonTus(benchmark::State& durum, const char* onceki, const char* son,
+                       std::optional<KisiRolu> rol)
 {
     OneriOkuyucu okuyucu(vt().servis->yol());
     const char kanal = 0;
@@ -231,13 +257,19 @@ void BM_KisiAra_SonTus(benchmark::State& durum, const char* onceki, const char* 
         });
         basladi.acquire();
         const auto bas = std::chrono::steady_clock::now();
-        oneriyiBekle(okuyucu.baslat(&kanal, [&](VeritabaniServisi& v) { benchmark::DoNotOptimize(KisiDeposu(v).kisiAra(m, 8, rol)); }));
+        oneriyiBekle(okuyucu.baslat(&kanal, [&](VeritabaniServisi& v) {
+            benchmark::DoNotOptimize(KisiDeposu(v).kisiAra(m, 8, rol));
+        }));
         durum.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
         oneriyiBekle(eski);
     }
 }
-BENCHMARK_CAPTURE(BM_KisiAra_SonTus, ay_v_ay_vo, "ay v", "ay vo", std::nullopt)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KisiAra_SonTus, k_ka, "me k", "me ka", KisiRolu::gonderen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_SonTus, ay_v_ay_vo, "ay v", "ay vo", std::nullopt)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KisiAra_SonTus, k_ka, "me k", "me ka", KisiRolu::gonderen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A phone-less regular customer (contact 0 has no phone) and a name with a phone that is new.
 void BM_KisiAdresiBul(benchmark::State& durum, bool telefonlu)
@@ -264,11 +296,14 @@ Gonderi yeniTaraflar(int i, bool telefonlu)
     g.aracBilgisi = QStringLiteral("34 NVL 120");
     g.ucret = 250.0;
     auto telefon = [&](int n) {
-        return telefonlu ? QStringLiteral("0599 %1 %2 %3").arg(n / 10000 % 1000, 3, 10, QLatin1Char('0'))
-                               .arg(n / 100 % 100, 2, 10, QLatin1Char('0')).arg(n % 100, 2, 10, QLatin1Char('0'))
+        return telefonlu ? QStringLiteral("0599 %1 %2 %3")
+                               .arg(n / 10000 % 1000, 3, 10, QLatin1Char('0'))
+                               .arg(n / 100 % 100, 2, 10, QLatin1Char('0'))
+                               .arg(n % 100, 2, 10, QLatin1Char('0'))
                          : QString();
     };
-    g.gonderen = Kisi{QStringLiteral("YENİ GÖNDEREN %1").arg(i), QStringLiteral("İSTANBUL"), telefon(2 * i), {}};
+    g.gonderen =
+        Kisi{QStringLiteral("YENİ GÖNDEREN %1").arg(i), QStringLiteral("İSTANBUL"), telefon(2 * i), {}};
     g.alici = Kisi{QStringLiteral("YENİ ALICI %1").arg(i), QStringLiteral("İZMİR"), telefon(2 * i + 1), {}};
     return g;
 }
@@ -277,7 +312,8 @@ Gonderi yeniTaraflar(int i, bool telefonlu)
 // program's durable setting, a sync at every commit.
 void senkron(const benchmark::State& durum)
 {
-    vt().servis->veritabani().calistir(durum.range(1) ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    vt().servis->veritabani().calistir(durum.range(1) ? "PRAGMA synchronous = FULL"
+                                                      : "PRAGMA synchronous = OFF");
 }
 
 int sayac = 0;
@@ -287,31 +323,47 @@ void BM_GonderiKaydet(benchmark::State& durum)
     VeritabaniServisi& s = *vt().servis;
     senkron(durum);
     for (auto _ : durum)
-        benchmark::DoNotOptimize(GonderiDeposu(s).gonderiKaydet(yeniTaraflar(++sayac, durum.range(0)), std::nullopt));
+        benchmark::DoNotOptimize(
+            GonderiDeposu(s).gonderiKaydet(yeniTaraflar(++sayac, durum.range(0)), std::nullopt));
 }
-BENCHMARK(BM_GonderiKaydet)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"telefonlu", "senkron"})->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(BM_GonderiKaydet)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"telefonlu", "senkron"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The save's statements, each prepared once and reused, as a careful hand-written C program does.
 
 struct HamKayit
 {
     sqlite3* db;
-    HamDeyim adIleTelefon{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = ? LIMIT ?", SQLITE_PREPARE_PERSISTENT};
-    HamDeyim telefonsuzAd{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = '' LIMIT ?", SQLITE_PREPARE_PERSISTENT};
-    HamDeyim gonderenAdi{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? ORDER BY gonderen_sayisi DESC, "
-                             "son_kullanim DESC LIMIT ?", SQLITE_PREPARE_PERSISTENT};
-    HamDeyim aliciAdi{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? ORDER BY alici_sayisi DESC, "
-                          "son_kullanim DESC LIMIT ?", SQLITE_PREPARE_PERSISTENT};
-    HamDeyim kisiEkle{db, "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, "
-                          "arama, gonderen_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", SQLITE_PREPARE_PERSISTENT};
-    HamDeyim aliciEkle{db, "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, "
-                           "arama, alici_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", SQLITE_PREPARE_PERSISTENT};
-    HamDeyim gonderiEkle{db, "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_unvan, "
-                             "gonderen_adres, gonderen_telefon, gonderen_vergi_no, alici_unvan, alici_adres, "
-                             "alici_telefon, adet, kargo_cinsi, en, boy, yuks, kg, arac_bilgisi, ucret, masraf, "
-                             "gonderen_id, alici_id, arama, liste_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", SQLITE_PREPARE_PERSISTENT};
+    HamDeyim adIleTelefon{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = ? LIMIT ?",
+                          SQLITE_PREPARE_PERSISTENT};
+    HamDeyim telefonsuzAd{db, "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = '' LIMIT ?",
+                          SQLITE_PREPARE_PERSISTENT};
+    HamDeyim gonderenAdi{db,
+                         "SELECT * FROM kisiler WHERE unvan_anahtar = ? ORDER BY gonderen_sayisi DESC, "
+                         "son_kullanim DESC LIMIT ?",
+                         SQLITE_PREPARE_PERSISTENT};
+    HamDeyim aliciAdi{db,
+                      "SELECT * FROM kisiler WHERE unvan_anahtar = ? ORDER BY alici_sayisi DESC, "
+                      "son_kullanim DESC LIMIT ?",
+                      SQLITE_PREPARE_PERSISTENT};
+    HamDeyim kisiEkle{db,
+                      "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, "
+                      "arama, gonderen_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      SQLITE_PREPARE_PERSISTENT};
+    HamDeyim aliciEkle{db,
+                       "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, "
+                       "arama, alici_sayisi, son_kullanim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       SQLITE_PREPARE_PERSISTENT};
+    HamDeyim gonderiEkle{
+        db,
+        "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_unvan, "
+        "gonderen_adres, gonderen_telefon, gonderen_vergi_no, alici_unvan, alici_adres, "
+        "alici_telefon, adet, kargo_cinsi, en, boy, yuks, kg, arac_bilgisi, ucret, masraf, "
+        "gonderen_id, alici_id, arama, liste_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        SQLITE_PREPARE_PERSISTENT};
 
     // Only the new-party road: the parties of the benchmark are never found.
     qint64 kisi(const Kisi& k, bool gonderen, const QString& zaman)
@@ -348,9 +400,22 @@ void BM_GonderiKaydet_HamC(benchmark::State& durum)
         const qint64 alici = h.kisi(g.alici, false, zaman);
         HamDeyim& ekle = h.gonderiEkle.bas();
         ekle.metin(isoTarihYaz(g.tarih)).metin(g.sube).metin(g.duzenleyen).metin(g.duzenleyenTelefon);
-        ekle.metin(g.gonderen.unvan).metin(g.gonderen.adres).metin(g.gonderen.telefon).metin(g.gonderen.vergiNo);
-        ekle.metin(g.alici.unvan).metin(g.alici.adres).metin(g.alici.telefon).tamsayi(g.adet).metin(g.kargoCinsi);
-        ekle.metin(g.en).metin(g.boy).metin(g.yuks).metin(g.kg).metin(g.aracBilgisi).gercek(g.ucret).gercek(g.masraf);
+        ekle.metin(g.gonderen.unvan)
+            .metin(g.gonderen.adres)
+            .metin(g.gonderen.telefon)
+            .metin(g.gonderen.vergiNo);
+        ekle.metin(g.alici.unvan)
+            .metin(g.alici.adres)
+            .metin(g.alici.telefon)
+            .tamsayi(g.adet)
+            .metin(g.kargoCinsi);
+        ekle.metin(g.en)
+            .metin(g.boy)
+            .metin(g.yuks)
+            .metin(g.kg)
+            .metin(g.aracBilgisi)
+            .gercek(g.ucret)
+            .gercek(g.masraf);
         ekle.tamsayi(gonderen).tamsayi(alici).metin(g.aramaMetni());
         denetle(sqlite3_bind_null(ekle.d, ++ekle.sira), db);
         ekle.adim();
@@ -358,7 +423,10 @@ void BM_GonderiKaydet_HamC(benchmark::State& durum)
         denetle(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     }
 }
-BENCHMARK(BM_GonderiKaydet_HamC)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"telefonlu", "senkron"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GonderiKaydet_HamC)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"telefonlu", "senkron"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,11 +5,11 @@
 #include "bench_ortak.h"
 #include "designs/belge_ornekleri.h"
 #include "designs/etiket_tasarim_ornekleri.h"
-#include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/designed/hazir_etiket_ayari.h"
+#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/sahne_cizici.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QImage>
@@ -23,11 +23,12 @@ void EtiketOnizlemesi(benchmark::State& durum, EtiketOrnegi ornek)
 {
     const YaziTipiKatalogu katalog = bench::kaynakYaziTipleri();
     const Gonderi gonderi = ornekGonderiYap(ornek, QStringLiteral("KIRIKKALE"));
-    const EtiketTasarimi tasarim = hazirAyarBul(QStringLiteral("y-kurumsal"))->tasarim.kopyala({.yaziOlcegi = 1.1});
+    const EtiketTasarimi tasarim =
+        hazirAyarBul(QStringLiteral("y-kurumsal"))->tasarim.kopyala({.yaziOlcegi = 1.1});
     QImage resim(440, 430, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : durum) {
-        const EtiketSahnesi sahne =
-            etiketSahnesiOlustur(gonderi, katalog, std::nullopt, EtiketMotoru::yeni, tasarim, false, 104, 101.6);
+        const EtiketSahnesi sahne = etiketSahnesiOlustur(gonderi, katalog, std::nullopt, EtiketMotoru::yeni,
+                                                         tasarim, false, 104, 101.6);
         QPainter boyaci(&resim);
         SahneCizici(sahne, {}).ciz(boyaci, QSizeF(440, 430));
         benchmark::DoNotOptimize(resim.constBits());
@@ -40,7 +41,8 @@ void BelgeOnizlemesi(benchmark::State& durum, bool uzun)
 {
     const YaziTipiKatalogu katalog = bench::kaynakYaziTipleri();
     const Gonderi gonderi = ornekFisGonderisiYap(QStringLiteral("KIRIKKALE"), uzun);
-    const SubeKimligi kimlik{QStringLiteral("0318 224 10 10"), varsayilanFisAltNotu(), std::nullopt, std::nullopt};
+    const SubeKimligi kimlik{QStringLiteral("0318 224 10 10"), varsayilanFisAltNotu(), std::nullopt,
+                             std::nullopt};
     const BelgeTasarimi tasarim = BelgeTasarimi{}.kopyala({.sablon = QStringLiteral("rota")});
     for (auto _ : durum) {
         const QByteArray pdf = fisPdfOlustur(gonderi, katalog, kimlik, tasarim, 1).pdfYaz();

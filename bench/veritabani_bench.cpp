@@ -1,10 +1,10 @@
 // Store calls on a large database: saving one shipment among 100,000 and a two-word contact search
 // over 100,000 contacts, each beside the same SQL run through the plain sqlite3 C API on the same
 // file, so the ratio shows what our layer adds.
+#include "contacts/kisi_deposu.h"
 #include "core/bicimlendirici.h"
 #include "core/iso_tarih.h"
 #include "core/veritabani_servisi.h"
-#include "contacts/kisi_deposu.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "shipments/gonderi_deposu.h"
 
@@ -19,26 +19,31 @@
 #include <stdexcept>
 
 using namespace nuvelo;
-using bench::HamDeyim;
 using bench::denetle;
+using bench::HamDeyim;
 
 namespace {
 
 constexpr int kayitSayisi = 100000;
 
-const char* const adlar[] = {"Özel", "Şahin", "Işık", "Çelik", "Ümit", "Gül", "Doğan", "İpek", "Kaya", "Yıldız",
-                             "Aydın", "Öztürk", "Arslan", "Koç", "Kurt", "Polat", "Erdoğan", "Güneş", "Aksoy", "Tekin"};
-const char* const ekler[] = {"Kargo", "Gıda", "Tekstil", "Yapı", "Büfe", "Ticaret", "Nakliyat", "Halı", "Mobilya",
-                             "Kırtasiye", "Elektrik", "Oto", "Kuyumcu", "Eczane", "Fırın"};
-const char* const sehirler[] = {"İstanbul", "Ankara", "İzmir", "Kahramanmaraş", "Gaziantep", "Adana", "Bursa",
-                                "Konya", "Kayseri", "Malatya", "Şanlıurfa", "Diyarbakır", "Mersin", "Hatay"};
+const char* const adlar[] = {"Özel", "Şahin", "Işık",    "Çelik", "Ümit",   "Gül",    "Doğan",
+                             "İpek", "Kaya",  "Yıldız",  "Aydın", "Öztürk", "Arslan", "Koç",
+                             "Kurt", "Polat", "Erdoğan", "Güneş", "Aksoy",  "Tekin"};
+const char* const ekler[] = {"Kargo",    "Gıda",     "Tekstil", "Yapı",    "Büfe",
+                             "Ticaret",  "Nakliyat", "Halı",    "Mobilya", "Kırtasiye",
+                             "Elektrik", "Oto",      "Kuyumcu", "Eczane",  "Fırın"};
+const char* const sehirler[] = {"İstanbul",  "Ankara",     "İzmir",  "Kahramanmaraş", "Gaziantep",
+                                "Adana",     "Bursa",      "Konya",  "Kayseri",       "Malatya",
+                                "Şanlıurfa", "Diyarbakır", "Mersin", "Hatay"};
 
 Kisi uretilenKisi(int i)
 {
-    const QString ad = QString::fromUtf8(adlar[i % 20]) + QLatin1Char(' ') + QString::fromUtf8(ekler[(i / 20) % 15])
-        + QLatin1Char(' ') + QString::number(i / 300);
-    return Kisi{ad, QString::fromUtf8(sehirler[(i / 7) % 14]),
-                QStringLiteral("05%1").arg(300000000 + i * 37, 9, 10, QLatin1Char('0')), {}};
+    const QString ad = QString::fromUtf8(adlar[i % 20]) + QLatin1Char(' ') +
+                       QString::fromUtf8(ekler[(i / 20) % 15]) + QLatin1Char(' ') + QString::number(i / 300);
+    return Kisi{ad,
+                QString::fromUtf8(sehirler[(i / 7) % 14]),
+                QStringLiteral("05%1").arg(300000000 + i * 37, 9, 10, QLatin1Char('0')),
+                {}};
 }
 
 Gonderi uretilenGonderi(int i)
@@ -55,7 +60,6 @@ Gonderi uretilenGonderi(int i)
     g.ucret = 150.0 + i % 100;
     return g;
 }
-
 
 // One database with 100,000 contacts and 100,000 shipments, built once per process in one
 // transaction.
@@ -81,15 +85,18 @@ struct BuyukVeritabani
                 kisi.calistir();
                 kisi.sifirla();
             }
-            sqlite::Deyim gonderi = vt.hazirla(
-                "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_unvan, gonderen_adres, "
-                "gonderen_telefon, gonderen_vergi_no, alici_unvan, alici_adres, alici_telefon, adet, kargo_cinsi, en, "
-                "boy, yuks, kg, arac_bilgisi, ucret, masraf, gonderen_id, alici_id, arama) VALUES (?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            sqlite::Deyim gonderi = vt.hazirla("INSERT INTO gonderiler (tarih, sube, duzenleyen, "
+                                               "duzenleyen_telefon, gonderen_unvan, gonderen_adres, "
+                                               "gonderen_telefon, gonderen_vergi_no, alici_unvan, "
+                                               "alici_adres, alici_telefon, adet, kargo_cinsi, en, "
+                                               "boy, yuks, kg, arac_bilgisi, ucret, masraf, gonderen_id, "
+                                               "alici_id, arama) VALUES (?, ?, ?, ?, ?, ?, "
+                                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             for (int i = 0; i < kayitSayisi; ++i) {
                 const Gonderi g = uretilenGonderi(i);
-                gonderi.baglaHepsi(g.satiraCevir().degerler()
-                                   + QVariantList{(i * 7) % kayitSayisi + 1, (i * 13 + 5) % kayitSayisi + 1, g.aramaMetni()});
+                gonderi.baglaHepsi(g.satiraCevir().degerler() + QVariantList{(i * 7) % kayitSayisi + 1,
+                                                                             (i * 13 + 5) % kayitSayisi + 1,
+                                                                             g.aramaMetni()});
                 gonderi.calistir();
                 gonderi.sifirla();
             }
@@ -109,8 +116,9 @@ BuyukVeritabani& buyukVeritabani()
 // with the disk); argument 0: synchronous off, which leaves the CPU work and shows the layer's share.
 void senkronAyarla(const benchmark::State& durum)
 {
-    sqlite3_exec(buyukVeritabani().ham, durum.range(0) ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(buyukVeritabani().ham,
+                 durum.range(0) ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", nullptr, nullptr,
+                 nullptr);
 }
 
 void BM_GonderiKaydet(benchmark::State& durum)
@@ -139,8 +147,9 @@ qint64 hamKisiKaydet(sqlite3* db, const Kisi& kisi, const char* sayac, const QSt
     }
     const sqlite::Satir s = kisi.satiraCevir();
     {
-        HamDeyim g(db, "UPDATE kisiler SET unvan = ?, unvan_anahtar = ?, adres = ?, telefon = ?, telefon_rakam = ?, "
-                       "vergi_no = ?, arama = ?, son_kullanim = ? WHERE id = ?");
+        HamDeyim g(
+            db, "UPDATE kisiler SET unvan = ?, unvan_anahtar = ?, adres = ?, telefon = ?, telefon_rakam = ?, "
+                "vergi_no = ?, arama = ?, son_kullanim = ? WHERE id = ?");
         for (const QVariant& v : s.degerler())
             g.metin(v.toString());
         g.metin(zaman).tamsayi(id).adim();
@@ -168,15 +177,29 @@ void BM_GonderiKaydet_HamC(benchmark::State& durum)
         const QString zaman = isoTarihYaz(QDateTime::currentDateTime());
         const qint64 gonderen = hamKisiKaydet(db, g.gonderen, "gonderen_sayisi", zaman);
         const qint64 alici = hamKisiKaydet(db, g.alici, "alici_sayisi", zaman);
-        HamDeyim ekle(db, "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_unvan, "
-                          "gonderen_adres, gonderen_telefon, gonderen_vergi_no, alici_unvan, alici_adres, "
-                          "alici_telefon, adet, kargo_cinsi, en, boy, yuks, kg, arac_bilgisi, ucret, masraf, "
-                          "gonderen_id, alici_id, arama, liste_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        HamDeyim ekle(
+            db, "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_unvan, "
+                "gonderen_adres, gonderen_telefon, gonderen_vergi_no, alici_unvan, alici_adres, "
+                "alici_telefon, adet, kargo_cinsi, en, boy, yuks, kg, arac_bilgisi, ucret, masraf, "
+                "gonderen_id, alici_id, arama, liste_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         ekle.metin(isoTarihYaz(g.tarih)).metin(g.sube).metin(g.duzenleyen).metin(g.duzenleyenTelefon);
-        ekle.metin(g.gonderen.unvan).metin(g.gonderen.adres).metin(g.gonderen.telefon).metin(g.gonderen.vergiNo);
-        ekle.metin(g.alici.unvan).metin(g.alici.adres).metin(g.alici.telefon).tamsayi(g.adet).metin(g.kargoCinsi);
-        ekle.metin(g.en).metin(g.boy).metin(g.yuks).metin(g.kg).metin(g.aracBilgisi).gercek(g.ucret).gercek(g.masraf);
+        ekle.metin(g.gonderen.unvan)
+            .metin(g.gonderen.adres)
+            .metin(g.gonderen.telefon)
+            .metin(g.gonderen.vergiNo);
+        ekle.metin(g.alici.unvan)
+            .metin(g.alici.adres)
+            .metin(g.alici.telefon)
+            .tamsayi(g.adet)
+            .metin(g.kargoCinsi);
+        ekle.metin(g.en)
+            .metin(g.boy)
+            .metin(g.yuks)
+            .metin(g.kg)
+            .metin(g.aracBilgisi)
+            .gercek(g.ucret)
+            .gercek(g.masraf);
         ekle.tamsayi(gonderen).tamsayi(alici).metin(g.aramaMetni()).tamsayi(vt.liste).adim();
         benchmark::DoNotOptimize(sqlite3_last_insert_rowid(db));
         denetle(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
@@ -202,9 +225,13 @@ void BM_KisiAra_HamC(benchmark::State& durum)
 {
     BuyukVeritabani& vt = buyukVeritabani();
     for (auto _ : durum) {
-        HamDeyim d(vt.ham, "SELECT * FROM kisiler WHERE (arama LIKE ?) AND (arama LIKE ?) ORDER BY (unvan_anahtar "
-                           "LIKE ?) DESC, (gonderen_sayisi + alici_sayisi) DESC, son_kullanim DESC LIMIT ?");
-        d.metin(QStringLiteral("%kaya%")).metin(QStringLiteral("%izmir%")).metin(QStringLiteral("kaya%")).tamsayi(8);
+        HamDeyim d(vt.ham,
+                   "SELECT * FROM kisiler WHERE (arama LIKE ?) AND (arama LIKE ?) ORDER BY (unvan_anahtar "
+                   "LIKE ?) DESC, (gonderen_sayisi + alici_sayisi) DESC, son_kullanim DESC LIMIT ?");
+        d.metin(QStringLiteral("%kaya%"))
+            .metin(QStringLiteral("%izmir%"))
+            .metin(QStringLiteral("kaya%"))
+            .tamsayi(8);
         int n = 0;
         while (d.adim() == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_text(d.d, 1));

@@ -23,32 +23,74 @@ EtiketSahnesi tamSahne()
     std::vector<SahneOgesi> ogeler{
         SahneKutusu{.x = 0, .y = 0, .genislik = 104, .yukseklik = 101.6, .renk = SahneRengi::siyah},
         SahneKutusu{.x = 0.8, .y = 0.8, .genislik = 102.4, .yukseklik = 100, .renk = SahneRengi::beyaz},
-        SahneYazisi{.x = 2, .y = 2, .genislik = 100, .yukseklik = 10, .metin = QStringLiteral("NUVELO KARGO"),
-                    .yaziTipi = YaziTipi::siyah, .punto = 20, .istenenPunto = 20, .yatayHiza = YatayHiza::orta,
-                    .dikeyHiza = DikeyHiza::orta, .tekSatir = true, .harfAraligi = 2, .ters = true},
+        SahneYazisi{.x = 2,
+                    .y = 2,
+                    .genislik = 100,
+                    .yukseklik = 10,
+                    .metin = QStringLiteral("NUVELO KARGO"),
+                    .yaziTipi = YaziTipi::siyah,
+                    .punto = 20,
+                    .istenenPunto = 20,
+                    .yatayHiza = YatayHiza::orta,
+                    .dikeyHiza = DikeyHiza::orta,
+                    .tekSatir = true,
+                    .harfAraligi = 2,
+                    .ters = true},
         SahneCizgisi{.x = 2, .y = 13, .uzunluk = 100, .kalinlik = 0.4},
         SahneResmi{.x = 3, .y = 80, .genislik = 12, .yukseklik = 12, .resim = QByteArray("x", 1)},
     };
     const char* basliklar[] = {"GÖNDEREN", "ALICI", "VARIŞ", "ADET", "CİNS", "ÜCRET"};
     for (int i = 0; i < 6; ++i) {
-        ogeler.push_back(SahneYazisi{.x = 2, .y = 14 + i * 8.0, .genislik = 24, .yukseklik = 7,
-                                     .metin = QString::fromUtf8(basliklar[i]), .yaziTipi = YaziTipi::kalin,
-                                     .punto = 9, .istenenPunto = 9, .dikeyHiza = DikeyHiza::orta, .griZemin = true});
-        ogeler.push_back(SahneYazisi{.x = 27, .y = 14 + i * 8.0, .genislik = 75, .yukseklik = 7,
-                                     .metin = QStringLiteral("Şükrü Güçlü Nakliyat Ltd. Şti. İzmir Otogarı Peron 12"),
-                                     .punto = 10, .istenenPunto = 10, .enFazlaSatir = 2,
-                                     .yaziAilesi = QStringLiteral("lato")});
+        ogeler.push_back(SahneYazisi{.x = 2,
+                                     .y = 14 + i * 8.0,
+                                     .genislik = 24,
+                                     .yukseklik = 7,
+                                     .metin = QString::fromUtf8(basliklar[i]),
+                                     .yaziTipi = YaziTipi::kalin,
+                                     .punto = 9,
+                                     .istenenPunto = 9,
+                                     .dikeyHiza = DikeyHiza::orta,
+                                     .griZemin = true});
+        ogeler.push_back(
+            SahneYazisi{.x = 27,
+                        .y = 14 + i * 8.0,
+                        .genislik = 75,
+                        .yukseklik = 7,
+                        .metin = QStringLiteral("Şükrü Güçlü Nakliyat Ltd. Şti. İzmir Otogarı Peron 12"),
+                        .punto = 10,
+                        .istenenPunto = 10,
+                        .enFazlaSatir = 2,
+                        .yaziAilesi = QStringLiteral("lato")});
     }
-    ogeler.push_back(SahneYazisi{.x = 96, .y = 62, .genislik = 6, .yukseklik = 36, .metin = QStringLiteral("DENEME"),
-                                 .yaziTipi = YaziTipi::kalin, .punto = 12, .istenenPunto = 12,
-                                 .yatayHiza = YatayHiza::orta, .dikeyHiza = DikeyHiza::orta,
+    ogeler.push_back(SahneYazisi{.x = 96,
+                                 .y = 62,
+                                 .genislik = 6,
+                                 .yukseklik = 36,
+                                 .metin = QStringLiteral("DENEME"),
+                                 .yaziTipi = YaziTipi::kalin,
+                                 .punto = 12,
+                                 .istenenPunto = 12,
+                                 .yatayHiza = YatayHiza::orta,
+                                 .dikeyHiza = DikeyHiza::orta,
                                  .dondurme = YaziDondurme::yukari90});
-    ogeler.push_back(SahneBarkodu{.x = (104 - barkodGenislik) / 2, .y = 64, .genislik = barkodGenislik,
-                                  .yukseklik = 20, .veri = veri, .modulMm = 0.375});
-    ogeler.push_back(SahneYazisi{.x = 2, .y = 86, .genislik = 100, .yukseklik = 7,
-                                 .metin = QStringLiteral("TR 0000 0000 0123"), .yaziTipi = YaziTipi::kalin,
-                                 .punto = 12, .istenenPunto = 12, .yatayHiza = YatayHiza::orta, .tekSatir = true,
-                                 .harfAraligi = 1.4, .yaziAilesi = QStringLiteral("plex-mono")});
+    ogeler.push_back(SahneBarkodu{.x = (104 - barkodGenislik) / 2,
+                                  .y = 64,
+                                  .genislik = barkodGenislik,
+                                  .yukseklik = 20,
+                                  .veri = veri,
+                                  .modulMm = 0.375});
+    ogeler.push_back(SahneYazisi{.x = 2,
+                                 .y = 86,
+                                 .genislik = 100,
+                                 .yukseklik = 7,
+                                 .metin = QStringLiteral("TR 0000 0000 0123"),
+                                 .yaziTipi = YaziTipi::kalin,
+                                 .punto = 12,
+                                 .istenenPunto = 12,
+                                 .yatayHiza = YatayHiza::orta,
+                                 .tekSatir = true,
+                                 .harfAraligi = 1.4,
+                                 .yaziAilesi = QStringLiteral("plex-mono")});
     return EtiketSahnesi(104, 101.6, std::move(ogeler));
 }
 

@@ -28,28 +28,38 @@ void doldur(VeritabaniServisi& vt)
 {
     sqlite::Baglanti& b = vt.veritabani();
     sqlite::islemde(b, [&] {
-        b.calistir(QStringLiteral(
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                       "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, arama, "
-                       "gonderen_sayisi, alici_sayisi, son_kullanim) "
-                       "SELECT printf('ÖZEL KARGO TİCARET %d', i), printf('ozel kargo ticaret %d', i), 'Esenler / İstanbul', "
-                       "printf('0532 %03d %02d %02d', i % 1000, i % 97, i % 89), printf('0532%03d%02d%02d', i % 1000, "
-                       "i % 97, i % 89), '', printf('ozel kargo ticaret %d esenler istanbul 0532', i), i % 17, i % 11, "
-                       "'2024-06-01T12:00:00.000' FROM n"),
-                   {kisiSayisi});
-        b.calistir(QStringLiteral(
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                       "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_id, gonderen_unvan, "
-                       "gonderen_adres, gonderen_telefon, alici_id, alici_unvan, alici_adres, alici_telefon, adet, "
-                       "kargo_cinsi, kg, arac_bilgisi, ucret, arama) "
-                       "SELECT strftime('%Y-%m-%dT%H:%M:%S.000', '2024-01-01', printf('+%d minutes', i)), 'İSTANBUL OTOGAR', "
-                       "'KASA', '0212 000 00 00', i % ? + 1, printf('ÖZEL KARGO TİCARET %d', i % ?), 'Esenler / İstanbul', "
-                       "printf('0532 %03d %02d %02d', i % 1000, i % 97, i % 89), (i * 13) % ? + 1, "
-                       "printf('ŞAHİN GIDA %d', i % 5000), 'KAHRAMANMARAŞ', printf('0555 %03d %02d %02d', i % 999, i % 91, "
-                       "i % 83), i % 4 + 1, 'KOLİ', '12,5', '34 ABC 123', 150 + i % 100, "
-                       "printf('ozel kargo ticaret %d esenler istanbul sahin gida %d kahramanmaras koli 34 abc 123 kasa', "
-                       "i, i % 5000) FROM n"),
-                   {gonderiSayisi, kisiSayisi, kisiSayisi, kisiSayisi});
+        b.calistir(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO kisiler (unvan, unvan_anahtar, adres, telefon, telefon_rakam, vergi_no, arama, "
+                "gonderen_sayisi, alici_sayisi, son_kullanim) "
+                "SELECT printf('ÖZEL KARGO TİCARET %d', i), printf('ozel kargo ticaret %d', i), 'Esenler / "
+                "İstanbul', "
+                "printf('0532 %03d %02d %02d', i % 1000, i % 97, i % 89), printf('0532%03d%02d%02d', i % "
+                "1000, "
+                "i % 97, i % 89), '', printf('ozel kargo ticaret %d esenler istanbul 0532', i), i % 17, i % "
+                "11, "
+                "'2024-06-01T12:00:00.000' FROM n"),
+            {kisiSayisi});
+        b.calistir(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO gonderiler (tarih, sube, duzenleyen, duzenleyen_telefon, gonderen_id, "
+                "gonderen_unvan, "
+                "gonderen_adres, gonderen_telefon, alici_id, alici_unvan, alici_adres, alici_telefon, adet, "
+                "kargo_cinsi, kg, arac_bilgisi, ucret, arama) "
+                "SELECT strftime('%Y-%m-%dT%H:%M:%S.000', '2024-01-01', printf('+%d minutes', i)), 'İSTANBUL "
+                "OTOGAR', "
+                "'KASA', '0212 000 00 00', i % ? + 1, printf('ÖZEL KARGO TİCARET %d', i % ?), 'Esenler / "
+                "İstanbul', "
+                "printf('0532 %03d %02d %02d', i % 1000, i % 97, i % 89), (i * 13) % ? + 1, "
+                "printf('ŞAHİN GIDA %d', i % 5000), 'KAHRAMANMARAŞ', printf('0555 %03d %02d %02d', i % 999, "
+                "i % 91, "
+                "i % 83), i % 4 + 1, 'KOLİ', '12,5', '34 ABC 123', 150 + i % 100, "
+                "printf('ozel kargo ticaret %d esenler istanbul sahin gida %d kahramanmaras koli 34 abc 123 "
+                "kasa', "
+                "i, i % 5000) FROM n"),
+            {gonderiSayisi, kisiSayisi, kisiSayisi, kisiSayisi});
     });
 }
 
@@ -128,8 +138,8 @@ void BM_Muhurle(benchmark::State& durum)
 {
     const QByteArray& duz = kopyaBaytlari();
     for (auto _ : durum)
-        benchmark::DoNotOptimize(sifreliYedekOlusturEs(duz, QStringLiteral("bulut-anahtari"), rastgeleBaytlar(16),
-                                                       rastgeleBaytlar(12)));
+        benchmark::DoNotOptimize(sifreliYedekOlusturEs(duz, QStringLiteral("bulut-anahtari"),
+                                                       rastgeleBaytlar(16), rastgeleBaytlar(12)));
     durum.SetBytesProcessed(durum.iterations() * duz.size());
 }
 BENCHMARK(BM_Muhurle)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -137,7 +147,8 @@ BENCHMARK(BM_Muhurle)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime
 void BM_MuhuruAc(benchmark::State& durum)
 {
     const QByteArray& duz = kopyaBaytlari();
-    const QByteArray kap = sifreliYedekOlusturEs(duz, QStringLiteral("bulut-anahtari"), rastgeleBaytlar(16), rastgeleBaytlar(12));
+    const QByteArray kap = sifreliYedekOlusturEs(duz, QStringLiteral("bulut-anahtari"), rastgeleBaytlar(16),
+                                                 rastgeleBaytlar(12));
     for (auto _ : durum)
         benchmark::DoNotOptimize(sifreliYedegiCozEs(kap, QStringLiteral("bulut-anahtari")));
     durum.SetBytesProcessed(durum.iterations() * duz.size());
@@ -149,7 +160,8 @@ void BM_AnahtarTuret(benchmark::State& durum)
 {
     const QByteArray tuz = rastgeleBaytlar(16);
     for (auto _ : durum)
-        benchmark::DoNotOptimize(yedekAnahtariTuretEs(QStringLiteral("bulut-anahtari"), tuz, sifreliYedekTekrari));
+        benchmark::DoNotOptimize(
+            yedekAnahtariTuretEs(QStringLiteral("bulut-anahtari"), tuz, sifreliYedekTekrari));
 }
 BENCHMARK(BM_AnahtarTuret)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,10 +2,10 @@
 
 #include "nuvelo_uygulamasi.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWindow>

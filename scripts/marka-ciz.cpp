@@ -11,7 +11,8 @@
 #include <cmath>
 #include <cstdio>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     if (argc < 5 || (argc - 2) % 3 != 0) {
         std::fprintf(stderr, "kullanım: %s FONT_DIZINI SVG PNG YUKSEKLIK [...]\n", argv[0]);

@@ -57,12 +57,13 @@ QString sunucuMetniniArindir(QString metin, const QStringList& gizliler)
             metin.replace(g, QStringLiteral("…"), Qt::CaseInsensitive);
     // Tokens, keys and signatures: long runs of their alphabet that mix letters and digits. Plain
     // words and codes ("SignatureDoesNotMatch", "LISANS_YOK") have no digit and stay readable.
-    static const QRegularExpression belirtec(
-        QStringLiteral(R"((?<![A-Za-z0-9._~+/=\-])(?=[A-Za-z0-9._~+/=\-]*[0-9])(?=[A-Za-z0-9._~+/=\-]*[A-Za-z])[A-Za-z0-9._~+/=\-]{16,})"));
+    static const QRegularExpression belirtec(QStringLiteral(
+        R"((?<![A-Za-z0-9._~+/=\-])(?=[A-Za-z0-9._~+/=\-]*[0-9])(?=[A-Za-z0-9._~+/=\-]*[A-Za-z])[A-Za-z0-9._~+/=\-]{16,})"));
     return metin.replace(belirtec, QStringLiteral("…"));
 }
 
-QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QString taban, std::chrono::milliseconds sure)
+QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QString taban,
+                                           std::chrono::milliseconds sure)
 {
     httpsAdresiniDenetle(QUrl(taban), QStringLiteral("Bulut adresi"));
     HttpsIstegi a;
@@ -93,7 +94,8 @@ QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QStrin
     co_return belge.object();
 }
 
-QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBasliklari basliklar, BulutSureleri sureler)
+QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBasliklari basliklar,
+                                BulutSureleri sureler)
 {
     const QUrl url(adres);
     HttpsIstegi a;
@@ -108,8 +110,10 @@ QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBaslikla
     const HttpsSonucu s = co_await std::move(gorev);
     if (!s.tamam() || s.durum < 200 || s.durum > 299) {
         // Storage services echo parts of the signed request in their error bodies.
-        const QString govde = sunucuMetniniArindir(sorgulariGizle(QString::fromUtf8(s.govde), url)).simplified().left(300);
-        throw BulutYedekHatasi(QStringLiteral("Yükleme reddedildi ") + durumMetni(s.durum) + QLatin1Char(' ') + govde, false);
+        const QString govde =
+            sunucuMetniniArindir(sorgulariGizle(QString::fromUtf8(s.govde), url)).simplified().left(300);
+        throw BulutYedekHatasi(
+            QStringLiteral("Yükleme reddedildi ") + durumMetni(s.durum) + QLatin1Char(' ') + govde, false);
     }
 }
 
@@ -131,8 +135,9 @@ QCoro::Task<qint64> yedegiIndir(QString adres, QString hedef, BulutSureleri sure
     if (s.sorun == AktarimSorunu::dosya)
         throw BulutYedekHatasi(QStringLiteral("İndirilen yedek diske yazılamadı: ") + s.hataMetni, false);
     if (s.sorun == AktarimSorunu::sinir)
-        throw BulutYedekHatasi(
-            QStringLiteral("İndirilen yedek çok büyük (en çok %1 MB kabul edilir).").arg(sinir / (1024 * 1024)), false);
+        throw BulutYedekHatasi(QStringLiteral("İndirilen yedek çok büyük (en çok %1 MB kabul edilir).")
+                                   .arg(sinir / (1024 * 1024)),
+                               false);
     co_return s.alinan;
 }
 

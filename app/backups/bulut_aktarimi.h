@@ -26,7 +26,9 @@ class BulutBaglantiHatasi : public std::runtime_error
 {
 public:
     explicit BulutBaglantiHatasi(const QString& mesaj)
-        : std::runtime_error((QStringLiteral("BulutBaglantiHatasi: ") + mesaj).toStdString()), mesaj_(mesaj) {}
+        : std::runtime_error((QStringLiteral("BulutBaglantiHatasi: ") + mesaj).toStdString()), mesaj_(mesaj)
+    {
+    }
     const QString& mesaj() const { return mesaj_; }
 
 private:
@@ -73,13 +75,15 @@ QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QStrin
 // PUT of `baytlar` with `basliklar` and the content length; any 2xx is success. Throws
 // BulutYedekHatasi: "Yükleme reddedildi (HTTP n) " + body (not retryable), "Yükleme zaman aşımına
 // uğradı." or the network failure's text (retryable).
-QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBasliklari basliklar, BulutSureleri sureler = {});
+QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBasliklari basliklar,
+                                BulutSureleri sureler = {});
 
 // GET of `adres` written into the new private file `hedef` as it arrives (a leftover of that name
 // is replaced; the file is removed again on any failure); only 200 is success. Throws
 // BulutYedekHatasi: "İndirme reddedildi (HTTP n)" or a download beyond `sinir` bytes (not
 // retryable), "İndirme zaman aşımına uğradı." or the network failure's text (retryable). Answers
 // the byte count.
-QCoro::Task<qint64> yedegiIndir(QString adres, QString hedef, BulutSureleri sureler = {}, qint64 sinir = bulutYedekSiniri);
+QCoro::Task<qint64> yedegiIndir(QString adres, QString hedef, BulutSureleri sureler = {},
+                                qint64 sinir = bulutYedekSiniri);
 
 } // namespace nuvelo

@@ -11,7 +11,9 @@ class BulutYedekHatasi : public std::runtime_error
 {
 public:
     BulutYedekHatasi(const QString& mesaj, bool tekrarDenenebilir)
-        : std::runtime_error(mesaj.toStdString()), tekrarDenenebilir_(tekrarDenenebilir) {}
+        : std::runtime_error(mesaj.toStdString()), tekrarDenenebilir_(tekrarDenenebilir)
+    {
+    }
     QString mesaj() const { return QString::fromUtf8(what()); }
     bool tekrarDenenebilir() const { return tekrarDenenebilir_; }
 

@@ -25,16 +25,18 @@ const QString indirmeUzantisi = QStringLiteral(".indiriliyor");
 
 BulutYedekHatasi internetYok()
 {
-    return BulutYedekHatasi(QStringLiteral("İnternete ya da bulut yedek sunucusuna ulaşılamadı. Bağlantınızı kontrol "
-                                           "edip yeniden deneyin."),
-                            true);
+    return BulutYedekHatasi(
+        QStringLiteral("İnternete ya da bulut yedek sunucusuna ulaşılamadı. Bağlantınızı kontrol "
+                       "edip yeniden deneyin."),
+        true);
 }
 
 BulutYedekHatasi kimlikYok()
 {
-    return BulutYedekHatasi(QStringLiteral("Bu bilgisayarda bulut yedeği için kimlik bilgileri tanımlı değil. "
-                                           "Destek hattından kurulum bilgilerini isteyin."),
-                            false);
+    return BulutYedekHatasi(
+        QStringLiteral("Bu bilgisayarda bulut yedeği için kimlik bilgileri tanımlı değil. "
+                       "Destek hattından kurulum bilgilerini isteyin."),
+        false);
 }
 
 // The error of a reply whose "ok" is not true.
@@ -95,7 +97,8 @@ QCoro::Task<QJsonObject> istekGonder(BulutYedekServisi::Girdiler g, QString ad, 
     } catch (const std::exception& e) {
         // The clerk reads the plain message; the cause stays in the log (it holds no credential and
         // no address query).
-        gunlukUyari(kategori, QStringLiteral("Bulut sunucusuna ulaşılamadı (") + ad + QLatin1Char(')'), {.hata = metin(e)});
+        gunlukUyari(kategori, QStringLiteral("Bulut sunucusuna ulaşılamadı (") + ad + QLatin1Char(')'),
+                    {.hata = metin(e)});
         throw internetYok();
     }
 }
@@ -151,7 +154,9 @@ QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString d
     }
     const QJsonValue yuklemeler = cevap.value(QLatin1String("yuklemeler"));
     if (!tamam(cevap) || !yuklemeler.isArray() || yuklemeler.toArray().isEmpty()) {
-        konsol(QStringLiteral("Bulut yedeği reddedildi: ") + cevap.value(QLatin1String("kod")).toVariant().toString(), *kimlik);
+        konsol(QStringLiteral("Bulut yedeği reddedildi: ") +
+                   cevap.value(QLatin1String("kod")).toVariant().toString(),
+               *kimlik);
         co_return BulutYuklemeSonucu::hata;
     }
     try {
@@ -159,7 +164,8 @@ QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString d
         auto okuma = isciyeYaptir([dosya] {
             QFile f(dosya);
             if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error((QStringLiteral("Yedek dosyası okunamadı: ") + f.errorString()).toStdString());
+                throw std::runtime_error(
+                    (QStringLiteral("Yedek dosyası okunamadı: ") + f.errorString()).toStdString());
             return f.readAll();
         });
         QByteArray duz = co_await std::move(okuma);
@@ -244,7 +250,8 @@ QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayi
         auto ac = isciyeYaptir([gecici, hedef, parola = kimlik->anahtar] {
             QFile f(gecici);
             if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error((QStringLiteral("İndirilen yedek okunamadı: ") + f.errorString()).toStdString());
+                throw std::runtime_error(
+                    (QStringLiteral("İndirilen yedek okunamadı: ") + f.errorString()).toStdString());
             QByteArray kap = f.readAll();
             f.close();
             const QByteArray duz = sifreliYedegiCozEs(kap, parola);
@@ -287,8 +294,8 @@ std::optional<QDateTime> sonYedekZamaniOku(const QString& veriKlasoru)
 
 void sonYedekZamaniniYaz(const QString& veriKlasoru, const QDateTime& zaman)
 {
-    if (const auto hata = butunDosyaYaz(sonYedekDosyasiYolu(veriKlasoru),
-                                        QByteArray::number(zaman.toMSecsSinceEpoch())))
+    if (const auto hata =
+            butunDosyaYaz(sonYedekDosyasiYolu(veriKlasoru), QByteArray::number(zaman.toMSecsSinceEpoch())))
         konsol(QStringLiteral("Son bulut yedeği zamanı yazılamadı: ") + *hata);
 }
 
@@ -317,7 +324,8 @@ BulutYedekServisi BulutYedekServisi::kurulumdan(const QString& veriKlasoru, cons
     while (taban.endsWith(QLatin1Char('/')))
         taban.chop(1);
     g.tabanAdresi = taban;
-    g.kimlik = [anahtar = kurulum.bulutAnahtari, kod = kurulum.bulutMakineKodu]() -> std::optional<BulutKimligi> {
+    g.kimlik = [anahtar = kurulum.bulutAnahtari,
+                kod = kurulum.bulutMakineKodu]() -> std::optional<BulutKimligi> {
         if (anahtar.isEmpty() || kod.isEmpty())
             return std::nullopt;
         return BulutKimligi{anahtar, kod};

@@ -18,8 +18,8 @@ const QByteArray imza("NVYD");
 constexpr char surum = 1;
 
 const QString taninmadi = QStringLiteral("Yedek dosyası tanınmadı ya da bozuk.");
-const QString acilamadi = QStringLiteral(
-    "Yedek açılamadı: anahtar bu yedeği alan kurulumunkinden farklı ya da dosya bozulmuş.");
+const QString acilamadi =
+    QStringLiteral("Yedek açılamadı: anahtar bu yedeği alan kurulumunkinden farklı ya da dosya bozulmuş.");
 
 struct SifreBaglamiSil
 {
@@ -86,13 +86,14 @@ QByteArray rastgeleBaytlar(int n)
     return b;
 }
 
-QByteArray yedekAnahtariTuretEs(const QString& parola, const QByteArray& tuz, std::uint32_t tekrar, const QByteArray& onEk)
+QByteArray yedekAnahtariTuretEs(const QString& parola, const QByteArray& tuz, std::uint32_t tekrar,
+                                const QByteArray& onEk)
 {
     const QByteArray p = parola.toUtf8();
     const QByteArray tamTuz = onEk + tuz;
     QByteArray anahtar(32, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(p.constData(), boy(p), ham(tamTuz), boy(tamTuz), static_cast<int>(tekrar),
-                                   EVP_sha256(), 32, ham(anahtar)) != 1)
+                          EVP_sha256(), 32, ham(anahtar)) != 1)
         kriptoHatasi("PKCS5_PBKDF2_HMAC");
     return anahtar;
 }
@@ -122,8 +123,7 @@ QByteArray sifreliYedekOlusturEs(const QByteArray& duz, const QString& parola, c
     if (!b)
         kriptoHatasi("EVP_CIPHER_CTX_new");
     // EVP_EncryptInit_ex with AES-256-GCM; the 12-byte nonce is GCM's default IV length.
-    if (EVP_EncryptInit_ex(b.get(), EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar),
-                                    ham(nonce)) != 1)
+    if (EVP_EncryptInit_ex(b.get(), EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar), ham(nonce)) != 1)
         kriptoHatasi("EVP_EncryptInit_ex");
     int yazilan = 0;
     if (EVP_EncryptUpdate(b.get(), nullptr, &yazilan, ham(baslik), boy(baslik)) != 1)
@@ -136,8 +136,7 @@ QByteArray sifreliYedekOlusturEs(const QByteArray& duz, const QString& parola, c
     int son = 0;
     if (EVP_EncryptFinal_ex(b.get(), govde + duz.size(), &son) != 1)
         kriptoHatasi("EVP_EncryptFinal_ex");
-    if (EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_GET_TAG, sifreliYedekEtiketBoyu,
-                                     govde + duz.size()) != 1)
+    if (EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_GET_TAG, sifreliYedekEtiketBoyu, govde + duz.size()) != 1)
         kriptoHatasi("EVP_CTRL_GCM_GET_TAG");
     return kap;
 }
@@ -154,19 +153,17 @@ QByteArray sifreliYedegiCozEs(const QByteArray& kap, const QString& parola, cons
     SifreBaglami b(EVP_CIPHER_CTX_new());
     if (!b)
         kriptoHatasi("EVP_CIPHER_CTX_new");
-    if (EVP_DecryptInit_ex(b.get(), EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar),
-                                    ham(baslik->nonce)) != 1)
+    if (EVP_DecryptInit_ex(b.get(), EVP_aes_256_gcm(), nullptr, ham(anahtar.baytlar), ham(baslik->nonce)) !=
+        1)
         kriptoHatasi("EVP_DecryptInit_ex");
     int yazilan = 0;
     if (EVP_DecryptUpdate(b.get(), nullptr, &yazilan, ham(ek), boy(ek)) != 1)
         kriptoHatasi("EVP_DecryptUpdate (AAD)");
     QByteArray duz(govdeBoyu, Qt::Uninitialized);
-    if (govdeBoyu > 0 &&
-        EVP_DecryptUpdate(b.get(), ham(duz), &yazilan, ham(kap) + sifreliYedekBaslikBoyu,
-                                   static_cast<int>(govdeBoyu)) != 1)
+    if (govdeBoyu > 0 && EVP_DecryptUpdate(b.get(), ham(duz), &yazilan, ham(kap) + sifreliYedekBaslikBoyu,
+                                           static_cast<int>(govdeBoyu)) != 1)
         kriptoHatasi("EVP_DecryptUpdate");
-    if (EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_SET_TAG, sifreliYedekEtiketBoyu, etiket.data()) !=
-        1)
+    if (EVP_CIPHER_CTX_ctrl(b.get(), EVP_CTRL_GCM_SET_TAG, sifreliYedekEtiketBoyu, etiket.data()) != 1)
         kriptoHatasi("EVP_CTRL_GCM_SET_TAG");
     int son = 0;
     // EVP_DecryptFinal_ex fails exactly when the tag does not verify; the plaintext is then dropped.

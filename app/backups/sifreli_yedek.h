@@ -53,10 +53,13 @@ QByteArray sifreliYedekOlusturEs(const QByteArray& duz, const QString& parola, c
                                  std::uint32_t tekrar = sifreliYedekTekrari);
 // Opens a container. BulutYedekHatasi (not retryable) for an unknown or damaged header, and for a
 // tag that does not verify (another password or damaged bytes: the two are not told apart).
-QByteArray sifreliYedegiCozEs(const QByteArray& kap, const QString& parola, const QByteArray& onEk = bulutYedekTuzOnEki());
+QByteArray sifreliYedegiCozEs(const QByteArray& kap, const QString& parola,
+                              const QByteArray& onEk = bulutYedekTuzOnEki());
 
 // The same on the worker thread: only the buffers and the password cross over.
-QCoro::Task<QByteArray> sifreliYedekOlustur(QByteArray duz, QString parola, QByteArray onEk = bulutYedekTuzOnEki());
-QCoro::Task<QByteArray> sifreliYedegiCoz(QByteArray kap, QString parola, QByteArray onEk = bulutYedekTuzOnEki());
+QCoro::Task<QByteArray> sifreliYedekOlustur(QByteArray duz, QString parola,
+                                            QByteArray onEk = bulutYedekTuzOnEki());
+QCoro::Task<QByteArray> sifreliYedegiCoz(QByteArray kap, QString parola,
+                                         QByteArray onEk = bulutYedekTuzOnEki());
 
 } // namespace nuvelo

@@ -2,8 +2,8 @@
 #include "backups/yedek_servisi.h"
 
 #include "core/aktif_baski.h"
-#include "core/bekleyensiz_gorev.h"
 #include "core/ayarlar.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
 #include "platform/ozel_klasor.h"
@@ -99,7 +99,8 @@ QCoro::Task<QString> YedekServisi::geriYukle(QString kaynak)
         oncekiKopyaIziniYaz(vtYolu, onceki);
     } catch (const std::exception& e) {
         // Only the way back from a start that fails is lost; the restore itself can go on.
-        gunlukUyari(kategori, QStringLiteral("Geri yükleme öncesi kopyanın adı yazılamadı"), {.hata = hataMetni(e)});
+        gunlukUyari(kategori, QStringLiteral("Geri yükleme öncesi kopyanın adı yazılamadı"),
+                    {.hata = hataMetni(e)});
     }
 
     try {
@@ -114,8 +115,8 @@ QCoro::Task<QString> YedekServisi::geriYukle(QString kaynak)
         asama(GeriYuklemeAsamasi::yanDosyalarSilindi);
         hazirlikDosyasiniYerlestir(vtYolu, hazirlik);
     } catch (const std::exception& e) {
-        throw YarimGeriYuklemeHatasi(QStringLiteral("Geri yükleme tamamlanamadı: ") + hataMetni(e)
-                                     + QStringLiteral(". Program yeniden başlatılacak."));
+        throw YarimGeriYuklemeHatasi(QStringLiteral("Geri yükleme tamamlanamadı: ") + hataMetni(e) +
+                                     QStringLiteral(". Program yeniden başlatılacak."));
     }
     co_return onceki;
 }

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace nuvelo {
 
 namespace {
@@ -47,7 +46,8 @@ void yoluDiskeIsle(const QString& yol)
 {
     QFile f(yol);
     if (!f.open(QIODevice::ReadWrite) || !dosyayiDiskeIsle(f))
-        throw std::runtime_error(QStringLiteral("“%1” diske yazılamadı: %2").arg(yol, f.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("“%1” diske yazılamadı: %2").arg(yol, f.errorString()).toStdString());
 }
 
 // Replaces `hedef` by `kaynak` in one step (rename(2); MoveFileEx with replace on Windows).
@@ -56,8 +56,9 @@ void yerineTasi(const QString& kaynak, const QString& hedef)
     std::error_code hata;
     std::filesystem::rename(dosyaSistemiYolu(kaynak), dosyaSistemiYolu(hedef), hata);
     if (hata)
-        throw std::runtime_error(
-            QStringLiteral("“%1” yerine konamadı: %2").arg(hedef, QString::fromLocal8Bit(hata.message())).toStdString());
+        throw std::runtime_error(QStringLiteral("“%1” yerine konamadı: %2")
+                                     .arg(hedef, QString::fromLocal8Bit(hata.message()))
+                                     .toStdString());
 }
 
 void dosyaSil(const QString& yol)
@@ -155,10 +156,11 @@ void yabanciNesneleriSil(const QString& yol)
     {
         sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
         QList<std::pair<QString, QString>> nesneler;
-        for (const sqlite::Satir& s : baglanti.sorgula(QStringLiteral(
-                 "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
-                 "OR (type = 'index' AND sql IS NOT NULL) ORDER BY type = 'index'")))
-            nesneler.append({s.deger(QStringLiteral("type")).toString(), s.deger(QStringLiteral("name")).toString()});
+        for (const sqlite::Satir& s : baglanti.sorgula(
+                 QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                                "OR (type = 'index' AND sql IS NOT NULL) ORDER BY type = 'index'")))
+            nesneler.append(
+                {s.deger(QStringLiteral("type")).toString(), s.deger(QStringLiteral("name")).toString()});
         for (const auto& [tur, ad] : nesneler) {
             const QByteArray komut = "DROP " + tur.toUpper().toLatin1() + " IF EXISTS " + tirnakla(ad);
             baglanti.calistir(komut.constData());
@@ -234,8 +236,10 @@ void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
     // waits for it. A copy for a folder away from the database (a slow USB stick, a network
     // drive) is therefore made beside the database first and only then carried over as a file.
     const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
-    const bool yakin = bilgi.absoluteDir() == vtKlasoru || bilgi.absoluteDir() == QDir(yedekKlasoruYolu(veritabaniYolu));
-    const QString anlik = yakin ? yarim : vtKlasoru.filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".anlik"));
+    const bool yakin =
+        bilgi.absoluteDir() == vtKlasoru || bilgi.absoluteDir() == QDir(yedekKlasoruYolu(veritabaniYolu));
+    const QString anlik =
+        yakin ? yarim : vtKlasoru.filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".anlik"));
     try {
         sayfalariKopyala(veritabaniYolu, sqlite::Baglanti::Kip::OkuYaz, anlik);
         if (yakin) {
@@ -273,9 +277,11 @@ void yarimKopyalariSil(const QString& klasor)
 
 void gunlukKopyalariBuda(const QString& klasor, int kalan)
 {
-    QStringList adlar = QDir(klasor).entryList({gunlukOnEki + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    QStringList adlar =
+        QDir(klasor).entryList({gunlukOnEki + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);
     // Plain text order of the name is date order; entryList's own sorting is locale-aware.
-    adlar.erase(std::remove_if(adlar.begin(), adlar.end(), [](const QString& a) { return !a.startsWith(gunlukOnEki); }),
+    adlar.erase(std::remove_if(adlar.begin(), adlar.end(),
+                               [](const QString& a) { return !a.startsWith(gunlukOnEki); }),
                 adlar.end());
     std::sort(adlar.begin(), adlar.end(), std::greater<QString>());
     for (qsizetype i = kalan; i < adlar.size(); ++i)
@@ -320,14 +326,16 @@ void yedekDosyasiniDenetle(const QString& yol)
         sqlite::Baglanti aday(yol, sqlite::Baglanti::Kip::SaltOku);
         const QVariant surum = ilkDeger(aday, "PRAGMA user_version");
         if (surum.toLongLong() > semaSurumu)
-            throw YedekBicimHatasi(
-                QStringLiteral("Bu yedek programın daha yeni bir sürümüyle alınmış. Önce programı güncelleyin."));
+            throw YedekBicimHatasi(QStringLiteral(
+                "Bu yedek programın daha yeni bir sürümüyle alınmış. Önce programı güncelleyin."));
         // No release writes a negative version; the program refuses to open such a book.
         if (surum.toLongLong() < 0)
             throw YedekBicimHatasi(bozuk);
         if (ilkDeger(aday, "PRAGMA integrity_check").toString() != QStringLiteral("ok"))
             throw YedekBicimHatasi(bozuk);
-        if (aday.sorgula(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='gonderiler'")).isEmpty())
+        if (aday.sorgula(
+                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='gonderiler'"))
+                .isEmpty())
             throw YedekBicimHatasi(bozuk);
     } catch (const sqlite::SqliteHatasi& hata) {
         // A file that SQLite itself finds damaged is named as damaged, not merely unreadable.
@@ -391,8 +399,8 @@ void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const Q
 {
     try {
         QFile dosya(gecici);
-        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(baytlar) != baytlar.size()
-            || !dosyayiDiskeIsle(dosya))
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            dosya.write(baytlar) != baytlar.size() || !dosyayiDiskeIsle(dosya))
             throw std::runtime_error(dosya.errorString().toStdString());
         dosya.close();
         ozelDosyaYap(gecici);

@@ -35,7 +35,9 @@ class YedekDosyaHatasi : public std::runtime_error
 {
 public:
     YedekDosyaHatasi(const QString& mesaj, const QString& yol)
-        : std::runtime_error((mesaj + QStringLiteral(": ") + yol).toStdString()), yol_(yol) {}
+        : std::runtime_error((mesaj + QStringLiteral(": ") + yol).toStdString()), yol_(yol)
+    {
+    }
     const QString& yol() const { return yol_; }
 
 private:

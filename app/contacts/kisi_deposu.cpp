@@ -78,7 +78,8 @@ QString kullanimIfadesi(std::optional<KisiRolu> rol)
 
 } // namespace
 
-AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu, bool idEslesmesi)
+AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& telefonSutunu,
+                           bool idEslesmesi)
 {
     AramaKosulu sonuc;
     QStringList gruplar;
@@ -107,8 +108,8 @@ AramaKosulu aramaKosuluKur(const QString& metin, const std::optional<QString>& t
 QList<KisiKaydi> KisiDeposu::kisileriListele(const QString& metin)
 {
     const AramaKosulu k = indeksliKosul(servis_.veritabani(), metin);
-    return kisilereCevir(
-        servis_.veritabani().sorgula(kisilerTablosu, {}, k.kosul, k.argumanlar, QStringLiteral("unvan_anahtar ASC"), 1000));
+    return kisilereCevir(servis_.veritabani().sorgula(kisilerTablosu, {}, k.kosul, k.argumanlar,
+                                                      QStringLiteral("unvan_anahtar ASC"), 1000));
 }
 
 QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optional<KisiRolu> rol)
@@ -122,8 +123,8 @@ QList<KisiKaydi> KisiDeposu::kisiAra(const QString& metin, int sinir, std::optio
         sql += QStringLiteral("WHERE ") + k.kosul;
     // Equal ranks in rising id, whether the rows come from a scan of the table or from the
     // trigram candidates.
-    sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanimIfadesi(rol)
-        + QStringLiteral(" DESC, son_kullanim DESC, id LIMIT ?");
+    sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanimIfadesi(rol) +
+           QStringLiteral(" DESC, son_kullanim DESC, id LIMIT ?");
     QVariantList argumanlar = k.argumanlar;
     argumanlar << ilkKelime + QLatin1Char('%') << sinir;
     return kisilereCevir(vt.sorgula(sql, argumanlar));
@@ -149,7 +150,8 @@ int KisiDeposu::kisiGuncelle(qint64 id, const Kisi& kisi)
 
 std::optional<KisiKaydi> KisiDeposu::kisiGetir(qint64 id)
 {
-    const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(kisilerTablosu, {}, QStringLiteral("id = ?"), {id}, {}, 1);
+    const QList<sqlite::Satir> satirlar =
+        servis_.veritabani().sorgula(kisilerTablosu, {}, QStringLiteral("id = ?"), {id}, {}, 1);
     if (satirlar.isEmpty())
         return std::nullopt;
     return KisiKaydi::satirdanOlustur(satirlar.first());
@@ -168,15 +170,15 @@ std::optional<qint64> KisiDeposu::kisiKaydet(const Kisi& kisi, KisiRolu rol, con
 
     QList<sqlite::Satir> eslesme;
     if (!rakam.isEmpty()) {
-        eslesme = servis_.veritabani().sorgula(tablo, {}, QStringLiteral("unvan_anahtar = ? AND telefon_rakam = ?"),
-                                      {anahtar, rakam}, {}, 1);
+        eslesme = servis_.veritabani().sorgula(
+            tablo, {}, QStringLiteral("unvan_anahtar = ? AND telefon_rakam = ?"), {anahtar, rakam}, {}, 1);
         // A contact of that name saved without a phone gains this one.
         if (eslesme.isEmpty())
-            eslesme = servis_.veritabani().sorgula(tablo, {}, QStringLiteral("unvan_anahtar = ? AND telefon_rakam = ''"),
-                                          {anahtar}, {}, 1);
+            eslesme = servis_.veritabani().sorgula(
+                tablo, {}, QStringLiteral("unvan_anahtar = ? AND telefon_rakam = ''"), {anahtar}, {}, 1);
     } else {
         eslesme = servis_.veritabani().sorgula(tablo, {}, QStringLiteral("unvan_anahtar = ?"), {anahtar},
-                                      sayacSutunu + QStringLiteral(" DESC, son_kullanim DESC"), 1);
+                                               sayacSutunu + QStringLiteral(" DESC, son_kullanim DESC"), 1);
     }
 
     if (eslesme.isEmpty()) {
@@ -193,14 +195,16 @@ std::optional<qint64> KisiDeposu::kisiKaydet(const Kisi& kisi, KisiRolu rol, con
         return y.isEmpty() ? eski : y;
     };
     const Kisi birlesik{kisi.unvan.trimmed(), birlestir(kisi.adres, kayitli.kisi.adres),
-                        birlestir(kisi.telefon, kayitli.kisi.telefon), birlestir(kisi.vergiNo, kayitli.kisi.vergiNo)};
+                        birlestir(kisi.telefon, kayitli.kisi.telefon),
+                        birlestir(kisi.vergiNo, kayitli.kisi.vergiNo)};
     sqlite::Satir satir = birlesik.satiraCevir();
     satir.ekle(QStringLiteral("son_kullanim"), zaman);
     servis_.veritabani().guncelle(tablo, satir, QStringLiteral("id = ?"), {kayitli.id});
     // The column name is one of the two fixed names above, never text from outside.
-    servis_.veritabani().calistir(QStringLiteral("UPDATE kisiler SET ") + sayacSutunu + QStringLiteral(" = ") + sayacSutunu
-                             + QStringLiteral(" + 1 WHERE id = ?"),
-                         {kayitli.id});
+    servis_.veritabani().calistir(QStringLiteral("UPDATE kisiler SET ") + sayacSutunu +
+                                      QStringLiteral(" = ") + sayacSutunu +
+                                      QStringLiteral(" + 1 WHERE id = ?"),
+                                  {kayitli.id});
     return kayitli.id;
 }
 

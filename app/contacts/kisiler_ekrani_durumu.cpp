@@ -1,10 +1,10 @@
 // State of the contacts page; see kisiler_ekrani_durumu.h.
 #include "contacts/kisiler_ekrani_durumu.h"
 
-#include "core/hata_kancalari.h"
 #include "contacts/kisi_deposu.h"
-#include "core/veritabani_servisi.h"
+#include "core/hata_kancalari.h"
 #include "core/telefon_tutar.h"
+#include "core/veritabani_servisi.h"
 
 #include <QPointer>
 
@@ -20,8 +20,8 @@ KisiRolu baslangicRolu(const std::optional<KisiKaydi>& kayit)
     return kayit && aliciAgirlikliMi(*kayit) ? KisiRolu::alici : KisiRolu::gonderen;
 }
 
-std::optional<KisiPencereSonucu> kisiPencereSonucuKur(const QString& ad, const QString& telefon, const QString& adres,
-                                                      KisiRolu rol)
+std::optional<KisiPencereSonucu> kisiPencereSonucuKur(const QString& ad, const QString& telefon,
+                                                      const QString& adres, KisiRolu rol)
 {
     if (ad.trimmed().isEmpty())
         return std::nullopt;

@@ -5,11 +5,11 @@
 
 #include "core/kisi.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>
@@ -34,8 +34,8 @@ bool aliciAgirlikliMi(const KisiKaydi& kayit);
 KisiRolu baslangicRolu(const std::optional<KisiKaydi>& kayit);
 // The dialog's answer for its fields: none while the trimmed name is empty; the phone formatted,
 // texts trimmed, no tax number (the dialog has no field for it).
-std::optional<KisiPencereSonucu> kisiPencereSonucuKur(const QString& ad, const QString& telefon, const QString& adres,
-                                                      KisiRolu rol);
+std::optional<KisiPencereSonucu> kisiPencereSonucuKur(const QString& ad, const QString& telefon,
+                                                      const QString& adres, KisiRolu rol);
 
 class KisilerEkraniDurumu : public QObject
 {
@@ -44,10 +44,11 @@ public:
     static constexpr int aramaBeklemesiMs = 250;
 
     // Opens the dialog for a contact (none: a new one) and answers its result (none: cancelled).
-    using PencereAcici = std::function<QCoro::Task<std::optional<KisiPencereSonucu>>(std::optional<KisiKaydi>)>;
+    using PencereAcici =
+        std::function<QCoro::Task<std::optional<KisiPencereSonucu>>(std::optional<KisiKaydi>)>;
 
-    KisilerEkraniDurumu(VeritabaniServisi& veritabani, std::function<void()> kayitSonrasi, PencereAcici pencereAc,
-                        QObject* ust = nullptr);
+    KisilerEkraniDurumu(VeritabaniServisi& veritabani, std::function<void()> kayitSonrasi,
+                        PencereAcici pencereAc, QObject* ust = nullptr);
 
     const QString& arama() const { return arama_; }
     // Every change restarts the pause; the list loads once when it ends.

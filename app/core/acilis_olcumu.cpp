@@ -5,9 +5,9 @@
 
 #include <QMutex>
 
+#include <cstdio>
 #include <set>
 #include <string>
-#include <cstdio>
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif

@@ -19,8 +19,17 @@ void olcumIsaretiYaz(const char* olay);
 // The same, only for the first call of the process with that `olay`.
 void ilkOlcumIsaretiniYaz(const char* olay);
 
-inline void anaEkranHazirOlcumunuYaz() { olcumIsaretiYaz("ana ekran hazır"); }
-inline void pencereHazirOlcumunuYaz() { ilkOlcumIsaretiniYaz("pencere hazır"); }
-inline void ilkOnizlemeOlcumunuYaz() { ilkOlcumIsaretiniYaz("önizleme hazır"); }
+inline void anaEkranHazirOlcumunuYaz()
+{
+    olcumIsaretiYaz("ana ekran hazır");
+}
+inline void pencereHazirOlcumunuYaz()
+{
+    ilkOlcumIsaretiniYaz("pencere hazır");
+}
+inline void ilkOnizlemeOlcumunuYaz()
+{
+    ilkOlcumIsaretiniYaz("önizleme hazır");
+}
 
 } // namespace nuvelo

@@ -11,9 +11,15 @@ std::atomic<int> sayac{0};
 std::atomic<bool> bulutAcik{false};
 } // namespace
 
-int aktifBaskiSayisi() { return sayac.load(); }
+int aktifBaskiSayisi()
+{
+    return sayac.load();
+}
 
-void aktifBaskiArtir() { ++sayac; }
+void aktifBaskiArtir()
+{
+    ++sayac;
+}
 
 void aktifBaskiAzalt()
 {
@@ -22,10 +28,19 @@ void aktifBaskiAzalt()
     }
 }
 
-bool baskiSuruyorMu() { return sayac.load() > 0; }
+bool baskiSuruyorMu()
+{
+    return sayac.load() > 0;
+}
 
-bool bulutYedekAcik() { return bulutAcik.load(); }
+bool bulutYedekAcik()
+{
+    return bulutAcik.load();
+}
 
-void bulutYedekAcikAyarla(bool acik) { bulutAcik.store(acik); }
+void bulutYedekAcikAyarla(bool acik)
+{
+    bulutAcik.store(acik);
+}
 
 } // namespace nuvelo

@@ -63,7 +63,10 @@ bool bayrakOku(const std::optional<QString>& metin, bool varsayilan)
     return metin ? *metin == QLatin1String("1") : varsayilan;
 }
 
-QString bayrakYaz(bool deger) { return deger ? QStringLiteral("1") : QStringLiteral("0"); }
+QString bayrakYaz(bool deger)
+{
+    return deger ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // Shortest text that reads back to the same value, always with a fraction or exponent (104.0).
 QString gercekYaz(double deger)
@@ -79,10 +82,14 @@ double ofsetSinirla(double mm)
     return std::isnan(mm) ? 0.0 : std::clamp(mm, -15.0, 15.0);
 }
 
-int dpiSinirla(long long dpi) { return dpi == 300 ? 300 : 203; }
+int dpiSinirla(long long dpi)
+{
+    return dpi == 300 ? 300 : 203;
+}
 
 // The four profile values that the older keys mirror, read with the profile's tolerant rules.
-struct ProfilOzeti {
+struct ProfilOzeti
+{
     QString dil = QStringLiteral("surucu");
     int dpi = 203;
     int koyuluk = 50;
@@ -166,7 +173,8 @@ QString eskiAnahtarlardanProfil(const QMap<QString, QString>& harita, const QStr
         koyuluk = 65;
 
     const double ofset = ofsetSinirla(gercekOku(deger(harita, "etiket_sol_ofset_mm")).value_or(0.0));
-    return jsonMetni(profilJson(surucu ? QStringLiteral("surucu") : QStringLiteral("zpl"), dpi, koyuluk, ofset));
+    return jsonMetni(
+        profilJson(surucu ? QStringLiteral("surucu") : QStringLiteral("zpl"), dpi, koyuluk, ofset));
 }
 
 // Stored JSON text is kept verbatim when it is a readable object, else the default text.
@@ -180,8 +188,8 @@ QString bantiGriYap(const QString& tasarimJson)
 {
     Json j = nesneCoz(tasarimJson).value_or(Json::object());
     const auto it = j.find("varisStili");
-    const bool baskaStil = it != j.end() && it->is_string()
-                           && (*it == "gri" || *it == "cerceve" || *it == "sade");
+    const bool baskaStil =
+        it != j.end() && it->is_string() && (*it == "gri" || *it == "cerceve" || *it == "sade");
     if (baskaStil)
         return tasarimJson;
     j["varisStili"] = "gri";
@@ -209,15 +217,19 @@ QString varsayilanYaziciProfiliJson()
 
 QString varsayilanBelgeTasarimiJson()
 {
-    return QStringLiteral(R"({"sablon":"klasik","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})");
+    return QStringLiteral(
+        R"({"sablon":"klasik","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})");
 }
 
 QString masrafModuAnahtari(MasrafModu mod)
 {
     switch (mod) {
-    case MasrafModu::kapali: return QStringLiteral("kapali");
-    case MasrafModu::kargo: return QStringLiteral("kargo");
-    case MasrafModu::liste: return QStringLiteral("liste");
+    case MasrafModu::kapali:
+        return QStringLiteral("kapali");
+    case MasrafModu::kargo:
+        return QStringLiteral("kargo");
+    case MasrafModu::liste:
+        return QStringLiteral("liste");
     }
     return QStringLiteral("kapali");
 }
@@ -312,7 +324,8 @@ Ayarlar Ayarlar::haritadanOlustur(const QMap<QString, QString>& h)
     a.fisAltNotu = deger(h, "fis_alt_notu").value_or(varsayilanFisAltNotu());
     a.logoVar = bayrakOku(deger(h, "logo_var"), false);
     a.etiketHazirAyari = deger(h, "etiket_hazir_ayari").value_or(QString());
-    a.kurulumTamam = bayrakOku(deger(h, "kurulum_tamam"), !a.fisYazici.isEmpty() || !a.etiketYazici.isEmpty());
+    a.kurulumTamam =
+        bayrakOku(deger(h, "kurulum_tamam"), !a.fisYazici.isEmpty() || !a.etiketYazici.isEmpty());
     a.ekYedekKlasoru = deger(h, "ek_yedek_klasoru").value_or(QString());
 
     if (const std::optional<MasrafModu> mod = masrafModuCoz(deger(h, "masraf_modu").value_or(QString())))
@@ -321,7 +334,8 @@ Ayarlar Ayarlar::haritadanOlustur(const QMap<QString, QString>& h)
         a.masrafModu = MasrafModu::kargo; // the older switch meant one expense per shipment
     a.teslimListesi = bayrakOku(deger(h, "teslim_listesi"), false);
     a.etiketTasarimiJson = jsonOku(deger(h, "etiket_tasarimi"), QString());
-    a.etiketMotoru = etiketMotoruCoz(deger(h, "etiket_motoru").value_or(QString())).value_or(EtiketMotoru::mevcut);
+    a.etiketMotoru =
+        etiketMotoruCoz(deger(h, "etiket_motoru").value_or(QString())).value_or(EtiketMotoru::mevcut);
     a.etiketTasarimiYeniJson = jsonOku(deger(h, "etiket_tasarimi_yeni"), QString());
     a.fisTasarimiJson = jsonOku(deger(h, "fis_tasarimi"), varsayilanBelgeTasarimiJson());
     a.listeTasarimiJson = jsonOku(deger(h, "liste_tasarimi"), varsayilanBelgeTasarimiJson());

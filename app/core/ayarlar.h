@@ -37,7 +37,8 @@ struct AyarlarDegisikligi;
 // The whole settings object. A value: copied with changes (`kopyala`), never edited once shared.
 // The *Json fields hold the JSON text of the printer profile and of the designs exactly as stored;
 // an empty label-design text stands for the default label design.
-struct Ayarlar {
+struct Ayarlar
+{
     QString duzenleyen;
     QString fisYazici;
     QString etiketYazici;
@@ -79,7 +80,8 @@ private:
 };
 
 // Every field optional; given ones replace the current value: a.kopyala({.fisKopya = 2}).
-struct AyarlarDegisikligi {
+struct AyarlarDegisikligi
+{
     std::optional<QString> duzenleyen{};
     std::optional<QString> fisYazici{};
     std::optional<QString> etiketYazici{};

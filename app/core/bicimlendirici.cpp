@@ -55,9 +55,18 @@ QString belgeNoYaz(const QDateTime& tarih, const QString& numara)
     return QStringLiteral("F-") + QString::number(tarih.date().year()) + QLatin1Char('-') + numara;
 }
 
-QString altiHane(qint64 sayi) { return QString::number(sayi).rightJustified(6, QLatin1Char('0')); }
-QString ikiHane(qint64 sayi) { return ikiHane(QString::number(sayi)); }
-QString ikiHane(const QString& metin) { return metin.rightJustified(2, QLatin1Char('0')); }
+QString altiHane(qint64 sayi)
+{
+    return QString::number(sayi).rightJustified(6, QLatin1Char('0'));
+}
+QString ikiHane(qint64 sayi)
+{
+    return ikiHane(QString::number(sayi));
+}
+QString ikiHane(const QString& metin)
+{
+    return metin.rightJustified(2, QLatin1Char('0'));
+}
 
 QString turkceKucukHarf(const QString& metin)
 {
@@ -75,16 +84,35 @@ QString aramaAnahtari(const QString& metin)
     bool bosluk = false; // a separator is waiting to be written before the next kept character
     for (QChar c : kucuk) {
         switch (c.unicode()) {
-        case 0x0131: c = QLatin1Char('i'); break; // ı
-        case 0x015F: c = QLatin1Char('s'); break; // ş
-        case 0x011F: c = QLatin1Char('g'); break; // ğ
-        case 0x00FC: c = QLatin1Char('u'); break; // ü
-        case 0x00F6: c = QLatin1Char('o'); break; // ö
-        case 0x00E7: c = QLatin1Char('c'); break; // ç
-        case 0x00E2: c = QLatin1Char('a'); break; // â
-        case 0x00EE: c = QLatin1Char('i'); break; // î
-        case 0x00FB: c = QLatin1Char('u'); break; // û
-        default: break;
+        case 0x0131:
+            c = QLatin1Char('i');
+            break; // ı
+        case 0x015F:
+            c = QLatin1Char('s');
+            break; // ş
+        case 0x011F:
+            c = QLatin1Char('g');
+            break; // ğ
+        case 0x00FC:
+            c = QLatin1Char('u');
+            break; // ü
+        case 0x00F6:
+            c = QLatin1Char('o');
+            break; // ö
+        case 0x00E7:
+            c = QLatin1Char('c');
+            break; // ç
+        case 0x00E2:
+            c = QLatin1Char('a');
+            break; // â
+        case 0x00EE:
+            c = QLatin1Char('i');
+            break; // î
+        case 0x00FB:
+            c = QLatin1Char('u');
+            break; // û
+        default:
+            break;
         }
         const char16_t u = c.unicode();
         if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')) {

@@ -2,7 +2,8 @@
 
 namespace nuvelo {
 
-QString donemDugmesiEtiketi(const std::optional<TarihFiltresi>& donem, const std::optional<TarihAraligi>& aralik)
+QString donemDugmesiEtiketi(const std::optional<TarihFiltresi>& donem,
+                            const std::optional<TarihAraligi>& aralik)
 {
     if (!donem || !aralik)
         return QStringLiteral("Tüm tarihler");
@@ -13,12 +14,13 @@ QString donemDugmesiEtiketi(const std::optional<TarihFiltresi>& donem, const std
 
 QString ayAdi(int ay)
 {
-    static const char* const adlar[] = {"Ocak",    "Şubat",  "Mart",  "Nisan", "Mayıs", "Haziran",
+    static const char* const adlar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                         "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
     return ay >= 1 && ay <= 12 ? QString::fromUtf8(adlar[ay - 1]) : QString();
 }
 
-TarihAraligiSeciciDurumu::TarihAraligiSeciciDurumu(const std::optional<TarihAraligi>& aralik, const QDateTime& simdi)
+TarihAraligiSeciciDurumu::TarihAraligiSeciciDurumu(const std::optional<TarihAraligi>& aralik,
+                                                   const QDateTime& simdi)
     : bugun_(simdi.isValid() ? simdi.date() : QDate::currentDate())
 {
     if (aralik) {
@@ -53,7 +55,8 @@ bool TarihAraligiSeciciDurumu::aradaMi(const QDate& gun) const
 
 QString TarihAraligiSeciciDurumu::istem() const
 {
-    return baslangic_ && !bitis_ ? QStringLiteral("Bitiş gününü seçin") : QStringLiteral("Başlangıç ve bitiş gününü seçin");
+    return baslangic_ && !bitis_ ? QStringLiteral("Bitiş gününü seçin")
+                                 : QStringLiteral("Başlangıç ve bitiş gününü seçin");
 }
 
 QString TarihAraligiSeciciDurumu::ayBasligi() const

@@ -23,7 +23,8 @@ struct DonemSecimi
 
 // "Tüm tarihler" without a period or range; the range text alone for a custom range; otherwise
 // the preset's label, " · " and the range text ("Bu ay · 01.03.2025 – 14.03.2025").
-QString donemDugmesiEtiketi(const std::optional<TarihFiltresi>& donem, const std::optional<TarihAraligi>& aralik);
+QString donemDugmesiEtiketi(const std::optional<TarihFiltresi>& donem,
+                            const std::optional<TarihAraligi>& aralik);
 
 // "Ocak" … "Aralık" for months 1 … 12 (a fixed table: never the system's language); "" otherwise.
 QString ayAdi(int ay);

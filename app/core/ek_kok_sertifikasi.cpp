@@ -34,7 +34,8 @@ void ekKokSertifikasiniYukle()
         if (yol.isEmpty())
             return;
         if (kokSertifikalariniEkle(yol) == 0)
-            gunlukUyari(QStringLiteral("genel"), QStringLiteral("Ek kök sertifika dosyası okunamadı"), {.hata = yol});
+            gunlukUyari(QStringLiteral("genel"), QStringLiteral("Ek kök sertifika dosyası okunamadı"),
+                        {.hata = yol});
         else
             gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Ek kök sertifika güvenilenlere eklendi"));
     });

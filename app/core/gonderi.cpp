@@ -29,7 +29,8 @@ Gonderi Gonderi::haritadanOlustur(const sqlite::Satir& satir)
     g.duzenleyenTelefon = metin("duzenleyen_telefon");
     g.gonderen = Kisi{metin("gonderen_unvan"), metin("gonderen_adres"), metin("gonderen_telefon"),
                       metin("gonderen_vergi_no")};
-    g.alici = Kisi{metin("alici_unvan"), metin("alici_adres"), metin("alici_telefon"), QString(QLatin1String(""))};
+    g.alici =
+        Kisi{metin("alici_unvan"), metin("alici_adres"), metin("alici_telefon"), QString(QLatin1String(""))};
     g.adet = tamsayiOku(satir, QStringLiteral("adet"), 1);
     g.kargoCinsi = metin("kargo_cinsi");
     g.en = metin("en");
@@ -76,9 +77,9 @@ sqlite::Satir Gonderi::satiraCevir() const
 QString Gonderi::aramaMetni() const
 {
     const QStringList parcalar{gonderen.unvan, gonderen.adres, gonderen.telefon, alici.unvan, alici.adres,
-                               alici.telefon, kargoCinsi, aracBilgisi, duzenleyen};
-    return aramaAnahtari(parcalar.join(QLatin1Char(' '))) + QLatin1Char(' ') + rakamlariAyikla(gonderen.telefon)
-        + QLatin1Char(' ') + rakamlariAyikla(alici.telefon);
+                               alici.telefon,  kargoCinsi,     aracBilgisi,      duzenleyen};
+    return aramaAnahtari(parcalar.join(QLatin1Char(' '))) + QLatin1Char(' ') +
+           rakamlariAyikla(gonderen.telefon) + QLatin1Char(' ') + rakamlariAyikla(alici.telefon);
 }
 
 Gonderi Gonderi::idIleKopyala(qint64 yeniId) const

@@ -2,8 +2,8 @@
 #include "core/gunluk_servisi.h"
 
 #include "platform/cikis_kancasi.h"
-#include "platform/ozel_klasor.h"
 #include "platform/diske_isle.h"
+#include "platform/ozel_klasor.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,26 +21,26 @@ namespace {
 
 // White space as regular expressions of the ECMAScript kind see it (PCRE's \s without Unicode
 // properties knows only the ASCII blanks).
-#define NUVELO_BOSLUK                                                                          \
-    "\\t\\n\\x0B\\f\\r \\x{00A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"       \
+#define NUVELO_BOSLUK                                                                                        \
+    "\\t\\n\\x0B\\f\\r \\x{00A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"                     \
     "\\x{205F}\\x{3000}\\x{FEFF}"
 
-struct Desenler {
+struct Desenler
+{
     // \d, \w and \b stay ASCII: the Unicode-properties option is deliberately not set.
     QRegularExpression eposta{QStringLiteral(R"([\w.+\-]+@[\w\-]+(?:\.[\w\-]+)+)")};
-    QRegularExpression iban{QStringLiteral(R"(\bTR\d{2}(?:[)" NUVELO_BOSLUK R"(]?\d{4}){5}[)" NUVELO_BOSLUK
-                                           R"(]?\d{2}\b)"),
-                            QRegularExpression::CaseInsensitiveOption};
-    QRegularExpression telefon{QStringLiteral(
-        R"((?<!\d)(?:(?:\+|00)?90[)" NUVELO_BOSLUK R"(.\-]*)?(?:0[)" NUVELO_BOSLUK
-        R"(.\-]*)?\(?5\d{2}\)?[)" NUVELO_BOSLUK R"(.\-]*\d{3}[)" NUVELO_BOSLUK
-        R"(.\-]*\d{2}[)" NUVELO_BOSLUK R"(.\-]*\d{2}(?!\d))"
-        R"(|(?<!\d)(?:(?:\+|00)?90[)" NUVELO_BOSLUK R"(.\-]*)?0[)" NUVELO_BOSLUK
-        R"(.\-]*\(?[2-4]\d{2}\)?[)" NUVELO_BOSLUK R"(.\-]*\d{3}[)" NUVELO_BOSLUK
-        R"(.\-]*\d{2}[)" NUVELO_BOSLUK R"(.\-]*\d{2}(?!\d))")};
+    QRegularExpression iban{
+        QStringLiteral(R"(\bTR\d{2}(?:[)" NUVELO_BOSLUK R"(]?\d{4}){5}[)" NUVELO_BOSLUK R"(]?\d{2}\b)"),
+        QRegularExpression::CaseInsensitiveOption};
+    QRegularExpression telefon{
+        QStringLiteral(R"((?<!\d)(?:(?:\+|00)?90[)" NUVELO_BOSLUK R"(.\-]*)?(?:0[)" NUVELO_BOSLUK
+                       R"(.\-]*)?\(?5\d{2}\)?[)" NUVELO_BOSLUK R"(.\-]*\d{3}[)" NUVELO_BOSLUK
+                       R"(.\-]*\d{2}[)" NUVELO_BOSLUK R"(.\-]*\d{2}(?!\d))"
+                       R"(|(?<!\d)(?:(?:\+|00)?90[)" NUVELO_BOSLUK R"(.\-]*)?0[)" NUVELO_BOSLUK
+                       R"(.\-]*\(?[2-4]\d{2}\)?[)" NUVELO_BOSLUK R"(.\-]*\d{3}[)" NUVELO_BOSLUK
+                       R"(.\-]*\d{2}[)" NUVELO_BOSLUK R"(.\-]*\d{2}(?!\d))")};
     QRegularExpression tckn{QStringLiteral(R"((?<!\d)[1-9]\d{10}(?!\d))")};
-    QRegularExpression satirSonu{QStringLiteral(R"([)" NUVELO_BOSLUK R"(]*[\r\n]+[)" NUVELO_BOSLUK
-                                                R"(]*)")};
+    QRegularExpression satirSonu{QStringLiteral(R"([)" NUVELO_BOSLUK R"(]*[\r\n]+[)" NUVELO_BOSLUK R"(]*)")};
     QRegularExpression yiginSatiri{QStringLiteral(R"(\r?\n)")};
     QRegularExpression gunDosyasi{QStringLiteral(R"(^nuvelo-(\d{4})-(\d{2})-(\d{2})\.log$)")};
 };
@@ -96,9 +96,12 @@ QString& ayarlananVeriKlasoru()
 QString gunlukSeviyeEtiketi(GunlukSeviye seviye)
 {
     switch (seviye) {
-    case GunlukSeviye::bilgi: return QStringLiteral("BILGI");
-    case GunlukSeviye::uyari: return QStringLiteral("UYARI");
-    case GunlukSeviye::hata: return QStringLiteral("HATA");
+    case GunlukSeviye::bilgi:
+        return QStringLiteral("BILGI");
+    case GunlukSeviye::uyari:
+        return QStringLiteral("UYARI");
+    case GunlukSeviye::hata:
+        return QStringLiteral("HATA");
     }
     return QStringLiteral("BILGI");
 }
@@ -121,8 +124,8 @@ QString gunlukSatiriOlustur(const QDateTime& zaman, GunlukSeviye seviye, const Q
 {
     // Same ISO form as the dates in the database; QDateTime carries no microseconds.
     QString satir = QLocale::c().toString(zaman, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
-    satir += QStringLiteral(" [") + gunlukSeviyeEtiketi(seviye) + QStringLiteral("] [") + temizle(kategori)
-             + QStringLiteral("] ") + temizle(mesaj);
+    satir += QStringLiteral(" [") + gunlukSeviyeEtiketi(seviye) + QStringLiteral("] [") + temizle(kategori) +
+             QStringLiteral("] ") + temizle(mesaj);
     if (ek.hata)
         satir += QStringLiteral(" | hata: ") + temizle(*ek.hata);
     if (ek.yiginIzi) {
@@ -141,8 +144,8 @@ QString gunlukSatiriOlustur(const QDateTime& zaman, GunlukSeviye seviye, const Q
 
 QString gunlukDosyaAdi(const QDateTime& zaman)
 {
-    return QStringLiteral("nuvelo-") + QLocale::c().toString(zaman.date(), QStringLiteral("yyyy-MM-dd"))
-           + QStringLiteral(".log");
+    return QStringLiteral("nuvelo-") + QLocale::c().toString(zaman.date(), QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral(".log");
 }
 
 std::optional<QDate> gunlukDosyaTarihi(const QString& dosyaAdi)
@@ -217,9 +220,8 @@ void GunlukServisi::calis()
 {
     std::unique_lock k(kilit_);
     for (;;) {
-        uyandir_.wait(k, [this] {
-            return dur_ || (baslatmaIstendi_ && !hazir_) || (hazir_ && !kuyruk_.empty());
-        });
+        uyandir_.wait(
+            k, [this] { return dur_ || (baslatmaIstendi_ && !hazir_) || (hazir_ && !kuyruk_.empty()); });
         if (baslatmaIstendi_ && !hazir_) {
             k.unlock();
             baslat();

@@ -21,7 +21,8 @@ enum class GunlukSeviye { bilgi, uyari, hata };
 QString gunlukSeviyeEtiketi(GunlukSeviye seviye);
 
 // Optional parts of a line, given by name: gunlukUyari("yedek", "...", {.hata = e.what()}).
-struct GunlukEki {
+struct GunlukEki
+{
     std::optional<QString> hata{};     // text form of the caught error
     std::optional<QString> yiginIzi{}; // stack trace, one frame per line
 };
@@ -47,8 +48,8 @@ QString varsayilanVeriKlasoru();
 class GunlukServisi
 {
 public:
-    static constexpr int gunSayisi = 14;       // day files kept besides today's
-    static constexpr int kuyrukSiniri = 2000;  // queued lines kept at most
+    static constexpr int gunSayisi = 14;      // day files kept besides today's
+    static constexpr int kuyrukSiniri = 2000; // queued lines kept at most
 
     // `veriKlasoruBul` answers the data folder (empty or throwing: no folder, lines are dropped);
     // it runs once, on the writer thread, when the first line is logged. `saat` gives "now".
@@ -76,7 +77,8 @@ public:
     static GunlukServisi& ornek();
 
 private:
-    struct Girdi {
+    struct Girdi
+    {
         QDateTime zaman;
         QString satir;
     };

@@ -1,8 +1,8 @@
 #include "core/hata_kancalari.h"
 
-#include "platform/cikis_kancasi.h"
 #include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
+#include "platform/cikis_kancasi.h"
 
 #include <QDebug>
 
@@ -22,7 +22,9 @@ void mesajIsleyici(QtMsgType tur, const QMessageLogContext& baglam, const QStrin
         isleniyor = true;
         QString yer;
         if (baglam.file)
-            yer = QStringLiteral("%1:%2 %3").arg(QString::fromUtf8(baglam.file)).arg(baglam.line)
+            yer = QStringLiteral("%1:%2 %3")
+                      .arg(QString::fromUtf8(baglam.file))
+                      .arg(baglam.line)
                       .arg(QString::fromUtf8(baglam.function ? baglam.function : ""));
         arayuzHatasiYakala(mesaj, yer);
         if (tur == QtFatalMsg)

@@ -44,15 +44,16 @@ QString sureMetni(std::chrono::milliseconds sure)
 
 bool httpsMi(const QUrl& adres)
 {
-    return adres.isValid() && adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-        && !adres.host().isEmpty();
+    return adres.isValid() && adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+           !adres.host().isEmpty();
 }
 
 QString guvensizAdresMetni(const QString& ne, const QUrl& adres)
 {
     const QString gorunum = adresGorunumu(adres);
-    return ne + QStringLiteral(" kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır")
-        + (gorunum.isEmpty() ? QString() : QStringLiteral(" (") + gorunum + QLatin1Char(')')) + QLatin1Char('.');
+    return ne + QStringLiteral(" kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır") +
+           (gorunum.isEmpty() ? QString() : QStringLiteral(" (") + gorunum + QLatin1Char(')')) +
+           QLatin1Char('.');
 }
 
 QString adresGorunumu(const QUrl& adres)
@@ -63,7 +64,8 @@ QString adresGorunumu(const QUrl& adres)
 QString sorgulariGizle(QString metin)
 {
     // scheme://anything-but-blank, cut at the first "?" or "#".
-    static const QRegularExpression sorgu(QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s?#"'<>]*)[?#][^\s"'<>]*)"));
+    static const QRegularExpression sorgu(
+        QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s?#"'<>]*)[?#][^\s"'<>]*)"));
     return metin.replace(sorgu, QStringLiteral("\\1"));
 }
 
@@ -156,7 +158,8 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
             QFile::remove(a.dosya); // one that stays makes the creation below fail, and says so
         dosya = std::make_unique<QFile>(a.dosya);
         // NewOnly: the file is made here with its mode, never one that was already waiting.
-        if (!dosya->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (!dosya->open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             s.sorun = AktarimSorunu::dosya;
             s.hataMetni = QStringLiteral("Dosya oluşturulamadı (") + dosya->errorString() + QLatin1Char(')');
             co_return s;
@@ -200,16 +203,16 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         t->setSingleShot(true);
     QObject baglam;
     QObject::connect(&baglanti, &QTimer::timeout, &baglam, [&] {
-        durdur(AktarimSorunu::zamanAsimi, QStringLiteral("Sunucuya ") + sureMetni(a.sureler.baglanti)
-                                              + QStringLiteral(" içinde bağlanılamadı."));
+        durdur(AktarimSorunu::zamanAsimi, QStringLiteral("Sunucuya ") + sureMetni(a.sureler.baglanti) +
+                                              QStringLiteral(" içinde bağlanılamadı."));
     });
     QObject::connect(&butun, &QTimer::timeout, &baglam, [&] {
         durdur(AktarimSorunu::zamanAsimi,
                QStringLiteral("Aktarım ") + sureMetni(*a.sureler.butun) + QStringLiteral(" içinde bitmedi."));
     });
     QObject::connect(&durgunluk, &QTimer::timeout, &baglam, [&] {
-        durdur(AktarimSorunu::zamanAsimi, QStringLiteral("Sunucu ") + sureMetni(*a.sureler.durgunluk)
-                                              + QStringLiteral(" boyunca veri göndermedi."));
+        durdur(AktarimSorunu::zamanAsimi, QStringLiteral("Sunucu ") + sureMetni(*a.sureler.durgunluk) +
+                                              QStringLiteral(" boyunca veri göndermedi."));
     });
     // Any sign of a standing connection ends the connection limit and restarts the silence limit.
     const auto canli = [&] {
@@ -262,8 +265,8 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
                 return durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük"));
             if (dosya) {
                 if (dosya->write(parca) != parca.size())
-                    return durdur(AktarimSorunu::dosya,
-                                  QStringLiteral("Dosya yazılamadı (") + dosya->errorString() + QLatin1Char(')'));
+                    return durdur(AktarimSorunu::dosya, QStringLiteral("Dosya yazılamadı (") +
+                                                            dosya->errorString() + QLatin1Char(')'));
             } else {
                 s.govde += parca;
             }

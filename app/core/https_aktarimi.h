@@ -48,8 +48,8 @@ struct HttpsIstegi
     QList<QPair<QByteArray, QByteArray>> basliklar;
     QByteArray govde;
     AktarimSureleri sureler;
-    qint64 sinir = 0;        // the largest body accepted
-    bool yalniz200 = false;  // another status ends the transfer without reading its body
+    qint64 sinir = 0;       // the largest body accepted
+    bool yalniz200 = false; // another status ends the transfer without reading its body
     // When set, the body goes into this file, made new and private (0600) here and removed again
     // on any failure; else it is collected in the answer.
     QString dosya;

@@ -26,7 +26,8 @@ namespace nuvelo {
 QThreadPool& isciHavuzu();
 
 // The answer of a work item started with isciyeBaslat: its value, or the exception it threw.
-template <typename Sonuc> struct IsciSonucu {
+template <typename Sonuc> struct IsciSonucu
+{
     std::optional<Sonuc> deger;
     std::exception_ptr hata;
 

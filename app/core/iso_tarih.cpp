@@ -14,10 +14,10 @@ QString isoTarihYaz(const QDateTime& an)
 
 std::optional<QDateTime> isoTarihCoz(const QString& metin)
 {
-    static const QRegularExpression bicim(QStringLiteral(
-        "^([0-9]{4})-([0-9]{2})-([0-9]{2})"
-        "(?:[T ]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:[.,]([0-9]{1,9}))?)?"
-        "(Z|[+-][0-9]{2}(?::?[0-9]{2})?)?)?$"));
+    static const QRegularExpression bicim(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})"
+                       "(?:[T ]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:[.,]([0-9]{1,9}))?)?"
+                       "(Z|[+-][0-9]{2}(?::?[0-9]{2})?)?)?$"));
     const QRegularExpressionMatch m = bicim.match(metin.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -31,7 +31,8 @@ std::optional<QDateTime> isoTarihCoz(const QString& metin)
         const QString kesir = (m.captured(7) + QStringLiteral("00")).left(3);
         milisaniye = kesir.toInt();
     }
-    const QTime saat(m.hasCaptured(4) ? m.captured(4).toInt() : 0, m.hasCaptured(5) ? m.captured(5).toInt() : 0,
+    const QTime saat(m.hasCaptured(4) ? m.captured(4).toInt() : 0,
+                     m.hasCaptured(5) ? m.captured(5).toInt() : 0,
                      m.hasCaptured(6) ? m.captured(6).toInt() : 0, milisaniye);
     if (!saat.isValid())
         return std::nullopt;

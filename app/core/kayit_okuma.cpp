@@ -13,11 +13,15 @@ QString metinOku(const sqlite::Satir& satir, const QString& sutun)
     if (d.isNull())
         return QString(QLatin1String(""));
     switch (d.typeId()) {
-    case QMetaType::QString: return d.toString();
+    case QMetaType::QString:
+        return d.toString();
     case QMetaType::LongLong:
-    case QMetaType::Int: return QString::number(d.toLongLong());
-    case QMetaType::Double: return QString::number(d.toDouble(), 'g', 17);
-    default: return QString(QLatin1String(""));
+    case QMetaType::Int:
+        return QString::number(d.toLongLong());
+    case QMetaType::Double:
+        return QString::number(d.toDouble(), 'g', 17);
+    default:
+        return QString(QLatin1String(""));
     }
 }
 
@@ -29,7 +33,8 @@ std::optional<qint64> tamsayiOku(const sqlite::Satir& satir, const QString& sutu
     switch (d.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
-    case QMetaType::Bool: return d.toLongLong();
+    case QMetaType::Bool:
+        return d.toLongLong();
     case QMetaType::Double: {
         const double x = d.toDouble();
         // 2^63 itself is out of range; the bound below is exactly representable.
@@ -42,7 +47,8 @@ std::optional<qint64> tamsayiOku(const sqlite::Satir& satir, const QString& sutu
         const qint64 n = d.toString().trimmed().toLongLong(&tamam);
         return tamam ? std::optional<qint64>(n) : std::nullopt;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -63,7 +69,9 @@ std::optional<double> gercekOku(const sqlite::Satir& satir, const QString& sutun
     switch (d.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
-    case QMetaType::Double: x = d.toDouble(); break;
+    case QMetaType::Double:
+        x = d.toDouble();
+        break;
     case QMetaType::QString: {
         bool tamam = false;
         x = d.toString().trimmed().toDouble(&tamam);
@@ -71,7 +79,8 @@ std::optional<double> gercekOku(const sqlite::Satir& satir, const QString& sutun
             return std::nullopt;
         break;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
     return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
 }
@@ -80,13 +89,15 @@ qint64 kimlikOku(const sqlite::Satir& satir, const QString& sutun)
 {
     const std::optional<qint64> n = tamsayiOku(satir, sutun);
     if (!n)
-        throw KayitBicimHatasi(QStringLiteral("Kayıt okunamadı: \"%1\" sütununda geçerli bir numara yok.").arg(sutun));
+        throw KayitBicimHatasi(
+            QStringLiteral("Kayıt okunamadı: \"%1\" sütununda geçerli bir numara yok.").arg(sutun));
     return *n;
 }
 
 QString gecersizTarihMesaji(const QString& sutun, const QString& deger)
 {
-    return QStringLiteral("Kayıt okunamadı: \"%1\" sütunundaki \"%2\" geçerli bir tarih değil.").arg(sutun, deger);
+    return QStringLiteral("Kayıt okunamadı: \"%1\" sütunundaki \"%2\" geçerli bir tarih değil.")
+        .arg(sutun, deger);
 }
 
 QDateTime tarihOku(const sqlite::Satir& satir, const QString& sutun)

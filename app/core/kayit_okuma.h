@@ -38,8 +38,7 @@ QDateTime tarihOku(const sqlite::Satir& satir, const QString& sutun);
 std::optional<QDateTime> secimliTarihOku(const sqlite::Satir& satir, const QString& sutun, bool hataVer);
 
 // Every row read into a record by `okuyucu` (a row reader such as KisiKaydi::satirdanOlustur).
-template <typename Okuyucu>
-auto kayitlaraCevir(const QList<sqlite::Satir>& satirlar, Okuyucu okuyucu)
+template <typename Okuyucu> auto kayitlaraCevir(const QList<sqlite::Satir>& satirlar, Okuyucu okuyucu)
 {
     QList<std::decay_t<decltype(okuyucu(std::declval<const sqlite::Satir&>()))>> kayitlar;
     kayitlar.reserve(satirlar.size());

@@ -16,7 +16,10 @@ QString rakamlariAyikla(const QString& metin)
     return rakamlar;
 }
 
-bool Kisi::bosMu() const { return unvan.trimmed().isEmpty(); }
+bool Kisi::bosMu() const
+{
+    return unvan.trimmed().isEmpty();
+}
 
 sqlite::Satir Kisi::satiraCevir() const
 {

@@ -13,8 +13,8 @@ namespace {
 bool acikMi(const QString& metin)
 {
     const QString m = metin.trimmed().toLower();
-    return m == QLatin1String("1") || m == QLatin1String("true") || m == QLatin1String("evet")
-        || m == QStringLiteral("açık") || m == QLatin1String("acik");
+    return m == QLatin1String("1") || m == QLatin1String("true") || m == QLatin1String("evet") ||
+           m == QStringLiteral("açık") || m == QLatin1String("acik");
 }
 
 } // namespace
@@ -29,11 +29,14 @@ KurulumDegerleri KurulumDegerleri::oku(const QString& veriKlasoru)
         return d;
     QSettings ini(yol, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) {
-        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Kurulum dosyası okunamadı; kurulum değerleri verilmemiş sayıldı"));
+        gunlukUyari(QStringLiteral("genel"),
+                    QStringLiteral("Kurulum dosyası okunamadı; kurulum değerleri verilmemiş sayıldı"));
         return d;
     }
     ini.beginGroup(QStringLiteral("kurulum"));
-    const auto metin = [&](const char* anahtar) { return ini.value(QLatin1String(anahtar)).toString().trimmed(); };
+    const auto metin = [&](const char* anahtar) {
+        return ini.value(QLatin1String(anahtar)).toString().trimmed();
+    };
     d.subeAdi = metin("sube");
     d.destekTelefonu = metin("destek_telefonu");
     d.bulutYedekAcik = acikMi(metin("bulut_yedek"));

@@ -14,9 +14,10 @@ inline constexpr auto kurulumDosyasiAdi = "kurulum.ini";
 //   bulut_anahtari=...          bulut_makine_kodu=...   (the two cloud credential texts)
 // The credentials live here and nowhere else: not in the settings table, which every backup
 // copies in clear, and never in the log.
-struct KurulumDegerleri {
-    QString subeAdi;          // empty: not given yet
-    QString destekTelefonu;   // empty: the support line shows no number
+struct KurulumDegerleri
+{
+    QString subeAdi;        // empty: not given yet
+    QString destekTelefonu; // empty: the support line shows no number
     bool bulutYedekAcik = false;
     QString bulutAdresi;      // base address of the cloud back-end
     QString guncellemeAdresi; // address of the update manifest

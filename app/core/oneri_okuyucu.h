@@ -86,10 +86,8 @@ oneriOku(VeritabaniServisi& vt, const void* kanal, Okuma okuma)
     if (!vt.ayriBaglantiAcilabilir())
         co_return okuma(vt);
     auto sonuc = std::make_shared<std::optional<Sonuc>>();
-    QFuture<std::exception_ptr> gorev =
-        vt.oneriOkuyucu().baslat(kanal, [sonuc, okuma = std::move(okuma)](VeritabaniServisi& o) mutable {
-            *sonuc = okuma(o);
-        });
+    QFuture<std::exception_ptr> gorev = vt.oneriOkuyucu().baslat(
+        kanal, [sonuc, okuma = std::move(okuma)](VeritabaniServisi& o) mutable { *sonuc = okuma(o); });
     const std::exception_ptr hata = co_await gorev;
     if (hata)
         std::rethrow_exception(hata);

@@ -24,14 +24,16 @@ bool qtCevirileriniYukle()
     };
     auto* ceviri = new QTranslator(app);
     for (const QString& klasor : klasorler) {
-        if (ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"), klasor)) {
+        if (ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), klasor)) {
             QCoreApplication::installTranslator(ceviri);
             yuklendi = true;
             return true;
         }
     }
     delete ceviri;
-    gunlukUyari(QStringLiteral("genel"), QStringLiteral("Qt'nin Türkçe çevirileri (qtbase_tr.qm) bulunamadı"));
+    gunlukUyari(QStringLiteral("genel"),
+                QStringLiteral("Qt'nin Türkçe çevirileri (qtbase_tr.qm) bulunamadı"));
     return false;
 }
 

@@ -7,62 +7,59 @@ namespace nuvelo {
 namespace {
 
 // Column order is part of the stored format: a new file gets exactly this order.
-constexpr const char* kisilerTablosu =
-    "CREATE TABLE kisiler ("
-    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "unvan TEXT NOT NULL, "
-    "unvan_anahtar TEXT NOT NULL, "
-    "adres TEXT NOT NULL DEFAULT '', "
-    "telefon TEXT NOT NULL DEFAULT '', "
-    "telefon_rakam TEXT NOT NULL DEFAULT '', "
-    "vergi_no TEXT NOT NULL DEFAULT '', "
-    "arama TEXT NOT NULL DEFAULT '', "
-    "gonderen_sayisi INTEGER NOT NULL DEFAULT 0, "
-    "alici_sayisi INTEGER NOT NULL DEFAULT 0, "
-    "son_kullanim TEXT NOT NULL DEFAULT '')";
+constexpr const char* kisilerTablosu = "CREATE TABLE kisiler ("
+                                       "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                       "unvan TEXT NOT NULL, "
+                                       "unvan_anahtar TEXT NOT NULL, "
+                                       "adres TEXT NOT NULL DEFAULT '', "
+                                       "telefon TEXT NOT NULL DEFAULT '', "
+                                       "telefon_rakam TEXT NOT NULL DEFAULT '', "
+                                       "vergi_no TEXT NOT NULL DEFAULT '', "
+                                       "arama TEXT NOT NULL DEFAULT '', "
+                                       "gonderen_sayisi INTEGER NOT NULL DEFAULT 0, "
+                                       "alici_sayisi INTEGER NOT NULL DEFAULT 0, "
+                                       "son_kullanim TEXT NOT NULL DEFAULT '')";
 
-constexpr const char* gonderilerTablosu =
-    "CREATE TABLE gonderiler ("
-    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "tarih TEXT NOT NULL, "
-    "sube TEXT NOT NULL DEFAULT '', "
-    "duzenleyen TEXT NOT NULL DEFAULT '', "
-    "duzenleyen_telefon TEXT NOT NULL DEFAULT '', "
-    "gonderen_id INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, "
-    "gonderen_unvan TEXT NOT NULL DEFAULT '', "
-    "gonderen_adres TEXT NOT NULL DEFAULT '', "
-    "gonderen_telefon TEXT NOT NULL DEFAULT '', "
-    "gonderen_vergi_no TEXT NOT NULL DEFAULT '', "
-    "alici_id INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, "
-    "alici_unvan TEXT NOT NULL DEFAULT '', "
-    "alici_adres TEXT NOT NULL DEFAULT '', "
-    "alici_telefon TEXT NOT NULL DEFAULT '', "
-    "adet INTEGER NOT NULL DEFAULT 1, "
-    "kargo_cinsi TEXT NOT NULL DEFAULT '', "
-    "en TEXT NOT NULL DEFAULT '', "
-    "boy TEXT NOT NULL DEFAULT '', "
-    "yuks TEXT NOT NULL DEFAULT '', "
-    "kg TEXT NOT NULL DEFAULT '', "
-    "arac_bilgisi TEXT NOT NULL DEFAULT '', "
-    "ucret REAL, "
-    "masraf REAL, "
-    "liste_id INTEGER, "
-    "arama TEXT NOT NULL DEFAULT '', "
-    "iptal INTEGER NOT NULL DEFAULT 0, "
-    "iptal_tarih TEXT, "
-    "iptal_neden TEXT, "
-    "duzeltme TEXT NOT NULL DEFAULT '')";
+constexpr const char* gonderilerTablosu = "CREATE TABLE gonderiler ("
+                                          "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                          "tarih TEXT NOT NULL, "
+                                          "sube TEXT NOT NULL DEFAULT '', "
+                                          "duzenleyen TEXT NOT NULL DEFAULT '', "
+                                          "duzenleyen_telefon TEXT NOT NULL DEFAULT '', "
+                                          "gonderen_id INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, "
+                                          "gonderen_unvan TEXT NOT NULL DEFAULT '', "
+                                          "gonderen_adres TEXT NOT NULL DEFAULT '', "
+                                          "gonderen_telefon TEXT NOT NULL DEFAULT '', "
+                                          "gonderen_vergi_no TEXT NOT NULL DEFAULT '', "
+                                          "alici_id INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, "
+                                          "alici_unvan TEXT NOT NULL DEFAULT '', "
+                                          "alici_adres TEXT NOT NULL DEFAULT '', "
+                                          "alici_telefon TEXT NOT NULL DEFAULT '', "
+                                          "adet INTEGER NOT NULL DEFAULT 1, "
+                                          "kargo_cinsi TEXT NOT NULL DEFAULT '', "
+                                          "en TEXT NOT NULL DEFAULT '', "
+                                          "boy TEXT NOT NULL DEFAULT '', "
+                                          "yuks TEXT NOT NULL DEFAULT '', "
+                                          "kg TEXT NOT NULL DEFAULT '', "
+                                          "arac_bilgisi TEXT NOT NULL DEFAULT '', "
+                                          "ucret REAL, "
+                                          "masraf REAL, "
+                                          "liste_id INTEGER, "
+                                          "arama TEXT NOT NULL DEFAULT '', "
+                                          "iptal INTEGER NOT NULL DEFAULT 0, "
+                                          "iptal_tarih TEXT, "
+                                          "iptal_neden TEXT, "
+                                          "duzeltme TEXT NOT NULL DEFAULT '')";
 
 // Shared by creation and by the upgrade to version 7 (which adds IF NOT EXISTS in front).
-constexpr const char* teslimListeleriSutunlari =
-    "teslim_listeleri ("
-    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "ad TEXT NOT NULL, "
-    "acilis TEXT NOT NULL, "
-    "kesilis TEXT, "
-    "aciklama TEXT NOT NULL DEFAULT '', "
-    "masraf REAL, "
-    "donuk TEXT NOT NULL DEFAULT '')";
+constexpr const char* teslimListeleriSutunlari = "teslim_listeleri ("
+                                                 "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                                 "ad TEXT NOT NULL, "
+                                                 "acilis TEXT NOT NULL, "
+                                                 "kesilis TEXT, "
+                                                 "aciklama TEXT NOT NULL DEFAULT '', "
+                                                 "masraf REAL, "
+                                                 "donuk TEXT NOT NULL DEFAULT '')";
 
 } // namespace
 
@@ -89,7 +86,8 @@ void aramaIndeksleriniKur(sqlite::Baglanti& baglanti)
 void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum)
 {
     if (eskiSurum < 2) {
-        baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN odeme_tipi TEXT NOT NULL DEFAULT 'Peşin ödendi'");
+        baglanti.calistir(
+            "ALTER TABLE gonderiler ADD COLUMN odeme_tipi TEXT NOT NULL DEFAULT 'Peşin ödendi'");
         baglanti.calistir("ALTER TABLE gonderiler ADD COLUMN duzenleyen_telefon TEXT NOT NULL DEFAULT ''");
     }
     if (eskiSurum < 3) {
@@ -117,7 +115,8 @@ void semaYukselt(sqlite::Baglanti& baglanti, int eskiSurum)
             // are gone too and the upgrade must fail rather than stamp the new version.
             if (!baglanti.islemdeMi())
                 throw;
-            gunlukUyari(QStringLiteral("genel"), QStringLiteral("Eski ödeme tipi sütunu kaldırılamadı; tabloda kalıyor"),
+            gunlukUyari(QStringLiteral("genel"),
+                        QStringLiteral("Eski ödeme tipi sütunu kaldırılamadı; tabloda kalıyor"),
                         {.hata = QString::fromUtf8(hata.what())});
         }
     }
@@ -128,8 +127,9 @@ namespace {
 // Every column of the current version, table by table; an upgraded file has them in another
 // order, and a file of a newer release may have more.
 constexpr const char* okunanSutunlar[][2] = {
-    {"kisiler", "id unvan unvan_anahtar adres telefon telefon_rakam vergi_no arama gonderen_sayisi alici_sayisi "
-                "son_kullanim"},
+    {"kisiler",
+     "id unvan unvan_anahtar adres telefon telefon_rakam vergi_no arama gonderen_sayisi alici_sayisi "
+     "son_kullanim"},
     {"gonderiler", "id tarih sube duzenleyen duzenleyen_telefon gonderen_id gonderen_unvan gonderen_adres "
                    "gonderen_telefon gonderen_vergi_no alici_id alici_unvan alici_adres alici_telefon adet "
                    "kargo_cinsi en boy yuks kg arac_bilgisi ucret masraf liste_id arama iptal iptal_tarih "
@@ -143,11 +143,14 @@ void semaDenetle(sqlite::Baglanti& baglanti)
 {
     for (const auto& [tablo, sutunlar] : okunanSutunlar) {
         const QString ad = QString::fromLatin1(tablo);
-        if (baglanti.sorgula(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {ad})
+        if (baglanti
+                .sorgula(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                         {ad})
                 .isEmpty())
             throw SemaEksikHatasi(ad);
         QStringList olanlar;
-        for (const sqlite::Satir& s : baglanti.sorgula(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {ad}))
+        for (const sqlite::Satir& s :
+             baglanti.sorgula(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {ad}))
             olanlar << s.deger(QStringLiteral("name")).toString();
         for (const QString& sutun : QString::fromLatin1(sutunlar).split(QLatin1Char(' ')))
             if (!olanlar.contains(sutun))

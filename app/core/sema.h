@@ -29,7 +29,9 @@ class SemaEksikHatasi : public std::runtime_error
 {
 public:
     explicit SemaEksikHatasi(const QString& eksik)
-        : std::runtime_error(("eksik tablo ya da sütun: " + eksik).toStdString()), eksik_(eksik) {}
+        : std::runtime_error(("eksik tablo ya da sütun: " + eksik).toStdString()), eksik_(eksik)
+    {
+    }
     const QString& eksik() const { return eksik_; }
 
 private:

@@ -76,9 +76,15 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
 {
     int bayraklar = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
     switch (kip) {
-    case Kip::OkuYazOlustur: bayraklar |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-    case Kip::OkuYaz: bayraklar |= SQLITE_OPEN_READWRITE; break;
-    case Kip::SaltOku: bayraklar |= SQLITE_OPEN_READONLY; break;
+    case Kip::OkuYazOlustur:
+        bayraklar |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Kip::OkuYaz:
+        bayraklar |= SQLITE_OPEN_READWRITE;
+        break;
+    case Kip::SaltOku:
+        bayraklar |= SQLITE_OPEN_READONLY;
+        break;
     }
     const QByteArray yolUtf8 = yol.toUtf8();
     sqlite3* db = nullptr;
@@ -104,7 +110,10 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
     }
 }
 
-Baglanti::~Baglanti() { kapat(); }
+Baglanti::~Baglanti()
+{
+    kapat();
+}
 
 Baglanti::Baglanti(Baglanti&& diger) noexcept
     : db_(diger.db_), yol_(std::move(diger.yol_)), havuz_(std::move(diger.havuz_))
@@ -186,19 +195,29 @@ Deyim Baglanti::hazirla(const char* sql)
         return Deyim(this, hazir, havuz_);
     sqlite3_stmt* deyim = nullptr;
     const char* kalan = nullptr;
-    const int kod = sqlite3_prepare_v3(db_, metin.constData(), int(metin.size()) + 1, SQLITE_PREPARE_PERSISTENT,
-                                       &deyim, &kalan);
+    const int kod = sqlite3_prepare_v3(db_, metin.constData(), int(metin.size()) + 1,
+                                       SQLITE_PREPARE_PERSISTENT, &deyim, &kalan);
     if (kod != SQLITE_OK)
         hataFirlat(kod, "sqlite3_prepare_v3");
     // Only a statement compiled from the whole text may be found again by that text.
     const bool tamami = kalan && *kalan == '\0';
-    return Deyim(this, deyim, tamami && deyim ? std::weak_ptr<DeyimHavuzu>(havuz_) : std::weak_ptr<DeyimHavuzu>());
+    return Deyim(this, deyim,
+                 tamami && deyim ? std::weak_ptr<DeyimHavuzu>(havuz_) : std::weak_ptr<DeyimHavuzu>());
 }
 
-Deyim Baglanti::hazirla(const QString& sql) { return hazirla(sql.toUtf8().constData()); }
+Deyim Baglanti::hazirla(const QString& sql)
+{
+    return hazirla(sql.toUtf8().constData());
+}
 
-qint64 Baglanti::sonEklenenId() const { return sqlite3_last_insert_rowid(db_); }
-int Baglanti::degisenSatirSayisi() const { return sqlite3_changes(db_); }
+qint64 Baglanti::sonEklenenId() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+int Baglanti::degisenSatirSayisi() const
+{
+    return sqlite3_changes(db_);
+}
 
 int Baglanti::kullaniciSurumu()
 {
@@ -213,9 +232,15 @@ void Baglanti::kullaniciSurumuYaz(int surum)
     calistir(sql.c_str());
 }
 
-void Baglanti::kilitBeklemesiAyarla(int milisaniye) { sqlite3_busy_timeout(db_, milisaniye); }
+void Baglanti::kilitBeklemesiAyarla(int milisaniye)
+{
+    sqlite3_busy_timeout(db_, milisaniye);
+}
 
-bool Baglanti::islemdeMi() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool Baglanti::islemdeMi() const
+{
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
 
 QList<Satir> Baglanti::sorgula(const QString& sql, const QVariantList& argumanlar)
 {
@@ -275,20 +300,22 @@ qint64 Baglanti::ekle(const QString& tablo, const Satir& satir, bool degistir)
     if (adlar.isEmpty())
         sql += QStringLiteral(" DEFAULT VALUES");
     else
-        sql += QStringLiteral(" (") + adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-            + yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
+        sql += QStringLiteral(" (") + adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
     calistir(sql, satir.degerler());
     return sonEklenenId();
 }
 
-int Baglanti::guncelle(const QString& tablo, const Satir& degerler, const QString& kosul, const QVariantList& argumanlar)
+int Baglanti::guncelle(const QString& tablo, const Satir& degerler, const QString& kosul,
+                       const QVariantList& argumanlar)
 {
     if (degerler.boyut() == 0)
         throw SqliteHatasi(SQLITE_MISUSE, "UPDATE: değiştirilecek sütun yok");
     QStringList atamalar;
     for (const QString& s : degerler.sutunlar())
         atamalar << tanimlayici(s) + QStringLiteral(" = ?");
-    QString sql = QStringLiteral("UPDATE ") + tanimlayici(tablo) + QStringLiteral(" SET ") + atamalar.join(QStringLiteral(", "));
+    QString sql = QStringLiteral("UPDATE ") + tanimlayici(tablo) + QStringLiteral(" SET ") +
+                  atamalar.join(QStringLiteral(", "));
     if (!kosul.isEmpty())
         sql += QStringLiteral(" WHERE ") + kosul;
     return calistir(sql, degerler.degerler() + argumanlar);
@@ -321,7 +348,10 @@ Satir::Satir(std::initializer_list<std::pair<QString, QVariant>> degerler)
         ekle(sutun, deger);
 }
 
-qsizetype Satir::sira(const QString& sutun) const { return sutunlar_.indexOf(sutun); }
+qsizetype Satir::sira(const QString& sutun) const
+{
+    return sutunlar_.indexOf(sutun);
+}
 
 void Satir::ekle(const QString& sutun, const QVariant& deger)
 {
@@ -358,7 +388,10 @@ Deyim& Deyim::operator=(Deyim&& diger) noexcept
     return *this;
 }
 
-Deyim::~Deyim() { birak(); }
+Deyim::~Deyim()
+{
+    birak();
+}
 
 void Deyim::birak()
 {
@@ -383,7 +416,8 @@ Deyim& Deyim::bagla(int sira, const QString& deger)
         return baglaNull(sira);
     const QByteArray u = deger.toUtf8();
     boyutDenetle(u.size());
-    baglamaDenetle(sqlite3_bind_text(deyim_, sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
+    baglamaDenetle(
+        sqlite3_bind_text(deyim_, sira, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -409,7 +443,8 @@ Deyim& Deyim::bagla(int sira, double deger)
 Deyim& Deyim::bagla(int sira, const QByteArray& deger)
 {
     boyutDenetle(deger.size());
-    baglamaDenetle(sqlite3_bind_blob(deyim_, sira, deger.constData(), static_cast<int>(deger.size()), SQLITE_TRANSIENT));
+    baglamaDenetle(
+        sqlite3_bind_blob(deyim_, sira, deger.constData(), static_cast<int>(deger.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -447,13 +482,15 @@ Deyim& Deyim::bagla(int sira, const QVariant& deger)
         const QString metin = deger.toString();
         return bagla(sira, metin.isNull() ? QString(QLatin1String("")) : metin);
     }
-    case QMetaType::Bool: return bagla(sira, static_cast<qint64>(deger.toBool() ? 1 : 0));
+    case QMetaType::Bool:
+        return bagla(sira, static_cast<qint64>(deger.toBool() ? 1 : 0));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::UShort: return bagla(sira, deger.toLongLong());
+    case QMetaType::UShort:
+        return bagla(sira, deger.toLongLong());
     case QMetaType::ULong:
     case QMetaType::ULongLong: {
         const qulonglong u = deger.toULongLong();
@@ -462,8 +499,10 @@ Deyim& Deyim::bagla(int sira, const QVariant& deger)
         return bagla(sira, static_cast<qint64>(u));
     }
     case QMetaType::Double:
-    case QMetaType::Float: return bagla(sira, deger.toDouble());
-    case QMetaType::QByteArray: return bagla(sira, deger.toByteArray());
+    case QMetaType::Float:
+        return bagla(sira, deger.toDouble());
+    case QMetaType::QByteArray:
+        return bagla(sira, deger.toByteArray());
     default:
         throw SqliteHatasi(SQLITE_MISMATCH, std::string("bağlanamayan değer türü: ") + deger.typeName());
     }
@@ -498,8 +537,14 @@ void Deyim::sifirla()
     sqlite3_clear_bindings(deyim_);
 }
 
-int Deyim::sutunSayisi() const { return sqlite3_column_count(deyim_); }
-bool Deyim::nullMi(int sutun) const { return sqlite3_column_type(deyim_, sutun) == SQLITE_NULL; }
+int Deyim::sutunSayisi() const
+{
+    return sqlite3_column_count(deyim_);
+}
+bool Deyim::nullMi(int sutun) const
+{
+    return sqlite3_column_type(deyim_, sutun) == SQLITE_NULL;
+}
 
 QString Deyim::metin(int sutun) const
 {
@@ -509,8 +554,14 @@ QString Deyim::metin(int sutun) const
     return QString::fromUtf8(p, sqlite3_column_bytes(deyim_, sutun));
 }
 
-qint64 Deyim::tamsayi(int sutun) const { return sqlite3_column_int64(deyim_, sutun); }
-double Deyim::gercek(int sutun) const { return sqlite3_column_double(deyim_, sutun); }
+qint64 Deyim::tamsayi(int sutun) const
+{
+    return sqlite3_column_int64(deyim_, sutun);
+}
+double Deyim::gercek(int sutun) const
+{
+    return sqlite3_column_double(deyim_, sutun);
+}
 
 QByteArray Deyim::blob(int sutun) const
 {
@@ -518,16 +569,24 @@ QByteArray Deyim::blob(int sutun) const
     return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(deyim_, sutun)) : QByteArray();
 }
 
-QString Deyim::sutunAdi(int sutun) const { return QString::fromUtf8(sqlite3_column_name(deyim_, sutun)); }
+QString Deyim::sutunAdi(int sutun) const
+{
+    return QString::fromUtf8(sqlite3_column_name(deyim_, sutun));
+}
 
 QVariant Deyim::deger(int sutun) const
 {
     switch (sqlite3_column_type(deyim_, sutun)) {
-    case SQLITE_INTEGER: return QVariant::fromValue<qint64>(tamsayi(sutun));
-    case SQLITE_FLOAT: return QVariant(gercek(sutun));
-    case SQLITE_TEXT: return QVariant(metin(sutun));
-    case SQLITE_BLOB: return QVariant(blob(sutun));
-    default: return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qint64>(tamsayi(sutun));
+    case SQLITE_FLOAT:
+        return QVariant(gercek(sutun));
+    case SQLITE_TEXT:
+        return QVariant(metin(sutun));
+    case SQLITE_BLOB:
+        return QVariant(blob(sutun));
+    default:
+        return QVariant();
     }
 }
 
@@ -551,9 +610,15 @@ QList<Satir> Deyim::tumSatirlar()
 Islem::Islem(Baglanti& baglanti, Kilit kilit) : baglanti_(baglanti)
 {
     switch (kilit) {
-    case Kilit::Ertelenmis: baglanti_.calistir("BEGIN"); break;
-    case Kilit::Hemen: baglanti_.calistir("BEGIN IMMEDIATE"); break;
-    case Kilit::Ozel: baglanti_.calistir("BEGIN EXCLUSIVE"); break;
+    case Kilit::Ertelenmis:
+        baglanti_.calistir("BEGIN");
+        break;
+    case Kilit::Hemen:
+        baglanti_.calistir("BEGIN IMMEDIATE");
+        break;
+    case Kilit::Ozel:
+        baglanti_.calistir("BEGIN EXCLUSIVE");
+        break;
     }
 }
 

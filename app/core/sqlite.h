@@ -99,13 +99,15 @@ public:
     QList<Satir> sorgula(const QString& sql, const QVariantList& argumanlar = {});
     QList<Satir> sorgula(const QString& tablo, const QStringList& sutunlar, const QString& kosul,
                          const QVariantList& argumanlar, const QString& siralama = {},
-                         std::optional<qint64> sinir = std::nullopt, std::optional<qint64> atla = std::nullopt);
+                         std::optional<qint64> sinir = std::nullopt,
+                         std::optional<qint64> atla = std::nullopt);
     // Runs one statement with parameters; answers the number of rows an INSERT, UPDATE or DELETE
     // changed (sqlite3_changes).
     int calistir(const QString& sql, const QVariantList& argumanlar);
     // INSERT (or INSERT OR REPLACE) of a column map; answers the new row id.
     qint64 ekle(const QString& tablo, const Satir& satir, bool degistir = false);
-    int guncelle(const QString& tablo, const Satir& degerler, const QString& kosul, const QVariantList& argumanlar);
+    int guncelle(const QString& tablo, const Satir& degerler, const QString& kosul,
+                 const QVariantList& argumanlar);
     int sil(const QString& tablo, const QString& kosul, const QVariantList& argumanlar);
 
     // Closes the connection and reports a failure (sqlite3_close): statements still open keep the
@@ -136,17 +138,18 @@ public:
     Deyim& operator=(const Deyim&) = delete;
     ~Deyim();
 
-    Deyim& bagla(int sira, const QString& deger);     // NULL for a null QString
+    Deyim& bagla(int sira, const QString& deger); // NULL for a null QString
     Deyim& bagla(int sira, qint64 deger);
     Deyim& bagla(int sira, int deger) { return bagla(sira, static_cast<qint64>(deger)); }
     Deyim& bagla(int sira, double deger);
-    Deyim& bagla(int sira, const QByteArray& deger);  // blob
+    Deyim& bagla(int sira, const QByteArray& deger); // blob
     Deyim& bagla(int sira, std::optional<double> deger);
     Deyim& bagla(int sira, std::optional<qint64> deger);
     Deyim& baglaNull(int sira);
     Deyim& bagla(const char* ad, const QString& deger); // named parameter (":ad")
     // A QVariant by its type: null/invalid → NULL, integers and bool → INTEGER, reals → REAL,
-    // QByteArray → BLOB, QString → TEXT (a null QString too: ""). Any other type is refused rather than guessed.
+    // QByteArray → BLOB, QString → TEXT (a null QString too: ""). Any other type is refused rather than
+    // guessed.
     Deyim& bagla(int sira, const QVariant& deger);
     Deyim& baglaHepsi(const QVariantList& degerler); // parameters 1..n in order
 
@@ -158,9 +161,9 @@ public:
 
     int sutunSayisi() const;
     bool nullMi(int sutun) const;
-    QString metin(int sutun) const;   // empty for NULL
-    qint64 tamsayi(int sutun) const;  // 0 for NULL
-    double gercek(int sutun) const;   // 0.0 for NULL
+    QString metin(int sutun) const;  // empty for NULL
+    qint64 tamsayi(int sutun) const; // 0 for NULL
+    double gercek(int sutun) const;  // 0.0 for NULL
     QByteArray blob(int sutun) const;
     QString sutunAdi(int sutun) const;
     // The current row's value of a column by its storage class (NULL → a null QVariant).
@@ -171,7 +174,9 @@ public:
 private:
     friend class Baglanti;
     Deyim(const Baglanti* baglanti, sqlite3_stmt* deyim, std::weak_ptr<DeyimHavuzu> havuz)
-        : baglanti_(baglanti), deyim_(deyim), havuz_(std::move(havuz)) {}
+        : baglanti_(baglanti), deyim_(deyim), havuz_(std::move(havuz))
+    {
+    }
     void baglamaDenetle(int kod);
     static void boyutDenetle(qsizetype bayt);
     // Gives the statement back to its connection's cache, or finalises it when the connection is gone.

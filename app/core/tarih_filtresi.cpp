@@ -4,7 +4,8 @@ namespace nuvelo {
 
 namespace {
 
-struct DonemBilgisi {
+struct DonemBilgisi
+{
     TarihFiltresi donem;
     const char* ad;
     const char* etiket;
@@ -12,7 +13,7 @@ struct DonemBilgisi {
 
 // One table for the stored names and the menu labels.
 constexpr DonemBilgisi donemler[] = {
-    {TarihFiltresi::bugun, "bugun", "Bugün"},      {TarihFiltresi::dun, "dun", "Dün"},
+    {TarihFiltresi::bugun, "bugun", "Bugün"},        {TarihFiltresi::dun, "dun", "Dün"},
     {TarihFiltresi::buHafta, "buHafta", "Bu hafta"}, {TarihFiltresi::buAy, "buAy", "Bu ay"},
     {TarihFiltresi::gecenAy, "gecenAy", "Geçen ay"}, {TarihFiltresi::son30, "son30", "Son 30 gün"},
     {TarihFiltresi::aralik, "aralik", ""},

@@ -31,7 +31,7 @@ struct TarihAraligi
 enum class TarihFiltresi { bugun, dun, buHafta, buAy, gecenAy, son30, aralik };
 
 inline constexpr std::array<TarihFiltresi, 7> tumTarihFiltreleri{
-    TarihFiltresi::bugun, TarihFiltresi::dun,     TarihFiltresi::buHafta, TarihFiltresi::buAy,
+    TarihFiltresi::bugun,   TarihFiltresi::dun,   TarihFiltresi::buHafta, TarihFiltresi::buAy,
     TarihFiltresi::gecenAy, TarihFiltresi::son30, TarihFiltresi::aralik};
 
 // The stored name ("bugun", "buHafta", …); the text "tumu" stands for no period and is no preset.

@@ -19,15 +19,16 @@ QString telefonBicimle(const QString& metin)
     if (rakamlar.size() == 12 && rakamlar.startsWith(QLatin1String("90")))
         rakamlar = QLatin1Char('0') + rakamlar.right(10);
     if (rakamlar.size() == 11 && rakamlar.startsWith(QLatin1Char('0')))
-        return rakamlar.left(4) + QLatin1Char(' ') + rakamlar.mid(4, 3) + QLatin1Char(' ') + rakamlar.mid(7, 2)
-               + QLatin1Char(' ') + rakamlar.mid(9, 2);
+        return rakamlar.left(4) + QLatin1Char(' ') + rakamlar.mid(4, 3) + QLatin1Char(' ') +
+               rakamlar.mid(7, 2) + QLatin1Char(' ') + rakamlar.mid(9, 2);
     return metin.trimmed();
 }
 
 std::optional<double> tutarOku(const QString& metin)
 {
-    static const QRegularExpression atilacak(QStringLiteral("tl|₺|\\s"), QRegularExpression::CaseInsensitiveOption
-                                                                           | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression atilacak(QStringLiteral("tl|₺|\\s"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression binlikli(QStringLiteral(R"(^\d{1,3}(\.\d{3})+$)"));
     static const QRegularExpression sayi(QStringLiteral(R"(^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$)"));
 

@@ -16,8 +16,8 @@ using Json = nlohmann::ordered_json;
 
 [[noreturn]] void kalemHatasi(const char* anahtar)
 {
-    throw KayitBicimHatasi(
-        QStringLiteral("Liste kalemi okunamadı: \"%1\" değeri eksik ya da yanlış türde.").arg(QLatin1String(anahtar)));
+    throw KayitBicimHatasi(QStringLiteral("Liste kalemi okunamadı: \"%1\" değeri eksik ya da yanlış türde.")
+                               .arg(QLatin1String(anahtar)));
 }
 
 const Json* alan(const Json& nesne, const char* anahtar)
@@ -139,10 +139,12 @@ QList<ListeKalemi> donukMetniniCoz(const QString& donuk)
     try {
         dizi = Json::parse(donuk.toStdString());
     } catch (const Json::parse_error&) {
-        throw KayitBicimHatasi(QStringLiteral("Liste kalemleri okunamadı: kayıtlı metin geçerli JSON değil."));
+        throw KayitBicimHatasi(
+            QStringLiteral("Liste kalemleri okunamadı: kayıtlı metin geçerli JSON değil."));
     }
     if (!dizi.is_array())
-        throw KayitBicimHatasi(QStringLiteral("Liste kalemleri okunamadı: kayıtlı metin bir JSON dizisi değil."));
+        throw KayitBicimHatasi(
+            QStringLiteral("Liste kalemleri okunamadı: kayıtlı metin bir JSON dizisi değil."));
     QList<ListeKalemi> kalemler;
     kalemler.reserve(static_cast<qsizetype>(dizi.size()));
     for (const Json& nesne : dizi)
@@ -153,7 +155,8 @@ QList<ListeKalemi> donukMetniniCoz(const QString& donuk)
 int listeAdetToplayici(int toplam, const ListeKalemi& kalem)
 {
     const qint64 toplamUzun = static_cast<qint64>(toplam) + kalem.adet;
-    return static_cast<int>(std::clamp<qint64>(toplamUzun, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(toplamUzun, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 TeslimListesi TeslimListesi::satirdanOlustur(const sqlite::Satir& satir)

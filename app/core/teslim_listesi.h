@@ -61,7 +61,8 @@ struct TeslimListesi
     bool oncedenAcikMi(const QDateTime& gun) const;
     // The cut form: id, ad and acilis kept, the rest as given, counts from the lines.
     TeslimListesi kalemlerleKopyala(const QString& yeniAciklama, std::optional<double> yeniMasraf,
-                                    const QList<ListeKalemi>& yeniKalemler, const QDateTime& yeniKesilis) const;
+                                    const QList<ListeKalemi>& yeniKalemler,
+                                    const QDateTime& yeniKesilis) const;
 
     bool operator==(const TeslimListesi&) const = default;
 };

@@ -19,27 +19,42 @@ QString acmaMesaji(const sqlite::SqliteHatasi& hata, const QString& yol, Asama a
     const QString ayrinti = QStringLiteral(" Ayrıntı: ") + QString::fromUtf8(hata.what());
     switch (hata.kod() & 0xff) {
     case SQLITE_CANTOPEN:
-        return QStringLiteral("Veritabanı dosyası açılamadı ya da oluşturulamadı: %1. Veri klasörünün var olduğunu "
-                              "ve yazılabildiğini denetleyin.").arg(yol) + ayrinti;
+        return QStringLiteral(
+                   "Veritabanı dosyası açılamadı ya da oluşturulamadı: %1. Veri klasörünün var olduğunu "
+                   "ve yazılabildiğini denetleyin.")
+                   .arg(yol) +
+               ayrinti;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("Veritabanı dosyasına yazılamıyor: %1. Dosyanın ve veri klasörünün yazma iznini "
-                              "denetleyin.").arg(yol) + ayrinti;
+        return QStringLiteral(
+                   "Veritabanı dosyasına yazılamıyor: %1. Dosyanın ve veri klasörünün yazma iznini "
+                   "denetleyin.")
+                   .arg(yol) +
+               ayrinti;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Veritabanı dosyası başka bir program tarafından kullanılıyor: %1. Nuvelo'nun başka "
-                              "bir penceresi açıksa kapatıp yeniden deneyin.").arg(yol) + ayrinti;
+        return QStringLiteral(
+                   "Veritabanı dosyası başka bir program tarafından kullanılıyor: %1. Nuvelo'nun başka "
+                   "bir penceresi açıksa kapatıp yeniden deneyin.")
+                   .arg(yol) +
+               ayrinti;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return QStringLiteral("Veritabanı dosyası bozuk ya da bir Nuvelo veritabanı değil: %1. Dosyaya dokunulmadı; "
-                              "bir yedekten geri yükleyebilirsiniz.").arg(yol) + ayrinti;
+        return QStringLiteral(
+                   "Veritabanı dosyası bozuk ya da bir Nuvelo veritabanı değil: %1. Dosyaya dokunulmadı; "
+                   "bir yedekten geri yükleyebilirsiniz.")
+                   .arg(yol) +
+               ayrinti;
     case SQLITE_FULL:
-        return QStringLiteral("Diskte yer kalmadığı için veritabanı hazırlanamadı: %1. Dosya değiştirilmedi.").arg(yol)
-            + ayrinti;
+        return QStringLiteral("Diskte yer kalmadığı için veritabanı hazırlanamadı: %1. Dosya değiştirilmedi.")
+                   .arg(yol) +
+               ayrinti;
     case SQLITE_IOERR:
         return QStringLiteral("Veritabanı dosyası okunurken ya da yazılırken hata oluştu: %1. Dosya "
-                              "değiştirilmedi.").arg(yol) + ayrinti;
+                              "değiştirilmedi.")
+                   .arg(yol) +
+               ayrinti;
     default:
         break;
     }
@@ -48,7 +63,10 @@ QString acmaMesaji(const sqlite::SqliteHatasi& hata, const QString& yol, Asama a
         return QStringLiteral("Yeni veritabanı oluşturulamadı: %1.").arg(yol) + ayrinti;
     case Asama::Yukseltme:
         return QStringLiteral("Veritabanı %1. sürümden %2. sürüme yükseltilemedi: %3. Dosya değiştirilmedi.")
-                   .arg(eskiSurum).arg(semaSurumu).arg(yol) + ayrinti;
+                   .arg(eskiSurum)
+                   .arg(semaSurumu)
+                   .arg(yol) +
+               ayrinti;
     case Asama::Acma:
         break;
     }
@@ -62,7 +80,10 @@ VeritabaniServisi::VeritabaniServisi(sqlite::Baglanti baglanti, QString yol)
 {
 }
 
-VeritabaniServisi::~VeritabaniServisi() { istatistikleriBirak(); }
+VeritabaniServisi::~VeritabaniServisi()
+{
+    istatistikleriBirak();
+}
 
 bool VeritabaniServisi::ayriBaglantiAcilabilir() const
 {
@@ -145,24 +166,29 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
         if (eskiSurum <= semaSurumu)
             istatistikleriTazele(baglanti);
         if (eskiSurum == 0)
-            gunlukBilgi(QStringLiteral("genel"), QStringLiteral("Yeni veritabanı oluşturuldu (sürüm %1)").arg(semaSurumu));
+            gunlukBilgi(QStringLiteral("genel"),
+                        QStringLiteral("Yeni veritabanı oluşturuldu (sürüm %1)").arg(semaSurumu));
         else if (eskiSurum < semaSurumu)
             gunlukBilgi(QStringLiteral("genel"),
-                        QStringLiteral("Veritabanı %1. sürümden %2. sürüme yükseltildi").arg(eskiSurum).arg(semaSurumu));
+                        QStringLiteral("Veritabanı %1. sürümden %2. sürüme yükseltildi")
+                            .arg(eskiSurum)
+                            .arg(semaSurumu));
         else if (eskiSurum > semaSurumu)
-            gunlukUyari(QStringLiteral("genel"),
-                        QStringLiteral("Veritabanı daha yeni bir sürümle yazılmış (sürüm %1); değiştirilmeden açıldı")
-                            .arg(eskiSurum));
+            gunlukUyari(
+                QStringLiteral("genel"),
+                QStringLiteral("Veritabanı daha yeni bir sürümle yazılmış (sürüm %1); değiştirilmeden açıldı")
+                    .arg(eskiSurum));
         auto servis = std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
         servis->istatistikTut_ = eskiSurum <= semaSurumu;
         return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());
     } catch (const SemaEksikHatasi& hata) {
-        throw VeritabaniAcmaHatasi(QStringLiteral("Veritabanı dosyasında programın okuduğu bir tablo ya da sütun yok (%1): "
-                                                  "%2. Dosyaya dokunulmadı; bir yedekten geri yükleyebilirsiniz.")
-                                       .arg(hata.eksik(), yol),
-                                   0);
+        throw VeritabaniAcmaHatasi(
+            QStringLiteral("Veritabanı dosyasında programın okuduğu bir tablo ya da sütun yok (%1): "
+                           "%2. Dosyaya dokunulmadı; bir yedekten geri yükleyebilirsiniz.")
+                .arg(hata.eksik(), yol),
+            0);
     }
 }
 

@@ -26,7 +26,9 @@ class VeritabaniAcmaHatasi : public std::runtime_error
 {
 public:
     VeritabaniAcmaHatasi(const QString& mesaj, int sqliteKodu)
-        : std::runtime_error(mesaj.toStdString()), sqliteKodu_(sqliteKodu) {}
+        : std::runtime_error(mesaj.toStdString()), sqliteKodu_(sqliteKodu)
+    {
+    }
     int sqliteKodu() const { return sqliteKodu_; }
 
 private:

@@ -47,23 +47,34 @@ YaziTipiTanimi tanim(const char* kimlik, const char* ad, const char* aciklama, c
 QString yaziTipiAdi(YaziTipi tip)
 {
     switch (tip) {
-    case YaziTipi::normal: return QStringLiteral("normal");
-    case YaziTipi::kalin: return QStringLiteral("kalin");
-    case YaziTipi::siyah: return QStringLiteral("siyah");
-    case YaziTipi::kalinItalik: return QStringLiteral("kalinItalik");
+    case YaziTipi::normal:
+        return QStringLiteral("normal");
+    case YaziTipi::kalin:
+        return QStringLiteral("kalin");
+    case YaziTipi::siyah:
+        return QStringLiteral("siyah");
+    case YaziTipi::kalinItalik:
+        return QStringLiteral("kalinItalik");
     }
     return {};
 }
 
-QString yaziTipiMetni(YaziTipi tip) { return QStringLiteral("YaziTipi.") + yaziTipiAdi(tip); }
+QString yaziTipiMetni(YaziTipi tip)
+{
+    return QStringLiteral("YaziTipi.") + yaziTipiAdi(tip);
+}
 
 QString YaziTipiTanimi::dosya(YaziTipi tip) const
 {
     switch (tip) {
-    case YaziTipi::normal: return normalDosya;
-    case YaziTipi::kalin: return kalinDosya;
-    case YaziTipi::siyah: return siyahDosya;
-    case YaziTipi::kalinItalik: return kalinItalikDosya.value_or(siyahDosya);
+    case YaziTipi::normal:
+        return normalDosya;
+    case YaziTipi::kalin:
+        return kalinDosya;
+    case YaziTipi::siyah:
+        return siyahDosya;
+    case YaziTipi::kalinItalik:
+        return kalinItalikDosya.value_or(siyahDosya);
     }
     return normalDosya;
 }
@@ -71,10 +82,14 @@ QString YaziTipiTanimi::dosya(YaziTipi tip) const
 int YaziTipiTanimi::agirlik(YaziTipi tip) const
 {
     switch (tip) {
-    case YaziTipi::normal: return agirliklar[0];
-    case YaziTipi::kalin: return agirliklar[1];
-    case YaziTipi::siyah: return agirliklar[2];
-    case YaziTipi::kalinItalik: return kalinItalikDosya ? agirliklar[1] : agirliklar[2];
+    case YaziTipi::normal:
+        return agirliklar[0];
+    case YaziTipi::kalin:
+        return agirliklar[1];
+    case YaziTipi::siyah:
+        return agirliklar[2];
+    case YaziTipi::kalinItalik:
+        return kalinItalikDosya ? agirliklar[1] : agirliklar[2];
     }
     return agirliklar[0];
 }
@@ -104,8 +119,8 @@ const std::vector<YaziTipiTanimi>& yaziTipiTanimlari()
         tanim("carlito", "Carlito", "Calibri ile aynı ölçüde; kalın-eğik başlıklarıyla", "Carlito",
               "Carlito-Regular.ttf", "Carlito-Bold.ttf", "Carlito-Bold.ttf", {400, 700, 700}, false,
               "Carlito-BoldItalic.ttf"),
-        tanim("lato", "Lato", "Yuvarlak hatlı, kurumsal ve geniş", "Lato", "Lato-Regular.ttf", "Lato-Bold.ttf",
-              "Lato-Black.ttf", {400, 700, 900}),
+        tanim("lato", "Lato", "Yuvarlak hatlı, kurumsal ve geniş", "Lato", "Lato-Regular.ttf",
+              "Lato-Bold.ttf", "Lato-Black.ttf", {400, 700, 900}),
         tanim("plex-mono", "IBM Plex Mono", "Daktilo görünümü; teknik, sayılar hizalı", "IBM Plex Mono",
               "IBMPlexMono-Regular.ttf", "IBMPlexMono-SemiBold.ttf", "IBMPlexMono-Bold.ttf", {400, 600, 700}),
         tanim("pt-serif", "PT Serif", "Tırnaklı, geleneksel evrak görünümü", "PT Serif",
@@ -130,7 +145,9 @@ const YaziTipiTanimi& yaziTipiBul(const QString& kimlik)
     return tablo.front();
 }
 
-YaziTipiYuklemeHatasi::YaziTipiYuklemeHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()) {}
+YaziTipiYuklemeHatasi::YaziTipiYuklemeHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString())
+{
+}
 
 QFont cizimYaziTipiKur(const QString& kayitliAile, const YaziTipiTanimi& t, YaziTipi tip)
 {
@@ -150,7 +167,8 @@ namespace {
 
 // Latin with its extensions, Greek, Cyrillic, the general punctuation, currency (₺), letter-like,
 // number, arrow and mathematical signs, and the Latin ligature letters.
-struct KarakterAraligi {
+struct KarakterAraligi
+{
     char32_t bas;
     char32_t son;
 };
@@ -159,14 +177,16 @@ constexpr KarakterAraligi olculenAraliklar[] = {
 
 bool ilerlemesiz(char32_t k)
 {
-    return QChar::category(k) == QChar::Other_Control || k == QChar::LineSeparator || k == QChar::ParagraphSeparator;
+    return QChar::category(k) == QChar::Other_Control || k == QChar::LineSeparator ||
+           k == QChar::ParagraphSeparator;
 }
 
 } // namespace
 
-struct OlcumYaziTipi::Tablo {
-    double birim = 1;       // units per em
-    double eksikGlif = 0;   // advance of the missing-glyph box
+struct OlcumYaziTipi::Tablo
+{
+    double birim = 1;                            // units per em
+    double eksikGlif = 0;                        // advance of the missing-glyph box
     std::vector<std::vector<quint16>> araliklar; // per range of olculenAraliklar, in font units
 };
 
@@ -175,7 +195,8 @@ OlcumYaziTipi::OlcumYaziTipi(const QRawFont& hamYaziTipi)
     auto tablo = std::make_shared<Tablo>();
     tablo->birim = hamYaziTipi.pixelSize() > 0 ? hamYaziTipi.pixelSize() : 1;
     const auto ilerlemeler = [&](const QList<quint32>& glifler) {
-        return hamYaziTipi.advancesForGlyphIndexes(glifler, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+        return hamYaziTipi.advancesForGlyphIndexes(glifler,
+                                                   QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
     };
     tablo->eksikGlif = ilerlemeler({0}).value(0).x();
     // Advances are looked up once per distinct glyph: most characters of the ranges are missing.
@@ -229,7 +250,8 @@ double OlcumYaziTipi::birimGenislik(const QString& metin) const
 OlcekliYaziTipi olcekliYaziTipiKur(QFont yazi, double pikselBoyut)
 {
     yazi.setPixelSize(referansPikselBoyutu);
-    const double olcek = std::isfinite(pikselBoyut) && pikselBoyut > 0 ? pikselBoyut / referansPikselBoyutu : 0;
+    const double olcek =
+        std::isfinite(pikselBoyut) && pikselBoyut > 0 ? pikselBoyut / referansPikselBoyutu : 0;
     return OlcekliYaziTipi{yazi, olcek};
 }
 
@@ -238,7 +260,10 @@ OlcekliYaziTipi YaziTipiAilesi::olcekliYaziTipi(YaziTipi tip, double pikselBoyut
     return olcekliYaziTipiKur(pdfYaziTipleri.at(tip), pikselBoyut);
 }
 
-const OlcumYaziTipi& YaziTipiAilesi::olcum(YaziTipi tip) const { return olcumYaziTipleri.at(tip); }
+const OlcumYaziTipi& YaziTipiAilesi::olcum(YaziTipi tip) const
+{
+    return olcumYaziTipleri.at(tip);
+}
 
 // ---- catalogue ----
 
@@ -248,11 +273,14 @@ YaziTipiKatalogu::YaziTipiKatalogu(std::shared_ptr<const Aileler> aileler, QStri
     if (!aileler_ || aileler_->empty())
         throw std::invalid_argument("YaziTipiKatalogu: aile yok");
     if (!aileler_->count(varsayilanKimlik_))
-        varsayilanKimlik_ = aileler_->count(varsayilanYaziTipiKimligi) ? varsayilanYaziTipiKimligi
-                                                                       : aileler_->begin()->first;
+        varsayilanKimlik_ =
+            aileler_->count(varsayilanYaziTipiKimligi) ? varsayilanYaziTipiKimligi : aileler_->begin()->first;
 }
 
-const YaziTipiAilesi& YaziTipiKatalogu::varsayilanAile() const { return aileler_->at(varsayilanKimlik_); }
+const YaziTipiAilesi& YaziTipiKatalogu::varsayilanAile() const
+{
+    return aileler_->at(varsayilanKimlik_);
+}
 
 const YaziTipiAilesi* YaziTipiKatalogu::aile(const QString& kimlik) const
 {
@@ -260,7 +288,10 @@ const YaziTipiAilesi* YaziTipiKatalogu::aile(const QString& kimlik) const
     return it == aileler_->end() ? nullptr : &it->second;
 }
 
-QFont YaziTipiKatalogu::pdfYaziTipi(YaziTipi tip) const { return varsayilanAile().pdfYaziTipleri.at(tip); }
+QFont YaziTipiKatalogu::pdfYaziTipi(YaziTipi tip) const
+{
+    return varsayilanAile().pdfYaziTipleri.at(tip);
+}
 
 double YaziTipiKatalogu::metinGenisligiPt(YaziTipi tip, const QString& metin, double punto) const
 {
@@ -281,13 +312,15 @@ namespace {
 
 // One font file as loaded: the family name under which the font database registered its bytes,
 // and its measuring font.
-struct YukluDosya {
+struct YukluDosya
+{
     QString kayitliAile;
     OlcumYaziTipi olcum;
 };
 
 // One font file read and measured, not yet registered; `hata` holds why it cannot be used.
-struct OkunanDosya {
+struct OkunanDosya
+{
     QString varlikYolu;
     QByteArray baytlar;
     bool eslenmis = false; // `baytlar` views a file mapping (see eslenmisDosya), not a heap copy
@@ -300,7 +333,8 @@ struct OkunanDosya {
 // long as the process runs). The pages belong to the file: the system reads in only what is drawn
 // and may drop them again, where a heap copy of every file would stay resident. One mapping per
 // path; empty when the file cannot be mapped.
-struct EslenmisDosyalar {
+struct EslenmisDosyalar
+{
     QMutex kilit;
     std::vector<std::unique_ptr<QFile>> acik; // never unmapped: registered bytes point in
     std::map<QString, QByteArray> baytlar;
@@ -384,7 +418,8 @@ YukluDosya dosyaKaydet(const OkunanDosya& okunan)
 
 } // namespace
 
-struct YaziTipiYukleyici::Ic {
+struct YaziTipiYukleyici::Ic
+{
     QMutex kilit;
     QString dizin;
     std::map<QString, YukluDosya> dosyalar; // asset path -> loaded file
@@ -427,7 +462,10 @@ struct YaziTipiYukleyici::Ic {
     }
 };
 
-YaziTipiYukleyici::YaziTipiYukleyici(QString dizin) : ic_(std::make_unique<Ic>()) { ic_->dizin = std::move(dizin); }
+YaziTipiYukleyici::YaziTipiYukleyici(QString dizin) : ic_(std::make_unique<Ic>())
+{
+    ic_->dizin = std::move(dizin);
+}
 YaziTipiYukleyici::~YaziTipiYukleyici() = default;
 
 YaziTipiKatalogu YaziTipiYukleyici::yukle()
@@ -448,7 +486,8 @@ int YaziTipiYukleyici::okunanDosyaSayisi() const
 
 namespace {
 
-struct SurecYukleyicisi {
+struct SurecYukleyicisi
+{
     QMutex kilit;
     QString dizin;
     std::unique_ptr<YaziTipiYukleyici> yukleyici;

@@ -22,14 +22,15 @@ namespace nuvelo {
 enum class YaziTipi { normal, kalin, siyah, kalinItalik };
 
 inline constexpr std::array<YaziTipi, 4> tumYaziTipleri{YaziTipi::normal, YaziTipi::kalin, YaziTipi::siyah,
-                                                       YaziTipi::kalinItalik};
+                                                        YaziTipi::kalinItalik};
 
 // The value's name alone ("kalin") and its text form ("YaziTipi.kalin").
 QString yaziTipiAdi(YaziTipi tip);
 QString yaziTipiMetni(YaziTipi tip);
 
 // Constant description of one family. File paths are relative to the data folder ("fonts/...").
-struct YaziTipiTanimi {
+struct YaziTipiTanimi
+{
     QString kimlik;
     QString ad;
     QString aciklama;
@@ -63,7 +64,8 @@ const YaziTipiTanimi& yaziTipiBul(const QString& kimlik);
 QFont cizimYaziTipiKur(const QString& kayitliAile, const YaziTipiTanimi& tanim, YaziTipi tip);
 
 // A font file that is missing, unreadable or not a font. The message is shown to the user as is.
-class YaziTipiYuklemeHatasi : public std::runtime_error {
+class YaziTipiYuklemeHatasi : public std::runtime_error
+{
 public:
     explicit YaziTipiYuklemeHatasi(const QString& mesaj);
 };
@@ -71,7 +73,8 @@ public:
 // Measuring font of one cut: the unhinted advance of every character of the scripts a label can
 // carry, read from the font once, so a width scales linearly with the size. Immutable and without
 // font engine objects, so it measures on any thread.
-class OlcumYaziTipi {
+class OlcumYaziTipi
+{
 public:
     OlcumYaziTipi() = default;
     // `hamYaziTipi` is read here only, on the calling thread.
@@ -90,7 +93,8 @@ private:
 };
 
 // A drawing font at the reference pixel size and the painter scale that brings it to the size wanted.
-struct OlcekliYaziTipi {
+struct OlcekliYaziTipi
+{
     QFont yazi;
     double olcek = 1;
 };
@@ -100,7 +104,8 @@ OlcekliYaziTipi olcekliYaziTipiKur(QFont yazi, double pikselBoyut);
 
 // One loaded family: per weight the drawing font (QFont of the registered face; named after the
 // PDF writer, which writes texts in it) and the measuring font of the same bytes.
-struct YaziTipiAilesi {
+struct YaziTipiAilesi
+{
     const YaziTipiTanimi* tanim = nullptr;
     std::map<YaziTipi, QFont> pdfYaziTipleri;
     std::map<YaziTipi, OlcumYaziTipi> olcumYaziTipleri;
@@ -113,7 +118,8 @@ struct YaziTipiAilesi {
 };
 
 // The loaded families and the one that counts as default. A cheap value: copies share the families.
-class YaziTipiKatalogu {
+class YaziTipiKatalogu
+{
 public:
     using Aileler = std::map<QString, YaziTipiAilesi>;
 
@@ -149,7 +155,8 @@ private:
 // files are mapped into memory for the life of the process (not copied to the heap), read and
 // measured side by side on the worker pool, and the faces it registers with the font database
 // serve every thread.
-class YaziTipiYukleyici {
+class YaziTipiYukleyici
+{
 public:
     explicit YaziTipiYukleyici(QString dizin);
     ~YaziTipiYukleyici();

@@ -22,15 +22,18 @@ Gonderi ornekFisGonderisiYap(const QString& sube, bool uzun)
     g.sube = sube;
     g.duzenleyen = ornekDuzenleyen;
     g.duzenleyenTelefon = QStringLiteral("0532 418 27 65");
-    g.gonderen = Kisi{uzun ? QStringLiteral("KARADENİZ GIDA PAZARLAMA İTHALAT İHRACAT VE SANAYİ A.Ş") : kisaFirma,
-                      QStringLiteral("İSTANBUL OTOGARI"), QStringLiteral("0533 602 14 90"), QString()};
+    g.gonderen =
+        Kisi{uzun ? QStringLiteral("KARADENİZ GIDA PAZARLAMA İTHALAT İHRACAT VE SANAYİ A.Ş") : kisaFirma,
+             QStringLiteral("İSTANBUL OTOGARI"), QStringLiteral("0533 602 14 90"), QString()};
     g.alici = uzun ? Kisi{QStringLiteral("ÖZTÜRK DONDURMA SAN. LTD. AFYON ŞUBESİ"),
-                          QStringLiteral("AFYONKARAHİSAR MERKEZ OTOGAR"), QStringLiteral("0544 273 19 08"), QString()}
+                          QStringLiteral("AFYONKARAHİSAR MERKEZ OTOGAR"), QStringLiteral("0544 273 19 08"),
+                          QString()}
                    : Kisi{QStringLiteral("MEHMET YILMAZ"), QStringLiteral("KIRIKKALE"),
                           QStringLiteral("0544 273 19 08"), QString()};
     g.adet = uzun ? 12 : 3;
-    g.aracBilgisi = uzun ? QStringLiteral("08:00 varış İzmir otogar · Peron 14 · Anadolu Yıldızı Turizm · 34 NVL 512")
-                         : QStringLiteral("08:00 varış İzmir otogar");
+    g.aracBilgisi =
+        uzun ? QStringLiteral("08:00 varış İzmir otogar · Peron 14 · Anadolu Yıldızı Turizm · 34 NVL 512")
+             : QStringLiteral("08:00 varış İzmir otogar");
     g.ucret = 1200.0;
     return g;
 }
@@ -44,12 +47,13 @@ TeslimListesi ornekListeYap(int satir)
                                        QStringLiteral("BAŞKENT KIRTASİYE"),
                                        QStringLiteral("ÇAĞLAR OTO YEDEK PARÇA"),
                                        QStringLiteral("GÜNEŞ ELEKTRİK")};
-    static const QString kisiler[] = {QStringLiteral("MEHMET YILMAZ"), QStringLiteral("AYŞE KAYA"),
-                                      QStringLiteral("ALİ DEMİR"),     QStringLiteral("FATMA ŞAHİN"),
-                                      QStringLiteral("HÜSEYİN ÇELİK"), QStringLiteral("ZEYNEP ÖZDEMİR"),
+    static const QString kisiler[] = {QStringLiteral("MEHMET YILMAZ"),  QStringLiteral("AYŞE KAYA"),
+                                      QStringLiteral("ALİ DEMİR"),      QStringLiteral("FATMA ŞAHİN"),
+                                      QStringLiteral("HÜSEYİN ÇELİK"),  QStringLiteral("ZEYNEP ÖZDEMİR"),
                                       QStringLiteral("MUSTAFA ARSLAN"), QStringLiteral("EMİNE DOĞAN")};
     static const QString varislar[] = {QStringLiteral("KIRIKKALE"), QStringLiteral("KIRŞEHİR"),
-                                       QStringLiteral("NEVŞEHİR"), QStringLiteral("KAYSERİ"), QStringLiteral("NİĞDE")};
+                                       QStringLiteral("NEVŞEHİR"), QStringLiteral("KAYSERİ"),
+                                       QStringLiteral("NİĞDE")};
     TeslimListesi liste;
     liste.id = 12;
     liste.ad = QStringLiteral("ANKARA");
@@ -69,8 +73,8 @@ TeslimListesi ornekListeYap(int satir)
         k.masraf = 250.0;
         kalemler.append(k);
     }
-    return liste.kalemlerleKopyala(QStringLiteral("06 NVL 318 · Anadolu Yıldızı Turizm"), std::nullopt, kalemler,
-                                   ornekZamani(15, 0));
+    return liste.kalemlerleKopyala(QStringLiteral("06 NVL 318 · Anadolu Yıldızı Turizm"), std::nullopt,
+                                   kalemler, ornekZamani(15, 0));
 }
 
 } // namespace nuvelo

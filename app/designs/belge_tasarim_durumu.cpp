@@ -28,8 +28,9 @@ QString belgeTuruBasligi(BelgeTuru tur)
 
 QString belgeTuruAltBasligi(BelgeTuru tur)
 {
-    return tur == BelgeTuru::fis ? QStringLiteral("Teslim fişinin nasıl görüneceğine buradan karar verin")
-                                 : QStringLiteral("İrsaliyenin (irsaliye) nasıl görüneceğine buradan karar verin");
+    return tur == BelgeTuru::fis
+               ? QStringLiteral("Teslim fişinin nasıl görüneceğine buradan karar verin")
+               : QStringLiteral("İrsaliyenin (irsaliye) nasıl görüneceğine buradan karar verin");
 }
 
 QStringList belgeOrnekBasliklari(BelgeTuru tur)
@@ -56,20 +57,16 @@ BelgeTasarimi kayitliBelgeTasarimi(BelgeTuru tur, const Ayarlar& ayarlar)
 
 Ayarlar belgeTasarimiIle(BelgeTuru tur, const Ayarlar& ayarlar, const BelgeTasarimi& tasarim)
 {
-    return tur == BelgeTuru::fis ? fisTasarimiAyarla(ayarlar, tasarim) : listeTasarimiAyarla(ayarlar, tasarim);
+    return tur == BelgeTuru::fis ? fisTasarimiAyarla(ayarlar, tasarim)
+                                 : listeTasarimiAyarla(ayarlar, tasarim);
 }
 
-BelgeTasarimSayfasiDurumu::BelgeTasarimSayfasiDurumu(BelgeTuru tur, Ayarlar ayarlar, TasarimIslemleri islemler,
-                                                     BelgeTasarimSorulari sorular,
+BelgeTasarimSayfasiDurumu::BelgeTasarimSayfasiDurumu(BelgeTuru tur, Ayarlar ayarlar,
+                                                     TasarimIslemleri islemler, BelgeTasarimSorulari sorular,
                                                      std::function<void(bool)> onDegisiklik, QObject* ust)
-    : TasarimDurumuTabani(sorular.mesaj, ust),
-      tur_(tur),
-      ayarlar_(std::move(ayarlar)),
-      islemler_(std::move(islemler)),
-      sorular_(std::move(sorular)),
-      onDegisiklik_(std::move(onDegisiklik)),
-      kayitli_(kayitliBelgeTasarimi(tur_, ayarlar_)),
-      taslak_(kayitli_)
+    : TasarimDurumuTabani(sorular.mesaj, ust), tur_(tur), ayarlar_(std::move(ayarlar)),
+      islemler_(std::move(islemler)), sorular_(std::move(sorular)), onDegisiklik_(std::move(onDegisiklik)),
+      kayitli_(kayitliBelgeTasarimi(tur_, ayarlar_)), taslak_(kayitli_)
 {
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setInterval(bekletmeMs);
@@ -133,13 +130,14 @@ QCoro::Task<> BelgeTasarimSayfasiDurumu::onizlemeyiYenile()
             throw std::runtime_error("Bu belgenin önizlemesi bu sürümde çizilemiyor.");
         const QByteArray pdf = sorular_.onizlemePdfi(taslak_, ornek_, ayarlar_);
         const auto rasterlestir = sorular_.rasterlestir;
-        QFuture<std::pair<QByteArray, QString>> gorev = QtConcurrent::run([pdf, rasterlestir, dpi = onizlemeCozunurlugu()] {
-            try {
-                return std::pair<QByteArray, QString>(rasterlestir(pdf, dpi), QString());
-            } catch (const std::exception& e) {
-                return std::pair<QByteArray, QString>(QByteArray(), QString::fromUtf8(e.what()));
-            }
-        });
+        QFuture<std::pair<QByteArray, QString>> gorev =
+            QtConcurrent::run([pdf, rasterlestir, dpi = onizlemeCozunurlugu()] {
+                try {
+                    return std::pair<QByteArray, QString>(rasterlestir(pdf, dpi), QString());
+                } catch (const std::exception& e) {
+                    return std::pair<QByteArray, QString>(QByteArray(), QString::fromUtf8(e.what()));
+                }
+            });
         const auto sonuc = co_await gorev;
         if (!sonuc.second.isEmpty())
             hata = sonuc.second;
@@ -199,7 +197,8 @@ QCoro::Task<> BelgeTasarimSayfasiDurumu::testBaskisiAl()
     QPointer<BelgeTasarimSayfasiDurumu> ben(this);
     Ayarlar ayarlar = belgeTasarimiIle(tur_, ayarlar_, taslak_);
     // One receipt is enough to judge; the list prints its fees whatever the expense mode says.
-    ayarlar = tur_ == BelgeTuru::fis ? ayarlar.kopyala({.fisKopya = 1}) : ayarlar.kopyala({.masrafModu = MasrafModu::kargo});
+    ayarlar = tur_ == BelgeTuru::fis ? ayarlar.kopyala({.fisKopya = 1})
+                                     : ayarlar.kopyala({.masrafModu = MasrafModu::kargo});
     testBasiliyor_ = true;
     bildir();
     std::optional<bool> sonuc = false;
@@ -241,7 +240,9 @@ QCoro::Task<> BelgeTasarimSayfasiDurumu::iceAktar()
     if (!baytlar || !ben || ben->kapali_)
         co_return;
     auto okuma = reddiGostererekOku<BelgeTasarimi>(
-        [this, &baytlar] { return belgeTasarimDosyasiOku(*baytlar, belgeTuruAdi(tur_), belgeSablonKimlikleri(tur_)).tasarim; },
+        [this, &baytlar] {
+            return belgeTasarimDosyasiOku(*baytlar, belgeTuruAdi(tur_), belgeSablonKimlikleri(tur_)).tasarim;
+        },
         sorular_.yuklemeHatasi);
     const std::optional<BelgeTasarimi> dosyadaki = co_await std::move(okuma);
     if (!dosyadaki || !ben || ben->kapali_)

@@ -56,8 +56,9 @@ public:
     // The preview frame is at most this wide, in pixels of the screen.
     static constexpr int enFazlaGenislik = 720;
 
-    BelgeTasarimSayfasiDurumu(BelgeTuru tur, Ayarlar ayarlar, TasarimIslemleri islemler, BelgeTasarimSorulari sorular,
-                              std::function<void(bool)> onDegisiklik, QObject* ust = nullptr);
+    BelgeTasarimSayfasiDurumu(BelgeTuru tur, Ayarlar ayarlar, TasarimIslemleri islemler,
+                              BelgeTasarimSorulari sorular, std::function<void(bool)> onDegisiklik,
+                              QObject* ust = nullptr);
     ~BelgeTasarimSayfasiDurumu() override;
 
     BelgeTuru tur() const { return tur_; }
@@ -92,7 +93,6 @@ public:
     int onizlemeCozunurlugu() const;
 
 private:
-
     BelgeTuru tur_;
     Ayarlar ayarlar_;
     TasarimIslemleri islemler_;

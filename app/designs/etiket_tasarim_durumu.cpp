@@ -2,11 +2,11 @@
 #include "designs/etiket_tasarim_durumu.h"
 
 #include "designs/tasarim_dosyasi.h"
-#include "labels/etiket_ayarlari.h"
-#include "print/etiket_baski_hatasi.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/designed/hazir_etiket_ayari.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/printer/yazici_profili.h"
+#include "print/etiket_baski_hatasi.h"
 
 #include <QDate>
 #include <QImage>
@@ -16,18 +16,13 @@
 
 namespace nuvelo {
 
-EtiketTasarimSayfasiDurumu::EtiketTasarimSayfasiDurumu(Ayarlar ayarlar, YaziTipiKatalogu katalog, QString sube,
-                                                       std::optional<QByteArray> etiketLogosu,
-                                                       TasarimIslemleri islemler, EtiketTasarimSorulari sorular,
-                                                       QObject* ust)
-    : TasarimDurumuTabani(sorular.mesaj, ust),
-      ayarlar_(std::move(ayarlar)),
-      katalog_(std::move(katalog)),
-      sube_(std::move(sube)),
-      logo_(std::move(etiketLogosu)),
-      islemler_(std::move(islemler)),
-      sorular_(std::move(sorular)),
-      taslak_(etkinTasarimCoz(ayarlar_))
+EtiketTasarimSayfasiDurumu::EtiketTasarimSayfasiDurumu(Ayarlar ayarlar, YaziTipiKatalogu katalog,
+                                                       QString sube, std::optional<QByteArray> etiketLogosu,
+                                                       TasarimIslemleri islemler,
+                                                       EtiketTasarimSorulari sorular, QObject* ust)
+    : TasarimDurumuTabani(sorular.mesaj, ust), ayarlar_(std::move(ayarlar)), katalog_(std::move(katalog)),
+      sube_(std::move(sube)), logo_(std::move(etiketLogosu)), islemler_(std::move(islemler)),
+      sorular_(std::move(sorular)), taslak_(etkinTasarimCoz(ayarlar_))
 {
 }
 
@@ -49,7 +44,8 @@ std::optional<QByteArray> EtiketTasarimSayfasiDurumu::etiketLogosu() const
     return ayarlar_.logoVar ? logo_ : std::nullopt;
 }
 
-EtiketSahnesi EtiketTasarimSayfasiDurumu::sahneKur(const EtiketTasarimi& tasarim, const Gonderi& gonderi) const
+EtiketSahnesi EtiketTasarimSayfasiDurumu::sahneKur(const EtiketTasarimi& tasarim,
+                                                   const Gonderi& gonderi) const
 {
     // Always the design-based engine: this editor designs its labels, whatever prints today.
     return etiketSahnesiOlustur(gonderi, katalog_, etiketLogosu(), EtiketMotoru::yeni, tasarim,
@@ -169,7 +165,8 @@ QCoro::Task<> EtiketTasarimSayfasiDurumu::testBaskisiAl()
         auto gorev = bas(ayarlar_, taslak_, ornekGonderiYap(ornek_, sube_));
         const bool sonuc = co_await std::move(gorev);
         metin = sonuc ? QStringLiteral("Test etiketi yazıcıya gönderildi (kaydedilmedi)")
-                      : QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
+                      : QStringLiteral(
+                            "Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
     } catch (const EtiketBaskiHatasi& e) {
         metin = QStringLiteral("Test etiketi gönderilemedi: ") + e.mesaj();
     } catch (const std::exception& e) {
@@ -232,7 +229,9 @@ QCoro::Task<> EtiketTasarimSayfasiDurumu::iceAktar()
         co_return;
     auto okuma = reddiGostererekOku<EtiketTasarimi>(
         [&baytlar] {
-            return etiketTasarimDosyasiOku(*baytlar, [](const QString& id) { return hazirAyarBul(id) != nullptr; }).tasarim;
+            return etiketTasarimDosyasiOku(*baytlar,
+                                           [](const QString& id) { return hazirAyarBul(id) != nullptr; })
+                .tasarim;
         },
         sorular_.yuklemeHatasi);
     const std::optional<EtiketTasarimi> dosyadaki = co_await std::move(okuma);
@@ -246,7 +245,8 @@ QCoro::Task<> EtiketTasarimSayfasiDurumu::iceAktar()
     if (!alinan || !ben || ben->kapali_)
         co_return;
     ben->taslagiDegistir(*alinan);
-    ben->mesaj(QStringLiteral("Tasarım taslağa alındı. Test baskısı alıp Kaydet’e basın."), dosyaMesajSuresiMs, false);
+    ben->mesaj(QStringLiteral("Tasarım taslağa alındı. Test baskısı alıp Kaydet’e basın."),
+               dosyaMesajSuresiMs, false);
 }
 
 } // namespace nuvelo

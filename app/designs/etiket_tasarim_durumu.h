@@ -8,8 +8,8 @@
 #include "designs/etiket_tasarim_ornekleri.h"
 #include "designs/tasarim_durumu_tabani.h"
 #include "designs/tasarim_islemleri.h"
-#include "labels/scene/etiket_sahnesi.h"
 #include "labels/etiket_tasarimi.h"
+#include "labels/scene/etiket_sahnesi.h"
 #include "labels/scene/resim_haritasi.h"
 
 #include <QHash>
@@ -89,7 +89,6 @@ public:
     void kapat();
 
 private:
-
     Ayarlar ayarlar_;
     YaziTipiKatalogu katalog_;
     QString sube_;

@@ -67,8 +67,8 @@ std::vector<OkunurlukOlcutu> geceOkunurlugunuOlc(const EtiketSahnesi& sahne)
         double enAzMm;
     };
     static const Alt altlar[] = {
-        {"Varış", "varis", 9.0},        {"Alıcı adı", "aliciAd", 6.0}, {"Alıcı telefonu", "aliciTel", 6.0},
-        {"Adet", "adet", 8.0},          {"Çıkış şubesi", "cikisSube", 4.0},
+        {"Varış", "varis", 9.0}, {"Alıcı adı", "aliciAd", 6.0},      {"Alıcı telefonu", "aliciTel", 6.0},
+        {"Adet", "adet", 8.0},   {"Çıkış şubesi", "cikisSube", 4.0},
     };
     std::vector<OkunurlukOlcutu> sonuc;
     for (const Alt& alt : altlar) {
@@ -95,12 +95,14 @@ bool sigiyorMu(const EtiketSahnesi& sahne)
         if (const auto* cizgi = std::get_if<SahneCizgisi>(&oge))
             kenar = cizgi->y + (cizgi->yatay ? cizgi->kalinlik : cizgi->uzunluk);
         else
-            kenar = std::visit([](const auto& o) -> double {
-                if constexpr (requires { o.yukseklik; })
-                    return o.y + o.yukseklik;
-                else
-                    return 0;
-            }, oge);
+            kenar = std::visit(
+                [](const auto& o) -> double {
+                    if constexpr (requires { o.yukseklik; })
+                        return o.y + o.yukseklik;
+                    else
+                        return 0;
+                },
+                oge);
         // A NaN must make the label not fit: std::max would drop it.
         if (std::isnan(kenar))
             return false;

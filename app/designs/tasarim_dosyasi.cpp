@@ -107,15 +107,16 @@ QString belgeTuruYazisi(const QString& belge)
 // The value as text: a string's own characters, anything else its JSON form (5, true, {...}).
 QString jsonMetni(const Json& deger)
 {
-    return deger.is_string() ? QString::fromStdString(deger.get<std::string>()) : QString::fromStdString(deger.dump());
+    return deger.is_string() ? QString::fromStdString(deger.get<std::string>())
+                             : QString::fromStdString(deger.dump());
 }
 
 } // namespace
 
 QString tasarim_dosyasi_mesaji::baskaBelge(const QString& dosyaninTuru, const QString& sayfaninTuru)
 {
-    return QStringLiteral("Bu dosya bir ") + dosyaninTuru + QStringLiteral(" tasarımı; bu sayfa ") + sayfaninTuru +
-           QStringLiteral(" içindir.");
+    return QStringLiteral("Bu dosya bir ") + dosyaninTuru + QStringLiteral(" tasarımı; bu sayfa ") +
+           sayfaninTuru + QStringLiteral(" içindir.");
 }
 
 TasarimDosyasiBicimHatasi::TasarimDosyasiBicimHatasi(const QString& mesaj)
@@ -172,7 +173,8 @@ BelgeTasarimDosyasi belgeTasarimDosyasiOku(const QByteArray& baytlar, const QStr
     if (!tasarimAlani || !tasarimAlani->is_object())
         reddet(bozuk);
     const Json* sablon = alan(*tasarimAlani, "sablon");
-    if (!sablon || !sablon->is_string() || !sablonlar.contains(QString::fromStdString(sablon->get<std::string>())))
+    if (!sablon || !sablon->is_string() ||
+        !sablonlar.contains(QString::fromStdString(sablon->get<std::string>())))
         reddet(sablonYok);
     const BelgeTasarimi tasarim = BelgeTasarimi::haritadan(*tasarimAlani, sablonlar);
     bilgiAlanlariniOku(nesne);
@@ -190,8 +192,8 @@ QString etiketTasarimDosyaAdi(const EtiketTasarimi& tasarim, const QDate& gun)
 
 QString belgeTasarimDosyaAdi(const QString& belge, const BelgeTasarimi& tasarim, const QDate& gun)
 {
-    return belge + QLatin1Char('-') + tasarim.sablon + QLatin1Char('-') + gun.toString(QStringLiteral("yyyyMMdd")) +
-           QLatin1Char('.') + tasarimDosyasiUzantisi;
+    return belge + QLatin1Char('-') + tasarim.sablon + QLatin1Char('-') +
+           gun.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + tasarimDosyasiUzantisi;
 }
 
 QByteArray tasarimDosyasiniOku(const QString& yol)

@@ -79,7 +79,8 @@ BelgeTasarimDosyasi belgeTasarimDosyasiOku(const QByteArray& baytlar, const QStr
 // Runs a reader; a refused file's message goes to `reddet` (awaited: the refusal dialog) and the
 // answer is none. Other errors pass through.
 template <typename T>
-QCoro::Task<std::optional<T>> reddiGostererekOku(std::function<T()> oku, std::function<QCoro::Task<>(QString)> reddet)
+QCoro::Task<std::optional<T>> reddiGostererekOku(std::function<T()> oku,
+                                                 std::function<QCoro::Task<>(QString)> reddet)
 {
     QString red;
     try {

@@ -6,8 +6,7 @@
 namespace nuvelo {
 
 TasarimDurumuTabani::TasarimDurumuTabani(TasarimMesaji mesaj, QObject* ust)
-    : QObject(ust),
-      mesaj_(std::move(mesaj))
+    : QObject(ust), mesaj_(std::move(mesaj))
 {
 }
 

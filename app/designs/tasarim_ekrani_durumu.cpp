@@ -7,8 +7,7 @@
 namespace nuvelo {
 
 TasarimEkraniDurumu::TasarimEkraniDurumu(CikisSorusu belgeCikisSorusu, QObject* ust)
-    : QObject(ust),
-      belgeCikisSorusu_(std::move(belgeCikisSorusu))
+    : QObject(ust), belgeCikisSorusu_(std::move(belgeCikisSorusu))
 {
 }
 

@@ -7,7 +7,8 @@
 
 namespace nuvelo {
 
-QCoro::Task<std::optional<QString>> ayarlariYazmayiDene(TasarimIslemleri islemler, Ayarlar yeni, QString gunlukMetni)
+QCoro::Task<std::optional<QString>> ayarlariYazmayiDene(TasarimIslemleri islemler, Ayarlar yeni,
+                                                        QString gunlukMetni)
 {
     try {
         auto yazma = islemler.ayarlariYaz(yeni);

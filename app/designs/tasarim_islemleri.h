@@ -39,9 +39,11 @@ inline constexpr int dosyaMesajSuresiMs = 5000;
 
 // Writes the settings and, once they are stored, tells the shell. Answers none on success; on
 // failure the error text (logged under `gunlukMetni`), and the shell hears nothing.
-QCoro::Task<std::optional<QString>> ayarlariYazmayiDene(TasarimIslemleri islemler, Ayarlar yeni, QString gunlukMetni);
+QCoro::Task<std::optional<QString>> ayarlariYazmayiDene(TasarimIslemleri islemler, Ayarlar yeni,
+                                                        QString gunlukMetni);
 // The export of a design file; the outcome goes to `bildir` (nothing when cancelled).
-QCoro::Task<> dosyayaAktar(TasarimIslemleri islemler, QString onerilenAd, QString metin, TasarimMesaji bildir);
+QCoro::Task<> dosyayaAktar(TasarimIslemleri islemler, QString onerilenAd, QString metin,
+                           TasarimMesaji bildir);
 // The bytes the open dialog gave, none when cancelled or when it failed (told to `bildir`).
 QCoro::Task<std::optional<QByteArray>> dosyadanAl(TasarimIslemleri islemler, TasarimMesaji bildir);
 

@@ -21,7 +21,8 @@ QCoro::Task<bool> tasarimTestEtiketiBas(BaskiServisi& servis, Ayarlar ayarlar, E
 {
     if (ayarlar.etiketYazici.isEmpty())
         co_return false;
-    const Ayarlar kopya = etiketTasarimiYeniIle(ayarlar, taslak).kopyala({.etiketMotoru = EtiketMotoru::yeni});
+    const Ayarlar kopya =
+        etiketTasarimiYeniIle(ayarlar, taslak).kopyala({.etiketMotoru = EtiketMotoru::yeni});
     const BaskiServisi* s = &servis;
     EtiketSayfasiKurucusu sayfaUretici = [s, ornek, kopya, katalog](int, std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*s, ornek, kopya, katalog, std::move(sayfa));

@@ -4,8 +4,8 @@
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "print/baski_servisi.h"
 #include "labels/etiket_tasarimi.h"
+#include "print/baski_servisi.h"
 
 #include <qcoro/qcorotask.h>
 

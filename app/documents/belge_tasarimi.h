@@ -3,8 +3,8 @@
 // the stored JSON text.
 #pragma once
 
-#include "core/yazi_tipi_katalogu.h"
 #include "core/deger_kumesi.h"
+#include "core/yazi_tipi_katalogu.h"
 
 #include <QString>
 #include <QStringList>

@@ -30,9 +30,13 @@ const std::map<QString, ListeTabloDuzeni>& tabloDuzenleri()
     static const std::map<QString, ListeTabloDuzeni> duzenler{
         {QStringLiteral("klasik"), {altiSutun, CizgiStili::tam, false, 2.0, {}}},
         {QStringLiteral("kurumsal-tablo"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
-        {QStringLiteral("varisa-gore"), {{S::sira, S::fisNo, S::gonderici, S::alici, S::adet}, CizgiStili::sade, false, 1.2, {}}},
+        {QStringLiteral("varisa-gore"),
+         {{S::sira, S::fisNo, S::gonderici, S::alici, S::adet}, CizgiStili::sade, false, 1.2, {}}},
         {QStringLiteral("kompakt"),
-         {altiSutun, CizgiStili::tam, true, 1.4,
+         {altiSutun,
+          CizgiStili::tam,
+          true,
+          1.4,
           {{S::sira, sabitG(30)}, {S::fisNo, sabitG(82)}, {S::varis, sabitG(78)}, {S::adet, sabitG(32)}}}},
         {QStringLiteral("varis-onde"),
          {{S::varis, S::adet, S::fisNo, S::gonderici, S::alici, S::sira},
@@ -45,7 +49,10 @@ const std::map<QString, ListeTabloDuzeni>& tabloDuzenleri()
           CizgiStili::yatay,
           false,
           3.5,
-          {{S::fisNo, sabitG(78)}, {S::gonderici, esnekG(2.6)}, {S::alici, esnekG(2.3)}, {S::varis, sabitG(70)},
+          {{S::fisNo, sabitG(78)},
+           {S::gonderici, esnekG(2.6)},
+           {S::alici, esnekG(2.3)},
+           {S::varis, sabitG(70)},
            {S::not_, sabitG(56)}}}},
         {QStringLiteral("resmi-evrak"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
         {QStringLiteral("yan-baslik"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
@@ -59,7 +66,8 @@ const std::map<QString, ListeTabloDuzeni>& tabloDuzenleri()
 // box as wide as 1.3 × its size and as tall as the text is long.
 OgeP donukYazi(const QString& yazi, const MetinStili& stil)
 {
-    const double uzunluk = metinGenisligi(stil.katalog, stil.tip, yazi, stil.punto) + stil.harfAraligi * yazi.size();
+    const double uzunluk =
+        metinGenisligi(stil.katalog, stil.tip, yazi, stil.punto) + stil.harfAraligi * yazi.size();
     const double kalinlik = stil.punto * 1.3;
     const OgeP oge = metin(yazi, stil, {MetinKipi::tekSatir, 1, Qt::AlignHCenter});
     return cizimOgesi(kalinlik, uzunluk, [oge, uzunluk, kalinlik](QPainter& p, const QRectF& r) {
@@ -86,16 +94,21 @@ OgeP sayfaCercevesi(const ListeBelgesi& b, bool yanBaslik)
                     donukYazi(irsaliyeNoMetni(b.liste.id), b.rolStili(ListeRol::kisiTel, std::nullopt, 1.0))},
                    Hiza::orta),
              sutunAyari);
-    return yigin({cerceve, satir({sabit(yanSutun, 44), sabit(cizimOgesi(2, sinirsiz, [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::black); }), 2), esnek(kutu(nullptr, {}))},
-                                 Hiza::ger)});
+    return yigin(
+        {cerceve,
+         satir({sabit(yanSutun, 44),
+                sabit(cizimOgesi(2, sinirsiz, [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::black); }),
+                      2),
+                esnek(kutu(nullptr, {}))},
+               Hiza::ger)});
 }
 
 OgeP altBilgi(const ListeBelgesi& b, int sayfa, int toplam)
 {
-    const OgeP satirOgesi =
-        satir({metin(listeDipnotu, b.rolStili(ListeRol::dipnot, gri757575)),
-               metin(QStringLiteral("Sayfa %1 / %2").arg(sayfa).arg(toplam), b.rolStili(ListeRol::sayfaNo, gri616161))},
-              Hiza::orta, AnaHiza::arasinda);
+    const OgeP satirOgesi = satir({metin(listeDipnotu, b.rolStili(ListeRol::dipnot, gri757575)),
+                                   metin(QStringLiteral("Sayfa %1 / %2").arg(sayfa).arg(toplam),
+                                         b.rolStili(ListeRol::sayfaNo, gri616161))},
+                                  Hiza::orta, AnaHiza::arasinda);
     return satirOgesi;
 }
 
@@ -117,7 +130,8 @@ const std::map<QString, ListeSablonCizimi>& listeSablonCizimleri()
     };
     static const std::map<QString, ListeSablonCizimi> cizimler{
         {QStringLiteral("klasik"), {klasikListeUstu, klasikListeGovdesi, true, false}},
-        {QStringLiteral("kurumsal-tablo"), {kurumsalTabloUstu, cerceveliGovde("kurumsal-tablo", 7, 8), true, false}},
+        {QStringLiteral("kurumsal-tablo"),
+         {kurumsalTabloUstu, cerceveliGovde("kurumsal-tablo", 7, 8), true, false}},
         {QStringLiteral("varisa-gore"), {varisaGoreUstu, varisaGoreGovdesi, true, false}},
         {QStringLiteral("kompakt"), {kompaktUstu, cerceveliGovde("kompakt", 5, 6), true, false}},
         {QStringLiteral("varis-onde"), {varisOndeUstu, varisOndeGovdesi, true, false}},
@@ -152,7 +166,8 @@ YerlesikBelge listePdfOlustur(const TeslimListesi& liste, const YaziTipiKatalogu
     TeslimListesi belgedeki = liste;
     if (liste.kesilis) {
         belgedeki.gonderiSayisi = int(liste.kalemler.size());
-        belgedeki.toplamAdet = std::accumulate(liste.kalemler.cbegin(), liste.kalemler.cend(), 0, listeAdetToplayici);
+        belgedeki.toplamAdet =
+            std::accumulate(liste.kalemler.cbegin(), liste.kalemler.cend(), 0, listeAdetToplayici);
     }
     const ListeSablonu& sablon = listeSablonuBul(tasarim.sablon);
     const ListeSablonCizimi& cizim = listeSablonCizimiBul(sablon.kimlik);

@@ -108,13 +108,15 @@ OgeP tabloSatiri(const ListeTabloDuzeni& duzen, const std::vector<OgeP>& hucrele
                                       [renk = *zemin](QPainter& p, const QRectF& r) { p.fillRect(r, renk); }),
                            hucre});
         const auto it = duzen.genislikler.find(duzen.sutunlar[i]);
-        const SutunGenisligi g = it == duzen.genislikler.end() ? varsayilanGenislik(duzen.sutunlar[i]) : it->second;
+        const SutunGenisligi g =
+            it == duzen.genislikler.end() ? varsayilanGenislik(duzen.sutunlar[i]) : it->second;
         cocuklar.push_back(g.esnek ? esnek(hucre, g.deger) : sabit(hucre, g.deger));
     }
     return satir(std::move(cocuklar), Hiza::ger);
 }
 
-OgeP tarafHucresi(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, const QString& ad, const QString& telefon)
+OgeP tarafHucresi(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, const QString& ad,
+                  const QString& telefon)
 {
     const QString yazi = yoksaTire(b.metinHazirla(ad));
     const MetinStili telefonStili = b.rolStili(ListeRol::kisiTel, gri616161);
@@ -130,7 +132,8 @@ OgeP tarafHucresi(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, const QS
     return sutun(std::move(satirlar), Hiza::ger);
 }
 
-OgeP govdeHucresi(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, ListeSutunu s, const ListeKalemi& k, int sira)
+OgeP govdeHucresi(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, ListeSutunu s, const ListeKalemi& k,
+                  int sira)
 {
     switch (s) {
     case ListeSutunu::sira:
@@ -144,7 +147,8 @@ OgeP govdeHucresi(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, ListeSut
     case ListeSutunu::varis:
         return rolYazisi(b, ListeRol::varis, yoksaTire(b.metinHazirla(k.varis)), {MetinKipi::sigdir});
     case ListeSutunu::adet:
-        return rolYazisi(b, ListeRol::adet, QString::number(k.adet), {MetinKipi::sigdir, 1, Qt::AlignHCenter});
+        return rolYazisi(b, ListeRol::adet, QString::number(k.adet),
+                         {MetinKipi::sigdir, 1, Qt::AlignHCenter});
     case ListeSutunu::not_:
         break;
     }
@@ -192,8 +196,8 @@ OgeP listeBaslikSatiri(const ListeBelgesi& b, const ListeTabloDuzeni& duzen, Hiz
                        b.acikGri ? std::optional<QColor>(griF0F0F0) : std::nullopt);
 }
 
-ListeGovdesi listeTablosu(const ListeBelgesi& b, const QList<ListeKalemi>& kalemler, const ListeTabloDuzeni& duzen,
-                          bool baslikSatiri, int ilkSira)
+ListeGovdesi listeTablosu(const ListeBelgesi& b, const QList<ListeKalemi>& kalemler,
+                          const ListeTabloDuzeni& duzen, bool baslikSatiri, int ilkSira)
 {
     const Cizgiler c = cizgiler(duzen.cizgi);
     const OgeP baslik = baslikSatiri ? listeBaslikSatiri(b, duzen) : nullptr;
@@ -265,7 +269,8 @@ std::vector<std::pair<QString, QList<ListeKalemi>>> varisaGoreGrupla(const QList
     std::vector<std::pair<QString, QList<ListeKalemi>>> gruplar;
     for (const ListeKalemi& k : kalemler) {
         const QString anahtar = yoksaTire(k.varis);
-        auto it = std::find_if(gruplar.begin(), gruplar.end(), [&](const auto& g) { return g.first == anahtar; });
+        auto it =
+            std::find_if(gruplar.begin(), gruplar.end(), [&](const auto& g) { return g.first == anahtar; });
         if (it == gruplar.end())
             gruplar.push_back({anahtar, {k}});
         else
@@ -285,10 +290,11 @@ OgeP subeBlogu(const ListeBelgesi& b)
     const QString telefon = b.subeTelefonMetni();
     std::vector<Cocuk> cocuklar;
     if (!b.subeAdi.isEmpty())
-        cocuklar.emplace_back(rolYazisi(b, telefon.isEmpty() ? ListeRol::subeAdTek : ListeRol::subeAd, b.subeAdi,
-                                        {MetinKipi::sigdir}));
+        cocuklar.emplace_back(rolYazisi(b, telefon.isEmpty() ? ListeRol::subeAdTek : ListeRol::subeAd,
+                                        b.subeAdi, {MetinKipi::sigdir}));
     if (!telefon.isEmpty())
-        cocuklar.emplace_back(metin(QStringLiteral("Tel: ") + telefon, b.rolStili(ListeRol::subeTel, gri424242)));
+        cocuklar.emplace_back(
+            metin(QStringLiteral("Tel: ") + telefon, b.rolStili(ListeRol::subeTel, gri424242)));
     return sutun(std::move(cocuklar), Hiza::bas, AnaHiza::orta);
 }
 
@@ -301,10 +307,12 @@ OgeP kunyeSatiri(const ListeBelgesi& b, bool listeAdiGoster)
 {
     std::vector<Cocuk> cocuklar;
     if (listeAdiGoster) {
-        cocuklar.emplace_back(etiketliMetin(b, QStringLiteral("LİSTE"), b.metinHazirla(b.liste.ad), ListeRol::kesimTarih));
+        cocuklar.emplace_back(
+            etiketliMetin(b, QStringLiteral("LİSTE"), b.metinHazirla(b.liste.ad), ListeRol::kesimTarih));
         cocuklar.push_back(bosluk(10));
     }
-    cocuklar.emplace_back(etiketliMetin(b, QStringLiteral("NO"), irsaliyeNoMetni(b.liste.id), ListeRol::kesimTarih));
+    cocuklar.emplace_back(
+        etiketliMetin(b, QStringLiteral("NO"), irsaliyeNoMetni(b.liste.id), ListeRol::kesimTarih));
     cocuklar.push_back(bosluk(10));
     cocuklar.emplace_back(
         etiketliMetin(b, QStringLiteral("KESİM"), tarihSaatYaz(kesimZamani(b.liste)), ListeRol::kesimTarih));
@@ -336,7 +344,8 @@ OgeP bilgiSatiri(const ListeBelgesi& b)
         etiketliMetin(b, QStringLiteral("AÇIKLAMA"), yoksaTire(b.liste.aciklama), ListeRol::aciklama)};
     if (!b.duzenleyen.isEmpty()) {
         cocuklar.push_back(bosluk(24));
-        cocuklar.emplace_back(etiketliMetin(b, QStringLiteral("DÜZENLEYEN"), b.duzenleyen, ListeRol::duzenleyen));
+        cocuklar.emplace_back(
+            etiketliMetin(b, QStringLiteral("DÜZENLEYEN"), b.duzenleyen, ListeRol::duzenleyen));
     }
     return satir(std::move(cocuklar), Hiza::orta);
 }
@@ -345,10 +354,12 @@ OgeP bilgiSatiri(const ListeBelgesi& b)
 
 std::vector<Cocuk> toplamVeUcret(const ListeBelgesi& b, double aralik)
 {
-    std::vector<Cocuk> cocuklar{etiketliMetin(b, QStringLiteral("TOPLAM"), sayimMetni(b.liste), ListeRol::toplam)};
+    std::vector<Cocuk> cocuklar{
+        etiketliMetin(b, QStringLiteral("TOPLAM"), sayimMetni(b.liste), ListeRol::toplam)};
     if (const auto ucret = listeUcreti(b)) {
         cocuklar.push_back(bosluk(aralik));
-        cocuklar.emplace_back(etiketliMetin(b, QStringLiteral("ÜCRET"), listeUcretMetni(*ucret), ListeRol::ucret));
+        cocuklar.emplace_back(
+            etiketliMetin(b, QStringLiteral("ÜCRET"), listeUcretMetni(*ucret), ListeRol::ucret));
     }
     return cocuklar;
 }
@@ -365,11 +376,10 @@ OgeP toplamSeridi(const ListeBelgesi& b, double altCizgi)
 
 OgeP cerceveliToplam(const ListeBelgesi& b)
 {
-    std::vector<Cocuk> cocuklar{
-        kutu(satir({listeKutuEtiketi(b, QStringLiteral("TOPLAM")), bosluk(10),
-                    rolYazisi(b, ListeRol::toplam, sayimMetni(b.liste))},
-                   Hiza::orta),
-             cerceveliKutu(0.8, QMarginsF(14, 5, 14, 5)))};
+    std::vector<Cocuk> cocuklar{kutu(satir({listeKutuEtiketi(b, QStringLiteral("TOPLAM")), bosluk(10),
+                                            rolYazisi(b, ListeRol::toplam, sayimMetni(b.liste))},
+                                           Hiza::orta),
+                                     cerceveliKutu(0.8, QMarginsF(14, 5, 14, 5)))};
     if (const auto ucret = listeUcreti(b)) {
         cocuklar.push_back(bosluk(8));
         cocuklar.emplace_back(kutu(satir({listeKutuEtiketi(b, QStringLiteral("ÜCRET")), bosluk(12),

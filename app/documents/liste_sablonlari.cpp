@@ -90,7 +90,8 @@ ListeGovdesi cerceveliToplamliGovde(const ListeBelgesi& b, const QString& sablon
 OgeP klasikListeUstu(const ListeBelgesi& b)
 {
     const QString telefon = b.subeTelefonMetni();
-    std::vector<Cocuk> baslikSatiri{metin(QStringLiteral("İRSALİYE"), b.rolStili(ListeRol::baslik, std::nullopt, 0.5))};
+    std::vector<Cocuk> baslikSatiri{
+        metin(QStringLiteral("İRSALİYE"), b.rolStili(ListeRol::baslik, std::nullopt, 0.5))};
     if (!b.subeAdi.isEmpty()) {
         baslikSatiri.push_back(bosluk(10));
         baslikSatiri.push_back(esnek(rolYazisi(b, telefon.isEmpty() ? ListeRol::subeAdTek : ListeRol::subeAd,
@@ -111,8 +112,8 @@ OgeP klasikListeUstu(const ListeBelgesi& b)
         serit.push_back(bosluk(10));
     }
     serit.push_back(esnek(sutun(std::move(kimlikSutunu), Hiza::bas, AnaHiza::orta)));
-    serit.push_back(hizali(degerKutusu(QStringLiteral("LİSTE NO"), ListeRol::listeNo, irsaliyeNoMetni(b.liste.id)),
-                           Hiza::ger));
+    serit.push_back(hizali(
+        degerKutusu(QStringLiteral("LİSTE NO"), ListeRol::listeNo, irsaliyeNoMetni(b.liste.id)), Hiza::ger));
     serit.push_back(bosluk(6));
     serit.push_back(hizali(degerKutusu(QStringLiteral("KESİM TARİH / SAAT"), ListeRol::kesimTarih,
                                        tarihSaatYaz(kesimZamani(b.liste))),
@@ -148,16 +149,18 @@ OgeP klasikListeUstu(const ListeBelgesi& b)
 ListeGovdesi klasikListeGovdesi(const ListeBelgesi& b)
 {
     ListeGovdesi g = tumTablo(b, QStringLiteral("klasik"));
-    std::vector<Cocuk> toplam{
-        kutu(metin(QStringLiteral("TOPLAM: %1 GÖNDERİ  ·  %2 PARÇA").arg(b.liste.gonderiSayisi).arg(b.liste.toplamAdet),
-                   b.rolStili(ListeRol::toplam, std::nullopt, 0.3)),
-             cerceveli(0.8, QMarginsF(12, 5, 12, 5)))};
+    std::vector<Cocuk> toplam{kutu(metin(QStringLiteral("TOPLAM: %1 GÖNDERİ  ·  %2 PARÇA")
+                                             .arg(b.liste.gonderiSayisi)
+                                             .arg(b.liste.toplamAdet),
+                                         b.rolStili(ListeRol::toplam, std::nullopt, 0.3)),
+                                   cerceveli(0.8, QMarginsF(12, 5, 12, 5)))};
     if (const auto ucret = listeUcreti(b)) {
         toplam.push_back(bosluk(6));
-        toplam.emplace_back(kutu(sutun({metin(QStringLiteral("ÜCRET"), b.rolStili(ListeRol::ucretEtiketi, gri616161, 0.4)),
-                                        rolYazisi(b, ListeRol::ucret, listeUcretMetni(*ucret))},
-                                       Hiza::son),
-                                 cerceveli(0.8, QMarginsF(12, 3, 12, 3))));
+        toplam.emplace_back(
+            kutu(sutun({metin(QStringLiteral("ÜCRET"), b.rolStili(ListeRol::ucretEtiketi, gri616161, 0.4)),
+                        rolYazisi(b, ListeRol::ucret, listeUcretMetni(*ucret))},
+                       Hiza::son),
+                 cerceveli(0.8, QMarginsF(12, 3, 12, 3))));
     }
     g.push_back(toplamVeImza(8, satir(std::move(toplam), Hiza::orta, AnaHiza::son), 10, imzaKutulari(b)));
     return g;
@@ -168,11 +171,14 @@ ListeGovdesi klasikListeGovdesi(const ListeBelgesi& b)
 OgeP kurumsalTabloUstu(const ListeBelgesi& b)
 {
     std::vector<Cocuk> bilgi{
-        esnek(etiketUstundeDeger(b, QStringLiteral("LİSTE"), rolYazisi(b, ListeRol::listeAdi, listeAdi(b))), 1),
-        esnek(etiketUstundeDeger(b, QStringLiteral("AÇIKLAMA"), rolYazisi(b, ListeRol::aciklama, aciklamaMetni(b))), 2),
-        esnek(b.duzenleyen.isEmpty()
-                  ? bosEsnekOge()
-                  : etiketUstundeDeger(b, QStringLiteral("DÜZENLEYEN"), rolYazisi(b, ListeRol::duzenleyen, b.duzenleyen)),
+        esnek(etiketUstundeDeger(b, QStringLiteral("LİSTE"), rolYazisi(b, ListeRol::listeAdi, listeAdi(b))),
+              1),
+        esnek(etiketUstundeDeger(b, QStringLiteral("AÇIKLAMA"),
+                                 rolYazisi(b, ListeRol::aciklama, aciklamaMetni(b))),
+              2),
+        esnek(b.duzenleyen.isEmpty() ? bosEsnekOge()
+                                     : etiketUstundeDeger(b, QStringLiteral("DÜZENLEYEN"),
+                                                          rolYazisi(b, ListeRol::duzenleyen, b.duzenleyen)),
               1)};
     return ustBlok({standartUstBilgi(b, QStringLiteral("İRSALİYE"), true, 2.0, false), bosluk(7),
                     satir(std::move(bilgi), Hiza::bas), bosluk(7)});
@@ -199,7 +205,8 @@ ListeGovdesi varisaGoreGovdesi(const ListeBelgesi& b)
         bant.ic = QMarginsF(6, 1.5, 6, 1.5);
         bant.ust = {1.4, Qt::black};
         bant.alt = {0.8, Qt::black};
-        const OgeP baslik = sutun({bosluk(3), kutu(metin(b.metinHazirla(anahtar), grupStili), bant)}, Hiza::ger);
+        const OgeP baslik =
+            sutun({bosluk(3), kutu(metin(b.metinHazirla(anahtar), grupStili), bant)}, Hiza::ger);
         ListeGovdesi tablo = listeTablosu(b, kalemler, duzen, false, sira);
         // The group title stays with the group's first line.
         tablo.front().oge = sutun({baslik, tablo.front().oge}, Hiza::ger);
@@ -225,10 +232,12 @@ ListeGovdesi varisaGoreGovdesi(const ListeBelgesi& b)
 
 OgeP kompaktUstu(const ListeBelgesi& b)
 {
-    std::vector<Cocuk> bilgi{etiketliMetin(b, QStringLiteral("LİSTE"), listeAdi(b), ListeRol::listeAdi), bosluk(22),
-                             esnek(etiketliMetin(b, QStringLiteral("AÇIKLAMA"), aciklamaMetni(b), ListeRol::aciklama))};
+    std::vector<Cocuk> bilgi{
+        etiketliMetin(b, QStringLiteral("LİSTE"), listeAdi(b), ListeRol::listeAdi), bosluk(22),
+        esnek(etiketliMetin(b, QStringLiteral("AÇIKLAMA"), aciklamaMetni(b), ListeRol::aciklama))};
     if (!b.duzenleyen.isEmpty())
-        bilgi.emplace_back(etiketliMetin(b, QStringLiteral("DÜZENLEYEN"), b.duzenleyen, ListeRol::duzenleyen));
+        bilgi.emplace_back(
+            etiketliMetin(b, QStringLiteral("DÜZENLEYEN"), b.duzenleyen, ListeRol::duzenleyen));
     return ustBlok({standartUstBilgi(b), bosluk(4), satir(std::move(bilgi), Hiza::orta), bosluk(5)});
 }
 
@@ -253,7 +262,8 @@ ListeGovdesi varisOndeGovdesi(const ListeBelgesi& b)
 
 OgeP defterUstu(const ListeBelgesi& b)
 {
-    return ustBlok({standartUstBilgi(b, QStringLiteral("İRSALİYE"), false, 0), bosluk(6), bilgiSatiri(b), bosluk(6)});
+    return ustBlok(
+        {standartUstBilgi(b, QStringLiteral("İRSALİYE"), false, 0), bosluk(6), bilgiSatiri(b), bosluk(6)});
 }
 
 ListeGovdesi defterGovdesi(const ListeBelgesi& b)
@@ -266,11 +276,12 @@ ListeGovdesi defterGovdesi(const ListeBelgesi& b)
 OgeP resmiEvrakUstu(const ListeBelgesi& b)
 {
     const QString telefon = b.subeTelefonMetni();
-    std::vector<Cocuk> baslik{metin(QStringLiteral("İRSALİYE"), b.rolStili(ListeRol::baslik, std::nullopt, 5.0),
+    std::vector<Cocuk> baslik{metin(QStringLiteral("İRSALİYE"),
+                                    b.rolStili(ListeRol::baslik, std::nullopt, 5.0),
                                     {MetinKipi::tekSatir, 1, Qt::AlignHCenter})};
     if (!b.subeAdi.isEmpty())
-        baslik.emplace_back(rolYazisi(b, telefon.isEmpty() ? ListeRol::subeAdTek : ListeRol::subeAd, b.subeAdi,
-                                      {MetinKipi::sigdir, 1, Qt::AlignHCenter}));
+        baslik.emplace_back(rolYazisi(b, telefon.isEmpty() ? ListeRol::subeAdTek : ListeRol::subeAd,
+                                      b.subeAdi, {MetinKipi::sigdir, 1, Qt::AlignHCenter}));
     if (!telefon.isEmpty())
         baslik.emplace_back(metin(QStringLiteral("Tel: ") + telefon, b.rolStili(ListeRol::subeTel, gri424242),
                                   {MetinKipi::tekSatir, 1, Qt::AlignHCenter}));
@@ -324,7 +335,8 @@ ListeGovdesi resmiEvrakGovdesi(const ListeBelgesi& b)
             cocuklar.emplace_back(rolYazisi(b, ListeRol::imzaAd, ad, {MetinKipi::sigdir}));
         }
         cocuklar.push_back(esnek(bosEsnekOge()));
-        cocuklar.emplace_back(metin(QStringLiteral("Ad Soyad / İmza"), b.rolStili(ListeRol::dipnot, gri757575)));
+        cocuklar.emplace_back(
+            metin(QStringLiteral("Ad Soyad / İmza"), b.rolStili(ListeRol::dipnot, gri757575)));
         KutuAyari a;
         a.ic = QMarginsF(6, 6, 6, 6);
         if (sagCizgi)
@@ -333,11 +345,12 @@ ListeGovdesi resmiEvrakGovdesi(const ListeBelgesi& b)
     };
     KutuAyari kutuAyari = kutuCercevesi();
     kutuAyari.yukseklik = 60;
-    g.push_back(aralikli(6, kutu(satir({esnek(kutu(sutun(std::move(toplam), Hiza::bas), toplamKutusu), 32),
-                                        esnek(imza(QStringLiteral("TESLİM EDEN"), b.duzenleyen, true), 26),
-                                        esnek(imza(QStringLiteral("TESLİM ALAN (OTOBÜS / ŞOFÖR)"), {}, false), 26)},
-                                       Hiza::ger),
-                                 kutuAyari)));
+    g.push_back(
+        aralikli(6, kutu(satir({esnek(kutu(sutun(std::move(toplam), Hiza::bas), toplamKutusu), 32),
+                                esnek(imza(QStringLiteral("TESLİM EDEN"), b.duzenleyen, true), 26),
+                                esnek(imza(QStringLiteral("TESLİM ALAN (OTOBÜS / ŞOFÖR)"), {}, false), 26)},
+                               Hiza::ger),
+                         kutuAyari)));
     return g;
 }
 
@@ -348,14 +361,14 @@ OgeP yanBaslikUstu(const ListeBelgesi& b)
     KutuAyari a;
     a.ic = QMarginsF(0, 0, 0, 5);
     a.alt = {1.2, Qt::black};
-    const OgeP ust =
-        kutu(satir({esnek(subeBlogu(b)),
-                    sutun({etiketliMetin(b, QStringLiteral("LİSTE"), listeAdi(b), ListeRol::listeAdi), bosluk(2),
-                           etiketliMetin(b, QStringLiteral("KESİM"), tarihSaatYaz(kesimZamani(b.liste)),
-                                         ListeRol::kesimTarih)},
-                          Hiza::son)},
-                   Hiza::son),
-             a);
+    const OgeP ust = kutu(
+        satir({esnek(subeBlogu(b)),
+               sutun({etiketliMetin(b, QStringLiteral("LİSTE"), listeAdi(b), ListeRol::listeAdi), bosluk(2),
+                      etiketliMetin(b, QStringLiteral("KESİM"), tarihSaatYaz(kesimZamani(b.liste)),
+                                    ListeRol::kesimTarih)},
+                     Hiza::son)},
+              Hiza::son),
+        a);
     return ustBlok({ust, bosluk(5), bilgiSatiri(b), bosluk(5)});
 }
 
@@ -368,12 +381,11 @@ OgeP ozetKutuluUstu(const ListeBelgesi& b)
                           cerceveli(cerceve, QMarginsF(10, 5, 10, 5))),
                      pay);
     };
-    std::vector<Cocuk> kutular{ozet(QStringLiteral("LİSTE"), listeAdi(b), ListeRol::listeAdi, 2, 0.8), bosluk(8),
-                               ozet(QStringLiteral("GÖNDERİ"), QString::number(b.liste.gonderiSayisi),
-                                    ListeRol::listeAdi, 1, 0.8),
-                               bosluk(8),
-                               ozet(QStringLiteral("PARÇA"), QString::number(b.liste.toplamAdet), ListeRol::listeAdi,
-                                    1, 0.8)};
+    std::vector<Cocuk> kutular{
+        ozet(QStringLiteral("LİSTE"), listeAdi(b), ListeRol::listeAdi, 2, 0.8), bosluk(8),
+        ozet(QStringLiteral("GÖNDERİ"), QString::number(b.liste.gonderiSayisi), ListeRol::listeAdi, 1, 0.8),
+        bosluk(8),
+        ozet(QStringLiteral("PARÇA"), QString::number(b.liste.toplamAdet), ListeRol::listeAdi, 1, 0.8)};
     if (const auto ucret = listeUcreti(b)) {
         kutular.push_back(bosluk(8));
         kutular.push_back(ozet(QStringLiteral("ÜCRET"), listeUcretMetni(*ucret), ListeRol::ucret, 2, 1.6));

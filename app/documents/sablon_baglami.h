@@ -3,9 +3,9 @@
 #pragma once
 
 #include "documents/belge_tasarimi.h"
-#include "printkit/belge_yapi_taslari.h"
 #include "documents/yerlesim.h"
 #include "documents/yerlesim_metin.h"
+#include "printkit/belge_yapi_taslari.h"
 
 #include <QColor>
 #include <QImage>

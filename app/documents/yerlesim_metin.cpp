@@ -78,7 +78,8 @@ public:
             const double w = tekSatirGenisligi();
             const double olcek = ayar_.kip == MetinKipi::sigdir ? kucultme(w, genislik) : 1;
             // Held at its smallest scale the line is wider than the room; it is cut off there.
-            const double gorunen = ayar_.kip == MetinKipi::tekSatir ? w : std::min(w * olcek, std::max(0.0, genislik));
+            const double gorunen =
+                ayar_.kip == MetinKipi::tekSatir ? w : std::min(w * olcek, std::max(0.0, genislik));
             return {gorunen, satirYuksekligi(kelimeler_) * olcek};
         }
         double w = 0, h = 0;
@@ -257,8 +258,8 @@ private:
     // The letters are drawn as their outlines at the measured places (the same shapes on paper
     // and screen), and the text itself lies under them as one invisible run, widened to the same
     // width, which PDF readers find, search and copy as words. The caller restores the painter.
-    static void aralikliCiz(QPainter& boyaci, const QString& metin, const MetinStili& st, const OlcekliYaziTipi& yazi,
-                            double olcek)
+    static void aralikliCiz(QPainter& boyaci, const QString& metin, const MetinStili& st,
+                            const OlcekliYaziTipi& yazi, double olcek)
     {
         QPainterPath harfler;
         double konum = 0;

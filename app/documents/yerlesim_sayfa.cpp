@@ -80,9 +80,9 @@ std::vector<OgeP> SayfaAkisi::sayfala(const QSizeF& icerikBoyutu) const
         };
         double kapasite = govde(1);
         for (std::size_t i = 0; i < bloklar.size(); ++i) {
-            const double h = yukseklik(bloklar[i]) + (dagilim.back().empty()
-                                                          ? yukseklik(tekrar(i, dagilim.size() - 1))
-                                                          : blokAraligi);
+            const double h =
+                yukseklik(bloklar[i]) +
+                (dagilim.back().empty() ? yukseklik(tekrar(i, dagilim.size() - 1)) : blokAraligi);
             if (!dagilim.back().empty() && kullanilan + h > kapasite) {
                 dagilim.emplace_back();
                 kapasite = govde(int(dagilim.size()));

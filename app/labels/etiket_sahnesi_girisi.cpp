@@ -1,10 +1,10 @@
 // Engine and arrangement choice for label scenes.
 #include "labels/etiket_sahnesi_girisi.h"
 
-#include "labels/etiket_ayarlari.h"
 #include "labels/classic/klasik_serit.h"
 #include "labels/classic/klasik_tablo.h"
 #include "labels/designed/yeni_motor.h"
+#include "labels/etiket_ayarlari.h"
 #include "labels/scene/etiket_pdf.h"
 
 namespace nuvelo {

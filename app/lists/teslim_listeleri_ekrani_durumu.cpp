@@ -22,23 +22,20 @@ QString hataMetni(const std::exception& e)
 } // namespace
 
 TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veritabani, Ayarlar ayarlar,
-                                                         YaziTipiKatalogu yaziTipleri, BaskiServisi& baskiServisi,
-                                                         QString sube, std::function<void()> rozetYenile,
+                                                         YaziTipiKatalogu yaziTipleri,
+                                                         BaskiServisi& baskiServisi, QString sube,
+                                                         std::function<void()> rozetYenile,
                                                          Pencereler pencereler, QObject* ust)
-    : QObject(ust),
-      depo_(veritabani),
-      ayarlar_(std::move(ayarlar)),
-      yaziTipleri_(std::move(yaziTipleri)),
-      baski_(baskiServisi),
-      sube_(std::move(sube)),
-      rozetYenile_(std::move(rozetYenile)),
+    : QObject(ust), depo_(veritabani), ayarlar_(std::move(ayarlar)), yaziTipleri_(std::move(yaziTipleri)),
+      baski_(baskiServisi), sube_(std::move(sube)), rozetYenile_(std::move(rozetYenile)),
       pencereler_(std::move(pencereler))
 {
 }
 
 void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e)
 {
-    gunlukHata(QStringLiteral("genel"), QStringLiteral("İrsaliyeler sayfası"), {.hata = QString::fromUtf8(e.what())});
+    gunlukHata(QStringLiteral("genel"), QStringLiteral("İrsaliyeler sayfası"),
+               {.hata = QString::fromUtf8(e.what())});
     Q_EMIT bildirim(hataMetni(e), true);
 }
 
@@ -95,7 +92,8 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenile()
     co_await listeleriYukle();
 }
 
-QCoro::Task<> TeslimListeleriEkraniDurumu::donemSec(std::optional<TarihFiltresi> donem, std::optional<TarihAraligi> aralik)
+QCoro::Task<> TeslimListeleriEkraniDurumu::donemSec(std::optional<TarihFiltresi> donem,
+                                                    std::optional<TarihAraligi> aralik)
 {
     if (!donem || !aralik || !aralik->gecerliMi())
         co_return;
@@ -194,7 +192,8 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenidenBas(TeslimListesi liste)
         auto baski = baski_.listeBas(liste, ayarlar_, yaziTipleri_, sube_);
         const std::optional<bool> sonuc = co_await baski;
         if (self)
-            Q_EMIT bildirim(sonuc == true ? listeMesaji::yazdirildi : listeMesaji::yazdirmaBasarisiz, sonuc != true);
+            Q_EMIT bildirim(sonuc == true ? listeMesaji::yazdirildi : listeMesaji::yazdirmaBasarisiz,
+                            sonuc != true);
     } catch (const std::exception& e) {
         if (self)
             hataBildir(e);

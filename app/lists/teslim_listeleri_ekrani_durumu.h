@@ -37,7 +37,8 @@ struct ListeKesmeBilgisi
 namespace listeMesaji {
 inline const QString yaziciYok = QStringLiteral("Önce Ayarlar'dan bir fiş yazıcısı seçin");
 inline const QString yazdirildi = QStringLiteral("Yazdırıldı");
-inline const QString yazdirmaBasarisiz = QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin.");
+inline const QString yazdirmaBasarisiz =
+    QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin.");
 inline const QString silinemedi = QStringLiteral("Liste silinemedi");
 inline const QString cikarilamadi = QStringLiteral("Gönderi listeden çıkarılamadı");
 inline const QString gonderiKalmadi = QStringLiteral("Listede gönderi kalmadı; liste kesilemez");
@@ -64,8 +65,8 @@ public:
     };
 
     TeslimListeleriEkraniDurumu(VeritabaniServisi& veritabani, Ayarlar ayarlar, YaziTipiKatalogu yaziTipleri,
-                          BaskiServisi& baskiServisi, QString sube, std::function<void()> rozetYenile,
-                          Pencereler pencereler, QObject* ust = nullptr);
+                                BaskiServisi& baskiServisi, QString sube, std::function<void()> rozetYenile,
+                                Pencereler pencereler, QObject* ust = nullptr);
 
     // Both sections anew; a load overtaken by a newer one publishes nothing.
     QCoro::Task<> listeleriYukle();

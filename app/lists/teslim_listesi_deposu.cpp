@@ -19,7 +19,10 @@ QList<TeslimListesi> listelereCevir(const QList<sqlite::Satir>& satirlar)
     return kayitlaraCevir(satirlar, TeslimListesi::satirdanOlustur);
 }
 
-QString geceYarisi(const QDate& gun) { return isoTarihYaz(QDateTime(gun, QTime(0, 0), Qt::LocalTime)); }
+QString geceYarisi(const QDate& gun)
+{
+    return isoTarihYaz(QDateTime(gun, QTime(0, 0), Qt::LocalTime));
+}
 
 // The list's `kesilis` value (NULL while open), or none when the list row is missing.
 std::optional<QVariant> kesilisOku(sqlite::Baglanti& vt, qint64 listeId)
@@ -42,16 +45,16 @@ QList<TeslimListesi> TeslimListesiDeposu::acikListeleriGetir()
 QList<TeslimListesi> TeslimListesiDeposu::kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis)
 {
     return listelereCevir(servis_.veritabani().sorgula(
-        listeSorgusu
-            + QStringLiteral("WHERE l.kesilis IS NOT NULL AND l.kesilis >= ? AND l.kesilis < ? GROUP BY l.id "
-                             "ORDER BY l.kesilis DESC, l.id DESC"),
+        listeSorgusu +
+            QStringLiteral("WHERE l.kesilis IS NOT NULL AND l.kesilis >= ? AND l.kesilis < ? GROUP BY l.id "
+                           "ORDER BY l.kesilis DESC, l.id DESC"),
         {geceYarisi(baslangic), geceYarisi(bitis.addDays(1))}));
 }
 
 std::optional<TeslimListesi> TeslimListesiDeposu::listeGetir(qint64 listeId)
 {
-    const QList<sqlite::Satir> satirlar =
-        servis_.veritabani().sorgula(listeSorgusu + QStringLiteral("WHERE l.id = ? GROUP BY l.id"), {listeId});
+    const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(
+        listeSorgusu + QStringLiteral("WHERE l.id = ? GROUP BY l.id"), {listeId});
     if (satirlar.isEmpty())
         return std::nullopt;
     return TeslimListesi::satirdanOlustur(satirlar.first());
@@ -60,9 +63,10 @@ std::optional<TeslimListesi> TeslimListesiDeposu::listeGetir(qint64 listeId)
 QList<ListeKalemi> TeslimListesiDeposu::listeGonderileriGetir(qint64 listeId)
 {
     const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(
-        QStringLiteral("SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
-                       "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
-                       "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
+        QStringLiteral(
+            "SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
+            "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
+            "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
         {listeId});
     return kayitlaraCevir(satirlar, [](const sqlite::Satir& s) { return ListeKalemi::haritadanOlustur(s); });
 }
@@ -74,8 +78,9 @@ TeslimListesi TeslimListesiDeposu::listeOlustur(const QString& ad)
         throw ListeAdiBosHatasi();
     const QDateTime acilis = QDateTime::currentDateTime();
     TeslimListesi liste;
-    liste.id = servis_.veritabani().ekle(QStringLiteral("teslim_listeleri"),
-                                sqlite::Satir{{QStringLiteral("ad"), temiz}, {QStringLiteral("acilis"), isoTarihYaz(acilis)}});
+    liste.id = servis_.veritabani().ekle(
+        QStringLiteral("teslim_listeleri"),
+        sqlite::Satir{{QStringLiteral("ad"), temiz}, {QStringLiteral("acilis"), isoTarihYaz(acilis)}});
     liste.ad = temiz;
     // The stored text has millisecond precision; the record carries exactly what reads back.
     liste.acilis = *isoTarihCoz(isoTarihYaz(acilis));
@@ -85,9 +90,11 @@ TeslimListesi TeslimListesiDeposu::listeOlustur(const QString& ad)
 bool TeslimListesiDeposu::listeSil(qint64 listeId)
 {
     return sqlite::islemde(servis_.veritabani(), [&] {
-        if (servis_.veritabani().sil(QStringLiteral("teslim_listeleri"), QStringLiteral("id = ? AND kesilis IS NULL"), {listeId}) == 0)
+        if (servis_.veritabani().sil(QStringLiteral("teslim_listeleri"),
+                                     QStringLiteral("id = ? AND kesilis IS NULL"), {listeId}) == 0)
             return false;
-        servis_.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET liste_id = NULL WHERE liste_id = ?"), {listeId});
+        servis_.veritabani().calistir(
+            QStringLiteral("UPDATE gonderiler SET liste_id = NULL WHERE liste_id = ?"), {listeId});
         return true;
     });
 }
@@ -95,9 +102,9 @@ bool TeslimListesiDeposu::listeSil(qint64 listeId)
 bool TeslimListesiDeposu::gonderiListesiDegistir(qint64 gonderiId, std::optional<qint64> hedefListeId)
 {
     return sqlite::islemde(servis_.veritabani(), [&] {
-        const QList<sqlite::Satir> gonderi =
-            servis_.veritabani().sorgula(QStringLiteral("gonderiler"), {QStringLiteral("liste_id"), QStringLiteral("iptal")},
-                                QStringLiteral("id = ?"), {gonderiId}, {}, 1);
+        const QList<sqlite::Satir> gonderi = servis_.veritabani().sorgula(
+            QStringLiteral("gonderiler"), {QStringLiteral("liste_id"), QStringLiteral("iptal")},
+            QStringLiteral("id = ?"), {gonderiId}, {}, 1);
         if (gonderi.isEmpty())
             return false;
         const sqlite::Satir& g = gonderi.first();
@@ -115,15 +122,17 @@ bool TeslimListesiDeposu::gonderiListesiDegistir(qint64 gonderiId, std::optional
             if (!kesilis || !kesilis->isNull())
                 return false;
         }
-        servis_.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET liste_id = ? WHERE id = ?"),
-                             {hedefListeId ? QVariant::fromValue(*hedefListeId) : QVariant(), gonderiId});
+        servis_.veritabani().calistir(
+            QStringLiteral("UPDATE gonderiler SET liste_id = ? WHERE id = ?"),
+            {hedefListeId ? QVariant::fromValue(*hedefListeId) : QVariant(), gonderiId});
         return true;
     });
 }
 
 std::optional<TeslimListesi> TeslimListesiDeposu::listeKes(qint64 listeId, const QString& aciklama,
-                                                         std::optional<double> masraf, const QDateTime& kesilis,
-                                                         const QList<ListeKalemi>& basilanKalemler)
+                                                           std::optional<double> masraf,
+                                                           const QDateTime& kesilis,
+                                                           const QList<ListeKalemi>& basilanKalemler)
 {
     // The reads and the write share one write transaction: nothing can join or leave the list
     // between the check and the update.
@@ -138,8 +147,8 @@ std::optional<TeslimListesi> TeslimListesiDeposu::listeKes(qint64 listeId, const
         servis_.veritabani().calistir(
             QStringLiteral("UPDATE teslim_listeleri SET kesilis = ?, aciklama = ?, masraf = ?, donuk = ? "
                            "WHERE id = ? AND kesilis IS NULL"),
-            {isoTarihYaz(kesilis), temizAciklama, masraf ? QVariant(*masraf) : QVariant(), donukMetniYaz(kalemler),
-             listeId});
+            {isoTarihYaz(kesilis), temizAciklama, masraf ? QVariant(*masraf) : QVariant(),
+             donukMetniYaz(kalemler), listeId});
         return liste->kalemlerleKopyala(temizAciklama, masraf, kalemler, kesilis);
     });
 }

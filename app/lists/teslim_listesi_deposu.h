@@ -44,8 +44,9 @@ public:
     // trimmed description and the expense and freezes the lines. None, nothing written, when the
     // list is gone, already cut, has no live line, or its live lines are no longer the ones
     // printed (`basilanKalemler`: a shipment joined, left, was cancelled or corrected meanwhile).
-    std::optional<TeslimListesi> listeKes(qint64 listeId, const QString& aciklama, std::optional<double> masraf,
-                                          const QDateTime& kesilis, const QList<ListeKalemi>& basilanKalemler);
+    std::optional<TeslimListesi> listeKes(qint64 listeId, const QString& aciklama,
+                                          std::optional<double> masraf, const QDateTime& kesilis,
+                                          const QList<ListeKalemi>& basilanKalemler);
 
 private:
     VeritabaniServisi& servis_;

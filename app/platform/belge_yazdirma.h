@@ -11,7 +11,8 @@
 
 namespace nuvelo::platform {
 
-struct KuruluYazici {
+struct KuruluYazici
+{
     std::string ad; // UTF-8, the identifier jobs are addressed to
     bool varsayilan = false;
 
@@ -19,7 +20,8 @@ struct KuruluYazici {
 };
 
 // A page in points with its four margins in points.
-struct SayfaOlcusu {
+struct SayfaOlcusu
+{
     double genislikPt = 0;
     double yukseklikPt = 0;
     double solPt = 0;
@@ -31,12 +33,14 @@ struct SayfaOlcusu {
 };
 
 // The print service itself failed (not running, list unreadable). what() is a Turkish text.
-class BelgeYazdirmaHatasi : public std::runtime_error {
+class BelgeYazdirmaHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
-class BelgeYazdirmaServisi {
+class BelgeYazdirmaServisi
+{
 public:
     virtual ~BelgeYazdirmaServisi() = default;
 
@@ -45,7 +49,8 @@ public:
 
     // The page the job will be laid out on: the printer's own default paper when
     // `yaziciAyarlari` is set and the driver reports one, else `istenen`. Never throws.
-    virtual SayfaOlcusu sayfaSec(const std::string& yazici, const SayfaOlcusu& istenen, bool yaziciAyarlari) = 0;
+    virtual SayfaOlcusu sayfaSec(const std::string& yazici, const SayfaOlcusu& istenen,
+                                 bool yaziciAyarlari) = 0;
 
     // One job named `isAdi` holding the PDF, on paper `sayfa` unless `yaziciAyarlari` leaves the
     // paper to the driver. True when the printer took the whole job; false when it refused it

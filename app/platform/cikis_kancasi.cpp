@@ -12,7 +12,10 @@ std::function<void()>& kancaYeri()
 }
 } // namespace
 
-void cikisKancasiKur(std::function<void()> kanca) { kancaYeri() = std::move(kanca); }
+void cikisKancasiKur(std::function<void()> kanca)
+{
+    kancaYeri() = std::move(kanca);
+}
 
 void cikisKancasiniCalistir() noexcept
 {

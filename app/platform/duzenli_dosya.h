@@ -7,8 +7,8 @@
 namespace nuvelo {
 
 // What the clerk reads when the picked path is not a regular file.
-inline const QString duzenliDosyaDegilMesaji =
-    QStringLiteral("Seçilen öğe bir dosya değil (klasör, aygıt ya da adlandırılmış kanal olabilir); okunmadı.");
+inline const QString duzenliDosyaDegilMesaji = QStringLiteral(
+    "Seçilen öğe bir dosya değil (klasör, aygıt ya da adlandırılmış kanal olabilir); okunmadı.");
 
 // True when `yol`, after following links, is a regular file (not a folder, pipe, socket or device).
 bool duzenliDosyaMi(const QString& yol);

@@ -38,18 +38,21 @@ const PdfAcici& pdfModuluYukle(const QString& yol)
 {
     const QString yeniden = QStringLiteral(" Nuvelo'yu yeniden kurun.");
     if (yol.isEmpty() || !QFileInfo(yol).isFile())
-        hataVer(QStringLiteral("PDF çizim modülü bulunamadı: %1.").arg(QDir::toNativeSeparators(yol)) + yeniden);
+        hataVer(QStringLiteral("PDF çizim modülü bulunamadı: %1.").arg(QDir::toNativeSeparators(yol)) +
+                yeniden);
     // An absolute path: QLibrary hands a bare name to the system loader, which would not search
     // the engine's own folder.
     QLibrary kutuphane(QFileInfo(yol).absoluteFilePath());
     if (!kutuphane.load())
         hataVer(QStringLiteral("PDF çizim modülü yüklenemedi: %1 (%2).")
-                    .arg(QDir::toNativeSeparators(yol), kutuphane.errorString()) + yeniden);
+                    .arg(QDir::toNativeSeparators(yol), kutuphane.errorString()) +
+                yeniden);
     // The QLibrary object goes out of scope without unload(): the module stays for the process's life.
     const auto giris = reinterpret_cast<PdfGirisi>(kutuphane.resolve(pdfModuluGirisi));
     const PdfAcici* acici = giris ? giris(pdfArayuzSurumu) : nullptr;
     if (!acici)
-        hataVer(QStringLiteral("PDF çizim modülü bu Nuvelo sürümüne ait değil: %1.").arg(QDir::toNativeSeparators(yol)) +
+        hataVer(QStringLiteral("PDF çizim modülü bu Nuvelo sürümüne ait değil: %1.")
+                    .arg(QDir::toNativeSeparators(yol)) +
                 yeniden);
     return *acici;
 }

@@ -14,21 +14,24 @@
 namespace nuvelo::platform {
 
 // The module is missing, will not load or belongs to another build. what() is a Turkish text.
-class PdfModuluHatasi : public std::runtime_error {
+class PdfModuluHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
 // How pages are smoothed. The label road thresholds its dots afterwards and wants neither; previews
 // and pages sent to a printer want both.
-struct PdfCizimIpuclari {
+struct PdfCizimIpuclari
+{
     bool kenarYumusatma = false; // shapes and images (poppler's Antialiasing)
     bool yaziYumusatma = false;  // glyphs (poppler's TextAntialiasing)
 };
 
 // The classes below cross the module's boundary: inline destructors and pure virtual functions
 // only, so neither side needs the other's symbols. A change to them raises pdfArayuzSurumu.
-class PdfSayfasi {
+class PdfSayfasi
+{
 public:
     virtual ~PdfSayfasi() = default;
 
@@ -42,7 +45,8 @@ public:
 // One opened document. The module lets one call at a time into the PDF library, whichever thread
 // and document it comes from (the library keeps process-wide state it does not guard): pages are
 // drawn one after the other, and a long page holds up a preview on another thread meanwhile.
-class PdfBelgesi {
+class PdfBelgesi
+{
 public:
     virtual ~PdfBelgesi() = default;
     virtual int sayfaSayisi() const = 0;
@@ -51,7 +55,8 @@ public:
 };
 
 // The module's one object. Safe to use from several threads at once.
-class PdfAcici {
+class PdfAcici
+{
 public:
     // Null when the bytes are no readable PDF or the document is locked by a password.
     virtual std::unique_ptr<PdfBelgesi> ac(const QByteArray& pdf, PdfCizimIpuclari ipuclari) const = 0;

@@ -29,10 +29,8 @@ QString belgelerKlasoru()
 BaskiServisi::BaskiServisi(std::optional<QString> veriKlasoru,
                            std::shared_ptr<platform::YazdirmaBiriktiricisi> biriktirici,
                            std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma)
-    : veriKlasoru_(std::move(veriKlasoru)),
-      hamGonderici_(std::move(biriktirici)),
-      belgeYazdirma_(std::move(belgeYazdirma)),
-      belgelerKlasoruBul_(belgelerKlasoru),
+    : veriKlasoru_(std::move(veriKlasoru)), hamGonderici_(std::move(biriktirici)),
+      belgeYazdirma_(std::move(belgeYazdirma)), belgelerKlasoruBul_(belgelerKlasoru),
       dosyaAcici_(masaustuyleAc)
 {
 }

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "core/ayarlar.h"
-#include "core/isci_gorevi.h"
 #include "core/gonderi.h"
+#include "core/isci_gorevi.h"
 #include "core/teslim_listesi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "printkit/logolar.h"
-#include "print/etiket_baski_hatasi.h"
 #include "labels/scene/etiket_pdf.h"
 #include "labels/scene/etiket_sahnesi.h"
-#include "print/ham_baski_gonderici.h"
 #include "platform/belge_yazdirma.h"
+#include "print/etiket_baski_hatasi.h"
+#include "print/ham_baski_gonderici.h"
+#include "printkit/logolar.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -23,8 +23,8 @@
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -33,7 +33,8 @@
 
 namespace nuvelo {
 
-struct KuruluYazici {
+struct KuruluYazici
+{
     QString ad;
     bool varsayilan = false;
 
@@ -52,18 +53,21 @@ using EtiketSayfasiPdfYapici = std::function<QCoro::Task<QByteArray>()>;
 // The scenes of a label job, one per label in print order.
 using EtiketSahneleriYapici = std::function<QCoro::Task<std::vector<EtiketSahnesi>>()>;
 
-struct PdfBasSecenekleri {
+struct PdfBasSecenekleri
+{
     std::function<void(const QPageLayout&)> formatBildir{}; // told the driver's page before building
-    std::optional<int> netResimDpi{};                        // replace the PDF by its 1-bit image
-    bool ozelKagit = false;                                  // a label on paper of its own size
+    std::optional<int> netResimDpi{};                       // replace the PDF by its 1-bit image
+    bool ozelKagit = false;                                 // a label on paper of its own size
 };
 
-struct EtiketIsiSecenekleri {
+struct EtiketIsiSecenekleri
+{
     std::optional<EtiketSahneleriYapici> sahneUretici{};
     bool resimZorla = false;
 };
 
-class BaskiServisi {
+class BaskiServisi
+{
 public:
     // Opens a saved PDF with the desktop's viewer; may throw when no viewer can be started.
     using DosyaAcici = std::function<QCoro::Task<>(QString yol)>;
@@ -71,7 +75,8 @@ public:
     explicit BaskiServisi(
         std::optional<QString> veriKlasoru,
         std::shared_ptr<platform::YazdirmaBiriktiricisi> biriktirici = platform::yerelBiriktiriciOlustur(),
-        std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma = platform::yerelBelgeYazdirmaOlustur());
+        std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma =
+            platform::yerelBelgeYazdirmaOlustur());
 
     const std::optional<QString>& veriKlasoru() const { return veriKlasoru_; }
     const Logolar& logolar() const { return logolar_; }
@@ -82,7 +87,10 @@ public:
 
     // Where "__pdf__" files go (the Documents folder) and how they are opened; for other
     // installations of the service (tests) both can be replaced.
-    void belgelerKlasoruBulucuAyarla(std::function<QString()> bulucu) { belgelerKlasoruBul_ = std::move(bulucu); }
+    void belgelerKlasoruBulucuAyarla(std::function<QString()> bulucu)
+    {
+        belgelerKlasoruBul_ = std::move(bulucu);
+    }
     void dosyaAciciAyarla(DosyaAcici acici) { dosyaAcici_ = std::move(acici); }
 
     // Reads "logo.png" and "logo_etiket.png" of the data folder off the UI thread. Never fails.

@@ -3,11 +3,11 @@
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
 #include "documents/belge_tasarimi.h"
-#include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
 #include "documents/liste_belgesi.h"
-#include "print/baski_servisi.h"
 #include "labels/scene/rasterlestirici.h"
+#include "print/baski_servisi.h"
+#include "printkit/belge_yapi_taslari.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,15 +62,16 @@ QCoro::Task<QByteArray> fisPdfYap(Gonderi gonderi, YaziTipiKatalogu katalog, Sub
 }
 
 QCoro::Task<QByteArray> listePdfYap(TeslimListesi liste, YaziTipiKatalogu katalog, QString duzenleyen,
-                                    SubeKimligi kimlik, QString sube, BelgeTasarimi tasarim, bool masrafGoster)
+                                    SubeKimligi kimlik, QString sube, BelgeTasarimi tasarim,
+                                    bool masrafGoster)
 {
     co_return listePdfOlustur(liste, katalog, duzenleyen, kimlik, sube, tasarim, masrafGoster).pdfYaz();
 }
 
 } // namespace
 
-QCoro::Task<std::optional<bool>> BaskiServisi::listeBas(TeslimListesi liste, Ayarlar ayarlar, YaziTipiKatalogu katalog,
-                                                        QString sube)
+QCoro::Task<std::optional<bool>> BaskiServisi::listeBas(TeslimListesi liste, Ayarlar ayarlar,
+                                                        YaziTipiKatalogu katalog, QString sube)
 {
     if (ayarlar.fisYazici.isEmpty())
         co_return std::nullopt;
@@ -85,7 +86,8 @@ QCoro::Task<std::optional<bool>> BaskiServisi::listeBas(TeslimListesi liste, Aya
     co_return co_await gorev;
 }
 
-QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog)
+QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar ayarlar,
+                                                      YaziTipiKatalogu katalog)
 {
     if (ayarlar.fisYazici.isEmpty())
         co_return std::nullopt;
@@ -100,8 +102,8 @@ QCoro::Task<std::optional<bool>> BaskiServisi::fisBas(Gonderi gonderi, Ayarlar a
     co_return co_await gorev;
 }
 
-QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, BelgePdfYapici uret,
-                                       PdfBasSecenekleri secenekler)
+QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarlar ayarlar,
+                                       BelgePdfYapici uret, PdfBasSecenekleri secenekler)
 {
     const AktifBaski sayac;
     auto gorev = pdfYonlendir(std::move(yazici), std::move(sayfa), std::move(ayarlar), std::move(uret),
@@ -109,8 +111,8 @@ QCoro::Task<bool> BaskiServisi::pdfBas(QString yazici, QPageLayout sayfa, Ayarla
     co_return co_await gorev;
 }
 
-QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar, BelgePdfYapici uret,
-                                             PdfBasSecenekleri secenekler)
+QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, Ayarlar ayarlar,
+                                             BelgePdfYapici uret, PdfBasSecenekleri secenekler)
 {
     if (yazici == pdfYazicisi) {
         auto yapim = uret(sayfa);
@@ -132,8 +134,9 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
     const auto servis = belgeYazdirma_;
     const std::string ad = yazici.toStdString();
     const platform::SayfaOlcusu varsayilan = olcuye(varsayilanYazdirmaSayfasi());
-    auto secim = isciyeYaptir(
-        [servis, ad, varsayilan, yaziciAyarlari] { return servis->sayfaSec(ad, varsayilan, yaziciAyarlari); });
+    auto secim = isciyeYaptir([servis, ad, varsayilan, yaziciAyarlari] {
+        return servis->sayfaSec(ad, varsayilan, yaziciAyarlari);
+    });
     const platform::SayfaOlcusu secilen = co_await secim;
     const QPageLayout surucuSayfasi = sayfaya(secilen);
 
@@ -143,7 +146,8 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
     QByteArray pdf = co_await yapim;
     if (secenekler.netResimDpi) {
         const int dpi = *secenekler.netResimDpi;
-        auto cevirme = isciyeYaptir([pdf, surucuSayfasi, dpi] { return pdfNetResmeCevir(pdf, surucuSayfasi, dpi); });
+        auto cevirme =
+            isciyeYaptir([pdf, surucuSayfasi, dpi] { return pdfNetResmeCevir(pdf, surucuSayfasi, dpi); });
         pdf = co_await cevirme;
     }
     const std::string baytlar(pdf.constData(), std::size_t(pdf.size()));

@@ -2,16 +2,16 @@
 // PDF file), the raw job it becomes, and its one log line.
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
-#include "printkit/belge_yapi_taslari.h"
-#include "print/baski_servisi.h"
-#include "labels/languages/epl_yazici.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/scene/etiket_bitmapi.h"
 #include "labels/etiket_sahnesi_girisi.h"
+#include "labels/languages/epl_yazici.h"
 #include "labels/languages/komut_dili.h"
-#include "labels/scene/rasterlestirici.h"
 #include "labels/languages/tspl_yazici.h"
 #include "labels/languages/zpl_yazici.h"
+#include "labels/scene/etiket_bitmapi.h"
+#include "labels/scene/rasterlestirici.h"
+#include "print/baski_servisi.h"
+#include "printkit/belge_yapi_taslari.h"
 
 #include <QElapsedTimer>
 
@@ -33,9 +33,12 @@ QString ondalikliYaz(double deger)
 int hizSirasi(YaziciHizi hiz)
 {
     switch (hiz) {
-    case YaziciHizi::yavas: return 0;
-    case YaziciHizi::normal: return 1;
-    case YaziciHizi::hizli: return 2;
+    case YaziciHizi::yavas:
+        return 0;
+    case YaziciHizi::normal:
+        return 1;
+    case YaziciHizi::hizli:
+        return 2;
     }
     return 1;
 }
@@ -61,17 +64,20 @@ QCoro::Task<QByteArray> surucuEtiketPdfOlustur(const BaskiServisi& servis, Gonde
     const std::optional<QByteArray> logo = subeKimligiOlustur(servis.logolar(), ayarlar).etiketLogosu;
     const YaziciProfili profil = yaziciProfiliOku(ayarlar);
     const EtiketTasarimi tasarim = ayarlar.etiketMotoru == EtiketMotoru::yeni ? etiketTasarimiYeniOku(ayarlar)
-                                                                               : etiketTasarimiOku(ayarlar);
+                                                                              : etiketTasarimiOku(ayarlar);
     co_return sahnePdfOlustur(gonderi, katalog, logo, ayarlar.etiketMotoru, tasarim, ayarlar.etiketGenislikMm,
-                              profil.solOfsetMm, profil.ustOfsetMm, ayarlar.etiketYukseklikMm, profil.varisGri, sayfa);
+                              profil.solOfsetMm, profil.ustOfsetMm, ayarlar.etiketYukseklikMm,
+                              profil.varisGri, sayfa);
 }
 
-QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarlar ayarlar, YaziTipiKatalogu katalog)
+QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarlar ayarlar,
+                                                         YaziTipiKatalogu katalog)
 {
     if (ayarlar.etiketYazici.isEmpty())
         co_return std::nullopt;
     const BaskiServisi* servis = this;
-    EtiketSayfasiKurucusu sayfaUretici = [servis, gonderi, ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
+    EtiketSayfasiKurucusu sayfaUretici = [servis, gonderi, ayarlar,
+                                          katalog](int, std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*servis, gonderi, ayarlar, katalog, std::move(sayfa));
     };
     EtiketSahneleriYapici sahneUretici = [servis, gonderi, ayarlar, katalog] {
@@ -82,8 +88,8 @@ QCoro::Task<std::optional<bool>> BaskiServisi::etiketBas(Gonderi gonderi, Ayarla
     co_return co_await gorev;
 }
 
-QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKurucusu sayfaUretici, QString isTuru,
-                                             EtiketIsiSecenekleri secenekler)
+QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKurucusu sayfaUretici,
+                                             QString isTuru, EtiketIsiSecenekleri secenekler)
 {
     QElapsedTimer saat;
     saat.start();
@@ -108,7 +114,8 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKuruc
     try {
         if (dogrudan && (!secenekler.sahneUretici || !profil.komutlaBas || secenekler.resimZorla)) {
             yol = QStringLiteral("resim");
-            std::vector<EtiketSayfasiPdfYapici> ureticiler{[sayfaUretici]() { return sayfaUretici(1, std::nullopt); }};
+            std::vector<EtiketSayfasiPdfYapici> ureticiler{
+                [sayfaUretici]() { return sayfaUretici(1, std::nullopt); }};
             auto gorev = resimModuBas(ayarlar, std::move(ureticiler));
             sonuc = co_await gorev;
         } else if (dogrudan) {
@@ -135,8 +142,11 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKuruc
                 .netResimDpi = netDpi,
                 .ozelKagit = true,
             };
-            BelgePdfYapici uret = [sayfaUretici](QPageLayout sayfa) { return sayfaUretici(1, std::move(sayfa)); };
-            auto gorev = pdfBas(yazici, etiketSayfaBicimi(ayarlar), ayarlar, std::move(uret), std::move(pdfSecenekleri));
+            BelgePdfYapici uret = [sayfaUretici](QPageLayout sayfa) {
+                return sayfaUretici(1, std::move(sayfa));
+            };
+            auto gorev = pdfBas(yazici, etiketSayfaBicimi(ayarlar), ayarlar, std::move(uret),
+                                std::move(pdfSecenekleri));
             sonuc = co_await gorev;
         }
     } catch (const std::exception& e) {
@@ -144,12 +154,13 @@ QCoro::Task<bool> BaskiServisi::etiketIsiBas(Ayarlar ayarlar, EtiketSayfasiKuruc
         baskiGunluguYaz(ayarlar, bilgi, saat.elapsed(), netDpi, hataSonucu(e), isTuru, yol);
     } catch (...) {
         hata = std::current_exception();
-        baskiGunluguYaz(ayarlar, bilgi, saat.elapsed(), netDpi, QStringLiteral("hata(bilinmeyen)"), isTuru, yol);
+        baskiGunluguYaz(ayarlar, bilgi, saat.elapsed(), netDpi, QStringLiteral("hata(bilinmeyen)"), isTuru,
+                        yol);
     }
     if (hata)
         std::rethrow_exception(hata);
-    baskiGunluguYaz(ayarlar, bilgi, saat.elapsed(), netDpi, sonuc ? QStringLiteral("basari") : QStringLiteral("hata"),
-                    isTuru, yol);
+    baskiGunluguYaz(ayarlar, bilgi, saat.elapsed(), netDpi,
+                    sonuc ? QStringLiteral("basari") : QStringLiteral("hata"), isTuru, yol);
     co_return sonuc;
 }
 
@@ -167,7 +178,8 @@ QCoro::Task<bool> BaskiServisi::resimModuBas(Ayarlar ayarlar, std::vector<Etiket
         for (const EtiketSayfasiPdfYapici& uret : ureticiler) {
             auto yapim = uret();
             const QByteArray pdf = co_await yapim;
-            auto gorev = isciyeYaptir([pdf, dpi, W, H] { return pdfSayfasiRasterle(pdf, dpi).boyutla(W, H); });
+            auto gorev =
+                isciyeYaptir([pdf, dpi, W, H] { return pdfSayfasiRasterle(pdf, dpi).boyutla(W, H); });
             resimler.push_back(co_await gorev);
         }
         const YaziciDili dil = profil.dil;
@@ -175,9 +187,10 @@ QCoro::Task<bool> BaskiServisi::resimModuBas(Ayarlar ayarlar, std::vector<Etiket
         const int koyuluk = profil.koyuluk;
         const double genislik = ayarlar.etiketGenislikMm;
         const double yukseklik = ayarlar.etiketYukseklikMm;
-        auto gorev = isciyeYaptir([resimler = std::move(resimler), dil, dpi, hiz, koyuluk, genislik, yukseklik] {
-            return resimliHamIsOlustur(dil, resimler, dpi, hiz, koyuluk, genislik, yukseklik);
-        });
+        auto gorev =
+            isciyeYaptir([resimler = std::move(resimler), dil, dpi, hiz, koyuluk, genislik, yukseklik] {
+                return resimliHamIsOlustur(dil, resimler, dpi, hiz, koyuluk, genislik, yukseklik);
+            });
         is = co_await gorev;
     } catch (const std::exception& e) {
         throw EtiketBaskiHatasi(hazirlanamadi + hataMetni(e));
@@ -198,7 +211,8 @@ QCoro::Task<bool> BaskiServisi::komutModuBas(Ayarlar ayarlar, std::vector<Etiket
         for (const EtiketSahnesi& sahne : sahneler)
             kaymis.push_back(kaydir(sahne, profil.solOfsetMm, profil.ustOfsetMm));
         // Bitmaps of the text are drawn off the UI thread; the fonts were loaded at start-up.
-        auto gorev = komutProgramiYaz(profil.dil, std::move(kaymis), profil.dpi, hizSirasi(profil.hiz), profil.koyuluk);
+        auto gorev = komutProgramiYaz(profil.dil, std::move(kaymis), profil.dpi, hizSirasi(profil.hiz),
+                                      profil.koyuluk);
         is = co_await gorev;
     } catch (const std::exception& e) {
         throw EtiketBaskiHatasi(hazirlanamadi + hataMetni(e));
@@ -215,33 +229,37 @@ QCoro::Task<bool> BaskiServisi::hamIsGonder(Ayarlar ayarlar, QByteArray is)
     } catch (const EtiketBaskiHatasi&) {
         throw;
     } catch (const std::exception& e) {
-        throw EtiketBaskiHatasi(QStringLiteral("Etiket yazıcıya gönderilemedi: ") + QString::fromUtf8(e.what()));
+        throw EtiketBaskiHatasi(QStringLiteral("Etiket yazıcıya gönderilemedi: ") +
+                                QString::fromUtf8(e.what()));
     }
     co_return true;
 }
 
-void BaskiServisi::baskiGunluguYaz(const Ayarlar& ayarlar, const std::optional<YaziciBilgisi>& bilgi, qint64 sureMs,
-                                   std::optional<int> netResimDpi, const QString& sonuc, const QString& isTuru,
-                                   const std::optional<QString>& yol) const noexcept
+void BaskiServisi::baskiGunluguYaz(const Ayarlar& ayarlar, const std::optional<YaziciBilgisi>& bilgi,
+                                   qint64 sureMs, std::optional<int> netResimDpi, const QString& sonuc,
+                                   const QString& isTuru, const std::optional<QString>& yol) const noexcept
 {
     try {
         const YaziciProfili profil = yaziciProfiliOku(ayarlar);
-        const EtiketTasarimi tasarim = ayarlar.etiketMotoru == EtiketMotoru::yeni ? etiketTasarimiYeniOku(ayarlar)
-                                                                                   : etiketTasarimiOku(ayarlar);
+        const EtiketTasarimi tasarim = ayarlar.etiketMotoru == EtiketMotoru::yeni
+                                           ? etiketTasarimiYeniOku(ayarlar)
+                                           : etiketTasarimiOku(ayarlar);
         const auto yoksa = [](const std::optional<QString>& m) { return m.value_or(QStringLiteral("?")); };
-        QString satir = QStringLiteral("tur=") + isTuru + QStringLiteral(" yazici=\"") + ayarlar.etiketYazici
-            + QStringLiteral("\" surucu=\"") + yoksa(bilgi ? bilgi->surucuAdi : std::nullopt)
-            + QStringLiteral("\" port=\"") + yoksa(bilgi ? bilgi->port : std::nullopt) + QStringLiteral("\" dil=")
-            + depoAnahtari(profil.dil) + QStringLiteral(" dpi=") + QString::number(profil.dpi)
-            + QStringLiteral(" koyuluk=") + QString::number(profil.koyuluk) + QStringLiteral(" hiz=")
-            + depoAnahtari(profil.hiz) + QStringLiteral(" etiket=") + ondalikliYaz(ayarlar.etiketGenislikMm)
-            + QStringLiteral("x") + ondalikliYaz(ayarlar.etiketYukseklikMm) + QStringLiteral("mm parca=1 netresim=")
-            + (netResimDpi ? QString::number(*netResimDpi) + QStringLiteral("dpi") : QStringLiteral("yok"))
-            + QStringLiteral(" sure=") + QString::number(sureMs) + QStringLiteral("ms sonuc=") + sonuc;
+        QString satir =
+            QStringLiteral("tur=") + isTuru + QStringLiteral(" yazici=\"") + ayarlar.etiketYazici +
+            QStringLiteral("\" surucu=\"") + yoksa(bilgi ? bilgi->surucuAdi : std::nullopt) +
+            QStringLiteral("\" port=\"") + yoksa(bilgi ? bilgi->port : std::nullopt) +
+            QStringLiteral("\" dil=") + depoAnahtari(profil.dil) + QStringLiteral(" dpi=") +
+            QString::number(profil.dpi) + QStringLiteral(" koyuluk=") + QString::number(profil.koyuluk) +
+            QStringLiteral(" hiz=") + depoAnahtari(profil.hiz) + QStringLiteral(" etiket=") +
+            ondalikliYaz(ayarlar.etiketGenislikMm) + QStringLiteral("x") +
+            ondalikliYaz(ayarlar.etiketYukseklikMm) + QStringLiteral("mm parca=1 netresim=") +
+            (netResimDpi ? QString::number(*netResimDpi) + QStringLiteral("dpi") : QStringLiteral("yok")) +
+            QStringLiteral(" sure=") + QString::number(sureMs) + QStringLiteral("ms sonuc=") + sonuc;
         if (yol)
             satir += QStringLiteral(" yol=") + *yol;
-        satir += QStringLiteral(" motor=") + etiketMotoruAnahtari(ayarlar.etiketMotoru) + QStringLiteral(" sablon=")
-            + tasarim.sablon;
+        satir += QStringLiteral(" motor=") + etiketMotoruAnahtari(ayarlar.etiketMotoru) +
+                 QStringLiteral(" sablon=") + tasarim.sablon;
         gunlukBilgi(QStringLiteral("baski"), satir);
     } catch (...) {
         // A log line that cannot be built is left out; the job's answer stands.

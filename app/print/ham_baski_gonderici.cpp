@@ -7,7 +7,8 @@
 namespace nuvelo {
 
 Win32YaziciHatasi::Win32YaziciHatasi(QString cagri, std::uint32_t kod)
-    : std::runtime_error(ham_is::cagriHatasiMetni(cagri.toStdString(), kod)), cagri_(std::move(cagri)), kod_(kod)
+    : std::runtime_error(ham_is::cagriHatasiMetni(cagri.toStdString(), kod)), cagri_(std::move(cagri)),
+      kod_(kod)
 {
 }
 
@@ -18,7 +19,8 @@ QString Win32YaziciHatasi::metin() const
 
 QString win32HataMetni(const Win32YaziciHatasi& hata, const QString& yazici)
 {
-    return QString::fromStdString(ham_is::hataMesaji(hata.cagri().toStdString(), hata.kod(), yazici.toStdString()));
+    return QString::fromStdString(
+        ham_is::hataMesaji(hata.cagri().toStdString(), hata.kod(), yazici.toStdString()));
 }
 
 HamBaskiGonderici::HamBaskiGonderici(std::shared_ptr<platform::YazdirmaBiriktiricisi> biriktirici)

@@ -2,8 +2,8 @@
 // Turkish messages, and what the spooler knows about an installed printer.
 #pragma once
 
-#include "print/etiket_baski_hatasi.h"
 #include "platform/yazdirma_biriktiricisi.h"
+#include "print/etiket_baski_hatasi.h"
 
 #include <QByteArray>
 #include <QString>

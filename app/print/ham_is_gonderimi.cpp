@@ -40,20 +40,23 @@ std::string hataMesaji(std::string_view cagri, std::uint32_t kod, std::string_vi
     std::string mesaj;
     switch (kod) {
     case k::erisimReddedildi:
-        mesaj = "Yazıcıya erişim reddedildi: " + ad + ". Windows'ta bu yazıcıyı kullanma izniniz olmayabilir.";
+        mesaj =
+            "Yazıcıya erişim reddedildi: " + ad + ". Windows'ta bu yazıcıyı kullanma izniniz olmayabilir.";
         break;
     case k::dosyaYok:
     case k::gecersizYaziciAdi:
     case k::yaziciSilinmis:
     case k::yaziciBulunamadi:
-        mesaj = "Yazıcı bulunamadı: " + ad + ". Yazıcının adı değişmiş ya da silinmiş olabilir; Ayarlar'dan "
-                                             "yeniden seçin.";
+        mesaj = "Yazıcı bulunamadı: " + ad +
+                ". Yazıcının adı değişmiş ya da silinmiş olabilir; Ayarlar'dan "
+                "yeniden seçin.";
         break;
     case k::aygitHazirDegil:
     case k::mesgul:
     case k::rpcSunucusuYok:
-        mesaj = "Yazıcıya ulaşılamadı: " + ad + ". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
-                                                "hizmetinin çalıştığını kontrol edin.";
+        mesaj = "Yazıcıya ulaşılamadı: " + ad +
+                ". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
+                "hizmetinin çalıştığını kontrol edin.";
         break;
     case k::surucuYok:
         mesaj = "Yazıcının sürücüsü yüklü değil: " + ad + ".";

@@ -4,10 +4,10 @@
 #include "core/birimler.h"
 
 #include "labels/etiket_ayarlari.h"
-#include "labels/scene/etiket_pdf.h"
 #include "labels/etiket_sahnesi_girisi.h"
-#include "labels/scene/kod128.h"
 #include "labels/printer/yazici_profili.h"
+#include "labels/scene/etiket_pdf.h"
+#include "labels/scene/kod128.h"
 #include "printkit/deneme_gonderisi.h"
 
 #include <QFontMetricsF>
@@ -188,9 +188,9 @@ QCoro::Task<std::vector<EtiketSahnesi>> gonderiSahneleri(std::optional<QByteArra
 QCoro::Task<bool> sahneBas(BaskiServisi& servis, Ayarlar ayarlar, EtiketSahnesi sahne,
                            YaziTipiKatalogu katalog, QString isTuru)
 {
-    auto gorev =
-        servis.etiketIsiBas(ayarlar, sahneSayfaUretici(sahne, katalog, ayarlar), isTuru,
-                            {.sahneUretici = EtiketSahneleriYapici([sahne] { return hazirSahneler({sahne}); })});
+    auto gorev = servis.etiketIsiBas(
+        ayarlar, sahneSayfaUretici(sahne, katalog, ayarlar), isTuru,
+        {.sahneUretici = EtiketSahneleriYapici([sahne] { return hazirSahneler({sahne}); })});
     co_return co_await gorev;
 }
 
@@ -200,7 +200,8 @@ QCoro::Task<bool> gonderiBas(BaskiServisi& servis, Ayarlar ayarlar, Gonderi sayf
                              Gonderi komutGonderisi, YaziTipiKatalogu katalog, QString isTuru)
 {
     const BaskiServisi* s = &servis;
-    EtiketSayfasiKurucusu sayfaUretici = [s, sayfaGonderisi, ayarlar, katalog](int, std::optional<QPageLayout> sayfa) {
+    EtiketSayfasiKurucusu sayfaUretici = [s, sayfaGonderisi, ayarlar,
+                                          katalog](int, std::optional<QPageLayout> sayfa) {
         return surucuEtiketPdfOlustur(*s, sayfaGonderisi, ayarlar, katalog, std::move(sayfa));
     };
     EtiketSahneleriYapici sahneUretici = [s, komutGonderisi, ayarlar, katalog] {

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "core/ayarlar.h"
+#include "core/etiket_tasarimi_kumeleri.h"
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "print/baski_servisi.h"
-#include "labels/scene/etiket_sahnesi.h"
-#include "core/etiket_tasarimi_kumeleri.h"
 #include "labels/printer/yazici_kumeleri.h"
+#include "labels/scene/etiket_sahnesi.h"
+#include "print/baski_servisi.h"
 
 #include <QByteArray>
 #include <QPageLayout>

@@ -1,14 +1,15 @@
 // Recognition of an installed printer: its driver information read through the spooler, then the
 // same guess as for a typed name.
 #pragma once
-#include "print/ham_baski_gonderici.h"
 #include "labels/printer/yazici_tahmini.h"
+#include "print/ham_baski_gonderici.h"
 
 #include <qcoro/qcorotask.h>
 
 namespace nuvelo {
 
 // Never fails: a printer the spooler cannot describe is recognised from its name alone.
-QCoro::Task<YaziciTahmini> yaziciTahminiAl(QString yaziciAdi, const HamBaskiGonderici& gonderici = HamBaskiGonderici{});
+QCoro::Task<YaziciTahmini> yaziciTahminiAl(QString yaziciAdi,
+                                           const HamBaskiGonderici& gonderici = HamBaskiGonderici{});
 
 } // namespace nuvelo

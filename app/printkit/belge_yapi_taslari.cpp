@@ -44,7 +44,10 @@ SubeKimligi subeKimligiOlustur(const Logolar& logolar, const Ayarlar& ayarlar)
     return kimlik;
 }
 
-DenemeFiligrani::DenemeFiligrani(const YaziTipiKatalogu& katalog, double punto) : katalog_(katalog), punto_(punto) {}
+DenemeFiligrani::DenemeFiligrani(const YaziTipiKatalogu& katalog, double punto)
+    : katalog_(katalog), punto_(punto)
+{
+}
 
 void DenemeFiligrani::ciz(QPainter& boyaci, const QRectF& alan) const
 {

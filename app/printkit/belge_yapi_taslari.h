@@ -29,7 +29,8 @@ double metinGenisligi(const YaziTipiKatalogu& katalog, YaziTipi tip, const QStri
 YaziTipiKatalogu belgeYaziTipiSec(const YaziTipiKatalogu& katalog, const QString& kimlik);
 
 // What documents and labels print about the office.
-struct SubeKimligi {
+struct SubeKimligi
+{
     QString subeTelefonu; // as stored
     QString altNot;       // receipt footnote, as stored
     std::optional<QByteArray> belgeLogosu;
@@ -44,7 +45,8 @@ SubeKimligi subeKimligiOlustur(const Logolar& logolar, const Ayarlar& ayarlar);
 
 // The "DENEME" watermark of test prints: the catalogue's default family in its siyah weight,
 // grey #9E9E9E at opacity 0.35, turned 20° so that it rises from left to right, centred.
-class DenemeFiligrani {
+class DenemeFiligrani
+{
 public:
     static inline const QString metin = QStringLiteral("DENEME");
 

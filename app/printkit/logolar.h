@@ -12,7 +12,8 @@ namespace nuvelo {
 
 // "logo.png" for documents and "logo_etiket.png" for labels. The two files count as one logo:
 // a loaded pair has both, the empty pair neither.
-struct Logolar {
+struct Logolar
+{
     std::optional<QByteArray> belgeLogosu;
     std::optional<QByteArray> etiketLogosu;
 

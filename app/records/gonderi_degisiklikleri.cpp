@@ -40,14 +40,15 @@ std::optional<int> adetGecerliMi(const QString& metin)
     return adet;
 }
 
-QString duzeltmeSatiri(const QDateTime& zaman, int eskiAdet, const std::optional<double>& eskiUcret, int yeniAdet,
-                       const std::optional<double>& yeniUcret)
+QString duzeltmeSatiri(const QDateTime& zaman, int eskiAdet, const std::optional<double>& eskiUcret,
+                       int yeniAdet, const std::optional<double>& yeniUcret)
 {
     QStringList degisiklikler;
     if (eskiAdet != yeniAdet)
         degisiklikler << QStringLiteral("Adet: %1 → %2").arg(eskiAdet).arg(yeniAdet);
     if (!tutarlarAyniMi(eskiUcret, yeniUcret))
-        degisiklikler << QStringLiteral("Ücret: ") + ucretMetni(eskiUcret) + QStringLiteral(" → ") + ucretMetni(yeniUcret);
+        degisiklikler << QStringLiteral("Ücret: ") + ucretMetni(eskiUcret) + QStringLiteral(" → ") +
+                             ucretMetni(yeniUcret);
     if (degisiklikler.isEmpty())
         return {};
     return tarihSaatYaz(zaman) + QStringLiteral(" · ") + degisiklikler.join(QStringLiteral(", "));
@@ -55,8 +56,8 @@ QString duzeltmeSatiri(const QDateTime& zaman, int eskiAdet, const std::optional
 
 std::optional<Gonderi> GonderiDegisiklikDeposu::gecerliSatir(qint64 gonderiId)
 {
-    const QList<sqlite::Satir> satirlar =
-        vt_.sorgula(QStringLiteral("SELECT * FROM gonderiler WHERE id = ? AND iptal = 0 LIMIT 1"), {gonderiId});
+    const QList<sqlite::Satir> satirlar = vt_.sorgula(
+        QStringLiteral("SELECT * FROM gonderiler WHERE id = ? AND iptal = 0 LIMIT 1"), {gonderiId});
     if (satirlar.isEmpty())
         return std::nullopt;
     return Gonderi::haritadanOlustur(satirlar.first());
@@ -75,11 +76,11 @@ bool GonderiDegisiklikDeposu::gonderiIptalEt(qint64 gonderiId, const QString& ne
 {
     return vt_.calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1, iptal_tarih = ?, iptal_neden = ? "
                                        "WHERE id = ? AND iptal = 0"),
-                        {isoTarihYaz(zaman), neden.trimmed(), gonderiId})
-        > 0;
+                        {isoTarihYaz(zaman), neden.trimmed(), gonderiId}) > 0;
 }
 
-std::optional<Gonderi> GonderiDegisiklikDeposu::gonderiDuzelt(qint64 gonderiId, int adet, std::optional<double> ucret,
+std::optional<Gonderi> GonderiDegisiklikDeposu::gonderiDuzelt(qint64 gonderiId, int adet,
+                                                              std::optional<double> ucret,
                                                               const QDateTime& zaman)
 {
     return sqlite::islemde(vt_, [&]() -> std::optional<Gonderi> {
@@ -109,7 +110,8 @@ std::optional<Gonderi> GonderiDegisiklikDeposu::masrafKaydet(qint64 gonderiId, s
         std::optional<Gonderi> g = gecerliSatir(gonderiId);
         if (!g || tutarlarAyniMi(g->masraf, masraf))
             return std::nullopt;
-        vt_.calistir(QStringLiteral("UPDATE gonderiler SET masraf = ? WHERE id = ?"), {tutarDegeri(masraf), gonderiId});
+        vt_.calistir(QStringLiteral("UPDATE gonderiler SET masraf = ? WHERE id = ?"),
+                     {tutarDegeri(masraf), gonderiId});
         g->masraf = masraf;
         return g;
     });

@@ -21,8 +21,8 @@ std::optional<int> adetGecerliMi(const QString& metin);
 
 // One correction log line: "dd.MM.yyyy HH:mm · Adet: 2 → 3, Ücret: 150 ₺ → 175,50 ₺", listing only
 // what changed; empty when nothing changed.
-QString duzeltmeSatiri(const QDateTime& zaman, int eskiAdet, const std::optional<double>& eskiUcret, int yeniAdet,
-                       const std::optional<double>& yeniUcret);
+QString duzeltmeSatiri(const QDateTime& zaman, int eskiAdet, const std::optional<double>& eskiUcret,
+                       int yeniAdet, const std::optional<double>& yeniUcret);
 
 class GonderiDegisiklikDeposu
 {

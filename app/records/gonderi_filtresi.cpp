@@ -50,7 +50,8 @@ void GonderiFiltresi::yukle(VeritabaniServisi& veritabani, const QDateTime& simd
             }
         }
         bool sayi = false;
-        const qint64 kisiId = ayarOku(vt, filtreAnahtari::kisi).value_or(QString()).trimmed().toLongLong(&sayi);
+        const qint64 kisiId =
+            ayarOku(vt, filtreAnahtari::kisi).value_or(QString()).trimmed().toLongLong(&sayi);
         kisi_ = sayi ? KisiDeposu(veritabani).kisiGetir(kisiId) : std::nullopt;
         if (const std::optional<QString> rol = ayarOku(vt, filtreAnahtari::rol))
             rol_ = kisiRoluBul(*rol);
@@ -129,8 +130,9 @@ QCoro::Task<QList<KisiKaydi>> firmaSecenekleriGetir(VeritabaniServisi& veritaban
     // One channel for the firm field of whichever page is shown: only one has the clerk's keys.
     // A superseded search answers nothing; the field drops that answer as stale anyway.
     static const char firmaKanali = 0;
-    QCoro::Task<std::optional<QList<KisiKaydi>>> gorev = oneriOku(
-        veritabani, &firmaKanali, [kirpik](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(kirpik, 8, std::nullopt); });
+    QCoro::Task<std::optional<QList<KisiKaydi>>> gorev =
+        oneriOku(veritabani, &firmaKanali,
+                 [kirpik](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(kirpik, 8, std::nullopt); });
     std::optional<QList<KisiKaydi>> sonuc = co_await std::move(gorev);
     co_return sonuc.value_or(QList<KisiKaydi>{});
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "core/kisi.h"
-#include "records/kayit_deposu.h"
 #include "core/tarih_filtresi.h"
+#include "records/kayit_deposu.h"
 
 #include <QDateTime>
-#include <qcoro/qcorotask.h>
 #include <QString>
+#include <qcoro/qcorotask.h>
 
 #include <optional>
 
@@ -21,8 +21,8 @@ namespace filtreAnahtari {
 inline const QString tarih = QStringLiteral("filtre_tarih");         // preset name or "tumu"
 inline const QString baslangic = QStringLiteral("filtre_baslangic"); // yyyy-MM-dd, only with a range
 inline const QString bitis = QStringLiteral("filtre_bitis");
-inline const QString kisi = QStringLiteral("filtre_kisi");           // contact id or ""
-inline const QString rol = QStringLiteral("filtre_rol");             // "gonderen", "alici", "ikisi"
+inline const QString kisi = QStringLiteral("filtre_kisi"); // contact id or ""
+inline const QString rol = QStringLiteral("filtre_rol");   // "gonderen", "alici", "ikisi"
 } // namespace filtreAnahtari
 
 // One object, owned by the home shell and handed by reference to the pages that read and change

@@ -1,8 +1,8 @@
 #include "records/gonderi_kayitlari_durumu.h"
 
 #include "core/gunluk_servisi.h"
-#include "core/veritabani_servisi.h"
 #include "core/okuma_iscisi.h"
+#include "core/veritabani_servisi.h"
 #include "records/kayit_deposu.h"
 
 #include <QPointer>
@@ -13,11 +13,13 @@ namespace nuvelo {
 
 namespace {
 
-const QString okunamadiMetni = QStringLiteral("Kayıtlar okunamadı. Aramayı ya da filtreyi değiştirip yeniden deneyin.");
+const QString okunamadiMetni =
+    QStringLiteral("Kayıtlar okunamadı. Aramayı ya da filtreyi değiştirip yeniden deneyin.");
 
 } // namespace
 
-GonderiKayitlariDurumu::GonderiKayitlariDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, QObject* ust)
+GonderiKayitlariDurumu::GonderiKayitlariDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre,
+                                               QObject* ust)
     : QObject(ust), veritabani_(veritabani), filtre_(filtre)
 {
     aramaZamanlayicisi_.setSingleShot(true);
@@ -60,8 +62,9 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
         Q_EMIT sayfaDegisti();
         Q_EMIT durumDegisti();
 
-        QCoro::Task<qint64> sayGorevi = okumaIscide(
-            veritabani_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderiSay(sorgu); });
+        QCoro::Task<qint64> sayGorevi = okumaIscide(veritabani_, [sorgu](VeritabaniServisi& v) {
+            return KayitDeposu(v.veritabani()).gonderiSay(sorgu);
+        });
         toplam = co_await std::move(sayGorevi);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
@@ -110,7 +113,8 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
         co_return;
     dahaYukleniyor_ = false;
     if (!hata.isEmpty()) {
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi kayıtlarının devamı okunamadı"), {.hata = hata});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi kayıtlarının devamı okunamadı"),
+                   {.hata = hata});
         dahaVar_ = false;
         Q_EMIT durumDegisti();
         co_return;

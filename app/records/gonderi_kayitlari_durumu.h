@@ -7,11 +7,11 @@
 #include "core/gonderi.h"
 #include "records/gonderi_filtresi.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QCoro/QCoroTask>
 
 namespace nuvelo {
 

@@ -1,8 +1,8 @@
 #include "records/kayit_deposu.h"
 
+#include "contacts/kisi_deposu.h"
 #include "core/kayit_okuma.h"
 #include "core/veritabani_servisi.h"
-#include "contacts/kisi_deposu.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -39,10 +39,11 @@ GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
     // The clerk types the receipt number as the receipt shows it; its year is not in the search
     // text, so it is looked up by id and year instead of word by word.
     const std::optional<std::pair<int, qint64>> fis = fisNumarasi(sorgu.arama);
-    const AramaKosulu arama = fis ? AramaKosulu{QStringLiteral("(id = ? AND tarih LIKE ?)"),
-                                                {QVariant::fromValue(fis->second),
-                                                 QStringLiteral("%1-%").arg(fis->first, 4, 10, QLatin1Char('0'))}}
-                                  : aramaKosuluKur(sorgu.arama, std::nullopt, true);
+    const AramaKosulu arama =
+        fis ? AramaKosulu{QStringLiteral("(id = ? AND tarih LIKE ?)"),
+                          {QVariant::fromValue(fis->second),
+                           QStringLiteral("%1-%").arg(fis->first, 4, 10, QLatin1Char('0'))}}
+            : aramaKosuluKur(sorgu.arama, std::nullopt, true);
     if (!arama.kosul.isEmpty()) {
         parcalar << arama.kosul;
         argumanlar << arama.argumanlar;
@@ -74,7 +75,8 @@ GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
 
 KayitDeposu::KayitDeposu(VeritabaniServisi& veritabani) : vt_(veritabani.veritabani()) {}
 
-QList<Gonderi> KayitDeposu::gonderileriSorgula(const GonderiSorgusu& sorgu, std::optional<int> limit, int atla)
+QList<Gonderi> KayitDeposu::gonderileriSorgula(const GonderiSorgusu& sorgu, std::optional<int> limit,
+                                               int atla)
 {
     const GonderiKosulu k = gonderiKosuluKur(sorgu);
     QString sql = QStringLiteral("SELECT * FROM gonderiler");

@@ -21,9 +21,9 @@ class VeritabaniServisi;
 // What the clerk narrowed the shipments to. Absent parts select everything.
 struct GonderiSorgusu
 {
-    QString arama;              // as typed; split into words and folded by the condition
-    std::optional<QDate> bas;   // first day included
-    std::optional<QDate> bit;   // last day included (the whole day)
+    QString arama;            // as typed; split into words and folded by the condition
+    std::optional<QDate> bas; // first day included
+    std::optional<QDate> bit; // last day included (the whole day)
     std::optional<qint64> kisiId;
     std::optional<KisiRolu> rol; // with a contact: which side it must be on; none = either side
     bool iptalHaric = false;     // leave cancelled shipments out (reports and exports)

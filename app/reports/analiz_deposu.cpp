@@ -79,8 +79,9 @@ double AnalizDeposu::listeMasraflariToplami(std::optional<QDate> bas, std::optio
         parcalar << QStringLiteral("kesilis < ?");
         argumanlar << gunBasiMetni(bit->addDays(1));
     }
-    sqlite::Deyim d = vt_.hazirla(QStringLiteral("SELECT COALESCE(SUM(masraf), 0) AS t FROM teslim_listeleri WHERE ")
-                                  + parcalar.join(QStringLiteral(" AND ")));
+    sqlite::Deyim d =
+        vt_.hazirla(QStringLiteral("SELECT COALESCE(SUM(masraf), 0) AS t FROM teslim_listeleri WHERE ") +
+                    parcalar.join(QStringLiteral(" AND ")));
     d.baglaHepsi(argumanlar);
     return d.adim() ? d.gercek(0) : 0.0;
 }
@@ -92,28 +93,31 @@ AnalizDagilimi AnalizDeposu::analizDagilimiGetir(std::optional<QDate> bas, std::
     const QString w = QStringLiteral(" WHERE ") + k.kosul;
     AnalizDagilimi sonuc;
 
-    sqlite::Deyim aylar = vt_.hazirla(QStringLiteral("SELECT substr(tarih, 1, 7) AS ay, COUNT(*) AS sayi, "
-                                                     "COALESCE(SUM(adet), 0) AS adet, COALESCE(SUM(ucret), 0) AS toplam "
-                                                     "FROM gonderiler")
-                                      + w + QStringLiteral(" GROUP BY ay ORDER BY ay"));
+    sqlite::Deyim aylar =
+        vt_.hazirla(QStringLiteral("SELECT substr(tarih, 1, 7) AS ay, COUNT(*) AS sayi, "
+                                   "COALESCE(SUM(adet), 0) AS adet, COALESCE(SUM(ucret), 0) AS toplam "
+                                   "FROM gonderiler") +
+                    w + QStringLiteral(" GROUP BY ay ORDER BY ay"));
     aylar.baglaHepsi(k.argumanlar);
     while (aylar.adim())
         sonuc.aylar.append({aylar.metin(0), aylar.tamsayi(1), aylar.gercek(3)});
 
     sqlite::Deyim gunler = vt_.hazirla(QStringLiteral("SELECT substr(tarih, 1, 10) AS gun, COUNT(*) AS sayi, "
-                                                      "COALESCE(SUM(ucret), 0) AS toplam FROM gonderiler")
-                                       + w + QStringLiteral(" GROUP BY gun ORDER BY gun"));
+                                                      "COALESCE(SUM(ucret), 0) AS toplam FROM gonderiler") +
+                                       w + QStringLiteral(" GROUP BY gun ORDER BY gun"));
     gunler.baglaHepsi(k.argumanlar);
     while (gunler.adim())
         sonuc.gunler.append({gunler.metin(0), gunler.tamsayi(1), gunler.gercek(2)});
 
     // With the role "sender" the other side is what is worth ranking: its recipients.
-    const QString sutun = rol == KisiRolu::gonderen ? QStringLiteral("alici_unvan") : QStringLiteral("gonderen_unvan");
+    const QString sutun =
+        rol == KisiRolu::gonderen ? QStringLiteral("alici_unvan") : QStringLiteral("gonderen_unvan");
     sonuc.gondericiMi = sutun == QStringLiteral("gonderen_unvan");
-    sqlite::Deyim adlar = vt_.hazirla(QStringLiteral("SELECT ") + sutun
-                                      + QStringLiteral(" AS ad, COUNT(*) AS sayi, COALESCE(SUM(ucret), 0) AS toplam FROM gonderiler")
-                                      + w + QStringLiteral(" AND ") + sutun + QStringLiteral(" <> '' GROUP BY ") + sutun
-                                      + QStringLiteral(" ORDER BY sayi DESC, toplam DESC LIMIT ?"));
+    sqlite::Deyim adlar = vt_.hazirla(
+        QStringLiteral("SELECT ") + sutun +
+        QStringLiteral(" AS ad, COUNT(*) AS sayi, COALESCE(SUM(ucret), 0) AS toplam FROM gonderiler") + w +
+        QStringLiteral(" AND ") + sutun + QStringLiteral(" <> '' GROUP BY ") + sutun +
+        QStringLiteral(" ORDER BY sayi DESC, toplam DESC LIMIT ?"));
     QVariantList argumanlar = k.argumanlar;
     argumanlar << analizKisiSiniri;
     adlar.baglaHepsi(argumanlar);
@@ -145,8 +149,8 @@ std::optional<QString> karsilastirmaNotu(double deger, std::optional<double> onc
     const double x = std::round((deger - *onceki) * 100.0 / *onceki);
     if (x == 0)
         return QStringLiteral("Önceki dönemle aynı");
-    return QStringLiteral("Önceki döneme göre %") + QString::number(qint64(std::fabs(x))) + QLatin1Char(' ')
-        + (x > 0 ? QStringLiteral("fazla") : QStringLiteral("az"));
+    return QStringLiteral("Önceki döneme göre %") + QString::number(qint64(std::fabs(x))) + QLatin1Char(' ') +
+           (x > 0 ? QStringLiteral("fazla") : QStringLiteral("az"));
 }
 
 } // namespace nuvelo

@@ -83,7 +83,8 @@ public:
 
     // Days are whole calendar days, both ends included; none = open on that side.
     AnalizOzeti analizOzetiGetir(std::optional<QDate> bas, std::optional<QDate> bit,
-                                 std::optional<qint64> kisiId = std::nullopt, std::optional<KisiRolu> rol = std::nullopt);
+                                 std::optional<qint64> kisiId = std::nullopt,
+                                 std::optional<KisiRolu> rol = std::nullopt);
     // Expenses of the delivery lists cut in the range; open lists never count.
     double listeMasraflariToplami(std::optional<QDate> bas, std::optional<QDate> bit);
     AnalizDagilimi analizDagilimiGetir(std::optional<QDate> bas, std::optional<QDate> bit,

@@ -2,16 +2,16 @@
 #include "reports/analiz_ekrani_durumu.h"
 
 #include "core/gunluk_servisi.h"
-#include "core/veritabani_hata_metni.h"
 #include "core/okuma_iscisi.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 
 #include <QPointer>
 
 namespace nuvelo {
 
-AnalizEkraniDurumu::AnalizEkraniDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu,
-                                       QObject* ust)
+AnalizEkraniDurumu::AnalizEkraniDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre,
+                                       bool masrafModu, QObject* ust)
     : QObject(ust), vt_(veritabani), filtre_(filtre), masrafModu_(masrafModu)
 {
 }
@@ -46,7 +46,8 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
         co_return;
     yukleniyor_ = false;
     // The read logged its error; the page says so instead of spinning until the next load.
-    hata_ = veri ? QString() : QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.");
+    hata_ = veri ? QString()
+                 : QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.");
     veri_ = veri ? std::move(*veri) : decltype(veri_){};
     Q_EMIT degisti();
 }

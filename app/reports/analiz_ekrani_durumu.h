@@ -7,8 +7,8 @@
 #include "records/gonderi_filtresi.h"
 #include "reports/analiz_verisi.h"
 
-#include <QObject>
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 namespace nuvelo {
 
@@ -19,7 +19,8 @@ class AnalizEkraniDurumu : public QObject
     Q_OBJECT
 public:
     // `masrafModu`: the expense setting is `kargo` or `liste`.
-    AnalizEkraniDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, QObject* ust = nullptr);
+    AnalizEkraniDurumu(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu,
+                       QObject* ust = nullptr);
 
     GonderiFiltresi& filtre() const { return filtre_; }
     bool masrafModu() const { return masrafModu_; }

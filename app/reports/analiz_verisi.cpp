@@ -2,8 +2,8 @@
 #include "reports/analiz_verisi.h"
 
 #include "core/bicimlendirici.h"
-#include "core/sqlite.h"
 #include "core/donem_secimi.h"
+#include "core/sqlite.h"
 #include "records/kayit_deposu.h"
 
 #include <QMap>
@@ -72,8 +72,8 @@ QList<GunCubugu> gunlukCubuklar(const TarihAraligi& aralik, const QList<AnalizGu
             c.kayitVar = true;
         }
         c.oran = std::clamp(enCok > 0 ? double(c.sayi) / enCok : 0.0, 0.03, 1.0);
-        c.ipucu = ikiHane(gun.day()) + QLatin1Char('.') + ikiHane(gun.month()) + QStringLiteral(": ")
-            + QString::number(c.sayi) + QStringLiteral(" gönderi");
+        c.ipucu = ikiHane(gun.day()) + QLatin1Char('.') + ikiHane(gun.month()) + QStringLiteral(": ") +
+                  QString::number(c.sayi) + QStringLiteral(" gönderi");
         if (c.kayitVar)
             c.ipucu += QStringLiteral(" · ") + ekranParasi(c.toplam);
         cubuklar.append(c);

@@ -1,10 +1,10 @@
 // The spreadsheet export; see excel_aktarimi.h.
 #include "reports/excel_aktarimi.h"
 
-#include "core/sqlite.h"
-#include "core/veritabani_servisi.h"
 #include "core/isci_gorevi.h"
 #include "core/okuma_iscisi.h"
+#include "core/sqlite.h"
+#include "core/veritabani_servisi.h"
 #include "records/kayit_deposu.h"
 #include "reports/xlsx_yazici.h"
 
@@ -48,8 +48,8 @@ HazirKitap excelKitabiHazirla(const QString& veritabaniYolu, const ExcelAktarimI
     return {gonderiXlsxOlustur(gonderiler, baslik), gonderiler.size()};
 }
 
-QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarimIstegi istek, XlsxKaydedici kaydet,
-                                     Bildirici bildir)
+QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarimIstegi istek,
+                                     XlsxKaydedici kaydet, Bildirici bildir)
 {
     try {
         const QString yol = veritabani.yol();
@@ -60,7 +60,8 @@ QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarim
         const std::optional<QString> kaydedilen = co_await std::move(kayit);
         if (!kaydedilen)
             co_return;
-        bildir(QString::number(kitap.gonderiSayisi) + QStringLiteral(" gönderi Excel'e aktarıldı: ") + *kaydedilen);
+        bildir(QString::number(kitap.gonderiSayisi) + QStringLiteral(" gönderi Excel'e aktarıldı: ") +
+               *kaydedilen);
     } catch (const std::exception& e) {
         bildir(QStringLiteral("Excel dosyası kaydedilemedi: ") + QString::fromUtf8(e.what()));
     }

@@ -7,8 +7,8 @@
 #include "records/gonderi_filtresi.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -45,14 +45,15 @@ struct HazirKitap
 HazirKitap excelKitabiHazirla(const QString& veritabaniYolu, const ExcelAktarimIstegi& istek);
 
 // Chooses the location and writes the bytes there; none when the clerk cancels.
-using XlsxKaydedici = std::function<QCoro::Task<std::optional<QString>>(QByteArray baytlar, QString onerilenAd)>;
+using XlsxKaydedici =
+    std::function<QCoro::Task<std::optional<QString>>(QByteArray baytlar, QString onerilenAd)>;
 using Bildirici = std::function<void(const QString& metin)>;
 
 inline constexpr int aktarimMesajiMs = 4000;
 
 // Builds, asks, writes, and tells: "<n> gönderi Excel'e aktarıldı: <path>" or "Excel dosyası
 // kaydedilemedi: <error>"; nothing when the clerk cancels.
-QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarimIstegi istek, XlsxKaydedici kaydet,
-                                     Bildirici bildir);
+QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarimIstegi istek,
+                                     XlsxKaydedici kaydet, Bildirici bildir);
 
 } // namespace nuvelo

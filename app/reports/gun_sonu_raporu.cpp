@@ -27,8 +27,8 @@ QColor gri(double oran)
 class TabloSatiri final : public Oge
 {
 public:
-    TabloSatiri(std::vector<OgeP> hucreler, std::vector<double> paylar, double dikeyIc, std::optional<QColor> dolgu,
-                bool altCizgi)
+    TabloSatiri(std::vector<OgeP> hucreler, std::vector<double> paylar, double dikeyIc,
+                std::optional<QColor> dolgu, bool altCizgi)
         : hucreler_(std::move(hucreler)), paylar_(std::move(paylar)), dikeyIc_(dikeyIc), dolgu_(dolgu),
           altCizgi_(altCizgi)
     {
@@ -58,8 +58,8 @@ public:
             const double cx = i == 0 ? x : (i == hucreler_.size() ? x - cizgiPt : x - cizgiPt / 2);
             boyaci.fillRect(QRectF(cx, alan.top(), cizgiPt, dikeyBoy), cizgi);
             if (i < hucreler_.size()) {
-                const QRectF hucre(x + yatayIc, alan.top() + cizgiPt + dikeyIc_, std::max(0.0, g[i] - 2 * yatayIc),
-                                   h - cizgiPt - 2 * dikeyIc_);
+                const QRectF hucre(x + yatayIc, alan.top() + cizgiPt + dikeyIc_,
+                                   std::max(0.0, g[i] - 2 * yatayIc), h - cizgiPt - 2 * dikeyIc_);
                 const double boy = hucreler_[i]->olc(hucre.width()).height();
                 hucreler_[i]->ciz(boyaci, QRectF(hucre.topLeft(), QSizeF(hucre.width(), boy)));
                 x += g[i];
@@ -163,17 +163,21 @@ YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziT
 
     std::vector<Blok> bloklar;
     const double ortalama = o.ucretli > 0 ? o.ucretToplami / o.ucretli : 0;
-    const OgeP kutular = satir({esnek(ozetKutusu(katalog, QStringLiteral("Gönderi"), QString::number(o.gecerli.size()))),
-                                bosluk(10), esnek(ozetKutusu(katalog, QStringLiteral("Toplam Adet"), QString::number(o.adet))),
-                                bosluk(10),
-                                esnek(ozetKutusu(katalog, QStringLiteral("Toplam Ücret"), paraYaz(o.ucretToplami) + QStringLiteral(" TL"))),
-                                bosluk(10),
-                                esnek(ozetKutusu(katalog, QStringLiteral("Ortalama Ücret"), paraYaz(ortalama) + QStringLiteral(" TL")))},
-                               Hiza::ger);
+    const OgeP kutular = satir(
+        {esnek(ozetKutusu(katalog, QStringLiteral("Gönderi"), QString::number(o.gecerli.size()))), bosluk(10),
+         esnek(ozetKutusu(katalog, QStringLiteral("Toplam Adet"), QString::number(o.adet))), bosluk(10),
+         esnek(ozetKutusu(katalog, QStringLiteral("Toplam Ücret"),
+                          paraYaz(o.ucretToplami) + QStringLiteral(" TL"))),
+         bosluk(10),
+         esnek(ozetKutusu(katalog, QStringLiteral("Ortalama Ücret"),
+                          paraYaz(ortalama) + QStringLiteral(" TL")))},
+        Hiza::ger);
     bloklar.push_back({[kutular](bool) { return kutular; }});
     if (iptalSayisi > 0) {
-        const OgeP iptal = sutun({bosluk(6), metin(QString::number(iptalSayisi) + QStringLiteral(" iptal edilen fiş rapora dahil değildir."),
-                                                   {katalog, YaziTipi::normal, 8.5, gri(0.38)})});
+        const OgeP iptal =
+            sutun({bosluk(6), metin(QString::number(iptalSayisi) +
+                                        QStringLiteral(" iptal edilen fiş rapora dahil değildir."),
+                                    {katalog, YaziTipi::normal, 8.5, gri(0.38)})});
         bloklar.push_back({[iptal](bool) { return iptal; }});
     }
 
@@ -193,19 +197,21 @@ YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziT
     };
     const std::vector<OgeP> baslikHucreleri = hucreler(basliklar, {katalog, YaziTipi::kalin, 8.5});
     bloklar.push_back({[=](bool son) {
-                           return sutun({bosluk(16), OgeP(std::make_shared<TabloSatiri>(baslikHucreleri, paylar, 5, gri(0.933), son))},
+                           return sutun({bosluk(16), OgeP(std::make_shared<TabloSatiri>(
+                                                         baslikHucreleri, paylar, 5, gri(0.933), son))},
                                         Hiza::ger);
                        },
                        true});
     const MetinStili satirStili{katalog, YaziTipi::normal, 9};
     for (const Gonderi& g : o.gecerli) {
-        QStringList degerler{belgeNoYaz(g.tarih, g.id ? altiHane(*g.id) : QString()), g.gonderen.unvan, g.alici.unvan,
-                             QString::number(g.adet),
+        QStringList degerler{belgeNoYaz(g.tarih, g.id ? altiHane(*g.id) : QString()), g.gonderen.unvan,
+                             g.alici.unvan, QString::number(g.adet),
                              g.ucret ? paraYaz(*g.ucret) + QStringLiteral(" TL") : QStringLiteral("—")};
         if (cokGunlu)
             degerler << tarihSaatYaz(g.tarih);
         const std::vector<OgeP> h = hucreler(degerler, satirStili);
-        bloklar.push_back({[=](bool son) { return std::make_shared<TabloSatiri>(h, paylar, 4, std::nullopt, son); }, true});
+        bloklar.push_back(
+            {[=](bool son) { return std::make_shared<TabloSatiri>(h, paylar, 4, std::nullopt, son); }, true});
     }
 
     // Pages: the header, then blocks while they fit, keeping room for the last row's line below.

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/gonderi.h"
+#include "core/tarih_filtresi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "documents/yerlesim_sayfa.h"
-#include "core/tarih_filtresi.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,9 +2,9 @@
 #include "reports/gun_sonu_raporu_durumu.h"
 
 #include "core/gunluk_servisi.h"
-#include "core/veritabani_hata_metni.h"
 #include "core/okuma_iscisi.h"
 #include "core/sqlite.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "records/kayit_deposu.h"
 #include "reports/analiz_verisi.h"
@@ -46,7 +46,8 @@ QCoro::Task<> GunSonuRaporuDurumu::yukle()
     yukleniyor_ = true;
     Q_EMIT degisti();
     const TarihAraligi aralik = aralik_;
-    auto okuma = okumaIscide(vt_, [aralik](VeritabaniServisi& v) { return gunSonuVerisiGetir(v.veritabani(), aralik); });
+    auto okuma = okumaIscide(
+        vt_, [aralik](VeritabaniServisi& v) { return gunSonuVerisiGetir(v.veritabani(), aralik); });
     std::optional<GunSonuVerisi> veri;
     try {
         veri = co_await std::move(okuma);
@@ -76,8 +77,8 @@ bool GunSonuRaporuDurumu::donemSec(const DonemSecimi& secim)
 QCoro::Task<QList<Gonderi>> GunSonuRaporuDurumu::raporSatirlari()
 {
     const GonderiSorgusu sorgu = donemSorgusu(aralik_);
-    auto okuma =
-        okumaIscide(vt_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu); });
+    auto okuma = okumaIscide(
+        vt_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu); });
     co_return co_await std::move(okuma);
 }
 

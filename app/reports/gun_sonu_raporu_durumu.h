@@ -3,14 +3,14 @@
 // only the latest load shows.
 #pragma once
 
-#include "core/gonderi.h"
 #include "core/donem_secimi.h"
+#include "core/gonderi.h"
 #include "reports/analiz_deposu.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QCoro/QCoroTask>
 
 namespace nuvelo {
 
@@ -25,13 +25,15 @@ struct GunSonuVerisi
 };
 
 // The period's totals (no contact, no role) and its newest valid shipments, at most `sinir`.
-GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik, int sinir = gunSonuSatirSiniri);
+GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik,
+                                 int sinir = gunSonuSatirSiniri);
 
 class GunSonuRaporuDurumu : public QObject
 {
     Q_OBJECT
 public:
-    explicit GunSonuRaporuDurumu(VeritabaniServisi& veritabani, const QDateTime& simdi = QDateTime::currentDateTime(),
+    explicit GunSonuRaporuDurumu(VeritabaniServisi& veritabani,
+                                 const QDateTime& simdi = QDateTime::currentDateTime(),
                                  QObject* ust = nullptr);
 
     TarihFiltresi donem() const { return donem_; }

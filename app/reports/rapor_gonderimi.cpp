@@ -14,7 +14,7 @@ platform::SayfaOlcusu raporSayfasi()
 }
 
 QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
-                              std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
+                               std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
     if (!hedef.dosya.isEmpty()) {
         // Named before it is awaited (core/isci_gorevi.h).
@@ -23,8 +23,8 @@ QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeA
     }
     // The job keeps the report's A4 whatever the printer's own stored paper is.
     auto is = isciyeYaptir([hedef, pdf, belgeAdi, servis] {
-        return servis->pdfYazdir(hedef.yazici.toStdString(), belgeAdi.toStdString(), pdf.toStdString(), raporSayfasi(),
-                                 false);
+        return servis->pdfYazdir(hedef.yazici.toStdString(), belgeAdi.toStdString(), pdf.toStdString(),
+                                 raporSayfasi(), false);
     });
     co_return co_await std::move(is);
 }

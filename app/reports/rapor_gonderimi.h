@@ -5,8 +5,8 @@
 #include "platform/belge_yazdirma.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <memory>
 
@@ -27,6 +27,6 @@ platform::SayfaOlcusu raporSayfasi();
 // Hands the PDF over, off the UI thread: true when the printer took the whole job or the file is
 // written; false when the printer refused it or the file could not be written.
 QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
-                              std::shared_ptr<platform::BelgeYazdirmaServisi> servis);
+                               std::shared_ptr<platform::BelgeYazdirmaServisi> servis);
 
 } // namespace nuvelo

@@ -13,43 +13,47 @@ namespace {
 
 const QString xmlBildirimi = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
 const QString anaAdAlani = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
-const QString iliskiTuru = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString iliskiTuru =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
 QString icerikTurleri()
 {
-    return xmlBildirimi
-        + QStringLiteral(R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-                         R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-                         R"(<Default Extension="xml" ContentType="application/xml"/>)"
-                         R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
-                         R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
-                         R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)"
-                         R"(</Types>)");
+    return xmlBildirimi +
+           QStringLiteral(
+               R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+               R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+               R"(<Default Extension="xml" ContentType="application/xml"/>)"
+               R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
+               R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
+               R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)"
+               R"(</Types>)");
 }
 
 QString paketIliskileri()
 {
-    return xmlBildirimi
-        + QStringLiteral(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)")
-        + QStringLiteral(R"(<Relationship Id="rId1" Type=")") + iliskiTuru
-        + QStringLiteral(R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+    return xmlBildirimi +
+           QStringLiteral(
+               R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
+           QStringLiteral(R"(<Relationship Id="rId1" Type=")") + iliskiTuru +
+           QStringLiteral(R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
 }
 
 QString calismaKitabi(const QString& sayfaAdi)
 {
-    return xmlBildirimi + QStringLiteral(R"(<workbook xmlns=")") + anaAdAlani + QStringLiteral(R"(" xmlns:r=")")
-        + iliskiTuru + QStringLiteral(R"("><sheets><sheet name=")") + xmlKacis(sayfaAdi)
-        + QStringLiteral(R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+    return xmlBildirimi + QStringLiteral(R"(<workbook xmlns=")") + anaAdAlani +
+           QStringLiteral(R"(" xmlns:r=")") + iliskiTuru + QStringLiteral(R"("><sheets><sheet name=")") +
+           xmlKacis(sayfaAdi) + QStringLiteral(R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)");
 }
 
 QString calismaKitabiIliskileri()
 {
-    return xmlBildirimi
-        + QStringLiteral(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)")
-        + QStringLiteral(R"(<Relationship Id="rId1" Type=")") + iliskiTuru
-        + QStringLiteral(R"(/worksheet" Target="worksheets/sheet1.xml"/>)")
-        + QStringLiteral(R"(<Relationship Id="rId2" Type=")") + iliskiTuru
-        + QStringLiteral(R"(/styles" Target="styles.xml"/></Relationships>)");
+    return xmlBildirimi +
+           QStringLiteral(
+               R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
+           QStringLiteral(R"(<Relationship Id="rId1" Type=")") + iliskiTuru +
+           QStringLiteral(R"(/worksheet" Target="worksheets/sheet1.xml"/>)") +
+           QStringLiteral(R"(<Relationship Id="rId2" Type=")") + iliskiTuru +
+           QStringLiteral(R"(/styles" Target="styles.xml"/></Relationships>)");
 }
 
 // One cell format; the apply flags name what differs from the default (0) format.
@@ -72,32 +76,39 @@ QString bicimSayfasi()
 {
     // Formats by style index s: 0 row text, 1 title row, 2 whole number, 3 money, 4 total text,
     // 5 total money, 6 total whole number.
-    struct { int sayi, yazi, dolgu; } const bicimler[] = {{0, 0, 0}, {0, 1, 2}, {1, 0, 0}, {164, 0, 0},
-                                                         {0, 1, 0}, {164, 1, 0}, {1, 1, 0}};
+    struct
+    {
+        int sayi, yazi, dolgu;
+    } const bicimler[] = {{0, 0, 0}, {0, 1, 2}, {1, 0, 0}, {164, 0, 0}, {0, 1, 0}, {164, 1, 0}, {1, 1, 0}};
     QString hucreBicimleri;
     for (const auto& b : bicimler)
         hucreBicimleri += hucreBicimi(b.sayi, b.yazi, b.dolgu);
-    return xmlBildirimi + QStringLiteral(R"(<styleSheet xmlns=")") + anaAdAlani + QStringLiteral(R"(">)")
-        + QStringLiteral(R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
-                         R"(<fonts count="2"><font><sz val="11"/><name val="Calibri"/></font>)"
-                         R"(<font><b/><sz val="11"/><name val="Calibri"/></font></fonts>)"
-                         R"(<fills count="3"><fill><patternFill patternType="none"/></fill>)"
-                         R"(<fill><patternFill patternType="gray125"/></fill>)"
-                         R"(<fill><patternFill patternType="solid"><fgColor rgb="FFE6F2EE"/><bgColor indexed="64"/></patternFill></fill></fills>)"
-                         R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
-                         R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
-                         R"(<cellXfs count="7">)")
-        + hucreBicimleri
-        + QStringLiteral(R"(</cellXfs><cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles></styleSheet>)");
+    return xmlBildirimi + QStringLiteral(R"(<styleSheet xmlns=")") + anaAdAlani + QStringLiteral(R"(">)") +
+           QStringLiteral(
+               R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
+               R"(<fonts count="2"><font><sz val="11"/><name val="Calibri"/></font>)"
+               R"(<font><b/><sz val="11"/><name val="Calibri"/></font></fonts>)"
+               R"(<fills count="3"><fill><patternFill patternType="none"/></fill>)"
+               R"(<fill><patternFill patternType="gray125"/></fill>)"
+               R"(<fill><patternFill patternType="solid"><fgColor rgb="FFE6F2EE"/><bgColor indexed="64"/></patternFill></fill></fills>)"
+               R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
+               R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+               R"(<cellXfs count="7">)") +
+           hucreBicimleri +
+           QStringLiteral(
+               R"(</cellXfs><cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles></styleSheet>)");
 }
 
 // Style index of a number cell by the column's format, in a shipment row or in the total row.
 int sayiStili(XlsxBicim bicim, bool toplam)
 {
     switch (bicim) {
-    case XlsxBicim::metin: return toplam ? 4 : 0;
-    case XlsxBicim::sayi: return toplam ? 6 : 2;
-    case XlsxBicim::para: return toplam ? 5 : 3;
+    case XlsxBicim::metin:
+        return toplam ? 4 : 0;
+    case XlsxBicim::sayi:
+        return toplam ? 6 : 2;
+    case XlsxBicim::para:
+        return toplam ? 5 : 3;
     }
     return 0;
 }
@@ -111,7 +122,8 @@ QString calismaSayfasi(const QList<XlsxSatiri>& satirlar, const XlsxSatiri& topl
     xml.reserve(1024 + (satirlar.size() + 2) * xlsxSutunSayisi * 64);
     xml += xmlBildirimi;
     xml += QStringLiteral(R"(<worksheet xmlns=")") + anaAdAlani + QStringLiteral(R"(">)");
-    xml += QStringLiteral(R"(<sheetViews><sheetView workbookViewId="0"><pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/></sheetView></sheetViews>)");
+    xml += QStringLiteral(
+        R"(<sheetViews><sheetView workbookViewId="0"><pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/></sheetView></sheetViews>)");
     xml += QStringLiteral("<cols>");
     for (int i = 0; i < xlsxSutunSayisi; ++i)
         xml += QStringLiteral(R"(<col min="%1" max="%1" width="%2" customWidth="1"/>)")
@@ -119,8 +131,9 @@ QString calismaSayfasi(const QList<XlsxSatiri>& satirlar, const XlsxSatiri& topl
                    .arg(xlsxGercekYaz(xlsxSutunlari()[i].genislik));
     xml += QStringLiteral(R"(</cols><sheetData><row r="1">)");
     for (int i = 0; i < xlsxSutunSayisi; ++i)
-        xml += QStringLiteral(R"(<c r=")") + sutunHarfi(i) + QStringLiteral(R"(1" s="1" t="inlineStr"><is><t>)")
-            + xmlKacis(xlsxSutunlari()[i].baslik) + QStringLiteral("</t></is></c>");
+        xml += QStringLiteral(R"(<c r=")") + sutunHarfi(i) +
+               QStringLiteral(R"(1" s="1" t="inlineStr"><is><t>)") + xmlKacis(xlsxSutunlari()[i].baslik) +
+               QStringLiteral("</t></is></c>");
     xml += QStringLiteral("</row>");
     int satirNo = 2;
     auto satirYaz = [&](const XlsxSatiri& satir, bool toplamSatiri) {
@@ -143,8 +156,16 @@ QString calismaSayfasi(const QList<XlsxSatiri>& satirlar, const XlsxSatiri& topl
 bool yasakSayfaKarakteri(QChar c)
 {
     switch (c.unicode()) {
-    case u'\\': case u'/': case u'?': case u'*': case u'[': case u']': case u':': return true;
-    default: return false;
+    case u'\\':
+    case u'/':
+    case u'?':
+    case u'*':
+    case u'[':
+    case u']':
+    case u':':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -170,9 +191,9 @@ const std::array<XlsxSutunu, xlsxSutunSayisi>& xlsxSutunlari()
 
 const std::array<const char*, 6>& xlsxParcaAdlari()
 {
-    static const std::array<const char*, 6> adlar{"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml",
-                                                  "xl/_rels/workbook.xml.rels", "xl/styles.xml",
-                                                  "xl/worksheets/sheet1.xml"};
+    static const std::array<const char*, 6> adlar{"[Content_Types].xml", "_rels/.rels",
+                                                  "xl/workbook.xml",     "xl/_rels/workbook.xml.rels",
+                                                  "xl/styles.xml",       "xl/worksheets/sheet1.xml"};
     return adlar;
 }
 
@@ -192,12 +213,25 @@ QString xmlKacis(const QString& metin)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = metin.at(i).unicode();
         switch (c) {
-        case u'&': sonuc += QLatin1String("&amp;"); continue;
-        case u'<': sonuc += QLatin1String("&lt;"); continue;
-        case u'>': sonuc += QLatin1String("&gt;"); continue;
-        case u'"': sonuc += QLatin1String("&quot;"); continue;
-        case u'\t': case u'\n': case u'\r': sonuc += QChar(c); continue;
-        default: break;
+        case u'&':
+            sonuc += QLatin1String("&amp;");
+            continue;
+        case u'<':
+            sonuc += QLatin1String("&lt;");
+            continue;
+        case u'>':
+            sonuc += QLatin1String("&gt;");
+            continue;
+        case u'"':
+            sonuc += QLatin1String("&quot;");
+            continue;
+        case u'\t':
+        case u'\n':
+        case u'\r':
+            sonuc += QChar(c);
+            continue;
+        default:
+            break;
         }
         if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
             continue;
@@ -232,14 +266,15 @@ namespace {
 // and a text per cell would cost an allocation each.
 void hucreEkle(QString& hedef, const QString& satirNo, int sutun, const XlsxDegeri& deger, bool toplamSatiri)
 {
-    static const QString harfler[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                      QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"),
-                                      QStringLiteral("I"), QStringLiteral("J"), QStringLiteral("K")};
+    static const QString harfler[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F"),
+                                      QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"),
+                                      QStringLiteral("J"), QStringLiteral("K")};
     const QString* metin = std::get_if<QString>(&deger);
     const double* gercek = std::get_if<double>(&deger);
     // A value XML cannot hold as a number (infinite, not a number) is left out like an empty one.
-    const bool bos = std::holds_alternative<std::monostate>(deger) || (metin && metin->isEmpty())
-        || (gercek && !std::isfinite(*gercek));
+    const bool bos = std::holds_alternative<std::monostate>(deger) || (metin && metin->isEmpty()) ||
+                     (gercek && !std::isfinite(*gercek));
     if (bos && !toplamSatiri)
         return;
     hedef += QLatin1String("<c r=\"");
@@ -290,14 +325,16 @@ QString xlsxSayfaAdi(const QString& baslik)
     return ad.isEmpty() ? QStringLiteral("Sayfa1") : ad;
 }
 
-QByteArray xlsxPaketle(const QList<XlsxSatiri>& satirlar, const QString& sayfaBasligi, const XlsxSatiri& toplam)
+QByteArray xlsxPaketle(const QList<XlsxSatiri>& satirlar, const QString& sayfaBasligi,
+                       const XlsxSatiri& toplam)
 {
     // An escaped name can come out empty (only characters XML cannot hold).
     QString sayfaAdi = xlsxSayfaAdi(sayfaBasligi);
     if (xmlKacis(sayfaAdi).trimmed().isEmpty())
         sayfaAdi = QStringLiteral("Sayfa1");
-    const QString parcalar[] = {icerikTurleri(),         paketIliskileri(), calismaKitabi(sayfaAdi),
-                                calismaKitabiIliskileri(), bicimSayfasi(),    calismaSayfasi(satirlar, toplam)};
+    const QString parcalar[] = {icerikTurleri(),         paketIliskileri(),
+                                calismaKitabi(sayfaAdi), calismaKitabiIliskileri(),
+                                bicimSayfasi(),          calismaSayfasi(satirlar, toplam)};
     QList<ZipGirdisi> girdiler;
     for (std::size_t i = 0; i < xlsxParcaAdlari().size(); ++i)
         girdiler.append({QString::fromLatin1(xlsxParcaAdlari()[i]), parcalar[i].toUtf8()});
@@ -335,8 +372,17 @@ QByteArray gonderiXlsxOlustur(const QList<Gonderi>& gonderiler, const QString& s
         });
     }
     const XlsxSatiri toplam{
-        QStringLiteral("TOPLAM"), QString::number(satirlar.size()) + QStringLiteral(" gönderi"), {}, {}, {}, {}, {}, {},
-        adetToplami,              {},                                                             ucretToplami,
+        QStringLiteral("TOPLAM"),
+        QString::number(satirlar.size()) + QStringLiteral(" gönderi"),
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        adetToplami,
+        {},
+        ucretToplami,
     };
     return xlsxPaketle(satirlar, sayfaBasligi.left(31), toplam);
 }

@@ -57,7 +57,8 @@ QString xlsxHucresi(int satir, int sutun, const XlsxDegeri& deger, bool toplamSa
 QString xlsxSayfaAdi(const QString& baslik);
 
 // The six parts zipped in package order. Throws XlsxYazmaHatasi.
-QByteArray xlsxPaketle(const QList<XlsxSatiri>& satirlar, const QString& sayfaBasligi, const XlsxSatiri& toplam);
+QByteArray xlsxPaketle(const QList<XlsxSatiri>& satirlar, const QString& sayfaBasligi,
+                       const XlsxSatiri& toplam);
 
 // The workbook of the valid (not cancelled) shipments, in the given order, with the total row.
 QByteArray gonderiXlsxOlustur(const QList<Gonderi>& gonderiler, const QString& sayfaBasligi);

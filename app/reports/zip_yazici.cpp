@@ -57,7 +57,7 @@ QByteArray zipArsiviYaz(const QList<ZipGirdisi>& girdiler)
     for (const ZipGirdisi& girdi : girdiler) {
         adlar.append(girdi.ad.toUtf8());
         zip_source_t* icerik = zip_source_buffer(arsiv, girdi.icerik.constData(),
-                                                     static_cast<zip_uint64_t>(girdi.icerik.size()), 0);
+                                                 static_cast<zip_uint64_t>(girdi.icerik.size()), 0);
         if (!icerik)
             arsivHatasi("zip_source_buffer", arsiv);
         const zip_int64_t sira = zip_file_add(arsiv, adlar.last().constData(), icerik, ZIP_FL_ENC_UTF_8);
@@ -76,8 +76,7 @@ QByteArray zipArsiviYaz(const QList<ZipGirdisi>& girdiler)
         arsivHatasi("zip_close", arsiv);
 
     if (zip_source_open(hamKaynak) != 0)
-        throw ZipHatasi(std::string("zip_source_open: ") +
-                        zip_error_strerror(zip_source_error(hamKaynak)));
+        throw ZipHatasi(std::string("zip_source_open: ") + zip_error_strerror(zip_source_error(hamKaynak)));
     QByteArray sonuc;
     char tampon[64 * 1024];
     for (;;) {

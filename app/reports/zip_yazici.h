@@ -23,8 +23,8 @@ struct ZipGirdisi
     QByteArray icerik;
 };
 
-// The archive bytes (entries deflated at the fastest level, all stamped with one fixed time so that the same entries
-// always give the same bytes). Throws ZipHatasi.
+// The archive bytes (entries deflated at the fastest level, all stamped with one fixed time so that the same
+// entries always give the same bytes). Throws ZipHatasi.
 QByteArray zipArsiviYaz(const QList<ZipGirdisi>& girdiler);
 
 } // namespace nuvelo

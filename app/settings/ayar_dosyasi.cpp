@@ -15,7 +15,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const QString bozukDosya = QStringLiteral("Ayar dosyası okunamadı: dosya bozuk ya da bir Nuvelo ayar dosyası değil.");
+const QString bozukDosya =
+    QStringLiteral("Ayar dosyası okunamadı: dosya bozuk ya da bir Nuvelo ayar dosyası değil.");
 const QString ayarDosyasiDegil = QStringLiteral("Bu dosya bir Nuvelo ayar dosyası değil.");
 const QString yeniSurum = QStringLiteral(
     "Bu ayar dosyası programın daha yeni bir sürümüyle oluşturulmuş. Programı güncelleyip yeniden deneyin.");
@@ -127,8 +128,9 @@ QString acikKapali(bool deger)
 
 AyarDosyasiHatasi ayarDegeriHatasi(const QString& anahtar, const QString& tur)
 {
-    return AyarDosyasiHatasi(QStringLiteral("Ayar dosyasındaki \"") + anahtar + QStringLiteral("\" değeri hatalı (") + tur
-                             + QStringLiteral(" olmalı). Dosya bozuk olabilir."));
+    return AyarDosyasiHatasi(QStringLiteral("Ayar dosyasındaki \"") + anahtar +
+                             QStringLiteral("\" değeri hatalı (") + tur +
+                             QStringLiteral(" olmalı). Dosya bozuk olabilir."));
 }
 
 ZplKoyuluk koyulukOnAyari(int koyuluk)
@@ -252,7 +254,8 @@ AyarDosyasi ayarDosyasiCoz(const QString& gelen)
     d.etiketYukseklikMm = sayiOku(kok, "etiketYukseklikMm", 20.0, 200.0);
     d.etiketSolOfsetMm = sayiOku(kok, "etiketSolOfsetMm", -15.0, 15.0);
     d.etiketSurucuAyari = mantiksalOku(kok, "etiketSurucuAyari");
-    d.baskiYontemi = kumeOku<BaskiYontemi>(kok, "baskiYontemi", QStringLiteral("\"dogrudan\" ya da \"surucu\""));
+    d.baskiYontemi =
+        kumeOku<BaskiYontemi>(kok, "baskiYontemi", QStringLiteral("\"dogrudan\" ya da \"surucu\""));
     if (const Json* dpi = verilen(kok, "etiketDpi")) {
         const double v = dpi->is_number() ? dpi->get<double>() : 0.0;
         if (v != 203.0 && v != 300.0)
@@ -328,8 +331,8 @@ QStringList AyarDosyasi::farklar(const Ayarlar& eski, const Ayarlar& yeni,
     if (eski.fisYazici != yeni.fisYazici)
         satirlar << QStringLiteral("Fiş yazıcısı: ") + yaziciMetni(yeni.fisYazici);
     if (eski.etiketGenislikMm != yeni.etiketGenislikMm || eski.etiketYukseklikMm != yeni.etiketYukseklikMm)
-        satirlar << QStringLiteral("Etiket boyutu: ") + sayiMetni(yeni.etiketGenislikMm) + QStringLiteral(" × ")
-                        + sayiMetni(yeni.etiketYukseklikMm) + QStringLiteral(" mm");
+        satirlar << QStringLiteral("Etiket boyutu: ") + sayiMetni(yeni.etiketGenislikMm) +
+                        QStringLiteral(" × ") + sayiMetni(yeni.etiketYukseklikMm) + QStringLiteral(" mm");
     if (pe.solOfsetMm != py.solOfsetMm)
         satirlar << QStringLiteral("Baskı kayması: ") + sayiMetni(py.solOfsetMm) + QStringLiteral(" mm");
     if (eski.etiketSurucuAyari != yeni.etiketSurucuAyari)

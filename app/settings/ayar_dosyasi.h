@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/ayarlar.h"
-#include "print/baski_servisi.h"
 #include "labels/printer/yazici_profili.h"
+#include "print/baski_servisi.h"
 
 #include <QByteArray>
 #include <QString>
@@ -94,9 +94,9 @@ AyarDosyasi ayarDosyasiCoz(const QString& metin);
 // The printers of a file matched against the options.
 struct YaziciEslesmesi
 {
-    std::optional<QString> etiket;       // identifier found for the file's label printer
+    std::optional<QString> etiket; // identifier found for the file's label printer
     std::optional<QString> fis;
-    std::optional<QString> eksikEtiket;  // the file's label printer name when given and not found
+    std::optional<QString> eksikEtiket; // the file's label printer name when given and not found
     std::optional<QString> eksikFis;
 
     YaziciEslesmesi(const AyarDosyasi& dosya, const std::vector<YaziciAdayi>& adaylar);

@@ -2,8 +2,8 @@
 #include "settings/ayarlar_ekrani_durumu.h"
 
 #include "core/ayarlar.h"
-#include "core/veritabani_hata_metni.h"
 #include "core/gunluk_servisi.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/etiket_ayarlari.h"
@@ -69,21 +69,25 @@ double gosterimMm(double mm)
 
 } // namespace
 
-std::optional<SurucuSayfaKutusu> surucuSayfaKutusu(const Ayarlar& ayarlar, const std::optional<SurucuSayfasi>& sayfa)
+std::optional<SurucuSayfaKutusu> surucuSayfaKutusu(const Ayarlar& ayarlar,
+                                                   const std::optional<SurucuSayfasi>& sayfa)
 {
     if (!sayfa || yaziciProfiliOku(ayarlar).dil != YaziciDili::surucu)
         return std::nullopt;
     const double w = sayfa->genislikPt / ptMm;
     const double h = sayfa->yukseklikPt / ptMm;
-    const bool farkli = std::abs(w - ayarlar.etiketGenislikMm) > 1.0 || std::abs(h - ayarlar.etiketYukseklikMm) > 1.0;
-    QString metin = QStringLiteral("Yazıcı sürücüsünün bastığı sayfa: ") + mmMetni(gosterimMm(w)) + QStringLiteral(" × ") +
-                    mmMetni(gosterimMm(h)) + QStringLiteral(" mm");
+    const bool farkli =
+        std::abs(w - ayarlar.etiketGenislikMm) > 1.0 || std::abs(h - ayarlar.etiketYukseklikMm) > 1.0;
+    QString metin = QStringLiteral("Yazıcı sürücüsünün bastığı sayfa: ") + mmMetni(gosterimMm(w)) +
+                    QStringLiteral(" × ") + mmMetni(gosterimMm(h)) + QStringLiteral(" mm");
     if (farkli)
-        metin += QStringLiteral("\nEtiket ayarından (") + mmMetni(ayarlar.etiketGenislikMm) + QStringLiteral(" × ") +
-                 mmMetni(ayarlar.etiketYukseklikMm) +
-                 QStringLiteral(" mm) farklı: sürücü kendi kâğıt ayarını kullanıyor. En temiz çözüm Windows'ta yazıcının "
-                                "Yazdırma Tercihleri > Kâğıt/Stok bölümünden boyutu etiketle aynı yapmak. Uygulama yine "
-                                "de etiketi bu sayfanın ortasına yerleştirir.");
+        metin +=
+            QStringLiteral("\nEtiket ayarından (") + mmMetni(ayarlar.etiketGenislikMm) +
+            QStringLiteral(" × ") + mmMetni(ayarlar.etiketYukseklikMm) +
+            QStringLiteral(
+                " mm) farklı: sürücü kendi kâğıt ayarını kullanıyor. En temiz çözüm Windows'ta yazıcının "
+                "Yazdırma Tercihleri > Kâğıt/Stok bölümünden boyutu etiketle aynı yapmak. Uygulama yine "
+                "de etiketi bu sayfanın ortasına yerleştirir.");
     return SurucuSayfaKutusu{metin, farkli};
 }
 
@@ -118,10 +122,18 @@ AyarlarEkraniIslemleri ayarlarEkraniIslemleri(BaskiServisi& baskiServisi, Verita
     const YaziTipiKatalogu katalog = yaziTipleri;
     AyarlarEkraniIslemleri islemler;
     islemler.yazicilariListele = [servis] { return servis->yazicilariListele(); };
-    islemler.etiketBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->etiketBas(std::move(g), std::move(a), katalog); };
-    islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->fisBas(std::move(g), std::move(a), katalog); };
-    islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) { return hizalamaSayfasiBas(*servis, std::move(a), katalog); };
-    islemler.taniEtiketiBas = [servis, katalog](Ayarlar a) { return taniEtiketiBas(*servis, std::move(a), katalog); };
+    islemler.etiketBas = [servis, katalog](Gonderi g, Ayarlar a) {
+        return servis->etiketBas(std::move(g), std::move(a), katalog);
+    };
+    islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) {
+        return servis->fisBas(std::move(g), std::move(a), katalog);
+    };
+    islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) {
+        return hizalamaSayfasiBas(*servis, std::move(a), katalog);
+    };
+    islemler.taniEtiketiBas = [servis, katalog](Ayarlar a) {
+        return taniEtiketiBas(*servis, std::move(a), katalog);
+    };
     islemler.motorKarsilastirmaBas = [servis, katalog](Ayarlar a) {
         return motorKarsilastirmaBas(*servis, std::move(a), katalog);
     };
@@ -145,12 +157,8 @@ AyarlarEkraniIslemleri ayarlarEkraniIslemleri(BaskiServisi& baskiServisi, Verita
 
 AyarlarEkraniDurumu::AyarlarEkraniDurumu(Ayarlar ayarlar, QString sube, AyarlarEkraniIslemleri islemler,
                                          std::function<void(const Ayarlar&)> ayarlarDegisti, QObject* ust)
-    : QObject(ust),
-      ayarlar_(ayarlar),
-      sonYazilan_(std::move(ayarlar)),
-      sube_(std::move(sube)),
-      islemler_(std::move(islemler)),
-      ayarlarDegisti_(std::move(ayarlarDegisti))
+    : QObject(ust), ayarlar_(ayarlar), sonYazilan_(std::move(ayarlar)), sube_(std::move(sube)),
+      islemler_(std::move(islemler)), ayarlarDegisti_(std::move(ayarlarDegisti))
 {
 }
 
@@ -226,9 +234,11 @@ QCoro::Task<> kaydiYurut(QPointer<AyarlarEkraniDurumu> durum, QCoro::Task<> kayi
     try {
         co_await std::move(kayit);
     } catch (const std::exception& e) {
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"), {.hata = veritabaniHataAyrintisi(e)});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"),
+                   {.hata = veritabaniHataAyrintisi(e)});
         if (durum && !durum->kapali())
-            Q_EMIT durum->bildirim({QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(e), true});
+            Q_EMIT durum->bildirim(
+                {QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(e), true});
     }
 }
 
@@ -277,9 +287,10 @@ QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
     }
     const Gonderi ornek = denemeGonderisiYap(sube_);
     const Ayarlar ayarlar = ayarlar_;
-    auto gorev = baskiyiBildir(etiket ? BasilanIs::etiket : BasilanIs::fis, [bas, ornek, ayarlar] { return bas(ornek, ayarlar); },
-                               QStringLiteral("Test baskısı gönderildi"),
-                               QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true);
+    auto gorev = baskiyiBildir(
+        etiket ? BasilanIs::etiket : BasilanIs::fis, [bas, ornek, ayarlar] { return bas(ornek, ayarlar); },
+        QStringLiteral("Test baskısı gönderildi"),
+        QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true);
     co_await std::move(gorev);
 }
 
@@ -291,15 +302,17 @@ QCoro::Task<> AyarlarEkraniDurumu::hizalamaTestiBas()
         co_return;
     }
     const Ayarlar ayarlar = ayarlar_;
-    auto gorev = baskiyiBildir(BasilanIs::hizalama, [bas, ayarlar] { return bas(ayarlar); },
-                               QStringLiteral("Hizalama sayfası gönderildi"),
-                               QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."), false);
+    auto gorev = baskiyiBildir(
+        BasilanIs::hizalama, [bas, ayarlar] { return bas(ayarlar); },
+        QStringLiteral("Hizalama sayfası gönderildi"),
+        QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."), false);
     co_await std::move(gorev);
 }
 
 // One print of the page under its busy flag, reported when it ends: "Hata: …" for an error,
 // `gonderildi` for true, `gonderilemedi` (orange when asked) for false or none.
-QCoro::Task<> AyarlarEkraniDurumu::baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas,
+QCoro::Task<> AyarlarEkraniDurumu::baskiyiBildir(BasilanIs is,
+                                                 std::function<QCoro::Task<std::optional<bool>>()> bas,
                                                  QString gonderildi, QString gonderilemedi, bool turuncu)
 {
     QPointer<AyarlarEkraniDurumu> ben(this);
@@ -334,12 +347,14 @@ void AyarlarEkraniDurumu::cetveldenKaymaUygula()
         referans = sayfa->genislikPt / ptMm;
     const std::optional<double> kayma = cetveldenKaymaHesapla(solKenar, sagKenar, referans);
     if (!kayma) {
-        bildir(QStringLiteral("Önce hizalama testi basın, sonra iki kenar değerini girin (sağ kenar sol kenardan büyük "
-                              "olmalı)"));
+        bildir(QStringLiteral(
+            "Önce hizalama testi basın, sonra iki kenar değerini girin (sağ kenar sol kenardan büyük "
+            "olmalı)"));
         return;
     }
     kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), kaymaKaydet(*kayma));
-    bildir(QStringLiteral("Kayma ") + mmMetni(*kayma) + QStringLiteral(" mm olarak ayarlandı. Test baskısıyla kontrol edin."));
+    bildir(QStringLiteral("Kayma ") + mmMetni(*kayma) +
+           QStringLiteral(" mm olarak ayarlandı. Test baskısıyla kontrol edin."));
 }
 
 QCoro::Task<> AyarlarEkraniDurumu::kaymaKaydet(double mm)

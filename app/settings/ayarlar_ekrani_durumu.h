@@ -5,8 +5,8 @@
 
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
-#include "print/baski_servisi.h"
 #include "labels/printer/yazici_profili.h"
+#include "print/baski_servisi.h"
 
 #include <QObject>
 #include <QString>
@@ -71,7 +71,8 @@ struct SurucuSayfaKutusu
     QString metin;
     bool farkli = false; // orange when the page differs from the label by more than 1 mm
 };
-std::optional<SurucuSayfaKutusu> surucuSayfaKutusu(const Ayarlar& ayarlar, const std::optional<SurucuSayfasi>& sayfa);
+std::optional<SurucuSayfaKutusu> surucuSayfaKutusu(const Ayarlar& ayarlar,
+                                                   const std::optional<SurucuSayfasi>& sayfa);
 
 // A ruler reading as typed ("2,3" or "104.9"); none when it is no finite number.
 std::optional<double> cetvelOkumasi(const QString& metin);
@@ -133,7 +134,10 @@ public:
     // Each card's print runs on its own: the receipt test can start while a label test runs.
     bool basiliyor(BasilanIs is) const;
     std::optional<SurucuSayfasi> sonSurucuSayfasi() const;
-    std::optional<SurucuSayfaKutusu> surucuKutusu() const { return surucuSayfaKutusu(ayarlar_, sonSurucuSayfasi()); }
+    std::optional<SurucuSayfaKutusu> surucuKutusu() const
+    {
+        return surucuSayfaKutusu(ayarlar_, sonSurucuSayfasi());
+    }
 
     // The two ruler readings of the offset section, as typed.
     QString solKenar;
@@ -180,8 +184,8 @@ Q_SIGNALS:
 
 private:
     void bildir(const QString& metin, bool turuncu = false);
-    QCoro::Task<> baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas, QString gonderildi,
-                                QString gonderilemedi, bool turuncu);
+    QCoro::Task<> baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas,
+                                QString gonderildi, QString gonderilemedi, bool turuncu);
     void basilanIsAyarla(BasilanIs is, bool suruyor);
 
     Ayarlar ayarlar_;

@@ -1,8 +1,8 @@
 // Texts and small rules of the first-run wizard, and its print roads over the print service.
 #include "settings/kurulum_sihirbazi.h"
 
-#include "core/yazi_tipi_katalogu.h"
 #include "core/deger_kumesi.h"
+#include "core/yazi_tipi_katalogu.h"
 #include "print/test_etiketleri.h"
 #include "print/yazici_tahmini_al.h"
 #include "settings/ayarlar_ekrani_durumu.h"
@@ -15,26 +15,30 @@ KurulumAdimBilgisi kurulumAdimBilgisi(KurulumAdimi adim)
 {
     switch (adim) {
     case KurulumAdimi::hosGeldin:
-        return {1, QStringLiteral("Hoş geldiniz"),
-                QStringLiteral("Nuvelo bu bilgisayarda kullanıma hazır. Birkaç adımda fiş ve etiket baskısını "
-                               "birlikte ayarlayalım.")};
+        return {
+            1, QStringLiteral("Hoş geldiniz"),
+            QStringLiteral("Nuvelo bu bilgisayarda kullanıma hazır. Birkaç adımda fiş ve etiket baskısını "
+                           "birlikte ayarlayalım.")};
     case KurulumAdimi::firma:
-        return {2, QStringLiteral("Büro bilgileri"),
-                QStringLiteral("Sorumlu kişinin adı ve büronun telefonu fişte ve etikette basılır. Logonuz varsa "
-                               "onu da ekleyin.")};
+        return {
+            2, QStringLiteral("Büro bilgileri"),
+            QStringLiteral("Sorumlu kişinin adı ve büronun telefonu fişte ve etikette basılır. Logonuz varsa "
+                           "onu da ekleyin.")};
     case KurulumAdimi::etiket:
-        return {3, QStringLiteral("Etiket yazıcısı"),
-                QStringLiteral("Kargo etiketini basan termal yazıcıyı (ör. Zebra) ve etiket rulosunun boyutunu "
-                               "seçin, sonra hizalama testi basın.")};
+        return {
+            3, QStringLiteral("Etiket yazıcısı"),
+            QStringLiteral("Kargo etiketini basan termal yazıcıyı (ör. Zebra) ve etiket rulosunun boyutunu "
+                           "seçin, sonra hizalama testi basın.")};
     case KurulumAdimi::fis:
         return {4, QStringLiteral("Fiş yazıcısı"),
                 QStringLiteral("Teslim fişini basan A5 lazer yazıcıyı seçin ve bir test fişi basın.")};
     case KurulumAdimi::deneme:
         break;
     }
-    return {5, QStringLiteral("Deneme baskısı"),
-            QStringLiteral("Seçtiğiniz yazıcılara birer deneme fişi ve etiketi basarak her şeyin doğru çıktığını "
-                           "görün.")};
+    return {
+        5, QStringLiteral("Deneme baskısı"),
+        QStringLiteral("Seçtiğiniz yazıcılara birer deneme fişi ve etiketi basarak her şeyin doğru çıktığını "
+                       "görün.")};
 }
 
 QString adimGostergesiMetni(KurulumAdimi adim)
@@ -44,10 +48,13 @@ QString adimGostergesiMetni(KurulumAdimi adim)
 
 QString adimIlerlemesiErisimAdi(KurulumAdimi adim)
 {
-    return QStringLiteral("Kurulum ilerlemesi: adım %1 / %2").arg(kurulumAdimBilgisi(adim).numara).arg(kurulumAdimSayisi);
+    return QStringLiteral("Kurulum ilerlemesi: adım %1 / %2")
+        .arg(kurulumAdimBilgisi(adim).numara)
+        .arg(kurulumAdimSayisi);
 }
 
-SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu, const QString& secilecek)
+SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu,
+                                       const QString& secilecek)
 {
     if (!cevap)
         return {QStringLiteral("Önce ") + secilecek + QStringLiteral(" seçin."), false};
@@ -59,11 +66,12 @@ SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString&
 SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis)
 {
     const QString etiketSatiri =
-        !etiket  ? QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).")
-        : *etiket ? QStringLiteral("Deneme etiketi gönderildi.")
-                  : QStringLiteral("Deneme etiketi gönderilemedi: etiket yazıcısının bağlantısını kontrol edin.");
+        !etiket ? QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).")
+        : *etiket
+            ? QStringLiteral("Deneme etiketi gönderildi.")
+            : QStringLiteral("Deneme etiketi gönderilemedi: etiket yazıcısının bağlantısını kontrol edin.");
     const QString fisSatiri =
-        !fis  ? QStringLiteral("Fiş yazıcısı seçilmediği için fiş basılmadı (4. adım).")
+        !fis   ? QStringLiteral("Fiş yazıcısı seçilmediği için fiş basılmadı (4. adım).")
         : *fis ? QStringLiteral("Deneme fişi gönderildi.")
                : QStringLiteral("Deneme fişi gönderilemedi: fiş yazıcısının bağlantısını kontrol edin.");
     return {etiketSatiri + QLatin1Char('\n') + fisSatiri, etiket.value_or(false) && fis.value_or(false)};
@@ -113,10 +121,18 @@ KurulumIslemleri kurulumIslemleri(BaskiServisi& baskiServisi, const YaziTipiKata
     const YaziTipiKatalogu katalog = yaziTipleri;
     KurulumIslemleri islemler;
     islemler.yazicilariListele = [servis] { return servis->yazicilariListele(); };
-    islemler.yaziciTahminiAl = [servis](QString ad) { return yaziciTahminiAl(std::move(ad), servis->hamGonderici()); };
-    islemler.etiketBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->etiketBas(std::move(g), std::move(a), katalog); };
-    islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) { return servis->fisBas(std::move(g), std::move(a), katalog); };
-    islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) { return hizalamaSayfasiBas(*servis, std::move(a), katalog); };
+    islemler.yaziciTahminiAl = [servis](QString ad) {
+        return yaziciTahminiAl(std::move(ad), servis->hamGonderici());
+    };
+    islemler.etiketBas = [servis, katalog](Gonderi g, Ayarlar a) {
+        return servis->etiketBas(std::move(g), std::move(a), katalog);
+    };
+    islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) {
+        return servis->fisBas(std::move(g), std::move(a), katalog);
+    };
+    islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) {
+        return hizalamaSayfasiBas(*servis, std::move(a), katalog);
+    };
     islemler.dilTestiBas = [servis, katalog](Ayarlar a, YaziciDili dil) {
         return dilTestiBas(*servis, std::move(a), dil, katalog);
     };

@@ -5,9 +5,9 @@
 
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
-#include "print/baski_servisi.h"
 #include "labels/printer/yazici_kumeleri.h"
 #include "labels/printer/yazici_tahmini.h"
+#include "print/baski_servisi.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,8 @@ struct SihirbazBaskiSonucu
 
 // The result of a single print from its answer: sent, not sent, or none for no printer chosen.
 // `konu` names what was printed ("Test etiketi"), `secilecek` what to choose ("etiket yazıcısını").
-SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu, const QString& secilecek);
+SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu,
+                                       const QString& secilecek);
 
 // The test step's two lines (label, then receipt); a success only when both were sent.
 SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis);

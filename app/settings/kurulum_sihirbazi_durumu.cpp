@@ -2,9 +2,9 @@
 // language trial, the darkness calibration and finishing.
 #include "settings/kurulum_sihirbazi_durumu.h"
 
+#include "core/deger_kumesi.h"
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
-#include "core/deger_kumesi.h"
 #include "labels/etiket_ayarlari.h"
 #include "print/etiket_baski_hatasi.h"
 #include "print/test_etiketleri.h"
@@ -22,7 +22,8 @@ namespace nuvelo {
 namespace {
 
 // The sub-step's action for a single print answered true, false or none.
-QCoro::Task<SihirbazBaskiSonucu> tekBaskiSonucu(QCoro::Task<std::optional<bool>> baski, QString konu, QString secilecek)
+QCoro::Task<SihirbazBaskiSonucu> tekBaskiSonucu(QCoro::Task<std::optional<bool>> baski, QString konu,
+                                                QString secilecek)
 {
     const std::optional<bool> cevap = co_await std::move(baski);
     co_return baskiSonucuOlustur(cevap, konu, secilecek);
@@ -49,13 +50,9 @@ QCoro::Task<IkiliCevap> cevabiAl(QCoro::Task<std::optional<bool>> baski)
 } // namespace
 
 KurulumSihirbaziDurumu::KurulumSihirbaziDurumu(Girdiler girdiler, QObject* ust)
-    : QObject(ust),
-      ayarlar_(std::move(girdiler.ayarlar)),
-      sube_(std::move(girdiler.sube)),
-      islemler_(std::move(girdiler.islemler)),
-      kaydet_(std::move(girdiler.kaydet)),
-      bitince_(std::move(girdiler.bitince)),
-      geriYukle_(std::move(girdiler.geriYukle))
+    : QObject(ust), ayarlar_(std::move(girdiler.ayarlar)), sube_(std::move(girdiler.sube)),
+      islemler_(std::move(girdiler.islemler)), kaydet_(std::move(girdiler.kaydet)),
+      bitince_(std::move(girdiler.bitince)), geriYukle_(std::move(girdiler.geriYukle))
 {
 }
 
@@ -327,8 +324,8 @@ QCoro::Task<> KurulumSihirbaziDurumu::hizalamaBas()
 QCoro::Task<> KurulumSihirbaziDurumu::testEtiketiBas()
 {
     auto eylem = [this]() {
-        return tekBaskiSonucu(islemler_.etiketBas(denemeGonderisiYap(sube_), ayarlar_), QStringLiteral("Test etiketi"),
-                              QStringLiteral("etiket yazıcısını"));
+        return tekBaskiSonucu(islemler_.etiketBas(denemeGonderisiYap(sube_), ayarlar_),
+                              QStringLiteral("Test etiketi"), QStringLiteral("etiket yazıcısını"));
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::etiket, eylem);
     co_await std::move(gorev);
@@ -337,8 +334,8 @@ QCoro::Task<> KurulumSihirbaziDurumu::testEtiketiBas()
 QCoro::Task<> KurulumSihirbaziDurumu::testFisiBas()
 {
     auto eylem = [this]() {
-        return tekBaskiSonucu(islemler_.fisBas(denemeGonderisiYap(sube_), ayarlar_), QStringLiteral("Test fişi"),
-                              QStringLiteral("fiş yazıcısını"));
+        return tekBaskiSonucu(islemler_.fisBas(denemeGonderisiYap(sube_), ayarlar_),
+                              QStringLiteral("Test fişi"), QStringLiteral("fiş yazıcısını"));
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::fis, eylem);
     co_await std::move(gorev);
@@ -391,13 +388,14 @@ QCoro::Task<> KurulumSihirbaziDurumu::dilDenemesiCalistir()
         auto baski = islemler_.dilTestiBas(kopya, aday);
         const bool gonderildi = co_await std::move(baski);
         if (!gonderildi)
-            co_return SihirbazBaskiSonucu{QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu "
-                                                         "kontrol edip yeniden deneyin."),
-                                          false};
+            co_return SihirbazBaskiSonucu{
+                QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu "
+                               "kontrol edip yeniden deneyin."),
+                false};
         if (self)
             dilCevabiBekleniyor_ = true;
-        co_return SihirbazBaskiSonucu{degerBasligi(aday) + QStringLiteral(" ile test etiketi gönderildi. Çıktıya bakın."),
-                                      true};
+        co_return SihirbazBaskiSonucu{
+            degerBasligi(aday) + QStringLiteral(" ile test etiketi gönderildi. Çıktıya bakın."), true};
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::dilTesti, eylem);
     co_await std::move(gorev);
@@ -425,10 +423,11 @@ QCoro::Task<> KurulumSihirbaziDurumu::dilCevabi(bool evet)
     }
     dilCevabiBekleniyor_ = false;
     dilDenemesiBitti_ = true;
-    sonucuKoy(SihirbazBaskisi::dilTesti,
-              {QStringLiteral("Hiçbir dil düzgün basmadı; Windows sürücüsü yolu seçildi. Yazıcının sürücüsünü ve "
-                              "bağlantısını kontrol edin."),
-               false});
+    sonucuKoy(
+        SihirbazBaskisi::dilTesti,
+        {QStringLiteral("Hiçbir dil düzgün basmadı; Windows sürücüsü yolu seçildi. Yazıcının sürücüsünü ve "
+                        "bağlantısını kontrol edin."),
+         false});
     Q_EMIT degisti();
     profilKaydetBirak({.dil = YaziciDili::surucu});
 }
@@ -499,7 +498,9 @@ void KurulumSihirbaziDurumu::harfSec(const QString& harf)
     ayarAsamasi_.reset();
     gonderilenAyarEtiketi_ = 0;
     sonucuKoy(SihirbazBaskisi::ayarEtiketi,
-              {QStringLiteral("Etiket %1 seçildi; koyuluk %2 olarak kaydedildi.").arg(harf.trimmed().toUpper()).arg(*koyuluk),
+              {QStringLiteral("Etiket %1 seçildi; koyuluk %2 olarak kaydedildi.")
+                   .arg(harf.trimmed().toUpper())
+                   .arg(*koyuluk),
                true});
     Q_EMIT degisti();
     profilKaydetBirak({.koyuluk = *koyuluk});

@@ -97,7 +97,8 @@ public:
 
     // ---- print sub-steps ----
     // Runs one sub-step unless one is running; an error of the action becomes its failure text.
-    QCoro::Task<> baskiCalistir(SihirbazBaskisi baski, std::function<QCoro::Task<SihirbazBaskiSonucu>()> eylem);
+    QCoro::Task<> baskiCalistir(SihirbazBaskisi baski,
+                                std::function<QCoro::Task<SihirbazBaskiSonucu>()> eylem);
     QCoro::Task<> hizalamaBas();
     QCoro::Task<> testEtiketiBas();
     QCoro::Task<> testFisiBas();

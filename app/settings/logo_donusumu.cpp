@@ -6,8 +6,8 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -61,8 +61,9 @@ void yerineKoy(const QString& kaynak, const QString& hedef)
     std::error_code hata;
     std::filesystem::rename(yolu(kaynak), yolu(hedef), hata);
     if (hata)
-        throw LogoDosyasiHatasi(QStringLiteral("%1 kaydedilemedi (%2)")
-                                    .arg(QFileInfo(hedef).fileName(), QString::fromLocal8Bit(hata.message())));
+        throw LogoDosyasiHatasi(
+            QStringLiteral("%1 kaydedilemedi (%2)")
+                .arg(QFileInfo(hedef).fileName(), QString::fromLocal8Bit(hata.message())));
 }
 
 void dosyaYaz(const QString& yol, const QByteArray& baytlar)
@@ -81,7 +82,8 @@ void dosyaYaz(const QString& yol, const QByteArray& baytlar)
         throw hata();
 }
 
-struct EskiDosya {
+struct EskiDosya
+{
     bool vardi = false;
     std::optional<QByteArray> baytlar; // none when it existed but could not be read
 };
@@ -122,8 +124,10 @@ void geriKoy(const QString& yol, const EskiDosya& eski)
 
 QSize kutuyaSigdir(QSize boyut, QSize kutu)
 {
-    const double olcek = std::min({1.0, double(kutu.width()) / boyut.width(), double(kutu.height()) / boyut.height()});
-    return {std::max(1, int(std::lround(boyut.width() * olcek))), std::max(1, int(std::lround(boyut.height() * olcek)))};
+    const double olcek =
+        std::min({1.0, double(kutu.width()) / boyut.width(), double(kutu.height()) / boyut.height()});
+    return {std::max(1, int(std::lround(boyut.width() * olcek))),
+            std::max(1, int(std::lround(boyut.height() * olcek)))};
 }
 
 QImage beyazaDuzlestir(const QImage& resim)
@@ -256,7 +260,8 @@ QCoro::Task<Logolar> logoDosyalariniYaz(QByteArray baytlar, QString klasor)
         throw LogoBicimHatasi(buyukDosyaMesaji);
     Logolar cift;
     try {
-        QCoro::Task<Logolar> gorev = isciyeYaptir([b = std::move(baytlar)] { return logoResimleriniHazirla(b); });
+        QCoro::Task<Logolar> gorev =
+            isciyeYaptir([b = std::move(baytlar)] { return logoResimleriniHazirla(b); });
         cift = co_await gorev;
     } catch (const LogoBicimHatasi&) {
         throw;

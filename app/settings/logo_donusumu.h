@@ -15,13 +15,15 @@
 namespace nuvelo {
 
 // A picture the logo cannot be made from; the message is the text shown to the clerk.
-class LogoBicimHatasi : public std::runtime_error {
+class LogoBicimHatasi : public std::runtime_error
+{
 public:
     explicit LogoBicimHatasi(const QString& metin) : std::runtime_error(metin.toStdString()) {}
 };
 
 // Writing, renaming or restoring a logo file failed; the message names the file and the cause.
-class LogoDosyasiHatasi : public std::runtime_error {
+class LogoDosyasiHatasi : public std::runtime_error
+{
 public:
     explicit LogoDosyasiHatasi(const QString& metin) : std::runtime_error(metin.toStdString()) {}
 };

@@ -14,8 +14,11 @@ Ayarlar yaziciModeliUygula(const YaziciModeli& model, const Ayarlar& ayarlar)
 {
     const auto boyut = etiketBoyutuBul(model.etiketBoyutuAnahtari);
     const Ayarlar boyutlu = boyut ? boyut->uygula(ayarlar) : ayarlar;
-    const YaziciProfili profil = yaziciProfiliOku(boyutlu).kopyala(
-        {.dil = model.dil, .dpi = model.dpi, .koyuluk = model.koyuluk, .hiz = model.hiz, .kagit = model.kagit});
+    const YaziciProfili profil = yaziciProfiliOku(boyutlu).kopyala({.dil = model.dil,
+                                                                    .dpi = model.dpi,
+                                                                    .koyuluk = model.koyuluk,
+                                                                    .hiz = model.hiz,
+                                                                    .kagit = model.kagit});
     return yaziciProfiliIle(boyutlu, profil);
 }
 
@@ -45,8 +48,8 @@ QString modelSeciciAnahtari(const YaziciProfili& profil)
 
 QString dilSeciciAnahtari(const YaziciProfili& profil, std::optional<YaziciDili> oneri)
 {
-    return QStringLiteral("profil-dil-") + depoAnahtari(profil.dil) + QLatin1Char('-')
-           + (oneri ? depoAnahtari(*oneri) : QStringLiteral("null"));
+    return QStringLiteral("profil-dil-") + depoAnahtari(profil.dil) + QLatin1Char('-') +
+           (oneri ? depoAnahtari(*oneri) : QStringLiteral("null"));
 }
 
 int koyulukYuvarla(double deger)
@@ -67,7 +70,8 @@ QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar)
             co_return TaniSonucu{
                 QStringLiteral("Tanı etiketi gönderildi. Çıktıyı aşağıdaki maddelere göre inceleyin."), true};
         co_return TaniSonucu{
-            QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."), false};
+            QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
+            false};
     } catch (const EtiketBaskiHatasi& h) {
         co_return TaniSonucu{hataOnEki + h.mesaj(), false};
     } catch (const std::exception& h) {

@@ -49,7 +49,8 @@ QCoro::Task<> AnaEkranDurumu::ayarlariYukle()
         okunan = ayarlariOku(veritabani_.veritabani());
     } catch (const std::exception& e) {
         qDebug().noquote() << "Ayarlar okunamadı: " + QString::fromUtf8(e.what());
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar okunamadı"), {.hata = QString::fromUtf8(e.what())});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar okunamadı"),
+                   {.hata = QString::fromUtf8(e.what())});
         // Setup counts as complete so that an unreadable table does not send the clerk into the
         // first-run wizard, which would save its defaults over the stored settings.
         okunan = varsayilanAyarlar().kopyala({.kurulumTamam = true});

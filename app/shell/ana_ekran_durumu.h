@@ -6,9 +6,9 @@
 #include "core/kisi.h"
 #include "records/gonderi_filtresi.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>
@@ -21,7 +21,8 @@ class VeritabaniServisi;
 
 // One entry of the side menu; the title is also the page's identity. Icons are resource names
 // under ":/simgeler/".
-struct MenuOgesi {
+struct MenuOgesi
+{
     QString baslik;
     QString simge;
     QString seciliSimge;

@@ -44,7 +44,8 @@ TekKopya::Sonuc TekKopya::al()
         return Sonuc::alindi;
     }
     if (kilit_.error() != QLockFile::LockFailedError) {
-        qWarning("[nuvelo] veri klasörü kilitlenemedi (%d); açılış sürüyor", static_cast<int>(kilit_.error()));
+        qWarning("[nuvelo] veri klasörü kilitlenemedi (%d); açılış sürüyor",
+                 static_cast<int>(kilit_.error()));
         return Sonuc::alindi;
     }
     const Sonuc sonuc = calisanaBildir();
@@ -76,7 +77,8 @@ void TekKopya::dinlemeyiBaslat()
                 if (!baglanti->canReadLine())
                     return;
                 if (baglanti->readLine(64) == kOneGetir) {
-                    gunlukBilgi(QStringLiteral("genel"), QStringLiteral("İkinci açılış isteği: pencere öne getirildi"));
+                    gunlukBilgi(QStringLiteral("genel"),
+                                QStringLiteral("İkinci açılış isteği: pencere öne getirildi"));
                     emit oneGetirIstendi();
                     baglanti->write(kTamam);
                     baglanti->flush();

@@ -20,9 +20,9 @@ class TekKopya : public QObject
     Q_OBJECT
 public:
     enum class Sonuc {
-        alindi,            // this copy runs; the lock is held until the object goes
-        oneGetirildi,      // another copy runs and has been asked to come forward
-        baskaKopyaAcik,    // another copy holds the lock but did not answer
+        alindi,         // this copy runs; the lock is held until the object goes
+        oneGetirildi,   // another copy runs and has been asked to come forward
+        baskaKopyaAcik, // another copy holds the lock but did not answer
     };
 
     explicit TekKopya(const QString& veriKlasoru, QObject* ust = nullptr);

@@ -4,12 +4,12 @@
 
 #include "backups/bulut_yedek_servisi.h"
 #include "backups/yedek_servisi.h"
-#include "platform/platform_islevleri.h"
-#include "update/guncelleme_islemleri.h"
 #include "core/aktif_baski.h"
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
+#include "platform/platform_islevleri.h"
+#include "update/guncelleme_islemleri.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -53,8 +53,8 @@ void eskiGuncellemeKlasorleriniSil()
 {
     const QDir gecici(QDir::tempPath());
     const QDateTime sinir = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QFileInfo& klasor :
-         gecici.entryInfoList({guncellemeKlasoruOneki + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo& klasor : gecici.entryInfoList({guncellemeKlasoruOneki + QLatin1Char('*')},
+                                                        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (klasor.isSymLink() || !klasor.isWritable())
             continue;
         bool yeni = klasor.lastModified() > sinir;
@@ -176,8 +176,9 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             // a million shipments, once): a worker opens it, so the loading screen keeps moving.
             // The connection is handed over whole and used by one thread at a time.
             using Acilan = std::shared_ptr<std::unique_ptr<VeritabaniServisi>>;
-            QCoro::Task<Acilan> acma = isciyeYaptir(
-                [yol = *veritabaniYolu_] { return std::make_shared<std::unique_ptr<VeritabaniServisi>>(veritabaniniAc(yol)); });
+            QCoro::Task<Acilan> acma = isciyeYaptir([yol = *veritabaniYolu_] {
+                return std::make_shared<std::unique_ptr<VeritabaniServisi>>(veritabaniniAc(yol));
+            });
             Acilan acilan = co_await std::move(acma);
             veritabani = std::move(*acilan);
         });
@@ -191,10 +192,10 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             if (!kurulumTamamMi(*veritabani))
                 return gunlukYedekAdimi(*veritabani);
             // Started by the step without being awaited; it only needs the two folders.
-            return gunlukYedekAdimi(*veritabani, [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
-                                                  yedek = YedekServisi(*veritabani).yedekKlasoru()] {
-                bulutYedegiCalistir(servis, yedek);
-            });
+            return gunlukYedekAdimi(
+                *veritabani,
+                [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
+                 yedek = YedekServisi(*veritabani).yedekKlasoru()] { bulutYedegiCalistir(servis, yedek); });
         });
         if (!self)
             co_return;
@@ -219,8 +220,8 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             co_return;
         // After the home shell is on screen, so that its banner can show what the check finds;
         // the check is not awaited and never fails.
-        guncellemeServisi_ = new GuncellemeServisi(surumDosyasiAdresi(kurulum_.guncellemeAdresi), baskiSuruyorMu, {},
-                                                   calisanSurum(), this);
+        guncellemeServisi_ = new GuncellemeServisi(surumDosyasiAdresi(kurulum_.guncellemeAdresi),
+                                                   baskiSuruyorMu, {}, calisanSurum(), this);
         Q_EMIT degisti();
         guncellemeServisi_->denetle();
     } catch (const std::exception& e) {
@@ -238,10 +239,12 @@ QCoro::Task<std::optional<QString>> UygulamaDurumu::oncekiKopyayiGeriKoy()
         co_return QStringLiteral("Geri konacak bir kopya yok.");
     const std::function<void()> yenidenBaslat = secenekler_.yenidenBaslat;
     try {
-        auto gorev = isciyeYaptir([vt = *veritabaniYolu_, kopya = *oncekiKopya_] { nuvelo::oncekiKopyayiGeriKoy(vt, kopya); });
+        auto gorev = isciyeYaptir(
+            [vt = *veritabaniYolu_, kopya = *oncekiKopya_] { nuvelo::oncekiKopyayiGeriKoy(vt, kopya); });
         co_await std::move(gorev);
     } catch (const YedekBicimHatasi& e) {
-        gunlukHata(QStringLiteral("yedek"), QStringLiteral("Geri yükleme öncesi kopya geri konamadı"), {.hata = e.mesaj()});
+        gunlukHata(QStringLiteral("yedek"), QStringLiteral("Geri yükleme öncesi kopya geri konamadı"),
+                   {.hata = e.mesaj()});
         co_return QStringLiteral("Kopya geri konamadı: ") + e.mesaj();
     } catch (const std::exception& e) {
         gunlukHata(QStringLiteral("yedek"), QStringLiteral("Geri yükleme öncesi kopya geri konamadı"),
@@ -252,8 +255,8 @@ QCoro::Task<std::optional<QString>> UygulamaDurumu::oncekiKopyayiGeriKoy()
     try {
         yenidenBaslat();
     } catch (const std::exception& e) {
-        co_return QStringLiteral("Kopya geri kondu ama program yeniden başlatılamadı: ") + QString::fromUtf8(e.what())
-            + QStringLiteral(". Programı kapatıp yeniden açın.");
+        co_return QStringLiteral("Kopya geri kondu ama program yeniden başlatılamadı: ") +
+            QString::fromUtf8(e.what()) + QStringLiteral(". Programı kapatıp yeniden açın.");
     }
     co_return std::nullopt;
 }

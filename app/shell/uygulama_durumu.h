@@ -9,9 +9,9 @@
 #include "print/baski_servisi.h"
 #include "update/guncelleme_servisi.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>
@@ -28,7 +28,8 @@ inline constexpr auto veriKlasoruDegiskeni = "NUVELO_VERI_KLASORU";
 // application-support folder; empty when none can be found.
 QString veriKlasorunuBul(const QString& istenen = {});
 
-struct UygulamaSecenekleri {
+struct UygulamaSecenekleri
+{
     QString veriKlasoru; // empty: veriKlasorunuBul()
     // Builds the font catalogue; the process's catalogue unless a test gives another folder.
     std::function<YaziTipiKatalogu()> yaziTipleriniYukle;

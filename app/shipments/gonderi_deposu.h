@@ -18,8 +18,9 @@ public:
     ListeKapaliHatasi() : std::runtime_error("Seçilen irsaliye artık açık değil") {}
     static QString ekranMesaji()
     {
-        return QStringLiteral("Seçili irsaliye artık açık değil (kesilmiş ya da silinmiş). Gönderi kaydedilmedi; "
-                              "bir liste seçip tekrar deneyin.");
+        return QStringLiteral(
+            "Seçili irsaliye artık açık değil (kesilmiş ya da silinmiş). Gönderi kaydedilmedi; "
+            "bir liste seçip tekrar deneyin.");
     }
 };
 

@@ -40,8 +40,8 @@ QString listeSecenekMetni(const TeslimListesi& liste, const QDateTime& simdi)
 {
     const bool bugun = liste.acilis.date() == simdi.date();
     const QString zaman = liste.acilis.toString(bugun ? u"HH:mm"_qs : u"dd.MM HH:mm"_qs);
-    return (liste.oncedenAcikMi(simdi) ? u"⚠ "_qs : QString()) + liste.ad + u" · "_qs
-           + QString::number(liste.gonderiSayisi) + u" gönderi · "_qs + zaman;
+    return (liste.oncedenAcikMi(simdi) ? u"⚠ "_qs : QString()) + liste.ad + u" · "_qs +
+           QString::number(liste.gonderiSayisi) + u" gönderi · "_qs + zaman;
 }
 
 QList<ListeSeciciDurumu::Secenek> ListeSeciciDurumu::secenekler(const QDateTime& simdi) const
@@ -59,8 +59,8 @@ QString ListeSeciciDurumu::anahtar(std::optional<qint64> secili) const
     for (const TeslimListesi& l : acikListeler_)
         ciftler << QString::number(l.id) + u':' + QString::number(l.gonderiSayisi);
     const std::optional<qint64> gosterilen = gosterilenDeger(secili);
-    return u"liste-secici-"_qs + (gosterilen ? QString::number(*gosterilen) : u"yok"_qs) + u'-'
-           + ciftler.join(u',');
+    return u"liste-secici-"_qs + (gosterilen ? QString::number(*gosterilen) : u"yok"_qs) + u'-' +
+           ciftler.join(u',');
 }
 
 std::optional<TeslimListesi> ListeSeciciDurumu::yeniListeOlustur(const QString& ad, QString& hata)

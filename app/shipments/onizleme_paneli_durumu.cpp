@@ -1,14 +1,14 @@
 #include "shipments/onizleme_paneli_durumu.h"
 
+#include "core/acilis_olcumu.h"
+#include "core/isci_gorevi.h"
+#include "core/yazi_tipi_katalogu.h"
 #include "documents/belge_tasarimi.h"
 #include "documents/fis_belgesi.h"
 #include "documents/yerlesim_sayfa.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/etiket_pdf.h"
-#include "core/acilis_olcumu.h"
-#include "core/isci_gorevi.h"
-#include "core/yazi_tipi_katalogu.h"
 #include "labels/scene/rasterlestirici.h"
 #include "platform/bellek_iadesi.h"
 #include "platform/pdf_cizici.h"
@@ -28,7 +28,8 @@ namespace {
 
 const EtiketTasarimi etkinEtiketTasarimi(const Ayarlar& ayarlar)
 {
-    return ayarlar.etiketMotoru == EtiketMotoru::yeni ? etiketTasarimiYeniOku(ayarlar) : etiketTasarimiOku(ayarlar);
+    return ayarlar.etiketMotoru == EtiketMotoru::yeni ? etiketTasarimiYeniOku(ayarlar)
+                                                      : etiketTasarimiOku(ayarlar);
 }
 
 QString mmSayisi(double mm)
@@ -45,7 +46,8 @@ QByteArray ilkSayfaPngsi(const QByteArray& pdf, int dpi)
 {
     if (dpi < 1)
         throw PdfRasterHatasi(QStringLiteral("Geçersiz çözünürlük: %1 dpi.").arg(dpi).toStdString());
-    const std::unique_ptr<platform::PdfBelgesi> belge = platform::pdfAc(pdf, {.kenarYumusatma = true, .yaziYumusatma = true});
+    const std::unique_ptr<platform::PdfBelgesi> belge =
+        platform::pdfAc(pdf, {.kenarYumusatma = true, .yaziYumusatma = true});
     if (!belge)
         throw PdfRasterHatasi("PDF açılamadı.");
     const std::unique_ptr<platform::PdfSayfasi> sayfa = belge->sayfa(0);
@@ -138,8 +140,10 @@ QVariantList GonderiOnizlemePaneliDurumu::degisiklikAnahtari(const OnizlemeGirdi
     QVariantList k{opt(s.id), s.tarih.toSecsSinceEpoch() / 60, s.sube, s.duzenleyen, s.duzenleyenTelefon};
     for (const Kisi* kisi : {&s.gonderen, &s.alici})
         k << kisi->unvan << kisi->adres << kisi->telefon << kisi->vergiNo;
-    k << s.adet << s.kargoCinsi << s.en << s.boy << s.yuks << s.kg << s.aracBilgisi << opt(s.ucret) << s.deneme;
-    k << a.etiketGenislikMm << a.etiketYukseklikMm << profil.solOfsetMm << profil.ustOfsetMm << profil.varisGri;
+    k << s.adet << s.kargoCinsi << s.en << s.boy << s.yuks << s.kg << s.aracBilgisi << opt(s.ucret)
+      << s.deneme;
+    k << a.etiketGenislikMm << a.etiketYukseklikMm << profil.solOfsetMm << profil.ustOfsetMm
+      << profil.varisGri;
     k << (a.etiketMotoru == EtiketMotoru::yeni ? a.etiketTasarimiYeniJson : a.etiketTasarimiJson);
     k << etiketMotoruAnahtari(a.etiketMotoru) << a.fisKopya << a.fisTasarimiJson;
     k << g.kimlik.subeTelefonu << g.kimlik.altNot << opt(g.kimlik.belgeLogosu) << opt(g.kimlik.etiketLogosu);
@@ -150,7 +154,8 @@ QVariantList GonderiOnizlemePaneliDurumu::degisiklikAnahtari(const OnizlemeGirdi
 
 int GonderiOnizlemePaneliDurumu::cozunurluk(OnizlemeTuru tur, const OnizlemeGirdisi& girdi)
 {
-    const double genislikInc = tur == OnizlemeTuru::fis ? a5UzunKenarPt / 72.0 : girdi.ayarlar.etiketGenislikMm / 25.4;
+    const double genislikInc =
+        tur == OnizlemeTuru::fis ? a5UzunKenarPt / 72.0 : girdi.ayarlar.etiketGenislikMm / 25.4;
     return onizlemeCozunurlugu(cozunurlukDpi, enFazlaGenislik, girdi.cihazOrani, genislikInc);
 }
 
@@ -215,7 +220,8 @@ QCoro::Task<void> GonderiOnizlemePaneliDurumu::onizlemeUret(OnizlemeTuru tur)
     QPointer<GonderiOnizlemePaneliDurumu> ben(this);
     const auto guncel = [&] { return ben && !ben->kapali_ && ben->sekmeRef(tur).istekNo == no; };
     try {
-        const QByteArray pdf = onizlemeUretici()(tur, girdi.gonderi, girdi.ayarlar, girdi.yaziTipleri, girdi.kimlik);
+        const QByteArray pdf =
+            onizlemeUretici()(tur, girdi.gonderi, girdi.ayarlar, girdi.yaziTipleri, girdi.kimlik);
         PdfOnizlemeCizici cizici = pdfOnizlemeCizici();
         // Named, not co_await temporaries (core/isci_gorevi.h).
         auto cizim = [cizici, pdf, dpi = cozunurluk(tur, girdi)] { return cizici(pdf, dpi); };

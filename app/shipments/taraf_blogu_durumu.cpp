@@ -1,13 +1,13 @@
 #include "shipments/taraf_blogu_durumu.h"
 
-#include "core/bicimlendirici.h"
-#include "core/veritabani_servisi.h"
-#include "shipments/taraf_oneri.h"
-#include "core/telefon_tutar.h"
 #include "contacts/kisi_deposu.h"
+#include "core/bicimlendirici.h"
 #include "core/gunluk_servisi.h"
 #include "core/oneri_okuyucu.h"
+#include "core/telefon_tutar.h"
 #include "core/veritabani_hata_metni.h"
+#include "core/veritabani_servisi.h"
+#include "shipments/taraf_oneri.h"
 
 #include <QPointer>
 
@@ -173,19 +173,21 @@ void KisiBloguDurumu::kisiOnerileriniGetir(Alan alan, const QString& metin, bool
     const quint64 no = ++kisiIstekNo_;
     const QString anahtar = telefonNormallestir(metin);
     const bool telefonla = telefonModu && anahtar.size() == 10;
-    kisiOnerileriniYukle(no, alan, telefonla ? anahtar : metin, telefonla ? telefonAramaSiniri : kisiOneriSiniri,
-                         telefonla, anahtar);
+    kisiOnerileriniYukle(no, alan, telefonla ? anahtar : metin,
+                         telefonla ? telefonAramaSiniri : kisiOneriSiniri, telefonla, anahtar);
 }
 
-QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QString aranan, int sinir, bool telefonla,
-                                                    QString anahtar)
+QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QString aranan, int sinir,
+                                                    bool telefonla, QString anahtar)
 {
     QPointer<KisiBloguDurumu> bu(this);
     std::optional<QList<KisiKaydi>> okunan;
     try {
         // The block is its own search channel: its next key supersedes this search on the worker.
-        QCoro::Task<std::optional<QList<KisiKaydi>>> gorev = oneriOku(
-            vt_, this, [aranan, sinir, rol = rol_](VeritabaniServisi& vt) { return KisiDeposu(vt).kisiAra(aranan, sinir, rol); });
+        QCoro::Task<std::optional<QList<KisiKaydi>>> gorev =
+            oneriOku(vt_, this, [aranan, sinir, rol = rol_](VeritabaniServisi& vt) {
+                return KisiDeposu(vt).kisiAra(aranan, sinir, rol);
+            });
         okunan = co_await std::move(gorev);
     } catch (const std::exception& e) {
         // SQLite's words for the log; what the clerk typed stays out of it.

@@ -6,9 +6,9 @@
 #include "core/kisi.h"
 
 #include <QObject>
-#include <qcoro/qcorotask.h>
 #include <QStringList>
 #include <QTimer>
+#include <qcoro/qcorotask.h>
 
 #include <optional>
 

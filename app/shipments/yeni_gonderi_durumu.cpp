@@ -2,13 +2,13 @@
 
 #include "core/aktif_baski.h"
 #include "core/bicimlendirici.h"
-#include "core/kisi.h"
 #include "core/gunluk_servisi.h"
+#include "core/isci_gorevi.h"
+#include "core/kisi.h"
+#include "core/telefon_tutar.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "core/isci_gorevi.h"
-#include "core/telefon_tutar.h"
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
 
@@ -26,12 +26,13 @@ QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& t
         return {};
     const QString anahtar = aramaAnahtari(ad);
     const QString rakamlar = rakamlariAyikla(telefon);
-    const QList<sqlite::Satir> satirlar = rakamlar.isEmpty()
-        ? vt.veritabani().sorgula(u"kisiler"_qs, {u"adres"_qs}, u"unvan_anahtar = ?"_qs, {anahtar},
-                                  u"telefon_rakam = '' ASC"_qs, 1)
-        : vt.veritabani().sorgula(u"kisiler"_qs, {u"adres"_qs},
-                                  u"unvan_anahtar = ? AND (telefon_rakam = ? OR telefon_rakam = '')"_qs,
-                                  {anahtar, rakamlar}, u"telefon_rakam = '' ASC"_qs, 1);
+    const QList<sqlite::Satir> satirlar =
+        rakamlar.isEmpty()
+            ? vt.veritabani().sorgula(u"kisiler"_qs, {u"adres"_qs}, u"unvan_anahtar = ?"_qs, {anahtar},
+                                      u"telefon_rakam = '' ASC"_qs, 1)
+            : vt.veritabani().sorgula(u"kisiler"_qs, {u"adres"_qs},
+                                      u"unvan_anahtar = ? AND (telefon_rakam = ? OR telefon_rakam = '')"_qs,
+                                      {anahtar, rakamlar}, u"telefon_rakam = '' ASC"_qs, 1);
     return satirlar.isEmpty() ? QString() : satirlar.first().deger(u"adres"_qs).toString();
 }
 
@@ -46,11 +47,12 @@ QCoro::Task<Gonderi> gonderiyiIscideKaydet(VeritabaniServisi& vt, Gonderi gonder
     }
     // A connection of its own on the worker: another program's lock is waited out there, not on
     // the window, and a transaction of the window's connection is never joined.
-    auto kayit = isciyeYaptir([yol, gonderi = std::move(gonderi), gonderenAdi, gonderenTelefonu, listeId]() mutable {
-        VeritabaniServisi isci(sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz), yol);
-        gonderi.gonderen.adres = kisiAdresiBul(isci, gonderenAdi, gonderenTelefonu);
-        return GonderiDeposu(isci).gonderiKaydet(gonderi, listeId);
-    });
+    auto kayit =
+        isciyeYaptir([yol, gonderi = std::move(gonderi), gonderenAdi, gonderenTelefonu, listeId]() mutable {
+            VeritabaniServisi isci(sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz), yol);
+            gonderi.gonderen.adres = kisiAdresiBul(isci, gonderenAdi, gonderenTelefonu);
+            return GonderiDeposu(isci).gonderiKaydet(gonderi, listeId);
+        });
     co_return co_await std::move(kayit);
 }
 
@@ -103,8 +105,10 @@ Gonderi YeniGonderiEkraniDurumu::formdanGonderi(const QString& gonderenAdresi) c
     g.sube = subeAdi_;
     g.duzenleyen = ayarlar_.duzenleyen;
     g.duzenleyenTelefon = ayarlar_.subeTelefon;
-    g.gonderen = Kisi{form_.gonderenAdi.trimmed(), gonderenAdresi, telefonBicimle(form_.gonderenTelefonu), {}};
-    g.alici = Kisi{form_.aliciAdi.trimmed(), form_.aliciAdresi.trimmed(), telefonBicimle(form_.aliciTelefonu), {}};
+    g.gonderen =
+        Kisi{form_.gonderenAdi.trimmed(), gonderenAdresi, telefonBicimle(form_.gonderenTelefonu), {}};
+    g.alici =
+        Kisi{form_.aliciAdi.trimmed(), form_.aliciAdresi.trimmed(), telefonBicimle(form_.aliciTelefonu), {}};
     g.adet = adetOku(form_.adet);
     g.aracBilgisi = form_.aracBilgisi.trimmed();
     g.ucret = tutarOku(form_.ucret);
@@ -121,7 +125,8 @@ QString YeniGonderiEkraniDurumu::fisNumarasi(const Gonderi& gonderi)
     return belgeNoYaz(gonderi.tarih, gonderi.id ? altiHane(*gonderi.id) : QString());
 }
 
-void YeniGonderiEkraniDurumu::mesajGoster(const QString& metin, bool turuncu, std::optional<TekrarIstegi> tekrar)
+void YeniGonderiEkraniDurumu::mesajGoster(const QString& metin, bool turuncu,
+                                          std::optional<TekrarIstegi> tekrar)
 {
     if (!kapali_)
         emit mesaj(YeniGonderiMesaji{metin, turuncu, tekrar.has_value(), std::move(tekrar)});
@@ -186,8 +191,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     }
     if (!ben) {
         // Saved, but the page is gone with its print roads: the records page reprints it.
-        gunlukUyari(u"gonderi"_qs, u"Gönderi kaydedildi, sayfa kapandığı için basılmadı: Fiş No "_qs
-                                       + fisNumarasi(kayitli));
+        gunlukUyari(u"gonderi"_qs,
+                    u"Gönderi kaydedildi, sayfa kapandığı için basılmadı: Fiş No "_qs + fisNumarasi(kayitli));
         co_return;
     }
     ++listeYenilemeSayaci_;
@@ -197,7 +202,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     co_await std::move(baski);
 }
 
-QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool formuTemizle)
+QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool etiket, bool fis,
+                                                        bool formuTemizle)
 {
     if (yazdiriliyor_ || kapali_ || !yazicilarSeciliMi(etiket, fis))
         co_return;
@@ -208,8 +214,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool et
     co_await std::move(baski);
 }
 
-QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonderi gonderi, bool etiket, bool fis,
-                                                    bool formuTemizle)
+QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonderi gonderi, bool etiket,
+                                                    bool fis, bool formuTemizle)
 {
     // Lowers the count and clears the busy flag on every way out, also when the screen has been
     // closed in the meantime or showing a message throws. Held here rather than in the parameter,
@@ -267,7 +273,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonde
 
 QCoro::Task<void> YeniGonderiEkraniDurumu::tekrarBas(TekrarIstegi istek)
 {
-    QCoro::Task<void> baski = baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, istek.formuTemizle);
+    QCoro::Task<void> baski =
+        baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, istek.formuTemizle);
     co_await std::move(baski);
 }
 

@@ -80,8 +80,8 @@ class YeniGonderiEkraniDurumu : public QObject
 {
     Q_OBJECT
 public:
-    YeniGonderiEkraniDurumu(VeritabaniServisi& vt, Ayarlar ayarlar, QString subeAdi, YeniGonderiYazicilari yazicilar,
-                            QObject* ebeveyn = nullptr);
+    YeniGonderiEkraniDurumu(VeritabaniServisi& vt, Ayarlar ayarlar, QString subeAdi,
+                            YeniGonderiYazicilari yazicilar, QObject* ebeveyn = nullptr);
 
     YeniGonderiFormu& form() { return form_; }
     const Ayarlar& ayarlar() const { return ayarlar_; }
@@ -123,7 +123,8 @@ private:
     // The print step of a job whose count `sayac` already holds.
     QCoro::Task<void> baskilar(AktifBaski sayac, Gonderi gonderi, bool etiket, bool fis, bool formuTemizle);
     Gonderi formdanGonderi(const QString& gonderenAdresi) const;
-    void mesajGoster(const QString& metin, bool turuncu = false, std::optional<TekrarIstegi> tekrar = std::nullopt);
+    void mesajGoster(const QString& metin, bool turuncu = false,
+                     std::optional<TekrarIstegi> tekrar = std::nullopt);
 
     VeritabaniServisi& vt_;
     Ayarlar ayarlar_;

@@ -48,7 +48,8 @@ std::optional<GuncellemeBilgisi> guncellemeBilgisiOku(const std::optional<QStrin
         return std::nullopt;
     // The installer is run with the user's rights: it may only come over TLS from a named host.
     bilgi.indirme = QUrl(indirme.toString().trimmed(), QUrl::StrictMode);
-    if (!bilgi.indirme.isValid() || bilgi.indirme.scheme() != QLatin1String("https") || bilgi.indirme.host().isEmpty())
+    if (!bilgi.indirme.isValid() || bilgi.indirme.scheme() != QLatin1String("https") ||
+        bilgi.indirme.host().isEmpty())
         return std::nullopt;
     bilgi.sha256 = sha256.toString().trimmed().toLower();
     if (!onaltiliMi(bilgi.sha256))
@@ -69,7 +70,8 @@ std::optional<QList<qint64>> surumParcala(const QString& metin)
     QList<qint64> sayilar;
     for (const QString& p : parcalar) {
         // Digits only: "+1", " 1" or "1e3" are no version parts. Nine digits keep every part in range.
-        if (p.isEmpty() || p.size() > 9 || !std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        if (p.isEmpty() || p.size() > 9 ||
+            !std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return std::nullopt;
         sayilar.append(p.toLongLong());
     }

@@ -14,10 +14,11 @@ namespace nuvelo {
 // The version text this program writes everywhere as its own ("1.5.1").
 QString calisanSurum();
 
-struct GuncellemeBilgisi {
-    QString surum;   // trimmed
-    QUrl indirme;    // always https with a host
-    QString sha256;  // 64 lower-case hex digits
+struct GuncellemeBilgisi
+{
+    QString surum;  // trimmed
+    QUrl indirme;   // always https with a host
+    QString sha256; // 64 lower-case hex digits
 
     bool operator==(const GuncellemeBilgisi&) const = default;
 };

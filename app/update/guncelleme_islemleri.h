@@ -25,7 +25,10 @@ inline const QString guncellemeKlasoruOneki = QStringLiteral("nuvelo_guncelleme_
 class GuncellemeIslemHatasi : public std::runtime_error
 {
 public:
-    explicit GuncellemeIslemHatasi(const QString& neden) : std::runtime_error(neden.toStdString()), neden_(neden) {}
+    explicit GuncellemeIslemHatasi(const QString& neden)
+        : std::runtime_error(neden.toStdString()), neden_(neden)
+    {
+    }
     const QString& neden() const { return neden_; }
 
 private:
@@ -37,9 +40,8 @@ using IndirmeIlerlemesi = AktarimIlerlemesi;
 
 // The installer's limits: 15 s to connect and no limit on the whole transfer, which may be long on
 // a slow line; a server silent for two minutes is gone, though, and the clerk gets "Tekrar dene".
-inline constexpr AktarimSureleri kurulumIndirmeSureleri{.baglanti = std::chrono::seconds(15),
-                                                        .butun = std::nullopt,
-                                                        .durgunluk = std::chrono::seconds(120)};
+inline constexpr AktarimSureleri kurulumIndirmeSureleri{
+    .baglanti = std::chrono::seconds(15), .butun = std::nullopt, .durgunluk = std::chrono::seconds(120)};
 
 // The manifest's text: none on any failure, a status other than 200, more than 65,536 bytes,
 // malformed UTF-8, an address that is not https or when `zamanAsimi` runs out (for the connection

@@ -45,7 +45,8 @@ QUrl surumDosyasiAdresi(const QString& kurulumDegeri)
     // address that already names a JSON file is the manifest itself.
     const QString yol = adres.path();
     if (!yol.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
-        adres.setPath(yol + (yol.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("surum.json"));
+        adres.setPath(yol + (yol.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+                      QStringLiteral("surum.json"));
     return adres;
 }
 
@@ -58,15 +59,19 @@ QString kurulumProgramiAdi(const QString& surum)
     return QStringLiteral("NuveloKurulum-") + guvenli + QStringLiteral(".exe");
 }
 
-GuncellemeServisi::GuncellemeServisi(QUrl surumAdresi, std::function<bool()> mesgulMu, GuncellemeIslemleri islemler,
-                                     QString calisan, QObject* ust)
+GuncellemeServisi::GuncellemeServisi(QUrl surumAdresi, std::function<bool()> mesgulMu,
+                                     GuncellemeIslemleri islemler, QString calisan, QObject* ust)
     : QObject(ust), surumAdresi_(std::move(surumAdresi)), mesgulMu_(std::move(mesgulMu)),
       islemler_(std::move(islemler)), calisan_(std::move(calisan))
 {
     if (!islemler_.surumDosyasiniGetir)
-        islemler_.surumDosyasiniGetir = [](QUrl a, std::chrono::milliseconds z) { return nuvelo::surumDosyasiniGetir(a, z); };
+        islemler_.surumDosyasiniGetir = [](QUrl a, std::chrono::milliseconds z) {
+            return nuvelo::surumDosyasiniGetir(a, z);
+        };
     if (!islemler_.dosyaIndir)
-        islemler_.dosyaIndir = [](QUrl a, QString h, IndirmeIlerlemesi i) { return kurulumDosyasiniIndir(a, h, i); };
+        islemler_.dosyaIndir = [](QUrl a, QString h, IndirmeIlerlemesi i) {
+            return kurulumDosyasiniIndir(a, h, i);
+        };
     if (!islemler_.ayrikBaslat)
         islemler_.ayrikBaslat = [](QString p, QStringList a) { return kurulumuBaslat(p, a); };
     if (!islemler_.klasorOlustur)
@@ -77,8 +82,8 @@ GuncellemeServisi::GuncellemeServisi(QUrl surumAdresi, std::function<bool()> mes
 
 bool GuncellemeServisi::calisiyor() const
 {
-    return asama_ == GuncellemeAsamasi::indiriliyor || asama_ == GuncellemeAsamasi::dogrulaniyor
-        || asama_ == GuncellemeAsamasi::baslatiliyor;
+    return asama_ == GuncellemeAsamasi::indiriliyor || asama_ == GuncellemeAsamasi::dogrulaniyor ||
+           asama_ == GuncellemeAsamasi::baslatiliyor;
 }
 
 void GuncellemeServisi::asamaAyarla(GuncellemeAsamasi asama, std::optional<QString> hata)
@@ -174,7 +179,8 @@ QCoro::Task<> GuncellemeServisi::guncelle()
         neden = co_await std::move(ozetleme);
         if (!neden && ozet != bilgi.sha256) {
             hataMetni = guncelleme_metni::dogrulanamadi;
-            neden = QStringLiteral("SHA-256 uyuşmuyor: ") + ozet + QStringLiteral(" / beklenen ") + bilgi.sha256;
+            neden =
+                QStringLiteral("SHA-256 uyuşmuyor: ") + ozet + QStringLiteral(" / beklenen ") + bilgi.sha256;
         }
         // A print that started during the download must finish first; the checked file is not
         // kept, so the next try downloads into a new folder.
@@ -187,7 +193,9 @@ QCoro::Task<> GuncellemeServisi::guncelle()
         // The file just checked is started by the same path with nothing awaited in between; the
         // folder is this user's alone, so no other account can swap the file in that moment.
         asamaAyarla(GuncellemeAsamasi::baslatiliyor);
-        std::function<QCoro::Task<>()> baslat = [&]() { return islemler_.ayrikBaslat(hedef, kurulumArgumanlari); };
+        std::function<QCoro::Task<>()> baslat = [&]() {
+            return islemler_.ayrikBaslat(hedef, kurulumArgumanlari);
+        };
         auto baslatma = adimNedeni(std::move(baslat));
         neden = co_await std::move(baslatma);
         if (!neden && self) {

@@ -21,18 +21,22 @@ namespace nuvelo {
 enum class GuncellemeAsamasi { yok, hazir, indiriliyor, dogrulaniyor, baslatiliyor, hata };
 
 namespace guncelleme_metni {
-inline const QString baskiSuruyor = QStringLiteral("Baskı sürerken güncelleme başlatılmaz. Baskı bitince tekrar deneyin.");
-inline const QString indirilemedi = QStringLiteral("Güncelleme indirilemedi. İnternet bağlantısını kontrol edip tekrar deneyin.");
-inline const QString dogrulanamadi = QStringLiteral("İndirilen dosya doğrulanamadı; güncelleme iptal edildi.");
+inline const QString baskiSuruyor =
+    QStringLiteral("Baskı sürerken güncelleme başlatılmaz. Baskı bitince tekrar deneyin.");
+inline const QString indirilemedi =
+    QStringLiteral("Güncelleme indirilemedi. İnternet bağlantısını kontrol edip tekrar deneyin.");
+inline const QString dogrulanamadi =
+    QStringLiteral("İndirilen dosya doğrulanamadı; güncelleme iptal edildi.");
 inline const QString baslatilamadi = QStringLiteral("Kurulum başlatılamadı. Lütfen tekrar deneyin.");
 } // namespace guncelleme_metni
 
 // The installer's switches: no window, no message boxes, no restart of the computer.
-inline const QStringList kurulumArgumanlari{QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),
-                                            QStringLiteral("/NORESTART")};
+inline const QStringList kurulumArgumanlari{
+    QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART")};
 
 // The service's reach into the world; each defaults to the real operation, tests put fakes in.
-struct GuncellemeIslemleri {
+struct GuncellemeIslemleri
+{
     std::function<QCoro::Task<std::optional<QString>>(QUrl, std::chrono::milliseconds)> surumDosyasiniGetir;
     std::function<QCoro::Task<>(QUrl, QString, IndirmeIlerlemesi)> dosyaIndir;
     std::function<QCoro::Task<>(QString, QStringList)> ayrikBaslat;

@@ -12,7 +12,8 @@ bool YerelOlaySuzgeci::nativeEventFilter(const QByteArray& eventType, void* mess
     if (mesaj->hwnd != window_)
         return false;
     LRESULT sonuc = 0;
-    if (!HandleMainWindowMessage(mesaj->hwnd, mesaj->message, mesaj->wParam, mesaj->lParam, minimumSize_, &sonuc))
+    if (!HandleMainWindowMessage(mesaj->hwnd, mesaj->message, mesaj->wParam, mesaj->lParam, minimumSize_,
+                                 &sonuc))
         return false;
     *result = static_cast<qintptr>(sonuc);
     return true;

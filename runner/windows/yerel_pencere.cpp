@@ -76,8 +76,8 @@ bool HandleMainWindowMessage(HWND window, UINT message, WPARAM, LPARAM lparam, T
         if (!::GetMonitorInfoW(monitor, &bilgi))
             return false;
         const TrackSize enKucuk =
-            MinimumTrackSize(minimumSize, static_cast<int>(MonitorDpi(monitor)), bilgi.rcWork.right - bilgi.rcWork.left,
-                             bilgi.rcWork.bottom - bilgi.rcWork.top);
+            MinimumTrackSize(minimumSize, static_cast<int>(MonitorDpi(monitor)),
+                             bilgi.rcWork.right - bilgi.rcWork.left, bilgi.rcWork.bottom - bilgi.rcWork.top);
         auto* minmax = reinterpret_cast<MINMAXINFO*>(lparam);
         minmax->ptMinTrackSize.x = enKucuk.width;
         minmax->ptMinTrackSize.y = enKucuk.height;

@@ -17,7 +17,9 @@ namespace nuvelo::test {
 
 inline HttpsCevap jsonCevap(const QJsonObject& o, int durum = 200)
 {
-    return {durum, {{"Content-Type", "application/json; charset=utf-8"}}, QJsonDocument(o).toJson(QJsonDocument::Compact)};
+    return {durum,
+            {{"Content-Type", "application/json; charset=utf-8"}},
+            QJsonDocument(o).toJson(QJsonDocument::Compact)};
 }
 
 inline QJsonObject jsonGovde(const HttpsIstek& i)
@@ -30,9 +32,9 @@ struct SahteBulut
     static constexpr auto imza = "X-Amz-Signature=gizli-imza-123";
 
     HttpsSunucusu sunucu;
-    QMap<QByteArray, QByteArray> depo;     // storage path → bytes PUT there
-    QMap<QByteArray, int> putDurumu;       // storage path → status of its PUT (200 when absent)
-    QJsonArray yedekler;                   // what "yedekListele" answers
+    QMap<QByteArray, QByteArray> depo; // storage path → bytes PUT there
+    QMap<QByteArray, int> putDurumu;   // storage path → status of its PUT (200 when absent)
+    QJsonArray yedekler;               // what "yedekListele" answers
     QList<QByteArray> yuklemeYollari{"/depo/a", "/depo/b"};
 
     SahteBulut()
@@ -41,10 +43,12 @@ struct SahteBulut
         sunucu.yolEkle("/api/yedekYukle", [this](const HttpsIstek&) {
             QJsonArray yuklemeler;
             for (const QByteArray& yol : yuklemeYollari)
-                yuklemeler.append(QJsonObject{
-                    {QStringLiteral("adres"), adres(yol)},
-                    {QStringLiteral("basliklar"), QJsonObject{{QStringLiteral("x-amz-meta-sube"), QStringLiteral("merkez")},
-                                                              {QStringLiteral("Content-Type"), QStringLiteral("application/octet-stream")}}}});
+                yuklemeler.append(
+                    QJsonObject{{QStringLiteral("adres"), adres(yol)},
+                                {QStringLiteral("basliklar"),
+                                 QJsonObject{{QStringLiteral("x-amz-meta-sube"), QStringLiteral("merkez")},
+                                             {QStringLiteral("Content-Type"),
+                                              QStringLiteral("application/octet-stream")}}}});
             return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yuklemeler"), yuklemeler}});
         });
         sunucu.yolEkle("/api/yedekListele", [this](const HttpsIstek&) {
@@ -59,7 +63,8 @@ struct SahteBulut
                     const int durum = putDurumu.value(yol, 200);
                     if (durum >= 200 && durum < 300)
                         depo[yol] = i.govde;
-                    return HttpsCevap{durum, {}, durum < 300 ? QByteArray() : QByteArray("<Error>AccessDenied</Error>")};
+                    return HttpsCevap{
+                        durum, {}, durum < 300 ? QByteArray() : QByteArray("<Error>AccessDenied</Error>")};
                 }
                 if (!depo.contains(yol))
                     return HttpsCevap{404, {}, "yok"};
@@ -85,7 +90,8 @@ struct SahteBulut
     }
 
     BulutYedekServisi servis(const QString& veriKlasoru,
-                             std::optional<BulutKimligi> kimlik = BulutKimligi{QStringLiteral("anahtar-ÇĞ-1"), QStringLiteral("MAKINE-7")},
+                             std::optional<BulutKimligi> kimlik = BulutKimligi{QStringLiteral("anahtar-ÇĞ-1"),
+                                                                               QStringLiteral("MAKINE-7")},
                              std::function<QDateTime()> saat = {}) const
     {
         BulutYedekServisi::Girdiler g;
@@ -95,7 +101,8 @@ struct SahteBulut
         if (saat)
             g.saat = std::move(saat);
         // Short enough that a time-out case does not hold the suite up.
-        g.sureler = {std::chrono::milliseconds(3000), std::chrono::milliseconds(3000), std::chrono::milliseconds(5000)};
+        g.sureler = {std::chrono::milliseconds(3000), std::chrono::milliseconds(3000),
+                     std::chrono::milliseconds(5000)};
         return BulutYedekServisi(std::move(g));
     }
 };

@@ -95,8 +95,9 @@ TEST(BulutYedegi, YuklenenBaytlarIndirilipAcilincaGunlukKopyaylaAyni)
     EXPECT_EQ(bekle(servis.yedekle(y.klasor)), BulutYuklemeSonucu::atlandi);
     EXPECT_TRUE(bulut.sunucu.istekler().isEmpty());
 
-    const BulutYedekServisi tam = bulut.servis(y.veriKlasoru(), BulutKimligi{QStringLiteral("anahtar-ÇĞ-1"), QStringLiteral("MAKINE-7")},
-                                               [simdi] { return simdi; });
+    const BulutYedekServisi tam = bulut.servis(
+        y.veriKlasoru(), BulutKimligi{QStringLiteral("anahtar-ÇĞ-1"), QStringLiteral("MAKINE-7")},
+        [simdi] { return simdi; });
     ASSERT_EQ(bekle(tam.yedekle(y.klasor)), BulutYuklemeSonucu::yuklendi);
 
     const QList<HttpsIstek> istekler = bulut.sunucu.istekler();
@@ -104,12 +105,14 @@ TEST(BulutYedegi, YuklenenBaytlarIndirilipAcilincaGunlukKopyaylaAyni)
     EXPECT_EQ(istekler[0].yontem, "POST");
     EXPECT_EQ(istekler[0].yol, "/api/yedekYukle");
     EXPECT_EQ(istekler[0].basliklar.value("content-type"), "application/json; charset=utf-8");
-    EXPECT_EQ(jsonGovde(istekler[0]), (QJsonObject{{QStringLiteral("anahtar"), QStringLiteral("anahtar-ÇĞ-1")},
-                                                  {QStringLiteral("makineKodu"), QStringLiteral("MAKINE-7")}}));
+    EXPECT_EQ(jsonGovde(istekler[0]),
+              (QJsonObject{{QStringLiteral("anahtar"), QStringLiteral("anahtar-ÇĞ-1")},
+                           {QStringLiteral("makineKodu"), QStringLiteral("MAKINE-7")}}));
     for (int i : {1, 2}) {
         EXPECT_EQ(istekler[i].yontem, "PUT");
         EXPECT_EQ(istekler[i].basliklar.value("x-amz-meta-sube"), "merkez");
-        EXPECT_EQ(istekler[i].basliklar.value("content-length"), QByteArray::number(istekler[i].govde.size()));
+        EXPECT_EQ(istekler[i].basliklar.value("content-length"),
+                  QByteArray::number(istekler[i].govde.size()));
         EXPECT_TRUE(istekler[i].yol.endsWith(SahteBulut::imza)) << "the signed query is sent as handed out";
     }
     // The same sealed bytes to both addresses, never the plain file.
@@ -117,8 +120,10 @@ TEST(BulutYedegi, YuklenenBaytlarIndirilipAcilincaGunlukKopyaylaAyni)
     const QByteArray kap = bulut.depo.value("/depo/a");
     EXPECT_TRUE(sifreliYedekBasligiOku(kap).has_value());
     EXPECT_FALSE(kap.contains("SQLite format 3"));
-    EXPECT_EQ(bekle(sifreliYedegiCoz(kap, QStringLiteral("anahtar-ÇĞ-1"))), y.icerik) << "the newest gunluk_ copy";
-    EXPECT_EQ(dosyaBaytlari(sonYedekDosyasiYolu(y.veriKlasoru())), QByteArray::number(simdi.toMSecsSinceEpoch()));
+    EXPECT_EQ(bekle(sifreliYedegiCoz(kap, QStringLiteral("anahtar-ÇĞ-1"))), y.icerik)
+        << "the newest gunluk_ copy";
+    EXPECT_EQ(dosyaBaytlari(sonYedekDosyasiYolu(y.veriKlasoru())),
+              QByteArray::number(simdi.toMSecsSinceEpoch()));
     EXPECT_EQ(sonYedekZamaniOku(y.veriKlasoru()), simdi);
     EXPECT_EQ(bekle(tam.sonYedekZamani()), simdi);
 
@@ -136,7 +141,8 @@ TEST(BulutYedegi, YuklenenBaytlarIndirilipAcilincaGunlukKopyaylaAyni)
                                             {QStringLiteral("tarih"), QStringLiteral("2026-11")}}};
     const QList<BulutYedekKaydi> liste = bekle(tam.yedekleriListele());
     ASSERT_EQ(liste.size(), 2);
-    EXPECT_EQ(liste[0], (BulutYedekKaydi{QStringLiteral("2026-12-16.nvyd"), QStringLiteral("gunluk"), QStringLiteral("2026-12-16"), 5042}));
+    EXPECT_EQ(liste[0], (BulutYedekKaydi{QStringLiteral("2026-12-16.nvyd"), QStringLiteral("gunluk"),
+                                         QStringLiteral("2026-12-16"), 5042}));
     EXPECT_EQ(liste[1].boyut, 0) << "no size given";
     EXPECT_EQ(liste[1].tur, QStringLiteral("aylik"));
 
@@ -144,14 +150,16 @@ TEST(BulutYedegi, YuklenenBaytlarIndirilipAcilincaGunlukKopyaylaAyni)
     const QString hedef = yeniBilgisayar.filePath(QStringLiteral("alt/geri_yuklenecek.db"));
     EXPECT_EQ(bekle(tam.yedekIndir(liste[0], hedef)), hedef);
     EXPECT_EQ(dosyaBaytlari(hedef), y.icerik);
-    EXPECT_EQ(dosyalar(QFileInfo(hedef).path()), QStringList{QStringLiteral("geri_yuklenecek.db")}) << "no temporary file left";
+    EXPECT_EQ(dosyalar(QFileInfo(hedef).path()), QStringList{QStringLiteral("geri_yuklenecek.db")})
+        << "no temporary file left";
     const HttpsIstek indir = bulut.sunucu.istekler().at(4);
     EXPECT_EQ(indir.yol, "/api/yedekIndir");
     EXPECT_EQ(jsonGovde(indir).value(QStringLiteral("ad")).toString(), QStringLiteral("2026-12-16.nvyd"));
     EXPECT_EQ(bulut.sunucu.istekler().at(5).yontem, "GET");
 
     // Another installation's key cannot open it, and nothing reaches the target.
-    const BulutYedekServisi baska = bulut.servis(y.veriKlasoru(), BulutKimligi{QStringLiteral("baska"), QStringLiteral("MAKINE-7")});
+    const BulutYedekServisi baska =
+        bulut.servis(y.veriKlasoru(), BulutKimligi{QStringLiteral("baska"), QStringLiteral("MAKINE-7")});
     const QString hedef2 = yeniBilgisayar.filePath(QStringLiteral("ikinci.db"));
     const YedekHataBilgisi h = yedekHatasi(baska.yedekIndir(liste[0], hedef2));
     EXPECT_TRUE(h.mesaj.contains(QStringLiteral("açılamadı"))) << h.mesaj.toStdString();
@@ -194,34 +202,46 @@ TEST(BulutYedegi, YuklemeCalismasininSonuclari)
         int putSayisi;
     };
     const auto yukleCevabi = [](QJsonObject o) {
-        return [o](SahteBulut& b) { b.sunucu.yolEkle("/api/yedekYukle", [o](const HttpsIstek&) { return jsonCevap(o); }); };
+        return [o](SahteBulut& b) {
+            b.sunucu.yolEkle("/api/yedekYukle", [o](const HttpsIstek&) { return jsonCevap(o); });
+        };
     };
     const auto adresler = [](QStringList liste) {
         return [liste](SahteBulut& b) {
             b.sunucu.yolEkle("/api/yedekYukle", [liste, &b](const HttpsIstek&) {
                 QJsonArray y;
                 for (const QString& a : liste)
-                    y.append(QJsonObject{{QStringLiteral("adres"), QString(a).replace(QStringLiteral("SUNUCU"), b.sunucu.adres())}});
+                    y.append(QJsonObject{{QStringLiteral("adres"),
+                                          QString(a).replace(QStringLiteral("SUNUCU"), b.sunucu.adres())}});
                 return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yuklemeler"), y}});
             });
         };
     };
     const Durum durumlar[] = {
-        {"refused with a code", yukleCevabi({{QStringLiteral("ok"), false}, {QStringLiteral("kod"), QStringLiteral("LISANS_YOK")}}),
+        {"refused with a code",
+         yukleCevabi({{QStringLiteral("ok"), false}, {QStringLiteral("kod"), QStringLiteral("LISANS_YOK")}}),
          BulutYuklemeSonucu::hata, 0},
-        {"ok with an empty list", yukleCevabi({{QStringLiteral("ok"), true}, {QStringLiteral("yuklemeler"), QJsonArray()}}),
+        {"ok with an empty list",
+         yukleCevabi({{QStringLiteral("ok"), true}, {QStringLiteral("yuklemeler"), QJsonArray()}}),
          BulutYuklemeSonucu::hata, 0},
-        {"ok as a text", yukleCevabi({{QStringLiteral("ok"), QStringLiteral("true")}}), BulutYuklemeSonucu::hata, 0},
+        {"ok as a text", yukleCevabi({{QStringLiteral("ok"), QStringLiteral("true")}}),
+         BulutYuklemeSonucu::hata, 0},
         {"back-end 500 without a body",
-         [](SahteBulut& b) { b.sunucu.yolEkle("/api/yedekYukle", [](const HttpsIstek&) { return HttpsCevap{500, {}, {}}; }); },
+         [](SahteBulut& b) {
+             b.sunucu.yolEkle("/api/yedekYukle", [](const HttpsIstek&) { return HttpsCevap{500, {}, {}}; });
+         },
          BulutYuklemeSonucu::atlandi, 0},
         {"back-end drops the connection",
-         [](SahteBulut& b) { b.sunucu.yolEkle("/api/yedekYukle", [](const HttpsIstek&) { return HttpsCevap{.kopar = true}; }); },
+         [](SahteBulut& b) {
+             b.sunucu.yolEkle("/api/yedekYukle", [](const HttpsIstek&) { return HttpsCevap{.kopar = true}; });
+         },
          BulutYuklemeSonucu::atlandi, 0},
         // Qt would write a local file for file://; the run refuses before any byte moves.
-        {"file:// address", adresler({QStringLiteral("SUNUCU/depo/a"), QStringLiteral("file:///tmp/nuvelo-bulut-deneme.db")}),
+        {"file:// address",
+         adresler({QStringLiteral("SUNUCU/depo/a"), QStringLiteral("file:///tmp/nuvelo-bulut-deneme.db")}),
          BulutYuklemeSonucu::hata, 0},
-        {"http:// address", adresler({QStringLiteral("http://127.0.0.1:9/depo")}), BulutYuklemeSonucu::hata, 0},
+        {"http:// address", adresler({QStringLiteral("http://127.0.0.1:9/depo")}), BulutYuklemeSonucu::hata,
+         0},
         {"PUT timed out",
          [](SahteBulut& b) {
              b.sunucu.yolEkle("/depo/a", [](const HttpsIstek&) { return HttpsCevap{.gecikmeMs = 4000}; });
@@ -244,10 +264,12 @@ TEST(BulutYedegi, YuklemeCalismasininSonuclari)
     // Nothing to upload, nobody reachable.
     SahteBulut bulut;
     QTemporaryDir bos;
-    EXPECT_EQ(bekle(bulut.servis(bos.path()).yedekle(bos.filePath(QStringLiteral("yedek")))), BulutYuklemeSonucu::atlandi);
+    EXPECT_EQ(bekle(bulut.servis(bos.path()).yedekle(bos.filePath(QStringLiteral("yedek")))),
+              BulutYuklemeSonucu::atlandi);
     QDir().mkpath(bos.filePath(QStringLiteral("yedek")));
     dosyaYaz(bos.filePath(QStringLiteral("yedek/manuel_2026-12-17_0900.db")), "x");
-    EXPECT_EQ(bekle(bulut.servis(bos.path()).yedekle(bos.filePath(QStringLiteral("yedek")))), BulutYuklemeSonucu::atlandi);
+    EXPECT_EQ(bekle(bulut.servis(bos.path()).yedekle(bos.filePath(QStringLiteral("yedek")))),
+              BulutYuklemeSonucu::atlandi);
     EXPECT_TRUE(bulut.sunucu.istekler().isEmpty());
     YedekKlasoru y;
     BulutYedekServisi::Girdiler g = bulut.servis(y.veriKlasoru()).girdiler();
@@ -259,12 +281,17 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
 {
     SahteBulut bulut;
     bulut.sunucu.yolEkle("/x/reddet", [](const HttpsIstek&) {
-        return jsonCevap({{QStringLiteral("ok"), false}, {QStringLiteral("mesaj"), QStringLiteral("Lisans süresi doldu.")}}, 403);
+        return jsonCevap({{QStringLiteral("ok"), false},
+                          {QStringLiteral("mesaj"), QStringLiteral("Lisans süresi doldu.")}},
+                         403);
     });
     bulut.sunucu.yolEkle("/x/bos500", [](const HttpsIstek&) { return HttpsCevap{500, {}, {}}; });
-    bulut.sunucu.yolEkle("/x/html", [](const HttpsIstek&) { return HttpsCevap{200, {}, "<html>bakım</html>"}; });
+    bulut.sunucu.yolEkle("/x/html", [](const HttpsIstek&) {
+        return HttpsCevap{200, {}, "<html>bakım</html>"};
+    });
     bulut.sunucu.yolEkle("/x/dizi", [](const HttpsIstek&) { return HttpsCevap{200, {}, "[{\"ok\":true}]"}; });
-    bulut.sunucu.yolEkle("/x/yavas", [](const HttpsIstek&) { return HttpsCevap{.govde = "{}", .gecikmeMs = 4000}; });
+    bulut.sunucu.yolEkle("/x/yavas",
+                         [](const HttpsIstek&) { return HttpsCevap{.govde = "{}", .gecikmeMs = 4000}; });
     bulut.sunucu.yolEkle("/x/kopuk", [](const HttpsIstek&) { return HttpsCevap{.kopar = true}; });
     bulut.sunucu.yolEkle("/x/uzunluksuz", [](const HttpsIstek&) {
         return HttpsCevap{.govde = "{\"ok\":true,\"n\":1}", .uzunluksuz = true};
@@ -272,9 +299,12 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
     const QString taban = bulut.sunucu.adres() + QStringLiteral("/x");
 
     // A refusal with a JSON body is a reply, whatever its status.
-    const QJsonObject ret = bekle(bulutIstegiGonder(QStringLiteral("reddet"), {{QStringLiteral("a"), QStringLiteral("b")}}, taban));
+    const QJsonObject ret = bekle(
+        bulutIstegiGonder(QStringLiteral("reddet"), {{QStringLiteral("a"), QStringLiteral("b")}}, taban));
     EXPECT_EQ(ret.value(QStringLiteral("mesaj")).toString(), QStringLiteral("Lisans süresi doldu."));
-    EXPECT_EQ(bekle(bulutIstegiGonder(QStringLiteral("uzunluksuz"), {}, taban)).value(QStringLiteral("n")).toInt(), 1);
+    EXPECT_EQ(
+        bekle(bulutIstegiGonder(QStringLiteral("uzunluksuz"), {}, taban)).value(QStringLiteral("n")).toInt(),
+        1);
 
     const struct
     {
@@ -289,7 +319,8 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
         {"yavas", taban, QStringLiteral("BulutBaglantiHatasi: Zaman aşımı")},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(baglantiHatasi(bulutIstegiGonder(QString::fromLatin1(d.ad), {}, d.taban, 700ms)), d.metin) << d.ad;
+        EXPECT_EQ(baglantiHatasi(bulutIstegiGonder(QString::fromLatin1(d.ad), {}, d.taban, 700ms)), d.metin)
+            << d.ad;
 
     // Network failures carry the network's kind, in Turkish.
     EXPECT_EQ(baglantiHatasi(bulutIstegiGonder(QStringLiteral("kopuk"), {}, taban, 3000ms)),
@@ -298,9 +329,11 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
               QStringLiteral("BulutBaglantiHatasi: Sunucu bağlantıyı kabul etmedi."));
 
     // Only https base addresses are called.
-    for (const QString& t : {QStringLiteral("http://127.0.0.1:9"), QStringLiteral("file:///tmp"), QString()}) {
+    for (const QString& t :
+         {QStringLiteral("http://127.0.0.1:9"), QStringLiteral("file:///tmp"), QString()}) {
         const YedekHataBilgisi h = yedekHatasi(bulutIstegiGonder(QStringLiteral("yedekListele"), {}, t));
-        EXPECT_TRUE(h.mesaj.startsWith(QStringLiteral("Bulut adresi kabul edilmedi: yalnızca güvenli (https://)")))
+        EXPECT_TRUE(
+            h.mesaj.startsWith(QStringLiteral("Bulut adresi kabul edilmedi: yalnızca güvenli (https://)")))
             << h.mesaj.toStdString();
         EXPECT_FALSE(h.tekrar);
     }
@@ -318,32 +351,47 @@ TEST(BulutYedegi, ListeVeIndirmeHatalariKatibinMesajiyla)
             return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("adres"), adres}});
         });
     };
-    const auto listeCevabi = [&](HttpsCevap c) { bulut.sunucu.yolEkle("/api/yedekListele", [c](const HttpsIstek&) { return c; }); };
+    const auto listeCevabi = [&](HttpsCevap c) {
+        bulut.sunucu.yolEkle("/api/yedekListele", [c](const HttpsIstek&) { return c; });
+    };
 
-    const YedekHataBilgisi kimliksiz = yedekHatasi(bulut.servis(veri.path(), std::nullopt).yedekleriListele());
-    EXPECT_TRUE(kimliksiz.mesaj.contains(QStringLiteral("kimlik bilgileri tanımlı değil"))) << kimliksiz.mesaj.toStdString();
+    const YedekHataBilgisi kimliksiz =
+        yedekHatasi(bulut.servis(veri.path(), std::nullopt).yedekleriListele());
+    EXPECT_TRUE(kimliksiz.mesaj.contains(QStringLiteral("kimlik bilgileri tanımlı değil")))
+        << kimliksiz.mesaj.toStdString();
     EXPECT_FALSE(kimliksiz.tekrar);
-    EXPECT_EQ(yedekHatasi(bulut.servis(veri.path(), std::nullopt).yedekIndir(kayit, hedef)).mesaj, kimliksiz.mesaj);
+    EXPECT_EQ(yedekHatasi(bulut.servis(veri.path(), std::nullopt).yedekIndir(kayit, hedef)).mesaj,
+              kimliksiz.mesaj);
     EXPECT_TRUE(bulut.sunucu.istekler().isEmpty());
 
-    listeCevabi(jsonCevap({{QStringLiteral("ok"), false}, {QStringLiteral("mesaj"), QStringLiteral("Makine kaydı bulunamadı.")}}, 401));
+    listeCevabi(jsonCevap({{QStringLiteral("ok"), false},
+                           {QStringLiteral("mesaj"), QStringLiteral("Makine kaydı bulunamadı.")}},
+                          401));
     EXPECT_EQ(yedekHatasi(servis.yedekleriListele()).mesaj, QStringLiteral("Makine kaydı bulunamadı."));
-    listeCevabi(jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yedekler"), QStringLiteral("yok")}}));
+    listeCevabi(
+        jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yedekler"), QStringLiteral("yok")}}));
     EXPECT_EQ(yedekHatasi(servis.yedekleriListele()).mesaj, QStringLiteral("Sunucu isteği reddetti."));
     listeCevabi(HttpsCevap{502, {}, "Bad Gateway"});
     const YedekHataBilgisi ag = yedekHatasi(servis.yedekleriListele());
     EXPECT_TRUE(ag.mesaj.contains(QStringLiteral("ulaşılamadı"))) << ag.mesaj.toStdString();
     EXPECT_TRUE(ag.tekrar);
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[yedek] Bulut sunucusuna ulaşılamadı (yedekListele)")));
-    EXPECT_FALSE(gunlukMetni().contains(QStringLiteral("anahtar-ÇĞ-1"))) << "the credential never reaches the log";
+    EXPECT_TRUE(
+        gunlukMetni().contains(QStringLiteral("[yedek] Bulut sunucusuna ulaşılamadı (yedekListele)")));
+    EXPECT_FALSE(gunlukMetni().contains(QStringLiteral("anahtar-ÇĞ-1")))
+        << "the credential never reaches the log";
 
-    bulut.sunucu.yolEkle("/api/yedekIndir", [](const HttpsIstek&) { return jsonCevap({{QStringLiteral("ok"), false}}); });
+    bulut.sunucu.yolEkle("/api/yedekIndir", [](const HttpsIstek&) {
+        return jsonCevap({{QStringLiteral("ok"), false}});
+    });
     EXPECT_EQ(yedekHatasi(servis.yedekIndir(kayit, hedef)).mesaj, QStringLiteral("Sunucu isteği reddetti."));
 
     // Handed-out download addresses: a GET refused by status, unsafe addresses, a time-out.
     bulut.sunucu.yolEkle("/depo/bos", [](const HttpsIstek&) { return HttpsCevap{204, {}, {}}; });
-    bulut.sunucu.yolEkle("/depo/yasak", [](const HttpsIstek&) { return HttpsCevap{403, {}, "AccessDenied"}; });
-    bulut.sunucu.yolEkle("/depo/yavas", [](const HttpsIstek&) { return HttpsCevap{.govde = "x", .gecikmeMs = 4000}; });
+    bulut.sunucu.yolEkle("/depo/yasak", [](const HttpsIstek&) {
+        return HttpsCevap{403, {}, "AccessDenied"};
+    });
+    bulut.sunucu.yolEkle("/depo/yavas",
+                         [](const HttpsIstek&) { return HttpsCevap{.govde = "x", .gecikmeMs = 4000}; });
     const struct
     {
         QString adres;
@@ -354,11 +402,13 @@ TEST(BulutYedegi, ListeVeIndirmeHatalariKatibinMesajiyla)
         {bulut.adres("/depo/yasak"), QStringLiteral("İndirme reddedildi (HTTP 403)"), false},
         {bulut.adres("/depo/yavas"), QStringLiteral("İndirme zaman aşımına uğradı."), true},
         {QStringLiteral("file:///etc/hostname"),
-         QStringLiteral("Sunucunun verdiği indirme adresi kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır "
+         QStringLiteral("Sunucunun verdiği indirme adresi kabul edilmedi: yalnızca güvenli (https://) "
+                        "adresler kullanılır "
                         "(file:///etc/hostname)."),
          false},
         {QStringLiteral("http://127.0.0.1:9/depo?") + QLatin1String(SahteBulut::imza),
-         QStringLiteral("Sunucunun verdiği indirme adresi kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır "
+         QStringLiteral("Sunucunun verdiği indirme adresi kabul edilmedi: yalnızca güvenli (https://) "
+                        "adresler kullanılır "
                         "(http://127.0.0.1:9/depo)."),
          false},
     };
@@ -377,15 +427,19 @@ TEST(BulutYedegi, ListeVeIndirmeHatalariKatibinMesajiyla)
 TEST(BulutAktarimi, IndirmeSinirinOtesiKesilirDiskteYarimDosyaKalmaz)
 {
     SahteBulut bulut;
-    bulut.sunucu.yolEkle("/buyuk", [](const HttpsIstek&) { return HttpsCevap{.govde = QByteArray(300000, 'a')}; });
+    bulut.sunucu.yolEkle("/buyuk",
+                         [](const HttpsIstek&) { return HttpsCevap{.govde = QByteArray(300000, 'a')}; });
     bulut.sunucu.yolEkle("/buyuk-uzunluksuz", [](const HttpsIstek&) {
         return HttpsCevap{.govde = QByteArray(300000, 'a'), .uzunluksuz = true};
     });
-    bulut.sunucu.yolEkle("/tam", [](const HttpsIstek&) { return HttpsCevap{.govde = QByteArray(100000, 'b'), .uzunluksuz = true}; });
+    bulut.sunucu.yolEkle("/tam", [](const HttpsIstek&) {
+        return HttpsCevap{.govde = QByteArray(100000, 'b'), .uzunluksuz = true};
+    });
     QTemporaryDir d;
     const QString hedef = d.filePath(QStringLiteral("indirilen"));
     for (const char* yol : {"/buyuk", "/buyuk-uzunluksuz"}) {
-        const YedekHataBilgisi h = yedekHatasi(yedegiIndir(bulut.sunucu.adres() + QLatin1String(yol), hedef, {}, 200000));
+        const YedekHataBilgisi h =
+            yedekHatasi(yedegiIndir(bulut.sunucu.adres() + QLatin1String(yol), hedef, {}, 200000));
         EXPECT_TRUE(h.mesaj.startsWith(QStringLiteral("İndirilen yedek çok büyük"))) << h.mesaj.toStdString();
         EXPECT_FALSE(h.tekrar);
         EXPECT_FALSE(QFileInfo::exists(hedef)) << yol;
@@ -398,11 +452,16 @@ TEST(BulutAktarimi, PutReddiMetnindeImzaliAdresinSorgusuYok)
 {
     SahteBulut bulut;
     bulut.sunucu.yolEkle("/depo/a", [&](const HttpsIstek& i) {
-        return HttpsCevap{403, {}, "<Error><Code>SignatureDoesNotMatch</Code><Url>https://depo.example/k/a?" + QByteArray(SahteBulut::imza)
-                                       + "&X-Amz-Credential=AKIA</Url><Yol>" + i.yol + "</Yol></Error>"};
+        return HttpsCevap{403,
+                          {},
+                          "<Error><Code>SignatureDoesNotMatch</Code><Url>https://depo.example/k/a?" +
+                              QByteArray(SahteBulut::imza) + "&X-Amz-Credential=AKIA</Url><Yol>" + i.yol +
+                              "</Yol></Error>"};
     });
     const YedekHataBilgisi h = yedekHatasi(yedegiPutIleYukle(bulut.adres("/depo/a"), "veri", {}));
-    EXPECT_TRUE(h.mesaj.startsWith(QStringLiteral("Yükleme reddedildi (HTTP 403) <Error><Code>SignatureDoesNotMatch"))) << h.mesaj.toStdString();
+    EXPECT_TRUE(h.mesaj.startsWith(
+        QStringLiteral("Yükleme reddedildi (HTTP 403) <Error><Code>SignatureDoesNotMatch")))
+        << h.mesaj.toStdString();
     EXPECT_TRUE(h.mesaj.contains(QStringLiteral("https://depo.example/k/a</Url>"))) << h.mesaj.toStdString();
     EXPECT_FALSE(h.mesaj.contains(QStringLiteral("gizli-imza"))) << h.mesaj.toStdString();
     EXPECT_FALSE(h.mesaj.contains(QStringLiteral("AKIA"))) << h.mesaj.toStdString();
@@ -439,7 +498,8 @@ TEST(BulutYedegi, KurulumDosyasindanKimlikVeAdres)
 {
     QTemporaryDir d;
     dosyaYaz(d.filePath(QStringLiteral("kurulum.ini")),
-             "[kurulum]\nbulut_yedek=1\nbulut_adresi=https://yedek.example/api/\nbulut_anahtari=A-1\nbulut_makine_kodu=M-2\n");
+             "[kurulum]\nbulut_yedek=1\nbulut_adresi=https://yedek.example/api/"
+             "\nbulut_anahtari=A-1\nbulut_makine_kodu=M-2\n");
     const KurulumDegerleri k = KurulumDegerleri::oku(d.path());
     const BulutYedekServisi s = BulutYedekServisi::kurulumdan(d.path(), k);
     EXPECT_EQ(s.girdiler().tabanAdresi, QStringLiteral("https://yedek.example/api"));
@@ -475,7 +535,8 @@ TEST(BulutYedegi, AcilistakiGunlukYedekAdimiBulutaGundeBirKezYukler)
     EXPECT_EQ(bulut.istekSayisi("/api/yedekYukle"), 1);
 
     // What went up is today's daily copy of this database.
-    const QByteArray duz = bekle(sifreliYedegiCoz(bulut.depo.value("/depo/a"), QStringLiteral("anahtar-ÇĞ-1")));
+    const QByteArray duz =
+        bekle(sifreliYedegiCoz(bulut.depo.value("/depo/a"), QStringLiteral("anahtar-ÇĞ-1")));
     EXPECT_EQ(duz, dosyaBaytlari(QDir(yedek).filePath(gunlukYedekAdi(QDate::currentDate()))));
 }
 
@@ -489,8 +550,11 @@ TEST(BulutAktarimi, GuvenilmeyenSertifikaReddedilirEkKokYalnizcaEklenir)
     yalnizSistem.setCaCertificates(QSslConfiguration::systemCaCertificates());
     QSslConfiguration::setDefaultConfiguration(yalnizSistem);
 
-    const QString metin = baglantiHatasi(bulutIstegiGonder(QStringLiteral("yedekListele"), {}, bulut.taban()));
-    EXPECT_EQ(metin, QStringLiteral("BulutBaglantiHatasi: Güvenli bağlantı kurulamadı: sunucunun sertifikası doğrulanamadı."));
+    const QString metin =
+        baglantiHatasi(bulutIstegiGonder(QStringLiteral("yedekListele"), {}, bulut.taban()));
+    EXPECT_EQ(metin,
+              QStringLiteral(
+                  "BulutBaglantiHatasi: Güvenli bağlantı kurulamadı: sunucunun sertifikası doğrulanamadı."));
     const YedekHataBilgisi liste = yedekHatasi(bulut.servis(d.path()).yedekleriListele());
     EXPECT_TRUE(liste.tekrar) << liste.mesaj.toStdString();
     EXPECT_EQ(bulut.istekSayisi("/api/yedekListele"), 0) << "no request goes over an unverified connection";
@@ -513,8 +577,8 @@ TEST(BulutYedegi, IlkKurulumBitmedenAcilistaBulutaBirSeyGitmez)
     SahteBulut bulut;
     QTemporaryDir veri;
     dosyaYaz(veri.filePath(QStringLiteral("kurulum.ini")),
-             (QStringLiteral("[kurulum]\nbulut_yedek=1\nbulut_adresi=") + bulut.taban()
-              + QStringLiteral("\nbulut_anahtari=anahtar-1\nbulut_makine_kodu=MAKINE-1\n"))
+             (QStringLiteral("[kurulum]\nbulut_yedek=1\nbulut_adresi=") + bulut.taban() +
+              QStringLiteral("\nbulut_anahtari=anahtar-1\nbulut_makine_kodu=MAKINE-1\n"))
                  .toUtf8());
     const auto baslat = [&] {
         UygulamaSecenekleri s;
@@ -527,7 +591,9 @@ TEST(BulutYedegi, IlkKurulumBitmedenAcilistaBulutaBirSeyGitmez)
     };
 
     baslat().reset();
-    EXPECT_FALSE(QDir(veri.filePath(QStringLiteral("yedek"))).entryList({QStringLiteral("gunluk_*")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(QDir(veri.filePath(QStringLiteral("yedek")))
+                     .entryList({QStringLiteral("gunluk_*")}, QDir::Files)
+                     .isEmpty());
 
     {
         auto vt = veritabaniniAc(veri.filePath(QStringLiteral("nuvelo.db")));
@@ -552,7 +618,8 @@ TEST(BulutYedegi, YuklenebilenHerYedekGeriIndirilebilir)
     EXPECT_EQ(bekle(BulutYedekServisi(g).yedekle(y.klasor)), BulutYuklemeSonucu::hata);
     EXPECT_TRUE(bulut.sunucu.istekler().isEmpty()) << "refused before the back-end is asked";
     EXPECT_FALSE(QFileInfo::exists(sonYedekDosyasiYolu(y.veriKlasoru())));
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[yedek] Bulut yedeği yüklenmedi | hata: Yedek bulut için çok büyük")));
+    EXPECT_TRUE(gunlukMetni().contains(
+        QStringLiteral("[yedek] Bulut yedeği yüklenmedi | hata: Yedek bulut için çok büyük")));
 
     g.yedekSiniri = kap;
     ASSERT_EQ(bekle(BulutYedekServisi(g).yedekle(y.klasor)), BulutYuklemeSonucu::yuklendi);
@@ -561,7 +628,8 @@ TEST(BulutYedegi, YuklenebilenHerYedekGeriIndirilebilir)
     const QString hedef = yeni.filePath(QStringLiteral("geri_yuklenecek.db"));
     EXPECT_EQ(bekle(BulutYedekServisi(g).yedekIndir({QStringLiteral("a"), {}, {}, 0}, hedef)), hedef);
     EXPECT_EQ(dosyaBaytlari(hedef), y.icerik);
-    EXPECT_EQ(QFile::permissions(hedef) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+    EXPECT_EQ(QFile::permissions(hedef) &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 }
 
@@ -580,11 +648,15 @@ TEST(BulutYedegi, KonsolVeGunlukteKimlikYaDaSunucuBelirteciYok)
     SahteBulut bulut;
     const QByteArray belirtec = "tok_9fK2mQ7xLp3Zr8VwQ";
     bulut.sunucu.yolEkle("/depo/a", [&](const HttpsIstek&) {
-        return HttpsCevap{403, {}, "<Error><Code>AccessDenied</Code><Makine>MAKINE-7</Makine><Anahtar>anahtar-ÇĞ-1</Anahtar>"
-                                   "<Token>" + belirtec + "</Token><Url>https://depo.example/a?" + SahteBulut::imza + "</Url></Error>"};
+        return HttpsCevap{
+            403,
+            {},
+            "<Error><Code>AccessDenied</Code><Makine>MAKINE-7</Makine><Anahtar>anahtar-ÇĞ-1</Anahtar>"
+            "<Token>" +
+                belirtec + "</Token><Url>https://depo.example/a?" + SahteBulut::imza + "</Url></Error>"};
     });
-    const QStringList gizliler{QStringLiteral("MAKINE-7"), QStringLiteral("anahtar-ÇĞ-1"), QString::fromLatin1(belirtec),
-                               QStringLiteral("gizli-imza")};
+    const QStringList gizliler{QStringLiteral("MAKINE-7"), QStringLiteral("anahtar-ÇĞ-1"),
+                               QString::fromLatin1(belirtec), QStringLiteral("gizli-imza")};
     konsolSatirlari.clear();
     const QtMessageHandler onceki = qInstallMessageHandler(konsolYakala);
     {
@@ -594,7 +666,8 @@ TEST(BulutYedegi, KonsolVeGunlukteKimlikYaDaSunucuBelirteciYok)
     // A refusal whose code echoes the machine and a session token.
     bulut.sunucu.yolEkle("/api/yedekYukle", [&](const HttpsIstek&) {
         return jsonCevap({{QStringLiteral("ok"), false},
-                          {QStringLiteral("kod"), QStringLiteral("MAKINE_KAPALI MAKINE-7 ") + QString::fromLatin1(belirtec)}},
+                          {QStringLiteral("kod"),
+                           QStringLiteral("MAKINE_KAPALI MAKINE-7 ") + QString::fromLatin1(belirtec)}},
                          403);
     });
     {
@@ -604,9 +677,11 @@ TEST(BulutYedegi, KonsolVeGunlukteKimlikYaDaSunucuBelirteciYok)
     qInstallMessageHandler(onceki);
 
     const QString konsol = konsolSatirlari.join(QLatin1Char('\n'));
-    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği yüklenemedi: Yükleme reddedildi (HTTP 403) <Error><Code>AccessDenied</Code>")))
+    EXPECT_TRUE(konsol.contains(QStringLiteral(
+        "Bulut yedeği yüklenemedi: Yükleme reddedildi (HTTP 403) <Error><Code>AccessDenied</Code>")))
         << konsol.toStdString();
-    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği reddedildi: MAKINE_KAPALI"))) << konsol.toStdString();
+    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği reddedildi: MAKINE_KAPALI")))
+        << konsol.toStdString();
     for (const QString& g : gizliler) {
         EXPECT_FALSE(konsol.contains(g)) << g.toStdString() << " in: " << konsol.toStdString();
         EXPECT_FALSE(gunlukMetni().contains(g)) << g.toStdString();
@@ -629,12 +704,14 @@ TEST(BulutAktarimi, IlkBaytiGecGelenSunucuBaglantiSuresineTakilmaz)
     EXPECT_NO_THROW(bekle(yedegiPutIleYukle(bulut.adres("/depo/dusunen"), "kap", {}, sureler)));
     EXPECT_EQ(bekle(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, sureler)), 3);
     EXPECT_EQ(dosyaBaytlari(hedef), "kap");
-    EXPECT_EQ(bekle(bulutIstegiGonder(QStringLiteral("dusunen"), {}, bulut.sunucu.adres() + QStringLiteral("/api"), 5000ms))
+    EXPECT_EQ(bekle(bulutIstegiGonder(QStringLiteral("dusunen"), {},
+                                      bulut.sunucu.adres() + QStringLiteral("/api"), 5000ms))
                   .value(QStringLiteral("ok")),
               QJsonValue(true));
 
     // Past the whole limit it is the time-out of its own road, still retryable.
-    const YedekHataBilgisi h = yedekHatasi(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, {.aktarim = 1000ms}));
+    const YedekHataBilgisi h =
+        yedekHatasi(yedegiIndir(bulut.adres("/depo/dusunen"), hedef, {.aktarim = 1000ms}));
     EXPECT_EQ(h.mesaj, QStringLiteral("İndirme zaman aşımına uğradı."));
     EXPECT_TRUE(h.tekrar);
     EXPECT_FALSE(QFileInfo::exists(hedef));

@@ -56,8 +56,9 @@ QStringList semaNesneleri(const QString& yol, const char* tur)
 {
     sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
     QStringList adlar;
-    for (const sqlite::Satir& s : b.sorgula(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name"),
-                                          {QString::fromLatin1(tur)}))
+    for (const sqlite::Satir& s :
+         b.sorgula(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name"),
+                   {QString::fromLatin1(tur)}))
         adlar << s.deger(QStringLiteral("name")).toString();
     return adlar;
 }
@@ -74,7 +75,8 @@ TEST(GeriYuklemeGuvenligi, KitapOlarakAcilamayanDosyaReddedilirCanliVeritabaniDe
     degismisYedekYaz(yol("eksi.db"), "", -1);
     {
         sqlite::Baglanti b(yol("sutunsuz.db"));
-        b.calistir("CREATE TABLE kisiler (id INTEGER PRIMARY KEY); CREATE TABLE gonderiler (id INTEGER PRIMARY KEY); "
+        b.calistir("CREATE TABLE kisiler (id INTEGER PRIMARY KEY); CREATE TABLE gonderiler (id INTEGER "
+                   "PRIMARY KEY); "
                    "CREATE TABLE teslim_listeleri (id INTEGER PRIMARY KEY); "
                    "CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL)");
         b.kullaniciSurumuYaz(semaSurumu);
@@ -89,8 +91,8 @@ TEST(GeriYuklemeGuvenligi, KitapOlarakAcilamayanDosyaReddedilirCanliVeritabaniDe
         EXPECT_EQ(geriYuklemeHatasi(vt, yol(ad)), bozukMesaji) << ad;
         EXPECT_TRUE(vt.veritabani().acikMi()) << ad;
         EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ŞAHİN GIDA")}) << ad;
-        EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")}) << ad << " left "
-            << dosyalar(g.dizin.path()).join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")})
+            << ad << " left " << dosyalar(g.dizin.path()).join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(QFileInfo::exists(YedekServisi(vt).yedekKlasoru())) << ad << ": no pre-restore copy";
     }
 }
@@ -117,30 +119,38 @@ TEST(GeriYuklemeGuvenligi, YedeginTetikleyicileriGorunumleriVeIndeksleriSilinir)
 {
     QTemporaryDir dizin;
     const QString yedek = dizin.filePath(QStringLiteral("dusmanca.db"));
-    degismisYedekYaz(yedek, "INSERT INTO kisiler (unvan, unvan_anahtar) VALUES ('A', 'a'), ('B', 'b'), ('C', 'c');"
-                     "CREATE TRIGGER zz AFTER INSERT ON gonderiler BEGIN UPDATE gonderiler SET ucret=0.01, "
-                     "alici_adres='HACKED' WHERE id=NEW.id; DELETE FROM kisiler WHERE id IN (SELECT id FROM kisiler "
-                     "LIMIT 5); END;"
-                     // Under the name of one of the program's own helpers.
-                     "DROP TRIGGER varis_ozeti_ekle;"
-                     "CREATE TRIGGER varis_ozeti_ekle AFTER INSERT ON gonderiler BEGIN DELETE FROM ayarlar; END;"
-                     "CREATE VIEW \"gör\"\"ünüm\" AS SELECT * FROM gonderiler;"
-                     "CREATE UNIQUE INDEX tek_tarih ON gonderiler(tarih);");
+    degismisYedekYaz(
+        yedek,
+        "INSERT INTO kisiler (unvan, unvan_anahtar) VALUES ('A', 'a'), ('B', 'b'), ('C', 'c');"
+        "CREATE TRIGGER zz AFTER INSERT ON gonderiler BEGIN UPDATE gonderiler SET ucret=0.01, "
+        "alici_adres='HACKED' WHERE id=NEW.id; DELETE FROM kisiler WHERE id IN (SELECT id FROM kisiler "
+        "LIMIT 5); END;"
+        // Under the name of one of the program's own helpers.
+        "DROP TRIGGER varis_ozeti_ekle;"
+        "CREATE TRIGGER varis_ozeti_ekle AFTER INSERT ON gonderiler BEGIN DELETE FROM ayarlar; END;"
+        "CREATE VIEW \"gör\"\"ünüm\" AS SELECT * FROM gonderiler;"
+        "CREATE UNIQUE INDEX tek_tarih ON gonderiler(tarih);");
     GeciciVeritabani g;
     ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
 
     VeritabaniServisi& vt = g.ac();
     ayarlariKaydet(vt.veritabani(), varsayilanAyarlar());
-    const qint64 kisiler = tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toLongLong();
-    const qint64 ayarlar = tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM ayarlar")).toLongLong();
+    const qint64 kisiler =
+        tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toLongLong();
+    const qint64 ayarlar =
+        tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM ayarlar")).toLongLong();
     // Same date as the restored shipment: the foreign unique index would refuse it.
     gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA"));
     const sqlite::Satir son =
-        vt.veritabani().sorgula(QStringLiteral("SELECT ucret, alici_adres FROM gonderiler ORDER BY id DESC LIMIT 1")).first();
+        vt.veritabani()
+            .sorgula(QStringLiteral("SELECT ucret, alici_adres FROM gonderiler ORDER BY id DESC LIMIT 1"))
+            .first();
     EXPECT_EQ(son.deger(QStringLiteral("alici_adres")).toString(), ornekGonderi().alici.adres);
     EXPECT_EQ(son.deger(QStringLiteral("ucret")), QVariant(ornekGonderi().ucret.value()));
-    EXPECT_GE(tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toLongLong(), kisiler);
-    EXPECT_EQ(tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM ayarlar")).toLongLong(), ayarlar);
+    EXPECT_GE(tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toLongLong(),
+              kisiler);
+    EXPECT_EQ(tekDeger(vt.veritabani(), QStringLiteral("SELECT COUNT(*) FROM ayarlar")).toLongLong(),
+              ayarlar);
 
     const QStringList tetikleyiciler = semaNesneleri(g.yol, "trigger");
     EXPECT_FALSE(tetikleyiciler.contains(QStringLiteral("zz")));
@@ -150,8 +160,10 @@ TEST(GeriYuklemeGuvenligi, YedeginTetikleyicileriGorunumleriVeIndeksleriSilinir)
     EXPECT_TRUE(semaNesneleri(g.yol, "index").contains(QStringLiteral("kisiler_unvan")));
     EXPECT_TRUE(varisOzetiVarMi(vt.veritabani()));
     // The program's own trigger body, not the file's.
-    const QString govde = tekDeger(vt.veritabani(),
-                                   QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'varis_ozeti_ekle'")).toString();
+    const QString govde =
+        tekDeger(vt.veritabani(),
+                 QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'varis_ozeti_ekle'"))
+            .toString();
     EXPECT_FALSE(govde.contains(QStringLiteral("ayarlar"))) << govde.toStdString();
 }
 
@@ -221,7 +233,8 @@ TEST(GeriYuklemeSonrasi, BugununKopyasiGeriYuklenenKitaptanYenidenAlinir)
 
     GeciciVeritabani g;
     bekle(gunlukYedekAdimi(g.ac()));
-    const QString bugun = QDir(YedekServisi(*g.servis).yedekKlasoru()).filePath(gunlukYedekAdi(QDate::currentDate()));
+    const QString bugun =
+        QDir(YedekServisi(*g.servis).yedekKlasoru()).filePath(gunlukYedekAdi(QDate::currentDate()));
     ASSERT_EQ(gonderiSayisi(bugun), 0);
 
     const QString onceki = bekle(YedekServisi(*g.servis).geriYukle(yedek));
@@ -233,7 +246,8 @@ TEST(GeriYuklemeSonrasi, BugununKopyasiGeriYuklenenKitaptanYenidenAlinir)
     bulutYedekAcikAyarla(false);
     EXPECT_EQ(gonderenler(bugun), QStringList{QStringLiteral("ÖZEL KARGO")});
     EXPECT_EQ(yuklenecek, std::optional<qint64>(1)) << "the cloud run starts after the copy is made again";
-    EXPECT_FALSE(QFileInfo::exists(oncekiKopyaIziYolu(g.yol))) << "the book opened: the way back is no longer offered";
+    EXPECT_FALSE(QFileInfo::exists(oncekiKopyaIziYolu(g.yol)))
+        << "the book opened: the way back is no longer offered";
 
     // The start after that keeps the day's copy as it is.
     gonderiEkle(*g.servis, QStringLiteral("ŞAHİN GIDA"));
@@ -248,13 +262,14 @@ TEST(GeriYuklemeSonrasi, OncekiKopyaIziYalnizcaYedekKlasorundekiKopyayiGosterir)
     const QString yedekKlasoru = YedekServisi(g.ac()).yedekKlasoru();
     ASSERT_TRUE(QDir().mkpath(yedekKlasoru));
     dosyaYaz(QDir(yedekKlasoru).filePath(QStringLiteral("manuel_2025-03-07_1405.db")), "x");
-    const struct {
+    const struct
+    {
         const char* icerik;
         bool gecerli;
     } satirlar[] = {
         {"manuel_2025-03-07_1405.db", true},
         {"manuel_2025-03-07_1405.db\n", true},
-        {"manuel_2025-03-07_1406.db", false},   // no such copy
+        {"manuel_2025-03-07_1406.db", false}, // no such copy
         {"../nuvelo.db", false},
         {"/etc/passwd", false},
         {"gunluk_2025-03-07.db", false},

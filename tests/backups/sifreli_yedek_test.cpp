@@ -29,7 +29,8 @@ QByteArray sirali(int n, int ilk)
 QByteArray python(const char* betik, const QStringList& argumanlar)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(betik)} + argumanlar);
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"), QString::fromUtf8(betik)} + argumanlar);
     EXPECT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return p.readAllStandardOutput().trimmed();
@@ -88,9 +89,10 @@ TEST(SifreliYedek, BagimsizUygulamaIleAyniBaytlar)
     const QByteArray duz = QByteArray("SQLite format 3\0", 16) + sirali(300, 7);
 
     const QByteArray bizim = sifreliYedekOlusturEs(duz, parola, tuz, nonce);
-    const QByteArray onlarin = QByteArray::fromHex(python(
-        muhurleBetigi, {parola, QString::fromLatin1(bulutYedekTuzOnEki().toHex()), QString::fromLatin1(tuz.toHex()),
-                        QString::fromLatin1(nonce.toHex()), QString::fromLatin1(duz.toHex())}));
+    const QByteArray onlarin = QByteArray::fromHex(
+        python(muhurleBetigi,
+               {parola, QString::fromLatin1(bulutYedekTuzOnEki().toHex()), QString::fromLatin1(tuz.toHex()),
+                QString::fromLatin1(nonce.toHex()), QString::fromLatin1(duz.toHex())}));
     EXPECT_EQ(bizim.toHex().toStdString(), onlarin.toHex().toStdString());
     ASSERT_EQ(bizim.size(), 37 + duz.size() + 16);
     EXPECT_EQ(bizim.left(9).toHex(), QByteArray("4e5659440100030d40"));
@@ -132,7 +134,8 @@ TEST(SifreliYedek, HerBaslikBaytiGovdeVeEtiketKurcalanincaReddedilir)
 {
     // Few iterations keep 90 derivations quick; the count is part of the header all the same.
     const QByteArray duz = sirali(40, 3);
-    const QByteArray kap = sifreliYedekOlusturEs(duz, parola, sirali(16, 9), sirali(12, 77), bulutYedekTuzOnEki(), 1000);
+    const QByteArray kap =
+        sifreliYedekOlusturEs(duz, parola, sirali(16, 9), sirali(12, 77), bulutYedekTuzOnEki(), 1000);
     ASSERT_EQ(sifreliYedegiCozEs(kap, parola), duz);
     const QString acilamadi = hataMesaji(kap, QStringLiteral("yanlış"));
     for (int i = 0; i < kap.size(); ++i) {
@@ -149,8 +152,10 @@ TEST(SifreliYedek, HerBaslikBaytiGovdeVeEtiketKurcalanincaReddedilir)
 
 TEST(SifreliYedek, BaslikDenetimiAnahtarTuretmedenOnce)
 {
-    const QByteArray kap = sifreliYedekOlusturEs(QByteArray("x"), parola, sirali(16, 1), sirali(12, 2), bulutYedekTuzOnEki(), 1);
-    const struct {
+    const QByteArray kap =
+        sifreliYedekOlusturEs(QByteArray("x"), parola, sirali(16, 1), sirali(12, 2), bulutYedekTuzOnEki(), 1);
+    const struct
+    {
         const char* ad;
         QByteArray kap;
         bool baslikVar;

@@ -8,7 +8,8 @@ using namespace nuvelo;
 TEST(SonBulutYedegiMetni, GunFarkinaGore)
 {
     const QDateTime simdi(QDate(2025, 3, 15), QTime(0, 10));
-    const struct {
+    const struct
+    {
         std::optional<QDateTime> son;
         const char* metin;
     } satirlar[] = {
@@ -23,6 +24,7 @@ TEST(SonBulutYedegiMetni, GunFarkinaGore)
     for (const auto& s : satirlar)
         EXPECT_EQ(sonBulutYedegiMetni(s.son, simdi), QString::fromUtf8(s.metin)) << s.metin;
     // Across the spring clock change the previous calendar day is still "dün".
-    EXPECT_EQ(sonBulutYedegiMetni(QDateTime(QDate(2025, 3, 29), QTime(23, 30)), QDateTime(QDate(2025, 3, 30), QTime(23, 0))),
+    EXPECT_EQ(sonBulutYedegiMetni(QDateTime(QDate(2025, 3, 29), QTime(23, 30)),
+                                  QDateTime(QDate(2025, 3, 30), QTime(23, 0))),
               QStringLiteral("dün 23:30"));
 }

@@ -36,7 +36,8 @@ inline QStringList gonderenler(const QString& yol)
 {
     sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
     QStringList adlar;
-    for (const sqlite::Satir& s : b.sorgula(QStringLiteral("SELECT gonderen_unvan FROM gonderiler ORDER BY id")))
+    for (const sqlite::Satir& s :
+         b.sorgula(QStringLiteral("SELECT gonderen_unvan FROM gonderiler ORDER BY id")))
         adlar << s.deger(QStringLiteral("gonderen_unvan")).toString();
     return adlar;
 }

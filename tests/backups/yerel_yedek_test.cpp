@@ -23,7 +23,8 @@ class GunlukOrtami : public ::testing::Environment
 public:
     void SetUp() override { ortamiHazirla(); }
 };
-[[maybe_unused]] ::testing::Environment* const gunlukOrtami = ::testing::AddGlobalTestEnvironment(new GunlukOrtami);
+[[maybe_unused]] ::testing::Environment* const gunlukOrtami =
+    ::testing::AddGlobalTestEnvironment(new GunlukOrtami);
 
 QString bugunAdi()
 {
@@ -81,8 +82,8 @@ TEST(GunlukYedek, KlasorVeKopyaYalnizcaKullanicinin)
     YedekServisi servis(vt);
     const std::optional<QString> kopya = bekle(servis.gunlukYedekAl());
     ASSERT_TRUE(kopya);
-    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFileInfo(servis.yedekKlasoru()).permissions() & baskalari, QFile::Permissions());
     EXPECT_EQ(QFileInfo(*kopya).permissions() & baskalari, QFile::Permissions());
 }
@@ -98,7 +99,8 @@ TEST(GunlukYedek, OtuzBirGunlukDosyaOtuzaBudanirBaskaDosyalaraDokunulmaz)
     for (int gun = 1; gun <= 30; ++gun)
         dosyaYaz(QDir(klasor).filePath(gunlukYedekAdi(bugun.addDays(-gun))), "eski");
     const QStringList yabancilar{QStringLiteral("manuel_2020-01-01_0900.db"), QStringLiteral("notlar.txt"),
-                                 QStringLiteral("Gunluk_2000-01-01.db"), QStringLiteral("eski_gunluk_2000-01-01.db")};
+                                 QStringLiteral("Gunluk_2000-01-01.db"),
+                                 QStringLiteral("eski_gunluk_2000-01-01.db")};
     for (const QString& ad : yabancilar)
         dosyaYaz(QDir(klasor).filePath(ad), "dokunma");
 
@@ -120,7 +122,8 @@ TEST(GunlukYedek, YarimKalanKopyaBugununKopyasiSayilmaz)
     gonderiEkle(vt, QStringLiteral("ÖZEL KARGO"));
     YedekServisi servis(vt);
     ASSERT_TRUE(QDir().mkpath(servis.yedekKlasoru()));
-    const QString yarim = QDir(servis.yedekKlasoru()).filePath(QStringLiteral(".") + bugunAdi() + QStringLiteral(".yaziliyor"));
+    const QString yarim =
+        QDir(servis.yedekKlasoru()).filePath(QStringLiteral(".") + bugunAdi() + QStringLiteral(".yaziliyor"));
     dosyaYaz(yarim, QByteArray("SQLite format 3\0yarim", 21));
 
     const std::optional<QString> kopya = bekle(servis.gunlukYedekAl());
@@ -136,16 +139,18 @@ TEST(GunlukYedekAdimi, YarimKalanDosyalariTemizlerBaskalarinaDokunmaz)
     const QDir veri = QFileInfo(g.yol).dir();
     const QDir yedek(YedekServisi(vt).yedekKlasoru());
     ASSERT_TRUE(veri.mkpath(yedek.path()));
-    const QStringList artiklar{veri.filePath(QStringLiteral("nuvelo.db.geriyukleme")),
-                               veri.filePath(QStringLiteral("nuvelo.db.geriyukleme-journal")),
-                               veri.filePath(QStringLiteral(".Kopya.db.anlik")),
-                               veri.filePath(QStringLiteral(".Kopya.db.anlik-journal")),
-                               veri.filePath(QStringLiteral("geri_yuklenecek.db")),
-                               veri.filePath(QStringLiteral("geri_yuklenecek.db.indiriliyor")),
-                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor")),
-                               yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor-journal")),
-                               yedek.filePath(QStringLiteral(".manuel_2020-01-01_0900.db.yaziliyor-journal"))};
-    const QStringList kalacaklar{veri.filePath(QStringLiteral("logo.png")), veri.filePath(QStringLiteral("kurulum.ini")),
+    const QStringList artiklar{
+        veri.filePath(QStringLiteral("nuvelo.db.geriyukleme")),
+        veri.filePath(QStringLiteral("nuvelo.db.geriyukleme-journal")),
+        veri.filePath(QStringLiteral(".Kopya.db.anlik")),
+        veri.filePath(QStringLiteral(".Kopya.db.anlik-journal")),
+        veri.filePath(QStringLiteral("geri_yuklenecek.db")),
+        veri.filePath(QStringLiteral("geri_yuklenecek.db.indiriliyor")),
+        yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor")),
+        yedek.filePath(QStringLiteral(".gunluk_2020-01-01.db.yaziliyor-journal")),
+        yedek.filePath(QStringLiteral(".manuel_2020-01-01_0900.db.yaziliyor-journal"))};
+    const QStringList kalacaklar{veri.filePath(QStringLiteral("logo.png")),
+                                 veri.filePath(QStringLiteral("kurulum.ini")),
                                  yedek.filePath(QStringLiteral("manuel_2020-01-01_0900.db")),
                                  yedek.filePath(QStringLiteral("gunluk_2020-01-01.db"))};
     for (const QString& yol : artiklar + kalacaklar)
@@ -186,7 +191,8 @@ TEST(EkYedekKlasoru, KesmeIsaretliYoldaKopyaAlinirOlmayanKlasorOlusturulmaz)
         bekle(servis.ekKlasoreYedekAl(takiliDegil));
         ADD_FAILURE() << "a missing folder must fail";
     } catch (const YedekDosyaHatasi& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Ek yedek klasörüne ulaşılamıyor: ") + takiliDegil);
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Ek yedek klasörüne ulaşılamıyor: ") + takiliDegil);
     }
     EXPECT_FALSE(QFileInfo::exists(takiliDegil));
 }
@@ -216,8 +222,8 @@ TEST(EkYedekKlasoru, YarimKalanKopyaSilinirAltKlasorVeKopyaOzeldir)
     const std::optional<QString> kopya = bekle(YedekServisi(vt).ekKlasoreYedekAl(usb.path()));
     ASSERT_TRUE(kopya);
     EXPECT_EQ(dosyalar(alt.path()), (QStringList{bugunAdi(), QStringLiteral("notlar.txt")}));
-    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFileInfo(alt.path()).permissions() & baskalari, QFile::Permissions());
     EXPECT_EQ(QFileInfo(*kopya).permissions() & baskalari, QFile::Permissions());
     EXPECT_NE(QFileInfo(usb.path()).permissions() & QFile::ReadOther, QFile::Permissions())
@@ -231,13 +237,15 @@ TEST(GunlukYedekAdimi, YedekAlinamazsaAcilisSurerVeGunlugeYazilir)
     VeritabaniServisi& vt = g.ac();
     // "yedek" is a file, so no folder can be made there; the extra folder is unplugged.
     dosyaYaz(QFileInfo(g.yol).dir().filePath(QStringLiteral("yedek")), "engel");
-    ayarlariKaydet(vt.veritabani(), varsayilanAyarlar().kopyala({.ekYedekKlasoru = g.dizin.filePath(QStringLiteral("yok"))}));
+    ayarlariKaydet(vt.veritabani(),
+                   varsayilanAyarlar().kopyala({.ekYedekKlasoru = g.dizin.filePath(QStringLiteral("yok"))}));
     EXPECT_NO_THROW(bekle(gunlukYedekAdimi(vt)));
     EXPECT_EQ(gonderiSayisi(g.yol), 0) << "the database stays usable";
     EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[yedek] Günlük yedek alınamadı")));
     // The extra-folder copy was started without being awaited.
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return gunlukMetni().contains(QStringLiteral("[yedek] Ek yedek klasörüne yedek alınamadı")); }, 5000));
+        [] { return gunlukMetni().contains(QStringLiteral("[yedek] Ek yedek klasörüne yedek alınamadı")); },
+        5000));
 }
 
 TEST(GunlukYedekAdimi, AcilisGunlukVeEkKopyayiAlir)
@@ -264,7 +272,8 @@ TEST(GunlukYedekAdimi, AcilisGunlukVeEkKopyayiAlir)
     EXPECT_TRUE(adimlar.contains(QStringLiteral("Günlük yedek alınıyor…")));
     EXPECT_TRUE(QFileInfo::exists(veri.filePath(QStringLiteral("yedek/")) + bugunAdi()));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(usb.filePath(QStringLiteral("Nuvelo Yedekleri/")) + bugunAdi()); }, 5000));
+        [&] { return QFileInfo::exists(usb.filePath(QStringLiteral("Nuvelo Yedekleri/")) + bugunAdi()); },
+        5000));
 }
 
 TEST(YedekDogrulama, HerHataliDosyaKendiMesajiyla)
@@ -304,7 +313,8 @@ TEST(YedekDogrulama, HerHataliDosyaKendiMesajiyla)
 
     const QString degil = QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil.");
     const QString bozuk = QStringLiteral("Yedek dosyası bozuk ya da eksik; geri yüklenemedi.");
-    const struct {
+    const struct
+    {
         const char* ad;
         QString mesaj;
     } satirlar[] = {
@@ -312,7 +322,8 @@ TEST(YedekDogrulama, HerHataliDosyaKendiMesajiyla)
         {"bos.db", degil},
         {"kisa.db", degil},
         {"olmayan.db", degil},
-        {"yeni_surum.db", QStringLiteral("Bu yedek programın daha yeni bir sürümüyle alınmış. Önce programı güncelleyin.")},
+        {"yeni_surum.db",
+         QStringLiteral("Bu yedek programın daha yeni bir sürümüyle alınmış. Önce programı güncelleyin.")},
         {"tablosuz.db", bozuk},
         {"bozuk.db", bozuk},
         {"saglam.db", QStringLiteral("(geçti)")},
@@ -378,7 +389,8 @@ TEST(GeriYukleme, ReddedilenDosyaCanliVeritabaninaDokunmaz)
 
 TEST(GeriYukleme, YaridaKesilenGeriYuklemeAcilabilirVeritabaniBirakir)
 {
-    const struct {
+    const struct
+    {
         const char* asama;
     } asamalar[] = {{"hazirlik"}, {"onceki"}, {"kapandi"}, {"yan"}};
     for (const auto& a : asamalar) {
@@ -409,7 +421,8 @@ TEST(GeriYukleme, YaridaKesilenGeriYuklemeAcilabilirVeritabaniBirakir)
 TEST(YedekDosyaAdi, SubeAdiDosyaAdinaUyarlanir)
 {
     const QDateTime zaman(QDate(2025, 3, 14), QTime(9, 5));
-    const struct {
+    const struct
+    {
         const char* sube;
         const char* ad;
     } satirlar[] = {

@@ -1,7 +1,7 @@
 // A very long name in a search field: the suggestion and contacts queries use a bounded number of
 // its words, so SQLite's expression limit is never reached and the first words still find.
-#include "ortak/veritabani_yardimci.h"
 #include "contacts/kisi_deposu.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@ TEST(KisiAramaSiniri, BinlerceKelimeSorguyuBozmazIlkKelimelerBulur)
 {
     test::GeciciVeritabani gecici;
     KisiDeposu vt(gecici.ac());
-    vt.kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA PAZARLAMA"), QStringLiteral("KONYA"), QStringLiteral("0555 444 55 66"), {}},
+    vt.kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA PAZARLAMA"),
+                     QStringLiteral("KONYA"),
+                     QStringLiteral("0555 444 55 66"),
+                     {}},
                 KisiRolu::alici);
     vt.kisiEkle(Kisi{QStringLiteral("MEHMET ÖZ"), {}, QStringLiteral("0532 999 88 77"), {}}, KisiRolu::alici);
     for (const int kelime : {1, 20, 1000, 1500, 5000}) {
@@ -31,7 +34,8 @@ TEST(KisiAramaSiniri, BinlerceKelimeSorguyuBozmazIlkKelimelerBulur)
     }
     // Words past the bound are not searched for, so they cannot turn a match away either; the
     // bound itself is well above what a clerk types.
-    const AramaKosulu kosul = aramaKosuluKur(QStringLiteral("a b c d e f g h i j k l m n o p q r s t u v w x y z"));
+    const AramaKosulu kosul =
+        aramaKosuluKur(QStringLiteral("a b c d e f g h i j k l m n o p q r s t u v w x y z"));
     EXPECT_GE(kosul.argumanlar.size(), 8);
     EXPECT_LE(kosul.argumanlar.size(), 64);
 }

@@ -21,12 +21,13 @@ QList<qint64> duzSiralama(sqlite::Baglanti& vt, const QString& metin, int sinir,
 {
     const AramaKosulu k = aramaKosuluKur(metin, QStringLiteral("telefon_rakam"));
     const QStringList kelimeler = aramaAnahtari(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString kullanim = rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
+    const QString kullanim =
+        rol ? kisiRoluSayacSutunu(*rol) : QStringLiteral("(gonderen_sayisi + alici_sayisi)");
     QString sql = QStringLiteral("SELECT * FROM kisiler ");
     if (!k.kosul.isEmpty())
         sql += QStringLiteral("WHERE ") + k.kosul;
-    sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim
-        + QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
+    sql += QStringLiteral(" ORDER BY (unvan_anahtar LIKE ?) DESC, ") + kullanim +
+           QStringLiteral(" DESC, son_kullanim DESC LIMIT ?");
     QList<qint64> idler;
     const QString ilk = kelimeler.isEmpty() ? QString() : kelimeler.first();
     for (const sqlite::Satir& s : vt.sorgula(sql, k.argumanlar + QVariantList{ilk + QLatin1Char('%'), sinir}))
@@ -48,17 +49,21 @@ QList<qint64> idleri(const QList<KisiKaydi>& kayitlar)
 // of letters only at the end of the search text.
 void doldur(sqlite::Baglanti& vt, int sayi)
 {
-    const QStringList adlar{QStringLiteral("MEHMET"), QStringLiteral("Ali"), QStringLiteral("AYŞE"),
-                            QStringLiteral("ışıl"), QStringLiteral("İSMAİL"), QStringLiteral("Özgür"),
-                            QStringLiteral("ŞÜKRÜ"), QStringLiteral("ÇAĞRI"), QStringLiteral("gülşen"),
-                            QStringLiteral("ÜMİT"), QStringLiteral("KADİR")};
-    const QStringList soyadlar{QStringLiteral("KAYA"), QStringLiteral("ÖZDEMİR"), QStringLiteral("Şahin"),
-                               QStringLiteral("YILDIZ"), QStringLiteral("DOĞAN"), QStringLiteral("KARAKAYA"),
-                               QStringLiteral("Çelik"), QStringLiteral("IŞIK"), QStringLiteral("GÜNEŞ")};
-    const QStringList yerler{QStringLiteral("İZMİR"), QStringLiteral("İzmir Konak"), QStringLiteral("ANKARA"),
-                             QStringLiteral("KARS"), QStringLiteral("ŞANLIURFA"), QStringLiteral("Bayburt"),
-                             QStringLiteral("ÇORUM"), QStringLiteral("MUĞLA"), QStringLiteral("Üsküdar"), QString()};
-    const QStringList zamanlar{QStringLiteral("2025-01-01T10:00:00.000"), QStringLiteral("2025-06-01T10:00:00.000"),
+    const QStringList adlar{QStringLiteral("MEHMET"), QStringLiteral("Ali"),    QStringLiteral("AYŞE"),
+                            QStringLiteral("ışıl"),   QStringLiteral("İSMAİL"), QStringLiteral("Özgür"),
+                            QStringLiteral("ŞÜKRÜ"),  QStringLiteral("ÇAĞRI"),  QStringLiteral("gülşen"),
+                            QStringLiteral("ÜMİT"),   QStringLiteral("KADİR")};
+    const QStringList soyadlar{
+        QStringLiteral("KAYA"),   QStringLiteral("ÖZDEMİR"), QStringLiteral("Şahin"),
+        QStringLiteral("YILDIZ"), QStringLiteral("DOĞAN"),   QStringLiteral("KARAKAYA"),
+        QStringLiteral("Çelik"),  QStringLiteral("IŞIK"),    QStringLiteral("GÜNEŞ")};
+    const QStringList yerler{QStringLiteral("İZMİR"),     QStringLiteral("İzmir Konak"),
+                             QStringLiteral("ANKARA"),    QStringLiteral("KARS"),
+                             QStringLiteral("ŞANLIURFA"), QStringLiteral("Bayburt"),
+                             QStringLiteral("ÇORUM"),     QStringLiteral("MUĞLA"),
+                             QStringLiteral("Üsküdar"),   QString()};
+    const QStringList zamanlar{QStringLiteral("2025-01-01T10:00:00.000"),
+                               QStringLiteral("2025-06-01T10:00:00.000"),
                                QStringLiteral("2026-02-01T10:00:00.000"), QString()};
     std::uint32_t r = 12345;
     auto sonraki = [&] { return r = r * 1103515245u + 12345u, (r >> 8); };
@@ -66,9 +71,11 @@ void doldur(sqlite::Baglanti& vt, int sayi)
         for (int i = 0; i < sayi; ++i) {
             const QString soyad = soyadlar[sonraki() % soyadlar.size()];
             const QString unvan = sonraki() % 10 < 7
-                ? adlar[sonraki() % adlar.size()] + QLatin1Char(' ') + soyad
-                : soyad + (sonraki() % 2 ? QStringLiteral(" GIDA LTD. ŞTİ.") : QStringLiteral(" Ticaret"));
-            const QString telefon = i % 3 ? QStringLiteral("0532 %1").arg(1000000 + sonraki() % 9000000) : QString();
+                                      ? adlar[sonraki() % adlar.size()] + QLatin1Char(' ') + soyad
+                                      : soyad + (sonraki() % 2 ? QStringLiteral(" GIDA LTD. ŞTİ.")
+                                                               : QStringLiteral(" Ticaret"));
+            const QString telefon =
+                i % 3 ? QStringLiteral("0532 %1").arg(1000000 + sonraki() % 9000000) : QString();
             sqlite::Satir s = Kisi{unvan, yerler[sonraki() % yerler.size()], telefon, {}}.satiraCevir();
             // Most contacts were used once or twice; a few are regulars.
             const bool duzenli = sonraki() % 50 == 0;
@@ -77,23 +84,56 @@ void doldur(sqlite::Baglanti& vt, int sayi)
             s.ekle(QStringLiteral("son_kullanim"), zamanlar[sonraki() % zamanlar.size()]);
             vt.ekle(QStringLiteral("kisiler"), s);
         }
-        vt.calistir(QStringLiteral("INSERT INTO kisiler (unvan, unvan_anahtar, arama, gonderen_sayisi) VALUES "
-                                   "('KAYA ELLE', 'KAYA ELLE', 'KAYA ELLE IZMIR', 1), ('KA', 'ka', 'ka', 0), "
-                                   "('J', 'j', 'j', 0), ('ÖZ 5', 'oz 5', 'oz 5', 2), ('VEDAT XQ', 'vedat xq', 'vedat xq', 1)"),
-                    {});
+        vt.calistir(
+            QStringLiteral(
+                "INSERT INTO kisiler (unvan, unvan_anahtar, arama, gonderen_sayisi) VALUES "
+                "('KAYA ELLE', 'KAYA ELLE', 'KAYA ELLE IZMIR', 1), ('KA', 'ka', 'ka', 0), "
+                "('J', 'j', 'j', 0), ('ÖZ 5', 'oz 5', 'oz 5', 2), ('VEDAT XQ', 'vedat xq', 'vedat xq', 1)"),
+            {});
     });
 }
 
 const char* const aramalar[] = {
     // one and two letters, Turkish letters and case
-    "k", "m", "Ş", "ı", "ğ", "Ö", "j", "q", "ka", "Öz", "öZ", "İz", "KA", "ük", "ir", "xq", "xq v",
+    "k",
+    "m",
+    "Ş",
+    "ı",
+    "ğ",
+    "Ö",
+    "j",
+    "q",
+    "ka",
+    "Öz",
+    "öZ",
+    "İz",
+    "KA",
+    "ük",
+    "ir",
+    "xq",
+    "xq v",
     // a very common surname, a first name, a name and a place, a place first, mixed words
-    "özdemir", "ÖZDEMİR", "Mehmet", "KAYA izmir", "kaya İZMİR", "izmir kaya", "ka izmir", "mehmet ka",
-    "şahin gıda", "ışık ümit", "bayburt", "karakaya ltd sti",
+    "özdemir",
+    "ÖZDEMİR",
+    "Mehmet",
+    "KAYA izmir",
+    "kaya İZMİR",
+    "izmir kaya",
+    "ka izmir",
+    "mehmet ka",
+    "şahin gıda",
+    "ışık ümit",
+    "bayburt",
+    "karakaya ltd sti",
     // phone digits, alone and with a name
-    "0532", "5321", "ali 0532 1", "5",
+    "0532",
+    "5321",
+    "ali 0532 1",
+    "5",
     // nothing found, nothing typed
-    "yok böyle biri", "", "   ",
+    "yok böyle biri",
+    "",
+    "   ",
 };
 
 struct Cagri
@@ -101,7 +141,8 @@ struct Cagri
     int sinir;
     std::optional<KisiRolu> rol;
 };
-constexpr Cagri cagrilar[] = {{8, std::nullopt}, {8, KisiRolu::gonderen}, {1, KisiRolu::alici}, {50, KisiRolu::alici}};
+constexpr Cagri cagrilar[] = {
+    {8, std::nullopt}, {8, KisiRolu::gonderen}, {1, KisiRolu::alici}, {50, KisiRolu::alici}};
 
 class KisiAramaSirasi : public ::testing::Test
 {
@@ -144,7 +185,8 @@ TEST_F(KisiAramaSirasi, DuzDeyimleAyniSatirlarAyniSira)
     ASSERT_GT(duzSiralama(vt, QStringLiteral("ka"), 50, KisiRolu::alici).size(), 49);
     ASSERT_EQ(duzSiralama(vt, QStringLiteral("kaya"), 50, std::nullopt).size(), 50);
     EXPECT_GT(servis->veritabani()
-                  .sorgula(QStringLiteral("SELECT alici_sayisi, son_kullanim FROM kisiler GROUP BY 1, 2 HAVING count(*) > 20"))
+                  .sorgula(QStringLiteral(
+                      "SELECT alici_sayisi, son_kullanim FROM kisiler GROUP BY 1, 2 HAVING count(*) > 20"))
                   .size(),
               3);
     hepsiDuzIleAyni("ilk hal");
@@ -153,8 +195,8 @@ TEST_F(KisiAramaSirasi, DuzDeyimleAyniSatirlarAyniSira)
     KisiDeposu depo(*servis);
     sqlite::islemde(vt, [&] {
         for (int i = 0; i < 30; ++i)
-            depo.kisiKaydet(Kisi{QStringLiteral("KADİR KAYA"), QStringLiteral("İZMİR"), {}, {}}, KisiRolu::gonderen,
-                            QStringLiteral("2026-12-01T09:00:00.000"));
+            depo.kisiKaydet(Kisi{QStringLiteral("KADİR KAYA"), QStringLiteral("İZMİR"), {}, {}},
+                            KisiRolu::gonderen, QStringLiteral("2026-12-01T09:00:00.000"));
     });
     vt.calistir(QStringLiteral("DELETE FROM kisiler WHERE id % 7 = 0"), {});
     vt.calistir(QStringLiteral("UPDATE kisiler SET arama = 'bambaska izmir' WHERE id = 10"), {});
@@ -176,13 +218,15 @@ TEST_F(KisiAramaSirasi, UzunKelimeAdaylariTrigramIndeksindenOkur)
         const char* arama;
         bool taramaz;
     };
-    const Durum durumlar[] = {{"kaya", true}, {"ka izmir", true}, {"0532", true}, {"ka", false}, {"m ö", false}};
+    const Durum durumlar[] = {
+        {"kaya", true}, {"ka izmir", true}, {"0532", true}, {"ka", false}, {"m ö", false}};
     for (const Durum& d : durumlar) {
         QStringList deyimler;
         sqlite3_trace_v2(
             vt.ham(), SQLITE_TRACE_STMT,
             [](unsigned, void* liste, void* deyim, void*) {
-                static_cast<QStringList*>(liste)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(deyim))));
+                static_cast<QStringList*>(liste)->append(
+                    QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(deyim))));
                 return 0;
             },
             &deyimler);
@@ -204,13 +248,17 @@ TEST_F(KisiAramaSirasi, UzunKelimeAdaylariTrigramIndeksindenOkur)
 TEST_F(KisiAramaSirasi, EskiYardimcilarAcilistaSilinir)
 {
     sqlite::Baglanti& vt = servis->veritabani();
-    const QList<qint64> once = idleri(KisiDeposu(*servis).kisiAra(QStringLiteral("kaya izmir"), 8, KisiRolu::alici));
+    const QList<qint64> once =
+        idleri(KisiDeposu(*servis).kisiAra(QStringLiteral("kaya izmir"), 8, KisiRolu::alici));
     const char* const eskiler[] = {
-        "CREATE INDEX kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, son_kullanim DESC, id, "
+        "CREATE INDEX kisiler_sira_toplam ON kisiler((gonderen_sayisi + alici_sayisi) DESC, son_kullanim "
+        "DESC, id, "
         "unvan_anahtar, arama, telefon_rakam, gonderen_sayisi, alici_sayisi)",
-        "CREATE INDEX kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, unvan_anahtar, "
+        "CREATE INDEX kisiler_sira_gonderen ON kisiler(gonderen_sayisi DESC, son_kullanim DESC, id, "
+        "unvan_anahtar, "
         "arama, telefon_rakam)",
-        "CREATE INDEX kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, unvan_anahtar, arama, "
+        "CREATE INDEX kisiler_sira_alici ON kisiler(alici_sayisi DESC, son_kullanim DESC, id, unvan_anahtar, "
+        "arama, "
         "telefon_rakam)",
         "CREATE INDEX kisiler_arama_son_iki ON kisiler(lower(substr(arama, -2)))",
         "CREATE INDEX kisiler_arama_son ON kisiler(lower(substr(arama, -1)))",
@@ -221,7 +269,8 @@ TEST_F(KisiAramaSirasi, EskiYardimcilarAcilistaSilinir)
         vt.calistir(sql);
     const QString yardimcilar = QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE name IN ('kisiler_sira_toplam', 'kisiler_sira_gonderen', "
-        "'kisiler_sira_alici', 'kisiler_arama_son_iki', 'kisiler_arama_son', 'kisiler_unvan_onek', 'kisi_ara_terimler')");
+        "'kisiler_sira_alici', 'kisiler_arama_son_iki', 'kisiler_arama_son', 'kisiler_unvan_onek', "
+        "'kisi_ara_terimler')");
     ASSERT_EQ(vt.sorgula(yardimcilar).first().degerler().first().toInt(), 7);
     servis->kapat();
 

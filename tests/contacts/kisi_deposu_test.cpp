@@ -18,14 +18,27 @@ TEST(AramaKosulu, KelimeGruplariVeArgumanlar)
     } durumlar[] = {
         {"", std::nullopt, false, "", {}},
         {"  -- ", QStringLiteral("telefon_rakam"), true, "", {}},
-        {"Özel  KARGO", std::nullopt, false, "(arama LIKE ?) AND (arama LIKE ?)",
+        {"Özel  KARGO",
+         std::nullopt,
+         false,
+         "(arama LIKE ?) AND (arama LIKE ?)",
          {QStringLiteral("%ozel%"), QStringLiteral("%kargo%")}},
-        {"ali 0532", QStringLiteral("telefon_rakam"), false,
+        {"ali 0532",
+         QStringLiteral("telefon_rakam"),
+         false,
          "(arama LIKE ?) AND (arama LIKE ? OR \"telefon_rakam\" LIKE ?)",
          {QStringLiteral("%ali%"), QStringLiteral("%0532%"), QStringLiteral("%0532%")}},
-        {"42", std::nullopt, true, "(arama LIKE ? OR id = ?)", {QStringLiteral("%42%"), QVariant::fromValue<qint64>(42)}},
+        {"42",
+         std::nullopt,
+         true,
+         "(arama LIKE ? OR id = ?)",
+         {QStringLiteral("%42%"), QVariant::fromValue<qint64>(42)}},
         // Too long for an integer: the id alternative is left out.
-        {"123456789012345678901", std::nullopt, true, "(arama LIKE ?)", {QStringLiteral("%123456789012345678901%")}},
+        {"123456789012345678901",
+         std::nullopt,
+         true,
+         "(arama LIKE ?)",
+         {QStringLiteral("%123456789012345678901%")}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.metin);
@@ -34,7 +47,8 @@ TEST(AramaKosulu, KelimeGruplariVeArgumanlar)
         EXPECT_EQ(k.argumanlar, d.argumanlar);
     }
     // The dotted capital İ and a small i fold alike.
-    EXPECT_EQ(aramaKosuluKur(QStringLiteral("İZMİR")).argumanlar, aramaKosuluKur(QStringLiteral("izmir")).argumanlar);
+    EXPECT_EQ(aramaKosuluKur(QStringLiteral("İZMİR")).argumanlar,
+              aramaKosuluKur(QStringLiteral("izmir")).argumanlar);
 }
 
 class KisiDeposuTesti : public ::testing::Test
@@ -71,12 +85,15 @@ TEST_F(KisiDeposuTesti, KisiAraEslesmeVeSiralama)
     const QString t1 = QStringLiteral("2025-03-01T10:00:00.000");
     const QString t2 = QStringLiteral("2025-03-05T10:00:00.000");
     const qint64 ozelAz = kisi(QStringLiteral("ÖZEL KARGO İZMİR"), QStringLiteral("Konak"), {}, 1, 0, t0);
-    const qint64 ozelCokAlici = kisi(QStringLiteral("Özel Nakliyat"), QStringLiteral("Bornova İzmir"), {}, 0, 9, t1);
+    const qint64 ozelCokAlici =
+        kisi(QStringLiteral("Özel Nakliyat"), QStringLiteral("Bornova İzmir"), {}, 0, 9, t1);
     const qint64 ozelCokEski = kisi(QStringLiteral("OZEL GIDA"), QStringLiteral("İZMİR"), {}, 5, 0, t1);
     const qint64 ozelCokYeni = kisi(QStringLiteral("özel büro"), QStringLiteral("izmir"), {}, 5, 0, t2);
     // "özel" only in the address: after every name-prefix match, whatever its usage.
-    const qint64 adresteOzel = kisi(QStringLiteral("ŞAHİN TİCARET"), QStringLiteral("Özel sokak İzmir"), {}, 50, 50, t2);
-    kisi(QStringLiteral("ÖZEL ANKARA"), QStringLiteral("Çankaya"), {}, 99, 0, t2); // second word does not match
+    const qint64 adresteOzel =
+        kisi(QStringLiteral("ŞAHİN TİCARET"), QStringLiteral("Özel sokak İzmir"), {}, 50, 50, t2);
+    kisi(QStringLiteral("ÖZEL ANKARA"), QStringLiteral("Çankaya"), {}, 99, 0,
+         t2); // second word does not match
     kisi(QStringLiteral("İZMİR ÖZEL"), QStringLiteral(""), QStringLiteral("0232"), 0, 0, t1);
 
     EXPECT_EQ(idler(KisiDeposu(*servis).kisiAra(QStringLiteral("ÖZEL izmir"), 8)),
@@ -92,7 +109,8 @@ TEST_F(KisiDeposuTesti, KisiAraEslesmeVeSiralama)
 
 TEST_F(KisiDeposuTesti, RakamKelimesiTelefonlaDaEslesir)
 {
-    const qint64 a = kisi(QStringLiteral("Ali Veli"), QStringLiteral("Kadıköy"), QStringLiteral("0532 111 22 33"), 1, 0, {});
+    const qint64 a = kisi(QStringLiteral("Ali Veli"), QStringLiteral("Kadıköy"),
+                          QStringLiteral("0532 111 22 33"), 1, 0, {});
     const qint64 b = kisi(QStringLiteral("Mağaza 532"), {}, {}, 0, 0, {});
     kisi(QStringLiteral("Ayşe"), {}, QStringLiteral("0212 999"), 0, 0, {});
     EXPECT_EQ(idler(KisiDeposu(*servis).kisiAra(QStringLiteral("532"), 8)), (QList<qint64>{a, b}));
@@ -102,24 +120,35 @@ TEST_F(KisiDeposuTesti, RakamKelimesiTelefonlaDaEslesir)
 
 TEST_F(KisiDeposuTesti, ListeleAdSirasiylaEkleGuncelleGetir)
 {
-    const qint64 z = KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral(" Zeynep Çiçek "), QStringLiteral("Ürgüp"), QStringLiteral("0384"), {}},
-                                      KisiRolu::alici);
-    const qint64 c = KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("Çınar Ltd"), {}, {}, {}}, KisiRolu::gonderen);
-    EXPECT_THROW(KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("  "), QStringLiteral("adres"), {}, {}}, KisiRolu::alici),
+    const qint64 z = KisiDeposu(*servis).kisiEkle(
+        Kisi{QStringLiteral(" Zeynep Çiçek "), QStringLiteral("Ürgüp"), QStringLiteral("0384"), {}},
+        KisiRolu::alici);
+    const qint64 c =
+        KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("Çınar Ltd"), {}, {}, {}}, KisiRolu::gonderen);
+    EXPECT_THROW(KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("  "), QStringLiteral("adres"), {}, {}},
+                                              KisiRolu::alici),
                  KisiAdiBosHatasi);
     EXPECT_EQ(idler(KisiDeposu(*servis).kisileriListele(QString())), (QList<qint64>{c, z}));
     EXPECT_EQ(idler(KisiDeposu(*servis).kisileriListele(QStringLiteral("ÜRGÜP"))), QList<qint64>{z});
 
     const KisiKaydi zeynep = *KisiDeposu(*servis).kisiGetir(z);
-    EXPECT_EQ(zeynep, (KisiKaydi{z, Kisi{QStringLiteral("Zeynep Çiçek"), QStringLiteral("Ürgüp"), QStringLiteral("0384"), {}}, 0, 1}));
-    EXPECT_FALSE(tekDeger(servis->veritabani(), QStringLiteral("SELECT son_kullanim FROM kisiler WHERE id = ?"), {z})
-                     .toString()
-                     .isEmpty());
+    EXPECT_EQ(
+        zeynep,
+        (KisiKaydi{z,
+                   Kisi{QStringLiteral("Zeynep Çiçek"), QStringLiteral("Ürgüp"), QStringLiteral("0384"), {}},
+                   0, 1}));
+    EXPECT_FALSE(
+        tekDeger(servis->veritabani(), QStringLiteral("SELECT son_kullanim FROM kisiler WHERE id = ?"), {z})
+            .toString()
+            .isEmpty());
 
     // An edit writes every mapped column (an empty phone empties it) and keeps the counters.
-    EXPECT_EQ(KisiDeposu(*servis).kisiGuncelle(z, Kisi{QStringLiteral("Zeynep Çiçek Turizm"), QStringLiteral("Nevşehir"), {}, {}}), 1);
+    EXPECT_EQ(KisiDeposu(*servis).kisiGuncelle(
+                  z, Kisi{QStringLiteral("Zeynep Çiçek Turizm"), QStringLiteral("Nevşehir"), {}, {}}),
+              1);
     EXPECT_EQ(*KisiDeposu(*servis).kisiGetir(z),
-              (KisiKaydi{z, Kisi{QStringLiteral("Zeynep Çiçek Turizm"), QStringLiteral("Nevşehir"), {}, {}}, 0, 1}));
+              (KisiKaydi{z, Kisi{QStringLiteral("Zeynep Çiçek Turizm"), QStringLiteral("Nevşehir"), {}, {}},
+                         0, 1}));
     EXPECT_EQ(idler(KisiDeposu(*servis).kisiAra(QStringLiteral("turizm"), 8)), QList<qint64>{z});
     EXPECT_EQ(KisiDeposu(*servis).kisiGuncelle(777, Kisi{QStringLiteral("Yok"), {}, {}, {}}), 0);
     EXPECT_FALSE(KisiDeposu(*servis).kisiGetir(777).has_value());

@@ -2,8 +2,8 @@
 // one load per pause in the search, digit search, and adding and editing through the dialog.
 #include "contacts/kisiler_ekrani_durumu.h"
 
-#include "ortak/veritabani_yardimci.h"
 #include "contacts/kisi_deposu.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -20,8 +20,11 @@ KisiKaydi sayacli(int gonderen, int alici)
 
 TEST(KisiKurallari, RozetVeBaslangicRolu)
 {
-    const struct { int gonderen, alici; bool aliciMi; } durumlar[] = {
-        {2, 3, true}, {3, 3, false}, {0, 0, false}, {5, 1, false}, {0, 1, true}};
+    const struct
+    {
+        int gonderen, alici;
+        bool aliciMi;
+    } durumlar[] = {{2, 3, true}, {3, 3, false}, {0, 0, false}, {5, 1, false}, {0, 1, true}};
     for (const auto& d : durumlar) {
         const KisiKaydi k = sayacli(d.gonderen, d.alici);
         EXPECT_EQ(aliciAgirlikliMi(k), d.aliciMi) << d.gonderen << "/" << d.alici;
@@ -32,7 +35,8 @@ TEST(KisiKurallari, RozetVeBaslangicRolu)
 
 TEST(KisiKurallari, PencereSonucuAdsizKalmazAlanlariDuzenler)
 {
-    EXPECT_FALSE(kisiPencereSonucuKur(QStringLiteral("   "), QStringLiteral("5321234567"), {}, KisiRolu::alici));
+    EXPECT_FALSE(
+        kisiPencereSonucuKur(QStringLiteral("   "), QStringLiteral("5321234567"), {}, KisiRolu::alici));
     EXPECT_FALSE(kisiPencereSonucuKur(QString(), {}, {}, KisiRolu::gonderen));
     const auto sonuc = kisiPencereSonucuKur(QStringLiteral("  Ali Veli "), QStringLiteral("5321234567"),
                                             QStringLiteral(" Kızılay\nAnkara  "), KisiRolu::alici);
@@ -54,10 +58,14 @@ protected:
     void SetUp() override
     {
         vt = &gecici.ac();
-        KisiDeposu(*vt).kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler"), QStringLiteral("0532 111 22 33"), {}},
-                     KisiRolu::gonderen);
-        KisiDeposu(*vt).kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), QStringLiteral("0555 444 55 66"), {}},
-                     KisiRolu::alici);
+        KisiDeposu(*vt).kisiEkle(
+            {QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler"), QStringLiteral("0532 111 22 33"), {}},
+            KisiRolu::gonderen);
+        KisiDeposu(*vt).kisiEkle({QStringLiteral("ŞAHİN GIDA"),
+                                  QStringLiteral("Kahramanmaraş"),
+                                  QStringLiteral("0555 444 55 66"),
+                                  {}},
+                                 KisiRolu::alici);
         KisiDeposu(*vt).kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QString(), {}}, KisiRolu::gonderen);
     }
 
@@ -118,8 +126,9 @@ TEST_F(KisilerDurumuTest, DuzenlemeKaydederGeriCagirirVeYeniler)
     ASSERT_EQ(acilanlar.size(), 1);
     EXPECT_EQ(acilanlar.first(), ozel);
 
-    pencereCevabi = KisiPencereSonucu{{QStringLiteral("ŞAHİN GIDA LTD"), QStringLiteral("Elbistan"), QStringLiteral("0555 444 55 66"), {}},
-                                      KisiRolu::gonderen};
+    pencereCevabi = KisiPencereSonucu{
+        {QStringLiteral("ŞAHİN GIDA LTD"), QStringLiteral("Elbistan"), QStringLiteral("0555 444 55 66"), {}},
+        KisiRolu::gonderen};
     const quint64 once = d->istekNo();
     QCoro::waitFor(d->kisiDuzenle(ozel));
     EXPECT_EQ(kayitSonrasi, 1);
@@ -143,8 +152,9 @@ TEST_F(KisilerDurumuTest, AliciRoluyleEklenenKisiAliciSayaciylaBaslar)
     ASSERT_EQ(acilanlar.size(), 1);
     EXPECT_FALSE(acilanlar.first().has_value());
     EXPECT_EQ(kayitSonrasi, 1);
-    const auto it = std::find_if(d->satirlar().begin(), d->satirlar().end(),
-                                 [](const KisiKaydi& k) { return k.kisi.unvan == QStringLiteral("YENİ ALICI"); });
+    const auto it = std::find_if(d->satirlar().begin(), d->satirlar().end(), [](const KisiKaydi& k) {
+        return k.kisi.unvan == QStringLiteral("YENİ ALICI");
+    });
     ASSERT_NE(it, d->satirlar().end());
     EXPECT_EQ(it->aliciSayisi, 1);
     EXPECT_EQ(it->gonderenSayisi, 0);

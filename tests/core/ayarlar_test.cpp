@@ -14,9 +14,15 @@ namespace {
 
 using Harita = QMap<QString, QString>;
 
-Json profil(const Ayarlar& a) { return Json::parse(a.yaziciProfiliJson.toStdString()); }
+Json profil(const Ayarlar& a)
+{
+    return Json::parse(a.yaziciProfiliJson.toStdString());
+}
 
-Ayarlar oku(const Harita& h) { return Ayarlar::haritadanOlustur(h); }
+Ayarlar oku(const Harita& h)
+{
+    return Ayarlar::haritadanOlustur(h);
+}
 
 QString zplProfil()
 {
@@ -36,7 +42,8 @@ TEST(AyarlarOku, BosTablo)
     EXPECT_EQ(a.etiketYukseklikMm, 101.6);
     EXPECT_TRUE(a.etiketSurucuAyari);
     EXPECT_EQ(a.subeTelefon, QString());
-    EXPECT_EQ(a.fisAltNotu, QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."));
+    EXPECT_EQ(a.fisAltNotu,
+              QStringLiteral("Bu fiş gönderinin teslim alındığını gösterir. Teslimatta ibrazı gereklidir."));
     EXPECT_FALSE(a.logoVar);
     EXPECT_EQ(a.etiketHazirAyari, QString());
     EXPECT_FALSE(a.kurulumTamam);
@@ -54,7 +61,8 @@ TEST(AyarlarOku, BosTablo)
     EXPECT_EQ(profil(varsayilanAyarlar())["dil"], "surucu");
 }
 
-struct ProfilDurumu {
+struct ProfilDurumu
+{
     Harita harita;
     const char* dil;
     int dpi;
@@ -62,7 +70,9 @@ struct ProfilDurumu {
     double solOfsetMm;
 };
 
-class EskiProfilTest : public ::testing::TestWithParam<ProfilDurumu> {};
+class EskiProfilTest : public ::testing::TestWithParam<ProfilDurumu>
+{
+};
 
 TEST_P(EskiProfilTest, EskiAnahtarlardanKurulur)
 {
@@ -78,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tablo, EskiProfilTest,
     ::testing::Values(
         ProfilDurumu{{{"etiket_yazici", "ZDesigner"}}, "surucu", 203, 50, 0.0},
-        ProfilDurumu{{{"etiket_yazici", "ZDesigner"}, {"etiket_baski_yontemi", "dogrudan"}}, "zpl", 203, 50, 0.0},
+        ProfilDurumu{
+            {{"etiket_yazici", "ZDesigner"}, {"etiket_baski_yontemi", "dogrudan"}}, "zpl", 203, 50, 0.0},
         ProfilDurumu{{{"etiket_baski_yontemi", "surucu"}}, "surucu", 203, 50, 0.0},
         ProfilDurumu{{{"etiket_yazici", "X"}, {"etiket_baski_yontemi", "Dogrudan"}}, "surucu", 203, 50, 0.0},
         ProfilDurumu{{{"etiket_dpi", "300"}}, "zpl", 300, 50, 0.0},
@@ -100,7 +111,8 @@ TEST(AyarlarOku, EskiAnahtarlarVeVarsayilanlar)
 {
     EXPECT_EQ(oku({{"sube_telefon", ""}, {"duzenleyen_telefon", "0212 555 12 34"}}).subeTelefon,
               QStringLiteral("0212 555 12 34"));
-    EXPECT_EQ(oku({{"sube_telefon", "0850"}, {"duzenleyen_telefon", "0212"}}).subeTelefon, QStringLiteral("0850"));
+    EXPECT_EQ(oku({{"sube_telefon", "0850"}, {"duzenleyen_telefon", "0212"}}).subeTelefon,
+              QStringLiteral("0850"));
 
     EXPECT_EQ(oku({{"masraf_takibi", "1"}}).masrafModu, MasrafModu::kargo);
     EXPECT_EQ(oku({{"masraf_modu", "Kargo"}, {"masraf_takibi", "1"}}).masrafModu, MasrafModu::kargo);
@@ -134,11 +146,15 @@ TEST(AyarlarOku, EskiAnahtarlarVeVarsayilanlar)
 
 TEST(AyarlarOku, SaklananJsonOlduguGibiKalir)
 {
-    const QString tasarim = QStringLiteral(R"({ "sablon" : "y-muhur", "yaziOlcegi": 1.50, "bilinmeyen": [1] })");
+    const QString tasarim =
+        QStringLiteral(R"({ "sablon" : "y-muhur", "yaziOlcegi": 1.50, "bilinmeyen": [1] })");
     const QString belge = QStringLiteral(R"({"sablon":"modern","yaziAilesi":"lato"})");
     const QString p = QStringLiteral(R"({"dil":"tspl", "dpi":300})");
-    const Ayarlar a = oku({{"etiket_tasarimi", tasarim}, {"etiket_tasarimi_yeni", tasarim},
-                           {"fis_tasarimi", belge}, {"liste_tasarimi", belge}, {"yazici_profili", p}});
+    const Ayarlar a = oku({{"etiket_tasarimi", tasarim},
+                           {"etiket_tasarimi_yeni", tasarim},
+                           {"fis_tasarimi", belge},
+                           {"liste_tasarimi", belge},
+                           {"yazici_profili", p}});
     EXPECT_EQ(a.etiketTasarimiJson, tasarim);
     EXPECT_EQ(a.etiketTasarimiYeniJson, tasarim);
     EXPECT_EQ(a.fisTasarimiJson, belge);
@@ -146,7 +162,9 @@ TEST(AyarlarOku, SaklananJsonOlduguGibiKalir)
     EXPECT_EQ(a.yaziciProfiliJson, p);
 
     // What cannot be read takes the default design.
-    const Ayarlar b = oku({{"etiket_tasarimi", "{bozuk"}, {"fis_tasarimi", "[]"}, {"liste_tasarimi", "42"},
+    const Ayarlar b = oku({{"etiket_tasarimi", "{bozuk"},
+                           {"fis_tasarimi", "[]"},
+                           {"liste_tasarimi", "42"},
                            {"etiket_tasarimi_yeni", "\"metin\""}});
     EXPECT_EQ(b.etiketTasarimiJson, QString());
     EXPECT_EQ(b.etiketTasarimiYeniJson, QString());
@@ -165,12 +183,14 @@ TEST(AyarlarNormallestir, GriVarisBayragiBirKezTasarimlaraGecer)
     EXPECT_EQ(a.normallestir(), a);
 
     // A design without a usable style has the black band by default, so it turns grey too.
-    const Ayarlar b = oku({{"yazici_profili", R"({"varisGri":true})"}, {"etiket_tasarimi_yeni", R"({"varisStili":"Bant"})"}});
+    const Ayarlar b = oku(
+        {{"yazici_profili", R"({"varisGri":true})"}, {"etiket_tasarimi_yeni", R"({"varisStili":"Bant"})"}});
     EXPECT_EQ(b.etiketTasarimiJson, QStringLiteral(R"({"varisStili":"gri"})"));
     EXPECT_EQ(b.etiketTasarimiYeniJson, QStringLiteral(R"({"varisStili":"gri"})"));
 
     // Only a JSON true counts.
-    const Ayarlar c = oku({{"yazici_profili", R"({"varisGri":"true"})"}, {"etiket_tasarimi", R"({"varisStili":"bant"})"}});
+    const Ayarlar c =
+        oku({{"yazici_profili", R"({"varisGri":"true"})"}, {"etiket_tasarimi", R"({"varisStili":"bant"})"}});
     EXPECT_EQ(c.etiketTasarimiJson, QStringLiteral(R"({"varisStili":"bant"})"));
 }
 
@@ -184,24 +204,26 @@ QMap<QString, QString> haritaOlarak(const AyarSatirlari& satirlar)
 
 TEST(AyarlarYaz, YirmiAltiAnahtarSirasiylaVeDegerBicimleri)
 {
-    const Ayarlar a = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("HP"),
-                                                   .fisKopya = 2,
-                                                   .kopyalarAltAlta = false,
-                                                   .etiketGenislikMm = 100.0,
-                                                   .yaziciProfiliJson = QStringLiteral(R"({"dil":"tspl","dpi":300,"koyuluk":42,"solOfsetMm":-2.25})"),
-                                                   .kurulumTamam = true,
-                                                   .masrafModu = MasrafModu::liste,
-                                                   .etiketMotoru = EtiketMotoru::yeni});
+    const Ayarlar a = varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("HP"),
+         .fisKopya = 2,
+         .kopyalarAltAlta = false,
+         .etiketGenislikMm = 100.0,
+         .yaziciProfiliJson = QStringLiteral(R"({"dil":"tspl","dpi":300,"koyuluk":42,"solOfsetMm":-2.25})"),
+         .kurulumTamam = true,
+         .masrafModu = MasrafModu::liste,
+         .etiketMotoru = EtiketMotoru::yeni});
     const AyarSatirlari satirlar = a.haritayaCevir();
     QStringList anahtarlar;
     for (const auto& s : satirlar)
         anahtarlar << s.first;
-    EXPECT_EQ(anahtarlar.join(QLatin1Char(',')),
-              QStringLiteral("sube_telefon,fis_alt_notu,logo_var,etiket_hazir_ayari,kurulum_tamam,ek_yedek_klasoru,"
-                             "masraf_modu,teslim_listesi,etiket_tasarimi,etiket_motoru,etiket_tasarimi_yeni,"
-                             "fis_tasarimi,liste_tasarimi,duzenleyen,fis_yazici,etiket_yazici,fis_kopya,"
-                             "kopyalar_alt_alta,etiket_genislik_mm,etiket_yukseklik_mm,etiket_surucu_ayari,"
-                             "etiket_sol_ofset_mm,etiket_baski_yontemi,etiket_dpi,etiket_koyuluk,yazici_profili"));
+    EXPECT_EQ(
+        anahtarlar.join(QLatin1Char(',')),
+        QStringLiteral("sube_telefon,fis_alt_notu,logo_var,etiket_hazir_ayari,kurulum_tamam,ek_yedek_klasoru,"
+                       "masraf_modu,teslim_listesi,etiket_tasarimi,etiket_motoru,etiket_tasarimi_yeni,"
+                       "fis_tasarimi,liste_tasarimi,duzenleyen,fis_yazici,etiket_yazici,fis_kopya,"
+                       "kopyalar_alt_alta,etiket_genislik_mm,etiket_yukseklik_mm,etiket_surucu_ayari,"
+                       "etiket_sol_ofset_mm,etiket_baski_yontemi,etiket_dpi,etiket_koyuluk,yazici_profili"));
     const QMap<QString, QString> h = haritaOlarak(satirlar);
     EXPECT_EQ(h["logo_var"], QStringLiteral("0"));
     EXPECT_EQ(h["kurulum_tamam"], QStringLiteral("1"));
@@ -215,24 +237,27 @@ TEST(AyarlarYaz, YirmiAltiAnahtarSirasiylaVeDegerBicimleri)
     EXPECT_EQ(h["etiket_baski_yontemi"], QStringLiteral("dogrudan"));
     EXPECT_EQ(h["etiket_dpi"], QStringLiteral("300"));
     EXPECT_EQ(h["etiket_koyuluk"], QStringLiteral("acik"));
-    // The profile goes out in its normalised eleven-key form, and reading that back writes it again unchanged.
-    EXPECT_EQ(h["yazici_profili"],
-              QStringLiteral(R"({"dil":"tspl","dpi":300,"koyuluk":42,"hiz":"normal","kagit":"dogrudanTermal",)"
-                             R"("solOfsetMm":-2.25,"ustOfsetMm":0.0,"yaziciYazisi":false,"surucudeNetResim":true,)"
-                             R"("komutlaBas":true,"varisGri":false})"));
+    // The profile goes out in its normalised eleven-key form, and reading that back writes it again
+    // unchanged.
+    EXPECT_EQ(
+        h["yazici_profili"],
+        QStringLiteral(R"({"dil":"tspl","dpi":300,"koyuluk":42,"hiz":"normal","kagit":"dogrudanTermal",)"
+                       R"("solOfsetMm":-2.25,"ustOfsetMm":0.0,"yaziciYazisi":false,"surucudeNetResim":true,)"
+                       R"("komutlaBas":true,"varisGri":false})"));
     EXPECT_EQ(Ayarlar::haritadanOlustur(h).haritayaCevir(), satirlar);
 }
 
 TEST(AyarlarYaz, KoyulukEsikleriVeEskiBicimdenGeriOkuma)
 {
-    struct Durum {
+    struct Durum
+    {
         int koyuluk;
         const char* seviye;
         int geriOkunan;
     };
-    for (const Durum& d : {Durum{0, "acik", 35}, Durum{35, "acik", 35}, Durum{42, "acik", 35}, Durum{43, "normal", 50},
-                           Durum{50, "normal", 50}, Durum{57, "normal", 50}, Durum{58, "koyu", 65}, Durum{65, "koyu", 65},
-                           Durum{100, "koyu", 65}}) {
+    for (const Durum& d : {Durum{0, "acik", 35}, Durum{35, "acik", 35}, Durum{42, "acik", 35},
+                           Durum{43, "normal", 50}, Durum{50, "normal", 50}, Durum{57, "normal", 50},
+                           Durum{58, "koyu", 65}, Durum{65, "koyu", 65}, Durum{100, "koyu", 65}}) {
         const Ayarlar a = varsayilanAyarlar().kopyala(
             {.yaziciProfiliJson = QStringLiteral(R"({"dil":"zpl","koyuluk":%1})").arg(d.koyuluk)});
         QMap<QString, QString> h = haritaOlarak(a.haritayaCevir());
@@ -241,10 +266,11 @@ TEST(AyarlarYaz, KoyulukEsikleriVeEskiBicimdenGeriOkuma)
         EXPECT_EQ(profil(Ayarlar::haritadanOlustur(h))["koyuluk"], d.geriOkunan) << d.koyuluk;
     }
     // The profile's own tolerant rules: wrong types and out-of-range values take defaults or limits.
-    const QMap<QString, QString> h = haritaOlarak(varsayilanAyarlar()
-                                                      .kopyala({.yaziciProfiliJson = QStringLiteral(
-                                                                    R"({"dil":"ZPL","dpi":250,"koyuluk":"60","solOfsetMm":-30})")})
-                                                      .haritayaCevir());
+    const QMap<QString, QString> h =
+        haritaOlarak(varsayilanAyarlar()
+                         .kopyala({.yaziciProfiliJson = QStringLiteral(
+                                       R"({"dil":"ZPL","dpi":250,"koyuluk":"60","solOfsetMm":-30})")})
+                         .haritayaCevir());
     EXPECT_EQ(h["etiket_baski_yontemi"], QStringLiteral("surucu"));
     EXPECT_EQ(h["etiket_dpi"], QStringLiteral("203"));
     EXPECT_EQ(h["etiket_koyuluk"], QStringLiteral("normal"));
@@ -253,7 +279,8 @@ TEST(AyarlarYaz, KoyulukEsikleriVeEskiBicimdenGeriOkuma)
 
 TEST(AyarlarKopyala, YalnizcaVerilenlerDegisir)
 {
-    const Ayarlar a = varsayilanAyarlar().kopyala({.duzenleyen = QStringLiteral("Ali"), .subeTelefon = QStringLiteral("0850")});
+    const Ayarlar a = varsayilanAyarlar().kopyala(
+        {.duzenleyen = QStringLiteral("Ali"), .subeTelefon = QStringLiteral("0850")});
     const Ayarlar b = a.kopyala({.fisKopya = 3, .subeTelefon = QString(), .teslimListesi = true});
     EXPECT_EQ(a.subeTelefon, QStringLiteral("0850"));
     EXPECT_EQ(a.fisKopya, 1);
@@ -275,7 +302,8 @@ TEST(AyarDegerleri, AnahtarlaBulunur)
 }
 
 // The settings table exactly as the schema creates it.
-class AyarlarDepoTest : public ::testing::Test {
+class AyarlarDepoTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -341,7 +369,8 @@ TEST_F(AyarlarDepoTest, BasarisizYazimOncekiAyarlariBirakir)
     db.calistir("CREATE TRIGGER engel BEFORE INSERT ON ayarlar WHEN NEW.anahtar = 'etiket_dpi' "
                 "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END");
 
-    EXPECT_THROW(ayarlariKaydet(db, once.kopyala({.fisYazici = QStringLiteral("Yeni")})), sqlite::SqliteHatasi);
+    EXPECT_THROW(ayarlariKaydet(db, once.kopyala({.fisYazici = QStringLiteral("Yeni")})),
+                 sqlite::SqliteHatasi);
     EXPECT_EQ(satirlar(), onceki); // neither the deletion nor the earlier keys took effect
 }
 

@@ -10,12 +10,15 @@ using namespace nuvelo;
 
 namespace {
 
-struct ParaDurumu {
+struct ParaDurumu
+{
     double tutar;
     const char* beklenen;
 };
 
-class ParaYazTest : public ::testing::TestWithParam<ParaDurumu> {};
+class ParaYazTest : public ::testing::TestWithParam<ParaDurumu>
+{
+};
 
 TEST_P(ParaYazTest, TurkceSimgelerle)
 {
@@ -45,7 +48,8 @@ TEST(ParaYaz, SistemDiliIngilizceykenDeTurkceSimgeler)
 
 TEST(TarihSaatYaz, GunAyYilSaatDakika)
 {
-    EXPECT_EQ(tarihSaatYaz(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 59))), QStringLiteral("07.03.2025 14:05"));
+    EXPECT_EQ(tarihSaatYaz(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 59))),
+              QStringLiteral("07.03.2025 14:05"));
     EXPECT_EQ(tarihSaatYaz(QDateTime(QDate(2024, 12, 31), QTime(0, 0))), QStringLiteral("31.12.2024 00:00"));
     const QLocale onceki;
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt)); // a locale with its own digits
@@ -72,12 +76,15 @@ TEST(Doldurma, YalnizcaUzatir)
     EXPECT_EQ(ikiHane(QStringLiteral("5")), QStringLiteral("05"));
 }
 
-struct MetinDurumu {
+struct MetinDurumu
+{
     const char* girdi;
     const char* beklenen;
 };
 
-class AramaAnahtariTest : public ::testing::TestWithParam<MetinDurumu> {};
+class AramaAnahtariTest : public ::testing::TestWithParam<MetinDurumu>
+{
+};
 
 TEST_P(AramaAnahtariTest, Katlar)
 {

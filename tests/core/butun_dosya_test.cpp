@@ -25,7 +25,8 @@ TEST(ButunDosya, YazilirVeVarOlaninYerineGecer)
     EXPECT_FALSE(butunDosyaYaz(yol, "eski"));
     EXPECT_FALSE(butunDosyaYaz(yol, "yeni içerik"));
     EXPECT_EQ(oku(yol), QByteArray("yeni içerik"));
-    EXPECT_EQ(QDir(dizin.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.bin")}) << "geçici dosya kalmaz";
+    EXPECT_EQ(QDir(dizin.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.bin")})
+        << "geçici dosya kalmaz";
 }
 
 TEST(ButunDosya, OlmayanKlasorHataVerir)

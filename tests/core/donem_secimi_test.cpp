@@ -15,7 +15,8 @@ TEST(DonemDugmesiEtiketi, Kurallar)
     const TarihAraligi gun{QDate(2025, 3, 14), QDate(2025, 3, 14)};
     EXPECT_EQ(donemDugmesiEtiketi(std::nullopt, std::nullopt), QStringLiteral("Tüm tarihler"));
     EXPECT_EQ(donemDugmesiEtiketi(TarihFiltresi::buAy, std::nullopt), QStringLiteral("Tüm tarihler"));
-    EXPECT_EQ(donemDugmesiEtiketi(TarihFiltresi::buAy, ay), QStringLiteral("Bu ay · 01.03.2025 – 14.03.2025"));
+    EXPECT_EQ(donemDugmesiEtiketi(TarihFiltresi::buAy, ay),
+              QStringLiteral("Bu ay · 01.03.2025 – 14.03.2025"));
     EXPECT_EQ(donemDugmesiEtiketi(TarihFiltresi::bugun, gun), QStringLiteral("Bugün · 14.03.2025"));
     EXPECT_EQ(donemDugmesiEtiketi(TarihFiltresi::aralik, ay), QStringLiteral("01.03.2025 – 14.03.2025"));
 }
@@ -77,14 +78,19 @@ TEST(TakvimSecimi, AyGezinmesi)
     EXPECT_EQ(d.ay(), QDate(2025, 1, 1));
 
     // On the first of a month the previous month cannot go forward either.
-    TarihAraligiSeciciDurumu ilk(TarihAraligi{QDate(2025, 2, 10), QDate(2025, 2, 12)}, QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
+    TarihAraligiSeciciDurumu ilk(TarihAraligi{QDate(2025, 2, 10), QDate(2025, 2, 12)},
+                                 QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
     EXPECT_EQ(ilk.ay(), QDate(2025, 2, 1));
     EXPECT_FALSE(ilk.sonrakiAyAcik());
 }
 
 TEST(TakvimSecimi, BosHucrelerPazartesiIlk)
 {
-    struct Durum { QDate ay; int bos; };
+    struct Durum
+    {
+        QDate ay;
+        int bos;
+    };
     // September 2025 starts on a Monday, June 2025 on a Sunday, January 2025 on a Wednesday.
     const Durum durumlar[] = {{QDate(2025, 9, 30), 0}, {QDate(2025, 6, 30), 6}, {QDate(2025, 1, 31), 2}};
     for (const Durum& d : durumlar) {

@@ -61,8 +61,8 @@ TEST(IsoTarih, YazilanBicimMilisaniyeliVeGeriOkunur)
 
 TEST(GonderiKaydi, YalnizIdVeTarihOlanSatirVarsayilanlarla)
 {
-    const Gonderi g = Gonderi::haritadanOlustur(
-        sqlite::Satir{{QStringLiteral("id"), 5}, {QStringLiteral("tarih"), QStringLiteral("2025-03-07T14:05:09.000")}});
+    const Gonderi g = Gonderi::haritadanOlustur(sqlite::Satir{
+        {QStringLiteral("id"), 5}, {QStringLiteral("tarih"), QStringLiteral("2025-03-07T14:05:09.000")}});
     Gonderi beklenen;
     beklenen.id = 5;
     beklenen.tarih = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9));
@@ -108,10 +108,11 @@ TEST(GonderiKaydi, NullVeYanlisTurlerVarsayilanaDuser)
 
 TEST(GonderiKaydi, GecersizTarihBicimHatasiVerir)
 {
-    for (const QVariant& tarih : {QVariant(), QVariant(QStringLiteral("")), QVariant(QStringLiteral("2025-02-30")),
-                                  QVariant(QByteArray("2025"))}) {
+    for (const QVariant& tarih : {QVariant(), QVariant(QStringLiteral("")),
+                                  QVariant(QStringLiteral("2025-02-30")), QVariant(QByteArray("2025"))}) {
         try {
-            Gonderi::haritadanOlustur(sqlite::Satir{{QStringLiteral("id"), 1}, {QStringLiteral("tarih"), tarih}});
+            Gonderi::haritadanOlustur(
+                sqlite::Satir{{QStringLiteral("id"), 1}, {QStringLiteral("tarih"), tarih}});
             ADD_FAILURE() << "okunmamalıydı";
         } catch (const KayitBicimHatasi& h) {
             EXPECT_THAT(std::string(h.what()), ::testing::HasSubstr("\"tarih\" sütunundaki"));
@@ -137,11 +138,12 @@ TEST(GonderiKaydi, SutunHaritasiSirasiVeGeriOkuma)
     Gonderi g = ornekGonderi();
     g.masraf = std::nullopt;
     const sqlite::Satir satir = g.satiraCevir();
-    EXPECT_EQ(satir.sutunlar(),
-              QString("tarih sube duzenleyen duzenleyen_telefon gonderen_unvan gonderen_adres gonderen_telefon "
-                      "gonderen_vergi_no alici_unvan alici_adres alici_telefon adet kargo_cinsi en boy yuks kg "
-                      "arac_bilgisi ucret masraf")
-                  .split(QLatin1Char(' ')));
+    EXPECT_EQ(
+        satir.sutunlar(),
+        QString("tarih sube duzenleyen duzenleyen_telefon gonderen_unvan gonderen_adres gonderen_telefon "
+                "gonderen_vergi_no alici_unvan alici_adres alici_telefon adet kargo_cinsi en boy yuks kg "
+                "arac_bilgisi ucret masraf")
+            .split(QLatin1Char(' ')));
     EXPECT_EQ(satir.deger(QStringLiteral("tarih")).toString(), QStringLiteral("2025-03-07T14:05:09.250"));
     EXPECT_TRUE(satir.deger(QStringLiteral("masraf")).isNull());
     EXPECT_EQ(satir.deger(QStringLiteral("ucret")).toDouble(), 1250.0);
@@ -149,7 +151,8 @@ TEST(GonderiKaydi, SutunHaritasiSirasiVeGeriOkuma)
     // Written through the database and read back, the shipment is the same (its id aside).
     GeciciVeritabani vt;
     const qint64 id = vt.ac().veritabani().ekle(QStringLiteral("gonderiler"), satir);
-    const Gonderi okunan = Gonderi::haritadanOlustur(vt.servis->veritabani().sorgula(QStringLiteral("SELECT * FROM gonderiler")).first());
+    const Gonderi okunan = Gonderi::haritadanOlustur(
+        vt.servis->veritabani().sorgula(QStringLiteral("SELECT * FROM gonderiler")).first());
     Gonderi beklenen = g.idIleKopyala(id);
     beklenen.alici.vergiNo = QString();
     EXPECT_EQ(okunan, beklenen);
@@ -158,8 +161,9 @@ TEST(GonderiKaydi, SutunHaritasiSirasiVeGeriOkuma)
 TEST(GonderiKaydi, AramaMetni)
 {
     Gonderi g = ornekGonderi();
-    EXPECT_EQ(g.aramaMetni(), QStringLiteral("ozel kargo esenler istanbul 0532 111 22 33 sahin gida kahramanmaras 0555 "
-                                             "444 55 66 koli 34 abc 123 ayse 05321112233 05554445566"));
+    EXPECT_EQ(g.aramaMetni(),
+              QStringLiteral("ozel kargo esenler istanbul 0532 111 22 33 sahin gida kahramanmaras 0555 "
+                             "444 55 66 koli 34 abc 123 ayse 05321112233 05554445566"));
     g.gonderen.telefon = QStringLiteral("yok");
     g.alici.telefon = QString();
     EXPECT_TRUE(g.aramaMetni().endsWith(QStringLiteral("ayse  ")));
@@ -181,11 +185,12 @@ TEST(GonderiKaydi, IdIleKopyalaDenemeyiKaldirir)
 TEST(KisiKaydiOkuma, NullSayaclarSifirMetinlerBos)
 {
     const QVariant bos;
-    const KisiKaydi k = KisiKaydi::satirdanOlustur(sqlite::Satir{{QStringLiteral("id"), 3},
-                                                                 {QStringLiteral("unvan"), QStringLiteral("ÖZEL")},
-                                                                 {QStringLiteral("adres"), bos},
-                                                                 {QStringLiteral("gonderen_sayisi"), bos},
-                                                                 {QStringLiteral("alici_sayisi"), QStringLiteral("x")}});
+    const KisiKaydi k =
+        KisiKaydi::satirdanOlustur(sqlite::Satir{{QStringLiteral("id"), 3},
+                                                 {QStringLiteral("unvan"), QStringLiteral("ÖZEL")},
+                                                 {QStringLiteral("adres"), bos},
+                                                 {QStringLiteral("gonderen_sayisi"), bos},
+                                                 {QStringLiteral("alici_sayisi"), QStringLiteral("x")}});
     EXPECT_EQ(k, (KisiKaydi{3, Kisi{QStringLiteral("ÖZEL"), {}, {}, {}}, 0, 0}));
     EXPECT_THROW(KisiKaydi::satirdanOlustur(sqlite::Satir{{QStringLiteral("unvan"), QStringLiteral("A")}}),
                  KayitBicimHatasi);
@@ -193,7 +198,10 @@ TEST(KisiKaydiOkuma, NullSayaclarSifirMetinlerBos)
 
 TEST(KisiKaydiOkuma, SutunHaritasiKirpilmisVeAnahtarli)
 {
-    const Kisi k{QStringLiteral("  İpek Kumaş Ltd. "), QStringLiteral(" Bursa "), QStringLiteral(" +90 (532) 111-22-33 "), {}};
+    const Kisi k{QStringLiteral("  İpek Kumaş Ltd. "),
+                 QStringLiteral(" Bursa "),
+                 QStringLiteral(" +90 (532) 111-22-33 "),
+                 {}};
     const sqlite::Satir s = k.satiraCevir();
     EXPECT_EQ(s, (sqlite::Satir{{QStringLiteral("unvan"), QStringLiteral("İpek Kumaş Ltd.")},
                                 {QStringLiteral("unvan_anahtar"), QStringLiteral("ipek kumas ltd")},

@@ -1,6 +1,6 @@
 // Daily log: masking, the line format, day files, retention, the queue bound and "never throws".
-#include "platform/cikis_kancasi.h"
 #include "core/gunluk_servisi.h"
+#include "platform/cikis_kancasi.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,16 +19,20 @@ using namespace nuvelo;
 
 namespace {
 
-struct MaskeDurumu {
+struct MaskeDurumu
+{
     const char* girdi;
     const char* beklenen;
 };
 
-class MaskeTest : public ::testing::TestWithParam<MaskeDurumu> {};
+class MaskeTest : public ::testing::TestWithParam<MaskeDurumu>
+{
+};
 
 TEST_P(MaskeTest, KisiselVeriGizlenir)
 {
-    EXPECT_EQ(kisiselVeriMaskele(QString::fromUtf8(GetParam().girdi)), QString::fromUtf8(GetParam().beklenen));
+    EXPECT_EQ(kisiselVeriMaskele(QString::fromUtf8(GetParam().girdi)),
+              QString::fromUtf8(GetParam().beklenen));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,29 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // e-mail
         MaskeDurumu{"yaz: ali.veli+kargo@ornek.com.tr lütfen", "yaz: [eposta] lütfen"},
-        MaskeDurumu{"kisi_1@alan-adi.co", "[eposta]"},
-        MaskeDurumu{"ali@localhost", "ali@localhost"},
+        MaskeDurumu{"kisi_1@alan-adi.co", "[eposta]"}, MaskeDurumu{"ali@localhost", "ali@localhost"},
         // IBAN, with and without blanks, any letter case; digits inside it never become [tel]
         MaskeDurumu{"TR330006100519786457841326", "[iban]"},
         MaskeDurumu{"iban: tr33 0006 1005 1978 6457 8413 26.", "iban: [iban]."},
         MaskeDurumu{"Tr33 0006 1005 1978 6457 8413 26", "[iban]"},
         MaskeDurumu{"XTR330006100519786457841326", "XTR330006100519786457841326"},
         // phone forms
-        MaskeDurumu{"0532 123 45 67", "[tel]"},
-        MaskeDurumu{"+90 532 123 45 67", "[tel]"},
-        MaskeDurumu{"0090-532-123-45-67", "[tel]"},
-        MaskeDurumu{"0 (212) 555 12 34", "[tel]"},
-        MaskeDurumu{"05321234567", "[tel]"},
-        MaskeDurumu{"5321234567", "[tel]"},
+        MaskeDurumu{"0532 123 45 67", "[tel]"}, MaskeDurumu{"+90 532 123 45 67", "[tel]"},
+        MaskeDurumu{"0090-532-123-45-67", "[tel]"}, MaskeDurumu{"0 (212) 555 12 34", "[tel]"},
+        MaskeDurumu{"05321234567", "[tel]"}, MaskeDurumu{"5321234567", "[tel]"},
         MaskeDurumu{"(532) 123.45.67 arayın", "[tel] arayın"},
-        MaskeDurumu{"+90 212 555 12 34", "+90 212 555 12 34"},
-        MaskeDurumu{"212 555 12 34", "212 555 12 34"},
+        MaskeDurumu{"+90 212 555 12 34", "+90 212 555 12 34"}, MaskeDurumu{"212 555 12 34", "212 555 12 34"},
         MaskeDurumu{"053212345678", "053212345678"},
         // identity numbers: 11 digits, first not zero, touching no other digit
-        MaskeDurumu{"TCKN 12345678901.", "TCKN [tckn]."},
-        MaskeDurumu{"123456789012", "123456789012"},
-        MaskeDurumu{"01234567890", "01234567890"},
-        MaskeDurumu{"no 1234567890", "no 1234567890"},
+        MaskeDurumu{"TCKN 12345678901.", "TCKN [tckn]."}, MaskeDurumu{"123456789012", "123456789012"},
+        MaskeDurumu{"01234567890", "01234567890"}, MaskeDurumu{"no 1234567890", "no 1234567890"},
         // several at once, in their order
         MaskeDurumu{"a@b.com TR330006100519786457841326 0532 123 45 67 12345678901",
                     "[eposta] [iban] [tel] [tckn]"},
@@ -67,13 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GunlukSatiri, TamBicim)
 {
     const QDateTime zaman(QDate(2025, 3, 7), QTime(14, 5, 9, 123));
-    EXPECT_EQ(gunlukSatiriOlustur(zaman, GunlukSeviye::uyari, QStringLiteral("yedek"),
-                                  QStringLiteral("Günlük yedek alınamadı"), {.hata = QStringLiteral("disk dolu")}),
-              QStringLiteral("2025-03-07T14:05:09.123 [UYARI] [yedek] Günlük yedek alınamadı | hata: disk dolu"));
+    EXPECT_EQ(
+        gunlukSatiriOlustur(zaman, GunlukSeviye::uyari, QStringLiteral("yedek"),
+                            QStringLiteral("Günlük yedek alınamadı"), {.hata = QStringLiteral("disk dolu")}),
+        QStringLiteral("2025-03-07T14:05:09.123 [UYARI] [yedek] Günlük yedek alınamadı | hata: disk dolu"));
     EXPECT_EQ(gunlukSatiriOlustur(QDateTime(QDate(2025, 12, 31), QTime(0, 0)), GunlukSeviye::bilgi,
                                   QStringLiteral("genel"), QStringLiteral("Uygulama başlatıldı")),
               QStringLiteral("2025-12-31T00:00:00.000 [BILGI] [genel] Uygulama başlatıldı"));
-    EXPECT_EQ(gunlukSatiriOlustur(zaman, GunlukSeviye::hata, QStringLiteral("baski"), QString(), {.hata = QString()}),
+    EXPECT_EQ(gunlukSatiriOlustur(zaman, GunlukSeviye::hata, QStringLiteral("baski"), QString(),
+                                  {.hata = QString()}),
               QStringLiteral("2025-03-07T14:05:09.123 [HATA] [baski]  | hata: "));
 }
 
@@ -83,7 +82,10 @@ TEST(GunlukSatiri, SatirSonlariTekBoslugaIner)
     const QString satir = gunlukSatiriOlustur(zaman, GunlukSeviye::hata, QStringLiteral("gen\nel"),
                                               QStringLiteral("bir  \r\n  iki\n\n\nüç\rdört"),
                                               {.hata = QStringLiteral("satır 1\n   satır 2 ali@x.com")});
-    EXPECT_EQ(satir, QStringLiteral("2025-03-07T08:00:00.000 [HATA] [gen el] bir iki üç dört | hata: satır 1 satır 2 [eposta]"));
+    EXPECT_EQ(
+        satir,
+        QStringLiteral(
+            "2025-03-07T08:00:00.000 [HATA] [gen el] bir iki üç dört | hata: satır 1 satır 2 [eposta]"));
     EXPECT_FALSE(satir.contains(QLatin1Char('\n')));
 }
 
@@ -113,18 +115,20 @@ TEST(GunlukSatiri, YiginIziMaskelenirAmaSatirlariKalir)
 
 TEST(GunlukDosyasi, AdVeTarih)
 {
-    EXPECT_EQ(gunlukDosyaAdi(QDateTime(QDate(2025, 3, 7), QTime(23, 59))), QStringLiteral("nuvelo-2025-03-07.log"));
+    EXPECT_EQ(gunlukDosyaAdi(QDateTime(QDate(2025, 3, 7), QTime(23, 59))),
+              QStringLiteral("nuvelo-2025-03-07.log"));
     EXPECT_EQ(gunlukDosyaTarihi(QStringLiteral("nuvelo-2025-03-07.log")), QDate(2025, 3, 7));
     EXPECT_EQ(gunlukDosyaTarihi(QStringLiteral("nuvelo-2025-04-31.log")), QDate(2025, 5, 1));
     for (const char* ad : {"nuvelo-2025-13-01.log", "nuvelo-2025-00-10.log", "nuvelo-2025-01-32.log",
-                           "nuvelo-2025-01-00.log", "notes.txt", "nuvelo-2025-1-01.log", "xnuvelo-2025-01-01.log",
-                           "nuvelo-2025-01-01.log.bak", "nuvelo-0000-01-01.log"})
+                           "nuvelo-2025-01-00.log", "notes.txt", "nuvelo-2025-1-01.log",
+                           "xnuvelo-2025-01-01.log", "nuvelo-2025-01-01.log.bak", "nuvelo-0000-01-01.log"})
         EXPECT_FALSE(gunlukDosyaTarihi(QString::fromLatin1(ad))) << ad;
     EXPECT_TRUE(gunlukKlasoru(QStringLiteral("/veri")).endsWith(QStringLiteral("log")));
 }
 
 // A data-folder resolver that holds the start until the test lets it go.
-struct BekleyenKlasor {
+struct BekleyenKlasor
+{
     std::promise<void> izin;
     std::shared_future<void> bekle = izin.get_future().share();
     QString yol;
@@ -164,7 +168,8 @@ TEST(GunlukServisiTest, BaslamadanOnceYazilanlarSirayla_VeKuyrukSiniri)
     klasor.izin.set_value();
     servis.hemenBosalt();
     EXPECT_TRUE(servis.hazirMi());
-    const QStringList satirlar = dosyaSatirlari(QDir(gecici.path()).filePath(QStringLiteral("log/nuvelo-2025-03-20.log")));
+    const QStringList satirlar =
+        dosyaSatirlari(QDir(gecici.path()).filePath(QStringLiteral("log/nuvelo-2025-03-20.log")));
     ASSERT_EQ(satirlar.size(), GunlukServisi::kuyrukSiniri);
     EXPECT_TRUE(satirlar.first().endsWith(QStringLiteral("[BILGI] [genel] satır 2")));
     EXPECT_TRUE(satirlar.last().endsWith(QStringLiteral("satır 2001")));
@@ -203,8 +208,8 @@ TEST(GunlukServisiTest, KlasorVeDosyalarYalnizcaKullanicinin)
     GunlukServisi servis([&] { return gecici.path(); }, [] { return sabitAn; });
     servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"), QStringLiteral("bir"));
     servis.hemenBosalt();
-    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     const QString klasor = QDir(gecici.path()).filePath(QStringLiteral("log"));
     const QString dosya = QDir(klasor).filePath(QStringLiteral("nuvelo-2025-03-20.log"));
     ASSERT_TRUE(QFile::exists(dosya));
@@ -252,7 +257,8 @@ TEST(GunlukServisiTest, AyniAndaYazanIsParcaciklariSatirKaybetmez)
     for (int i = 0; i < isSayisi; ++i)
         isler.emplace_back([&servis, i] {
             for (int s = 0; s < satirSayisi; ++s)
-                servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"), QStringLiteral("iş %1 satır %2").arg(i).arg(s));
+                servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"),
+                           QStringLiteral("iş %1 satır %2").arg(i).arg(s));
         });
     for (auto& is : isler)
         is.join();
@@ -275,12 +281,12 @@ TEST(GunlukServisiTest, OndortGundenEskiGunDosyalariSilinir)
     QDir log(gecici.path());
     ASSERT_TRUE(log.mkpath(QStringLiteral("log")));
     log.cd(QStringLiteral("log"));
-    const QStringList kalacak = {QStringLiteral("nuvelo-2025-03-06.log"),  // 14 days ago
+    const QStringList kalacak = {QStringLiteral("nuvelo-2025-03-06.log"), // 14 days ago
                                  QStringLiteral("nuvelo-2025-03-19.log"),
-                                 QStringLiteral("nuvelo-2025-03-25.log"),  // a date ahead of today
-                                 QStringLiteral("nuvelo-2025-13-01.log"), QStringLiteral("notes.txt"),
+                                 QStringLiteral("nuvelo-2025-03-25.log"), // a date ahead of today
+                                 QStringLiteral("nuvelo-2025-13-01.log"),    QStringLiteral("notes.txt"),
                                  QStringLiteral("nuvelo-2025-02-01.log.bak")};
-    const QStringList gidecek = {QStringLiteral("nuvelo-2025-03-05.log"),  // 15 days ago
+    const QStringList gidecek = {QStringLiteral("nuvelo-2025-03-05.log"), // 15 days ago
                                  QStringLiteral("nuvelo-2024-12-31.log"),
                                  QStringLiteral("nuvelo-2025-02-30.log")}; // read as 2 March
     for (const QString& ad : kalacak + gidecek) {
@@ -353,9 +359,13 @@ TEST(GunlukServisiTest, SurecGunluguCikisKancasiylaBosalir)
 
     const std::optional<QString> klasor = GunlukServisi::ornek().klasor();
     ASSERT_TRUE(klasor.has_value());
-    const QStringList satirlar = dosyaSatirlari(QDir(*klasor).filePath(gunlukDosyaAdi(QDateTime::currentDateTime())));
+    const QStringList satirlar =
+        dosyaSatirlari(QDir(*klasor).filePath(gunlukDosyaAdi(QDateTime::currentDateTime())));
     EXPECT_TRUE(satirlar.filter(isaret).size() == 3) << satirlar.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(satirlar.filter(QStringLiteral("[UYARI] [yedek] ") + isaret + QStringLiteral(" | hata: [eposta]")).size(), 1);
+    EXPECT_EQ(
+        satirlar.filter(QStringLiteral("[UYARI] [yedek] ") + isaret + QStringLiteral(" | hata: [eposta]"))
+            .size(),
+        1);
     EXPECT_TRUE(satirlar.contains(QStringLiteral("    çerçeve")));
 }
 

@@ -41,7 +41,8 @@ protected:
     }
     HttpsSonucu al(const QString& y, AktarimSureleri sureler, qint64 sinir = 1 << 20)
     {
-        return test::bekle(httpsAktar({.adres = QUrl(sunucu.adres() + y), .sureler = sureler, .sinir = sinir}));
+        return test::bekle(
+            httpsAktar({.adres = QUrl(sunucu.adres() + y), .sureler = sureler, .sinir = sinir}));
     }
 
     QSslConfiguration onceki;
@@ -66,14 +67,26 @@ TEST_F(HttpsAktarimi, HerSinirKendiIsiniBitirir)
         AktarimSorunu sorun;
         const char* metin;
     } satirlar[] = {
-        {"/dusunen", {.baglanti = 1000ms, .butun = 8000ms, .durgunluk = std::nullopt}, AktarimSorunu::yok, ""},
-        {"/dusunen", {.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 5000ms}, AktarimSorunu::yok, ""},
+        {"/dusunen",
+         {.baglanti = 1000ms, .butun = 8000ms, .durgunluk = std::nullopt},
+         AktarimSorunu::yok,
+         ""},
+        {"/dusunen",
+         {.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 5000ms},
+         AktarimSorunu::yok,
+         ""},
         {"/damla", {.baglanti = 1000ms, .butun = 8000ms, .durgunluk = 1000ms}, AktarimSorunu::yok, ""},
-        {"/dusunen", {.baglanti = 1000ms, .butun = 500ms, .durgunluk = std::nullopt}, AktarimSorunu::zamanAsimi,
+        {"/dusunen",
+         {.baglanti = 1000ms, .butun = 500ms, .durgunluk = std::nullopt},
+         AktarimSorunu::zamanAsimi,
          "Aktarım 500 ms içinde bitmedi."},
-        {"/damla", {.baglanti = 1000ms, .butun = 500ms, .durgunluk = std::nullopt}, AktarimSorunu::zamanAsimi,
+        {"/damla",
+         {.baglanti = 1000ms, .butun = 500ms, .durgunluk = std::nullopt},
+         AktarimSorunu::zamanAsimi,
          "Aktarım 500 ms içinde bitmedi."},
-        {"/susan", {.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 1000ms}, AktarimSorunu::zamanAsimi,
+        {"/susan",
+         {.baglanti = 1000ms, .butun = std::nullopt, .durgunluk = 1000ms},
+         AktarimSorunu::zamanAsimi,
          "Sunucu 1 sn boyunca veri göndermedi."},
     };
     for (const auto& s : satirlar) {
@@ -91,8 +104,8 @@ TEST_F(HttpsAktarimi, HerSinirKendiIsiniBitirir)
     // ends it, though the whole transfer would have had time.
     test::SessizSunucu sessiz;
     const HttpsSonucu sonuc = test::bekle(httpsAktar({.adres = QUrl(sessiz.adres() + QStringLiteral("/x")),
-                                                       .sureler = {.baglanti = 400ms, .butun = 30000ms},
-                                                       .sinir = 100}));
+                                                      .sureler = {.baglanti = 400ms, .butun = 30000ms},
+                                                      .sinir = 100}));
     EXPECT_EQ(sonuc.sorun, AktarimSorunu::zamanAsimi);
     EXPECT_EQ(sonuc.hataMetni, QStringLiteral("Sunucuya 400 ms içinde bağlanılamadı."));
 }
@@ -103,7 +116,8 @@ TEST_F(HttpsAktarimi, AgHatalariTurkceVeAdresSorgusuz)
     yol("/yasak", {.durum = 403, .govde = "hayir"});
     QTcpServer kapali;
     kapali.listen(QHostAddress::LocalHost);
-    const QString kapaliAdres = QStringLiteral("https://127.0.0.1:%1/a?imza=GIZLI-IMZA-1").arg(kapali.serverPort());
+    const QString kapaliAdres =
+        QStringLiteral("https://127.0.0.1:%1/a?imza=GIZLI-IMZA-1").arg(kapali.serverPort());
     kapali.close();
 
     const struct
@@ -116,13 +130,16 @@ TEST_F(HttpsAktarimi, AgHatalariTurkceVeAdresSorgusuz)
          QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.")},
         {kapaliAdres, AktarimSorunu::ag, QStringLiteral("Sunucu bağlantıyı kabul etmedi.")},
         {QStringLiteral("http://127.0.0.1:9/a?imza=GIZLI-IMZA-1"), AktarimSorunu::adres,
-         QStringLiteral("Adres kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır (http://127.0.0.1:9/a).")},
+         QStringLiteral("Adres kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır "
+                        "(http://127.0.0.1:9/a).")},
         {QStringLiteral("ftp://kul:parola@127.0.0.1/a"), AktarimSorunu::adres,
-         QStringLiteral("Adres kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır (ftp://127.0.0.1/a).")},
+         QStringLiteral(
+             "Adres kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır (ftp://127.0.0.1/a).")},
     };
     for (const auto& s : satirlar) {
         SCOPED_TRACE(s.adres.toStdString());
-        const HttpsSonucu sonuc = test::bekle(httpsAktar({.adres = QUrl(s.adres), .sureler = {.baglanti = 3000ms}, .sinir = 100}));
+        const HttpsSonucu sonuc =
+            test::bekle(httpsAktar({.adres = QUrl(s.adres), .sureler = {.baglanti = 3000ms}, .sinir = 100}));
         EXPECT_EQ(sonuc.sorun, s.sorun);
         EXPECT_EQ(sonuc.hataMetni, s.metin);
     }
@@ -133,15 +150,20 @@ TEST_F(HttpsAktarimi, AgHatalariTurkceVeAdresSorgusuz)
     EXPECT_TRUE(her.tamam());
     EXPECT_EQ(her.durum, 403);
     EXPECT_EQ(her.govde, "hayir");
-    const HttpsSonucu yalniz = test::bekle(httpsAktar(
-        {.adres = QUrl(sunucu.adres() + QStringLiteral("/yasak")), .sureler = {.baglanti = 3000ms}, .sinir = 100, .yalniz200 = true}));
+    const HttpsSonucu yalniz =
+        test::bekle(httpsAktar({.adres = QUrl(sunucu.adres() + QStringLiteral("/yasak")),
+                                .sureler = {.baglanti = 3000ms},
+                                .sinir = 100,
+                                .yalniz200 = true}));
     EXPECT_EQ(yalniz.sorun, AktarimSorunu::reddedildi);
     EXPECT_EQ(yalniz.hataMetni, QStringLiteral("HTTP 403"));
     EXPECT_TRUE(yalniz.govde.isEmpty());
 
     // Qt's English kinds that an address alone cannot cause here.
-    EXPECT_EQ(agHatasiMetni(QNetworkReply::InsecureRedirectError), QStringLiteral("Sunucu güvenli olmayan bir adrese yönlendirdi."));
-    EXPECT_EQ(agHatasiMetni(QNetworkReply::ProtocolUnknownError), QStringLiteral("Bu adres türü desteklenmiyor."));
+    EXPECT_EQ(agHatasiMetni(QNetworkReply::InsecureRedirectError),
+              QStringLiteral("Sunucu güvenli olmayan bir adrese yönlendirdi."));
+    EXPECT_EQ(agHatasiMetni(QNetworkReply::ProtocolUnknownError),
+              QStringLiteral("Bu adres türü desteklenmiyor."));
 }
 
 TEST_F(HttpsAktarimi, YonlendirmeninHerAdimiHttpsOlmali)
@@ -149,7 +171,8 @@ TEST_F(HttpsAktarimi, YonlendirmeninHerAdimiHttpsOlmali)
     yol("/gercek", {.govde = "dosya"});
     QUrl duz(sunucu.adres() + QStringLiteral("/gercek?imza=GIZLI-IMZA-1"));
     duz.setScheme(QStringLiteral("http"));
-    yol("/https-e", {.durum = 302, .basliklar = {{"Location", (sunucu.adres() + QStringLiteral("/gercek")).toUtf8()}}});
+    yol("/https-e",
+        {.durum = 302, .basliklar = {{"Location", (sunucu.adres() + QStringLiteral("/gercek")).toUtf8()}}});
     yol("/http-e", {.durum = 302, .basliklar = {{"Location", duz.toEncoded()}}});
     yol("/dosyaya", {.durum = 302, .basliklar = {{"Location", "file:///etc/hostname"}}});
 
@@ -158,8 +181,10 @@ TEST_F(HttpsAktarimi, YonlendirmeninHerAdimiHttpsOlmali)
     EXPECT_EQ(izlenen.govde, "dosya");
     const HttpsSonucu http = al(QStringLiteral("/http-e"), {.baglanti = 3000ms});
     EXPECT_EQ(http.sorun, AktarimSorunu::adres);
-    EXPECT_EQ(http.hataMetni, QStringLiteral("Yönlendirme kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır (")
-                                  + adresGorunumu(duz) + QStringLiteral(")."));
+    EXPECT_EQ(
+        http.hataMetni,
+        QStringLiteral("Yönlendirme kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır (") +
+            adresGorunumu(duz) + QStringLiteral(")."));
     // Qt itself already refuses a hop to another kind of address, before any check of ours.
     const HttpsSonucu dosya = al(QStringLiteral("/dosyaya"), {.baglanti = 3000ms});
     EXPECT_FALSE(dosya.tamam());
@@ -178,7 +203,8 @@ TEST_F(HttpsAktarimi, DosyaAlicisiOzelYaratilirHatadaSilinir)
     const QString hedef = klasor.filePath(QStringLiteral("indirilen"));
     const QFile::Permissions yalnizSahibi = QFile::ReadOwner | QFile::WriteOwner;
     const auto baskalarina = [](const QString& y) {
-        return QFile::permissions(y) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+        return QFile::permissions(y) &
+               (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
     };
     const auto indir = [&](const QString& y, qint64 sinir, bool eskiyiSil) {
         return test::bekle(httpsAktar({.adres = QUrl(sunucu.adres() + y),
@@ -196,7 +222,9 @@ TEST_F(HttpsAktarimi, DosyaAlicisiOzelYaratilirHatadaSilinir)
     HttpsSonucu s = indir(QStringLiteral("/dosya"), 1 << 20, false);
     ASSERT_TRUE(s.tamam()) << s.hataMetni.toStdString();
     EXPECT_EQ(s.alinan, govde.size());
-    EXPECT_EQ(QFile::permissions(hedef) & (yalnizSahibi | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther), yalnizSahibi);
+    EXPECT_EQ(QFile::permissions(hedef) &
+                  (yalnizSahibi | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther),
+              yalnizSahibi);
     QFile f(hedef);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), govde);
@@ -226,7 +254,8 @@ TEST(AdresGizleme, SorguParcaVeKullaniciAtilirGerisiKalir)
         QString metin;
         QString beklenen;
     } satirlar[] = {
-        {QStringLiteral("Error transferring https://h:1/p/q?X-Amz-Signature=s&b=c - server replied: Forbidden"),
+        {QStringLiteral(
+             "Error transferring https://h:1/p/q?X-Amz-Signature=s&b=c - server replied: Forbidden"),
          QStringLiteral("Error transferring https://h:1/p/q - server replied: Forbidden")},
         {QStringLiteral("\"https://b.ornek/a#belirtec=GIZLI\" ve http://c.ornek/?s=1"),
          QStringLiteral("\"https://b.ornek/a\" ve http://c.ornek/")},
@@ -236,8 +265,10 @@ TEST(AdresGizleme, SorguParcaVeKullaniciAtilirGerisiKalir)
         EXPECT_EQ(sorgulariGizle(s.metin), s.beklenen);
     // The query's longer values also where they stand alone, as storage services echo them.
     const QUrl imzali(QStringLiteral("https://d.ornek/k?X-Amz-Credential=AKIA1234%2F2026&n=1"));
-    EXPECT_EQ(sorgulariGizle(QStringLiteral("<Cred>AKIA1234/2026</Cred> n=1"), imzali), QStringLiteral("<Cred>…</Cred> n=1"));
-    EXPECT_EQ(adresGorunumu(QUrl(QStringLiteral("https://kul:sifre@h/p?imza=1#x"))), QStringLiteral("https://h/p"));
+    EXPECT_EQ(sorgulariGizle(QStringLiteral("<Cred>AKIA1234/2026</Cred> n=1"), imzali),
+              QStringLiteral("<Cred>…</Cred> n=1"));
+    EXPECT_EQ(adresGorunumu(QUrl(QStringLiteral("https://kul:sifre@h/p?imza=1#x"))),
+              QStringLiteral("https://h/p"));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ using namespace nuvelo;
 
 namespace {
 
-struct Sonuc {
+struct Sonuc
+{
     QNetworkReply::NetworkError hata;
     int durum;
     QByteArray govde;
@@ -30,7 +31,8 @@ Sonuc iste(const QByteArray& yontem, const QUrl& adres, const QByteArray& govde 
     QEventLoop dongu;
     QObject::connect(cevap, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
     dongu.exec();
-    Sonuc s{cevap->error(), cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), cevap->readAll()};
+    Sonuc s{cevap->error(), cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            cevap->readAll()};
     cevap->deleteLater();
     return s;
 }
@@ -44,7 +46,8 @@ TEST(HttpsTestSunucusu, GuvenilmeyenKokleBaglantiReddedilirGuvenilinceCevapGelir
         return test::HttpsCevap{.durum = 201, .basliklar = {}, .govde = "alindi:" + i.govde};
     });
     sunucu.yolEkle("/uzunluksuz", [](const test::HttpsIstek&) {
-        return test::HttpsCevap{.durum = 200, .basliklar = {}, .govde = QByteArray(100000, 'x'), .uzunluksuz = true};
+        return test::HttpsCevap{
+            .durum = 200, .basliklar = {}, .govde = QByteArray(100000, 'x'), .uzunluksuz = true};
     });
 
     // Before the CA is trusted the certificate is refused: nothing in the process skips the check.

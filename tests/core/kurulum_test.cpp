@@ -21,9 +21,10 @@ TEST(KurulumDegerleri, TumAnahtarlarTurkceHarflerleOkunur)
 {
     ortamiHazirla();
     QTemporaryDir dizin;
-    dosyaYaz(dizin.filePath(QStringLiteral("kurulum.ini")),
-             "[kurulum]\nsube =  Kahramanmaraş Otogar Şubesi \ndestek_telefonu=0850 000 00 00\nbulut_yedek=1\n"
-             "bulut_adresi=https://yedek.example.com/api\nguncelleme_adresi=https://example.com/surum.json\n");
+    dosyaYaz(
+        dizin.filePath(QStringLiteral("kurulum.ini")),
+        "[kurulum]\nsube =  Kahramanmaraş Otogar Şubesi \ndestek_telefonu=0850 000 00 00\nbulut_yedek=1\n"
+        "bulut_adresi=https://yedek.example.com/api\nguncelleme_adresi=https://example.com/surum.json\n");
     const KurulumDegerleri d = KurulumDegerleri::oku(dizin.path());
     EXPECT_EQ(d.subeAdi, QStringLiteral("Kahramanmaraş Otogar Şubesi"));
     EXPECT_EQ(d.destekTelefonu, QStringLiteral("0850 000 00 00"));
@@ -34,12 +35,13 @@ TEST(KurulumDegerleri, TumAnahtarlarTurkceHarflerleOkunur)
 
 TEST(KurulumDegerleri, BulutYedekYalnizcaAcikDegerlerleAcilir)
 {
-    struct Durum {
+    struct Durum
+    {
         QByteArray deger;
         bool acik;
     };
-    const Durum durumlar[] = {{"1", true},     {"true", true}, {"EVET", true},  {"açık", true},
-                              {"0", false},    {"hayır", false}, {"", false},   {"2", false}};
+    const Durum durumlar[] = {{"1", true},  {"true", true},   {"EVET", true}, {"açık", true},
+                              {"0", false}, {"hayır", false}, {"", false},    {"2", false}};
     for (const Durum& d : durumlar) {
         QTemporaryDir dizin;
         dosyaYaz(dizin.filePath(QStringLiteral("kurulum.ini")), "[kurulum]\nbulut_yedek=" + d.deger + "\n");

@@ -32,7 +32,8 @@ QStringList unvanlar(const QList<KisiKaydi>& kayitlar)
 
 std::optional<QList<KisiKaydi>> ara(VeritabaniServisi& vt, const void* kanal, const QString& metin)
 {
-    return bekle(oneriOku(vt, kanal, [metin](VeritabaniServisi& o) { return KisiDeposu(o).kisiAra(metin, 8); }));
+    return bekle(
+        oneriOku(vt, kanal, [metin](VeritabaniServisi& o) { return KisiDeposu(o).kisiAra(metin, 8); }));
 }
 
 // The process's open descriptors on `yol` (Linux): what keeps a file in use.
@@ -48,8 +49,8 @@ int acikTutamaclar(const QString& yol)
 }
 
 // A statement that counts for minutes unless SQLite is told to stop it.
-const QString uzunSorgu = QStringLiteral(
-    "WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s LIMIT 100000000000) SELECT count(*) FROM s");
+const QString uzunSorgu = QStringLiteral("WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s "
+                                         "LIMIT 100000000000) SELECT count(*) FROM s");
 
 class OneriOkuyucuTest : public ::testing::Test
 {
@@ -62,7 +63,8 @@ protected:
     void SetUp() override
     {
         vt = &gecici.ac();
-        KisiDeposu(*vt).kisiEkle(Kisi{u"KAYA GIDA"_qs, u"İZMİR"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::alici);
+        KisiDeposu(*vt).kisiEkle(Kisi{u"KAYA GIDA"_qs, u"İZMİR"_qs, u"0532 111 22 33"_qs, {}},
+                                 KisiRolu::alici);
     }
 };
 
@@ -76,9 +78,12 @@ TEST_F(OneriOkuyucuTest, TekBaglantiTekIsParcacigiSonrakiKayitlariGorur)
         sqlite3* baglanti = nullptr;
     };
     auto izle = [&](const QString& metin) {
-        return bekle(oneriOku(*vt, &kanal, [metin](VeritabaniServisi& o) {
-            return std::pair(Iz{QThread::currentThread(), o.veritabani().ham()}, unvanlar(KisiDeposu(o).kisiAra(metin, 8)));
-        })).value();
+        return bekle(oneriOku(*vt, &kanal,
+                              [metin](VeritabaniServisi& o) {
+                                  return std::pair(Iz{QThread::currentThread(), o.veritabani().ham()},
+                                                   unvanlar(KisiDeposu(o).kisiAra(metin, 8)));
+                              }))
+            .value();
     };
     const auto [ilk, ilkSonuc] = izle(u"kaya"_qs);
     EXPECT_EQ(ilkSonuc, QStringList{u"KAYA GIDA"_qs});
@@ -138,8 +143,13 @@ TEST_F(OneriOkuyucuTest, CalisanEskiAramaDurdurulurHataSayilmaz)
 
     // A search of another field is not stopped by it.
     auto baskasi = oneriOku(*vt, &baskaKanal, [](VeritabaniServisi& o) {
-        return o.veritabani().sorgula(u"WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s LIMIT 2000000) "
-                                      u"SELECT count(*) FROM s"_qs).first().degerler().first().toLongLong();
+        return o.veritabani()
+            .sorgula(u"WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s LIMIT 2000000) "
+                     u"SELECT count(*) FROM s"_qs)
+            .first()
+            .degerler()
+            .first()
+            .toLongLong();
     });
     EXPECT_EQ(ara(*vt, &kanal, u"kaya"_qs).value().size(), 1);
     EXPECT_EQ(bekle(std::move(baskasi)), 2000000);
@@ -169,7 +179,8 @@ TEST_F(OneriOkuyucuTest, KapatinciDosyaBirakilirVeBirDahaAcilmaz)
 
     // A key typed after the close answers nothing and opens nothing.
     std::atomic<bool> sonrakiCalisti = false;
-    EXPECT_EQ(bekle(oneriOku(*vt, &kanal, [&](VeritabaniServisi&) { return sonrakiCalisti = true; })), std::nullopt);
+    EXPECT_EQ(bekle(oneriOku(*vt, &kanal, [&](VeritabaniServisi&) { return sonrakiCalisti = true; })),
+              std::nullopt);
     EXPECT_FALSE(sonrakiCalisti);
     EXPECT_EQ(acikTutamaclar(gecici.yol), 0);
 }

@@ -14,8 +14,9 @@ protected:
     void SetUp() override
     {
         vt = sqlite::Baglanti(dizin.filePath(QStringLiteral("t.db")));
-        vt.calistir("CREATE TABLE t (id INTEGER PRIMARY KEY, ad TEXT NOT NULL DEFAULT '', sayi INTEGER, oran REAL, "
-                    "veri BLOB)");
+        vt.calistir(
+            "CREATE TABLE t (id INTEGER PRIMARY KEY, ad TEXT NOT NULL DEFAULT '', sayi INTEGER, oran REAL, "
+            "veri BLOB)");
     }
     QTemporaryDir dizin;
     sqlite::Baglanti vt;
@@ -44,41 +45,51 @@ TEST_F(SqliteSarmalayici, DegerlerTurleriyleGiderVeGelir)
     } durumlar[] = {
         {QVariant(), "null", QVariant()},
         {QVariant(QString()), "text", QVariant(QStringLiteral(""))},
-        {QVariant(QStringLiteral("Şükrü'; DROP TABLE t; --")), "text", QVariant(QStringLiteral("Şükrü'; DROP TABLE t; --"))},
+        {QVariant(QStringLiteral("Şükrü'; DROP TABLE t; --")), "text",
+         QVariant(QStringLiteral("Şükrü'; DROP TABLE t; --"))},
         {QVariant(true), "integer", QVariant::fromValue<qint64>(1)},
         {QVariant(42), "integer", QVariant::fromValue<qint64>(42)},
-        {QVariant::fromValue<qint64>(-9007199254740993LL), "integer", QVariant::fromValue<qint64>(-9007199254740993LL)},
+        {QVariant::fromValue<qint64>(-9007199254740993LL), "integer",
+         QVariant::fromValue<qint64>(-9007199254740993LL)},
         {QVariant(2.5), "real", QVariant(2.5)},
         {QVariant(QByteArray("\0\1\2", 3)), "blob", QVariant(QByteArray("\0\1\2", 3))},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.depoTuru);
-        const QList<sqlite::Satir> s = vt.sorgula(QStringLiteral("SELECT typeof(?1) AS tur, ?1 AS deger"), {d.giden});
+        const QList<sqlite::Satir> s =
+            vt.sorgula(QStringLiteral("SELECT typeof(?1) AS tur, ?1 AS deger"), {d.giden});
         ASSERT_EQ(s.size(), 1);
         EXPECT_EQ(s[0].deger(QStringLiteral("tur")).toString(), QString::fromLatin1(d.depoTuru));
         EXPECT_EQ(s[0].deger(QStringLiteral("deger")), d.gelen);
         EXPECT_EQ(s[0].deger(QStringLiteral("deger")).isNull(), d.gelen.isNull());
     }
     EXPECT_THROW(vt.sorgula(QStringLiteral("SELECT ?"), {QVariant(QDate(2025, 1, 1))}), sqlite::SqliteHatasi);
-    EXPECT_THROW(vt.sorgula(QStringLiteral("SELECT ?"), {QVariant::fromValue<qulonglong>(~0ULL)}), sqlite::SqliteHatasi);
+    EXPECT_THROW(vt.sorgula(QStringLiteral("SELECT ?"), {QVariant::fromValue<qulonglong>(~0ULL)}),
+                 sqlite::SqliteHatasi);
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT count(*) FROM t")).toLongLong(), 0);
 }
 
 TEST_F(SqliteSarmalayici, EkleGuncelleSilSorgula)
 {
-    const qint64 a = vt.ekle(QStringLiteral("t"), {{QStringLiteral("ad"), QStringLiteral("a")}, {QStringLiteral("sayi"), 1}});
-    const qint64 b = vt.ekle(QStringLiteral("t"), {{QStringLiteral("ad"), QStringLiteral("b")}, {QStringLiteral("sayi"), 2}});
+    const qint64 a = vt.ekle(QStringLiteral("t"),
+                             {{QStringLiteral("ad"), QStringLiteral("a")}, {QStringLiteral("sayi"), 1}});
+    const qint64 b = vt.ekle(QStringLiteral("t"),
+                             {{QStringLiteral("ad"), QStringLiteral("b")}, {QStringLiteral("sayi"), 2}});
     const qint64 c = vt.ekle(QStringLiteral("t"), {});
     EXPECT_EQ(QList<qint64>({a, b, c}), QList<qint64>({1, 2, 3}));
-    EXPECT_EQ(vt.ekle(QStringLiteral("t"), {{QStringLiteral("id"), b}, {QStringLiteral("ad"), QStringLiteral("B")}}, true), b);
+    EXPECT_EQ(vt.ekle(QStringLiteral("t"),
+                      {{QStringLiteral("id"), b}, {QStringLiteral("ad"), QStringLiteral("B")}}, true),
+              b);
     EXPECT_THROW(vt.ekle(QStringLiteral("t"), {{QStringLiteral("id"), b}}), sqlite::SqliteHatasi);
 
-    EXPECT_EQ(vt.guncelle(QStringLiteral("t"), {{QStringLiteral("oran"), 0.5}}, QStringLiteral("id >= ?"), {b}), 2);
+    EXPECT_EQ(
+        vt.guncelle(QStringLiteral("t"), {{QStringLiteral("oran"), 0.5}}, QStringLiteral("id >= ?"), {b}), 2);
     EXPECT_EQ(vt.sil(QStringLiteral("t"), QStringLiteral("id = ?"), {a}), 1);
     EXPECT_EQ(vt.sil(QStringLiteral("t"), QStringLiteral("id = ?"), {a}), 0);
 
-    const QList<sqlite::Satir> s = vt.sorgula(QStringLiteral("t"), {QStringLiteral("id"), QStringLiteral("ad")},
-                                              QStringLiteral("oran = ?"), {0.5}, QStringLiteral("id DESC"), 1, 1);
+    const QList<sqlite::Satir> s =
+        vt.sorgula(QStringLiteral("t"), {QStringLiteral("id"), QStringLiteral("ad")},
+                   QStringLiteral("oran = ?"), {0.5}, QStringLiteral("id DESC"), 1, 1);
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0], (sqlite::Satir{{QStringLiteral("id"), QVariant::fromValue<qint64>(b)},
                                    {QStringLiteral("ad"), QStringLiteral("B")}}));
@@ -89,8 +100,10 @@ TEST_F(SqliteSarmalayici, TanimlayicilarYalnizDuzAdlar)
 {
     for (const char* kotu : {"t; DROP TABLE t", "\"t\"", "", "1t", "t t", "ad--"}) {
         SCOPED_TRACE(kotu);
-        EXPECT_THROW(vt.ekle(QString::fromLatin1(kotu), {{QStringLiteral("ad"), QStringLiteral("x")}}), sqlite::SqliteHatasi);
-        EXPECT_THROW(vt.ekle(QStringLiteral("t"), {{QString::fromLatin1(kotu), QStringLiteral("x")}}), sqlite::SqliteHatasi);
+        EXPECT_THROW(vt.ekle(QString::fromLatin1(kotu), {{QStringLiteral("ad"), QStringLiteral("x")}}),
+                     sqlite::SqliteHatasi);
+        EXPECT_THROW(vt.ekle(QStringLiteral("t"), {{QString::fromLatin1(kotu), QStringLiteral("x")}}),
+                     sqlite::SqliteHatasi);
     }
     EXPECT_EQ(sqlite::tanimlayici(QStringLiteral("gonderen_sayisi")), QStringLiteral("\"gonderen_sayisi\""));
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT count(*) FROM t")).toLongLong(), 0);
@@ -98,15 +111,19 @@ TEST_F(SqliteSarmalayici, TanimlayicilarYalnizDuzAdlar)
 
 TEST_F(SqliteSarmalayici, IslemAtildigindaGeriAlinirOnaylanincaKalir)
 {
-    EXPECT_THROW(sqlite::islemde(vt,
-                                 [&] {
-                                     vt.ekle(QStringLiteral("t"), {{QStringLiteral("ad"), QStringLiteral("geri")}});
-                                     throw std::runtime_error("vazgeç");
-                                 }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        sqlite::islemde(vt,
+                        [&] {
+                            vt.ekle(QStringLiteral("t"), {{QStringLiteral("ad"), QStringLiteral("geri")}});
+                            throw std::runtime_error("vazgeç");
+                        }),
+        std::runtime_error);
     EXPECT_FALSE(vt.islemdeMi());
-    const qint64 id = sqlite::islemde(vt, [&] { return vt.ekle(QStringLiteral("t"), {{QStringLiteral("ad"), QStringLiteral("kal")}}); });
-    EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT group_concat(ad) FROM t")).toString(), QStringLiteral("kal"));
+    const qint64 id = sqlite::islemde(vt, [&] {
+        return vt.ekle(QStringLiteral("t"), {{QStringLiteral("ad"), QStringLiteral("kal")}});
+    });
+    EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT group_concat(ad) FROM t")).toString(),
+              QStringLiteral("kal"));
     EXPECT_EQ(id, 1);
 }
 
@@ -115,8 +132,9 @@ TEST_F(SqliteSarmalayici, OnayBasarisizsaBasariBildirilmezVeVeriKalmaz)
     // A deferred foreign key fails only at COMMIT: the commit must throw and leave nothing behind.
     vt.calistir("CREATE TABLE ana (id INTEGER PRIMARY KEY);"
                 "CREATE TABLE cocuk (ana_id INTEGER REFERENCES ana(id) DEFERRABLE INITIALLY DEFERRED)");
-    EXPECT_THROW(sqlite::islemde(vt, [&] { vt.calistir(QStringLiteral("INSERT INTO cocuk VALUES (7)"), {}); }),
-                 sqlite::SqliteHatasi);
+    EXPECT_THROW(
+        sqlite::islemde(vt, [&] { vt.calistir(QStringLiteral("INSERT INTO cocuk VALUES (7)"), {}); }),
+        sqlite::SqliteHatasi);
     EXPECT_FALSE(vt.islemdeMi());
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT count(*) FROM cocuk")).toLongLong(), 0);
 }
@@ -195,7 +213,9 @@ TEST_F(SqliteSarmalayici, DerlenmisDeyimlerSaklanirIcIceKullanimBozulmaz)
     EXPECT_EQ(dis.metin(0), QStringLiteral("a2"));
 
     // Given back half-read, a kept statement starts over with no binding left (NULL matches no id).
-    { sqlite::Deyim yarim = std::move(dis); }
+    {
+        sqlite::Deyim yarim = std::move(dis);
+    }
     sqlite::Deyim tekrar = vt.hazirla(sql);
     EXPECT_FALSE(tekrar.adim());
     tekrar = vt.hazirla(sql);

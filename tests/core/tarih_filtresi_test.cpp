@@ -40,14 +40,17 @@ QDate g(int y, int a, int gun)
     return QDate(y, a, gun);
 }
 
-struct DonemDurumu {
+struct DonemDurumu
+{
     const char* ad;
     QDateTime an;
     TarihFiltresi donem;
     TarihAraligi beklenen;
 };
 
-class DonemAraligiTesti : public ::testing::TestWithParam<const char*> {};
+class DonemAraligiTesti : public ::testing::TestWithParam<const char*>
+{
+};
 
 TEST_P(DonemAraligiTesti, HerDonemSabitAnlardaTakvimGunuylaSayilir)
 {
@@ -55,20 +58,47 @@ TEST_P(DonemAraligiTesti, HerDonemSabitAnlardaTakvimGunuylaSayilir)
     const auto an = [](int y, int a, int gun, int s, int d) { return QDateTime(g(y, a, gun), QTime(s, d)); };
     const DonemDurumu durumlar[] = {
         // Sunday 30 March 2025: Europe's clocks jump forward at 02:00.
-        {"yaz saati günü bugün", an(2025, 3, 30, 12, 0), TarihFiltresi::bugun, {g(2025, 3, 30), g(2025, 3, 30)}},
-        {"yaz saati günü bu hafta (pazar)", an(2025, 3, 30, 23, 59), TarihFiltresi::buHafta, {g(2025, 3, 24), g(2025, 3, 30)}},
-        {"yaz saati sonrası dün", an(2025, 3, 31, 0, 30), TarihFiltresi::dun, {g(2025, 3, 30), g(2025, 3, 30)}},
-        {"yaz saati sonrası son 30", an(2025, 3, 31, 0, 30), TarihFiltresi::son30, {g(2025, 3, 2), g(2025, 3, 31)}},
-        {"kış saati günü son 30", an(2025, 10, 26, 1, 0), TarihFiltresi::son30, {g(2025, 9, 27), g(2025, 10, 26)}},
-        {"pazartesi bu hafta", an(2025, 3, 24, 8, 0), TarihFiltresi::buHafta, {g(2025, 3, 24), g(2025, 3, 24)}},
+        {"yaz saati günü bugün",
+         an(2025, 3, 30, 12, 0),
+         TarihFiltresi::bugun,
+         {g(2025, 3, 30), g(2025, 3, 30)}},
+        {"yaz saati günü bu hafta (pazar)",
+         an(2025, 3, 30, 23, 59),
+         TarihFiltresi::buHafta,
+         {g(2025, 3, 24), g(2025, 3, 30)}},
+        {"yaz saati sonrası dün",
+         an(2025, 3, 31, 0, 30),
+         TarihFiltresi::dun,
+         {g(2025, 3, 30), g(2025, 3, 30)}},
+        {"yaz saati sonrası son 30",
+         an(2025, 3, 31, 0, 30),
+         TarihFiltresi::son30,
+         {g(2025, 3, 2), g(2025, 3, 31)}},
+        {"kış saati günü son 30",
+         an(2025, 10, 26, 1, 0),
+         TarihFiltresi::son30,
+         {g(2025, 9, 27), g(2025, 10, 26)}},
+        {"pazartesi bu hafta",
+         an(2025, 3, 24, 8, 0),
+         TarihFiltresi::buHafta,
+         {g(2025, 3, 24), g(2025, 3, 24)}},
         {"ay başında dün", an(2025, 3, 1, 9, 0), TarihFiltresi::dun, {g(2025, 2, 28), g(2025, 2, 28)}},
         {"artık yılda dün", an(2024, 3, 1, 9, 0), TarihFiltresi::dun, {g(2024, 2, 29), g(2024, 2, 29)}},
-        {"ocakta geçen ay", an(2025, 1, 15, 10, 0), TarihFiltresi::gecenAy, {g(2024, 12, 1), g(2024, 12, 31)}},
+        {"ocakta geçen ay",
+         an(2025, 1, 15, 10, 0),
+         TarihFiltresi::gecenAy,
+         {g(2024, 12, 1), g(2024, 12, 31)}},
         {"31 mart geçen ay", an(2025, 3, 31, 10, 0), TarihFiltresi::gecenAy, {g(2025, 2, 1), g(2025, 2, 28)}},
         {"ay sonunda bu ay", an(2025, 4, 30, 23, 0), TarihFiltresi::buAy, {g(2025, 4, 1), g(2025, 4, 30)}},
-        {"yıl sonunda bu hafta", an(2025, 12, 31, 18, 0), TarihFiltresi::buHafta, {g(2025, 12, 29), g(2025, 12, 31)}},
+        {"yıl sonunda bu hafta",
+         an(2025, 12, 31, 18, 0),
+         TarihFiltresi::buHafta,
+         {g(2025, 12, 29), g(2025, 12, 31)}},
         {"yılbaşında son 30", an(2026, 1, 1, 0, 0), TarihFiltresi::son30, {g(2025, 12, 3), g(2026, 1, 1)}},
-        {"yılbaşında bu hafta", an(2026, 1, 1, 0, 0), TarihFiltresi::buHafta, {g(2025, 12, 29), g(2026, 1, 1)}},
+        {"yılbaşında bu hafta",
+         an(2026, 1, 1, 0, 0),
+         TarihFiltresi::buHafta,
+         {g(2025, 12, 29), g(2026, 1, 1)}},
         {"aralık bugünü verir", an(2025, 7, 9, 10, 0), TarihFiltresi::aralik, {g(2025, 7, 9), g(2025, 7, 9)}},
     };
     for (const DonemDurumu& d : durumlar) {
@@ -117,7 +147,8 @@ TEST(DonemAraligi, GecersizAnBugunSayilir)
 TEST(TarihAraligiMetni, MetinTekGunVeIkiGun)
 {
     EXPECT_EQ(TarihAraligi({g(2025, 3, 7), g(2025, 3, 7)}).metin(), QStringLiteral("07.03.2025"));
-    EXPECT_EQ(TarihAraligi({g(2025, 3, 1), g(2025, 3, 14)}).metin(), QStringLiteral("01.03.2025 – 14.03.2025"));
+    EXPECT_EQ(TarihAraligi({g(2025, 3, 1), g(2025, 3, 14)}).metin(),
+              QStringLiteral("01.03.2025 – 14.03.2025"));
     EXPECT_TRUE(TarihAraligi({g(2025, 3, 1), g(2025, 3, 14)}).metin().contains(QChar(0x2013)));
     EXPECT_FALSE(TarihAraligi({g(2025, 3, 2), g(2025, 3, 1)}).gecerliMi());
 }

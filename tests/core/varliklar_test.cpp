@@ -23,10 +23,11 @@
 namespace nuvelo::test {
 namespace {
 
-struct BeklenenFont {
+struct BeklenenFont
+{
     const char* dosya;
-    const char* aile;   // family name Qt must report, the one the code asks for
-    int agirlik;        // numeric weight of the cut
+    const char* aile; // family name Qt must report, the one the code asks for
+    int agirlik;      // numeric weight of the cut
     bool italik;
 };
 
@@ -69,12 +70,21 @@ const BeklenenFont kFontlar[] = {
     {"PlusJakartaSans-ExtraBold.ttf", "Plus Jakarta Sans", 800, false},
 };
 
-void PrintTo(const BeklenenFont& b, std::ostream* os) { *os << b.dosya; }
+void PrintTo(const BeklenenFont& b, std::ostream* os)
+{
+    *os << b.dosya;
+}
 
 const QString kTurkceVeRakamlar = QStringLiteral("İıŞşĞğÜüÖöÇç0123456789");
 
-QString fontDizini() { return veriDizini() + QStringLiteral("/fonts"); }
-QString markaDizini() { return veriDizini() + QStringLiteral("/assets/marka"); }
+QString fontDizini()
+{
+    return veriDizini() + QStringLiteral("/fonts");
+}
+QString markaDizini()
+{
+    return veriDizini() + QStringLiteral("/assets/marka");
+}
 
 QByteArray oku(const QString& yol)
 {
@@ -101,7 +111,9 @@ std::map<QString, QByteArray> toplamlariOku()
     return toplamlar;
 }
 
-class FontDosyasi : public ::testing::TestWithParam<BeklenenFont> {};
+class FontDosyasi : public ::testing::TestWithParam<BeklenenFont>
+{
+};
 
 TEST_P(FontDosyasi, YukleniyorDogruKesimVeTurkceHarflerVar)
 {
@@ -126,7 +138,8 @@ TEST_P(FontDosyasi, YukleniyorDogruKesimVeTurkceHarflerVar)
     EXPECT_EQ(u16(4), b.agirlik) << b.dosya << " usWeightClass";
     EXPECT_EQ((u16(62) & 1) != 0, b.italik) << b.dosya << " fsSelection italik";
     for (const QChar c : kTurkceVeRakamlar)
-        EXPECT_TRUE(font.supportsCharacter(c)) << b.dosya << " '" << QString(c).toStdString() << "' harfini içermiyor";
+        EXPECT_TRUE(font.supportsCharacter(c))
+            << b.dosya << " '" << QString(c).toStdString() << "' harfini içermiyor";
 }
 
 INSTANTIATE_TEST_SUITE_P(Varliklar, FontDosyasi, ::testing::ValuesIn(kFontlar),
@@ -154,7 +167,8 @@ TEST(FontKlasoru, DosyalarToplamlarlaUyusuyor)
     for (const auto& [ad, hex] : toplamlar) {
         const QByteArray veri = oku(fontDizini() + QLatin1Char('/') + ad);
         ASSERT_FALSE(veri.isEmpty()) << qPrintable(ad);
-        EXPECT_EQ(QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex().toStdString(), hex.toStdString())
+        EXPECT_EQ(QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex().toStdString(),
+                  hex.toStdString())
             << qPrintable(ad);
     }
 
@@ -166,20 +180,24 @@ TEST(FontKlasoru, DosyalarToplamlarlaUyusuyor)
 // Every family's licence travels with its files.
 TEST(FontKlasoru, HerAileninLisansiVar)
 {
-    const char* lisanslar[] = {"BarlowCondensed", "BarlowSemiCondensed", "FiraSansCondensed", "Arimo",
-                               "Carlito", "Lato", "IBMPlexMono", "PTSerif", "PTSansNarrow", "Anton",
-                               "BebasNeue", "PlusJakartaSans"};
+    const char* lisanslar[] = {"BarlowCondensed",   "BarlowSemiCondensed",
+                               "FiraSansCondensed", "Arimo",
+                               "Carlito",           "Lato",
+                               "IBMPlexMono",       "PTSerif",
+                               "PTSansNarrow",      "Anton",
+                               "BebasNeue",         "PlusJakartaSans"};
     for (const char* aile : lisanslar) {
-        const QByteArray metin = oku(fontDizini() + QStringLiteral("/LICENSES/") + QLatin1String(aile)
-                                     + QStringLiteral(".txt"));
+        const QByteArray metin =
+            oku(fontDizini() + QStringLiteral("/LICENSES/") + QLatin1String(aile) + QStringLiteral(".txt"));
         EXPECT_TRUE(metin.contains("Open Font License")) << aile;
     }
 }
 
-struct BeklenenMarka {
-    const char* ad;        // without extension: .svg source and .png render
-    double enBoyOrani;     // width / height of the artwork
-    int enAzYukseklik;     // enough pixels for the largest on-screen size on a dense display
+struct BeklenenMarka
+{
+    const char* ad;    // without extension: .svg source and .png render
+    double enBoyOrani; // width / height of the artwork
+    int enAzYukseklik; // enough pixels for the largest on-screen size on a dense display
 };
 
 const BeklenenMarka kMarkalar[] = {
@@ -188,7 +206,10 @@ const BeklenenMarka kMarkalar[] = {
     {"derava_logo", 356.0 / 100.0, 40},
 };
 
-void PrintTo(const BeklenenMarka& b, std::ostream* os) { *os << b.ad; }
+void PrintTo(const BeklenenMarka& b, std::ostream* os)
+{
+    *os << b.ad;
+}
 
 // Mean absolute difference per channel (0..255) of two equally sized images.
 double ortalamaFark(const QImage& a, const QImage& b)
@@ -198,13 +219,14 @@ double ortalamaFark(const QImage& a, const QImage& b)
         const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
-            toplam += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                      + std::abs(qBlue(p[x]) - qBlue(q[x])) + std::abs(qAlpha(p[x]) - qAlpha(q[x]));
+            toplam += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                      std::abs(qBlue(p[x]) - qBlue(q[x])) + std::abs(qAlpha(p[x]) - qAlpha(q[x]));
     }
     return toplam / (4.0 * a.width() * a.height());
 }
 
-class MarkaResmi : public ::testing::TestWithParam<BeklenenMarka> {
+class MarkaResmi : public ::testing::TestWithParam<BeklenenMarka>
+{
 protected:
     // The SVGs letter their names in the screens' face; register it as the program does.
     static void SetUpTestSuite()
@@ -248,7 +270,9 @@ TEST_P(MarkaResmi, PngCozuluyorVeSvgIleAyni)
 }
 
 INSTANTIATE_TEST_SUITE_P(Varliklar, MarkaResmi, ::testing::ValuesIn(kMarkalar),
-                         [](const ::testing::TestParamInfo<BeklenenMarka>& i) { return std::string(i.param.ad); });
+                         [](const ::testing::TestParamInfo<BeklenenMarka>& i) {
+                             return std::string(i.param.ad);
+                         });
 
 } // namespace
 } // namespace nuvelo::test

@@ -28,11 +28,13 @@ TEST(VeritabaniHataMetni, SqliteKodunaGoreTurkce)
         {SQLITE_CORRUPT, "database disk image is malformed", "bozuk"},
         {SQLITE_NOTADB, "file is not a database", "bozuk"},
         {SQLITE_IOERR_WRITE, "disk I/O error", "okunurken ya da yazılırken"},
-        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: kisiler.id", "Beklenmeyen bir veritabanı hatası"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: kisiler.id",
+         "Beklenmeyen bir veritabanı hatası"},
     };
     for (const auto& s : tablo) {
         SCOPED_TRACE(s.kod);
-        const QString metin = veritabaniHataMetni(sqlite::SqliteHatasi(s.kod, std::string("sqlite3_step: ") + s.ingilizce));
+        const QString metin =
+            veritabaniHataMetni(sqlite::SqliteHatasi(s.kod, std::string("sqlite3_step: ") + s.ingilizce));
         EXPECT_TRUE(metin.contains(QString::fromUtf8(s.beklenen))) << metin.toStdString();
         EXPECT_FALSE(metin.contains(QString::fromUtf8(s.ingilizce))) << metin.toStdString();
         EXPECT_FALSE(metin.contains(QStringLiteral("sqlite"), Qt::CaseInsensitive)) << metin.toStdString();

@@ -2,8 +2,8 @@
 // releases, and failures that must leave the file untouched.
 #include "ortak/veritabani_yardimci.h"
 
-#include "core/sema.h"
 #include "contacts/kisi_deposu.h"
+#include "core/sema.h"
 #include "shipments/gonderi_deposu.h"
 
 #include <QDir>
@@ -30,16 +30,19 @@ struct Sutun
 void PrintTo(const Sutun& s, std::ostream* os)
 {
     *os << s.ad.toStdString() << " " << s.tur.toStdString() << (s.bosOlamaz ? " NOT NULL" : "")
-        << (s.varsayilan.isNull() ? "" : " DEFAULT " + s.varsayilan.toStdString()) << (s.anahtar ? " PK" : "");
+        << (s.varsayilan.isNull() ? "" : " DEFAULT " + s.varsayilan.toStdString())
+        << (s.anahtar ? " PK" : "");
 }
 
 QList<Sutun> sutunlar(sqlite::Baglanti& vt, const QString& tablo)
 {
     QList<Sutun> sonuc;
-    for (const sqlite::Satir& s : vt.sorgula(QStringLiteral("SELECT * FROM pragma_table_info(?) ORDER BY cid"), {tablo})) {
+    for (const sqlite::Satir& s :
+         vt.sorgula(QStringLiteral("SELECT * FROM pragma_table_info(?) ORDER BY cid"), {tablo})) {
         const QVariant v = s.deger(QStringLiteral("dflt_value"));
         sonuc << Sutun{s.deger(QStringLiteral("name")).toString(), s.deger(QStringLiteral("type")).toString(),
-                       s.deger(QStringLiteral("notnull")).toLongLong() != 0, v.isNull() ? QString() : v.toString(),
+                       s.deger(QStringLiteral("notnull")).toLongLong() != 0,
+                       v.isNull() ? QString() : v.toString(),
                        s.deger(QStringLiteral("pk")).toLongLong() != 0};
     }
     return sonuc;
@@ -48,27 +51,61 @@ QList<Sutun> sutunlar(sqlite::Baglanti& vt, const QString& tablo)
 const QString bos = QStringLiteral("''");
 const QString yok; // no default
 
-Sutun metin(const char* ad) { return {QString::fromLatin1(ad), QStringLiteral("TEXT"), true, bos, false}; }
-Sutun kimlik() { return {QStringLiteral("id"), QStringLiteral("INTEGER"), false, yok, true}; }
+Sutun metin(const char* ad)
+{
+    return {QString::fromLatin1(ad), QStringLiteral("TEXT"), true, bos, false};
+}
+Sutun kimlik()
+{
+    return {QStringLiteral("id"), QStringLiteral("INTEGER"), false, yok, true};
+}
 Sutun sutun(const char* ad, const char* tur, bool bosOlamaz = false, const QString& varsayilan = {})
 {
     return {QString::fromLatin1(ad), QString::fromLatin1(tur), bosOlamaz, varsayilan, false};
 }
 
 // The version-7 tables, column for column.
-const QList<Sutun> kisilerBeklenen{
-    kimlik(), sutun("unvan", "TEXT", true), sutun("unvan_anahtar", "TEXT", true), metin("adres"), metin("telefon"),
-    metin("telefon_rakam"), metin("vergi_no"), metin("arama"), sutun("gonderen_sayisi", "INTEGER", true, "0"),
-    sutun("alici_sayisi", "INTEGER", true, "0"), metin("son_kullanim")};
+const QList<Sutun> kisilerBeklenen{kimlik(),
+                                   sutun("unvan", "TEXT", true),
+                                   sutun("unvan_anahtar", "TEXT", true),
+                                   metin("adres"),
+                                   metin("telefon"),
+                                   metin("telefon_rakam"),
+                                   metin("vergi_no"),
+                                   metin("arama"),
+                                   sutun("gonderen_sayisi", "INTEGER", true, "0"),
+                                   sutun("alici_sayisi", "INTEGER", true, "0"),
+                                   metin("son_kullanim")};
 
-const QList<Sutun> gonderilerBeklenen{
-    kimlik(), sutun("tarih", "TEXT", true), metin("sube"), metin("duzenleyen"), metin("duzenleyen_telefon"),
-    sutun("gonderen_id", "INTEGER"), metin("gonderen_unvan"), metin("gonderen_adres"), metin("gonderen_telefon"),
-    metin("gonderen_vergi_no"), sutun("alici_id", "INTEGER"), metin("alici_unvan"), metin("alici_adres"),
-    metin("alici_telefon"), sutun("adet", "INTEGER", true, "1"), metin("kargo_cinsi"), metin("en"), metin("boy"),
-    metin("yuks"), metin("kg"), metin("arac_bilgisi"), sutun("ucret", "REAL"), sutun("masraf", "REAL"),
-    sutun("liste_id", "INTEGER"), metin("arama"), sutun("iptal", "INTEGER", true, "0"), sutun("iptal_tarih", "TEXT"),
-    sutun("iptal_neden", "TEXT"), metin("duzeltme")};
+const QList<Sutun> gonderilerBeklenen{kimlik(),
+                                      sutun("tarih", "TEXT", true),
+                                      metin("sube"),
+                                      metin("duzenleyen"),
+                                      metin("duzenleyen_telefon"),
+                                      sutun("gonderen_id", "INTEGER"),
+                                      metin("gonderen_unvan"),
+                                      metin("gonderen_adres"),
+                                      metin("gonderen_telefon"),
+                                      metin("gonderen_vergi_no"),
+                                      sutun("alici_id", "INTEGER"),
+                                      metin("alici_unvan"),
+                                      metin("alici_adres"),
+                                      metin("alici_telefon"),
+                                      sutun("adet", "INTEGER", true, "1"),
+                                      metin("kargo_cinsi"),
+                                      metin("en"),
+                                      metin("boy"),
+                                      metin("yuks"),
+                                      metin("kg"),
+                                      metin("arac_bilgisi"),
+                                      sutun("ucret", "REAL"),
+                                      sutun("masraf", "REAL"),
+                                      sutun("liste_id", "INTEGER"),
+                                      metin("arama"),
+                                      sutun("iptal", "INTEGER", true, "0"),
+                                      sutun("iptal_tarih", "TEXT"),
+                                      sutun("iptal_neden", "TEXT"),
+                                      metin("duzeltme")};
 
 const QList<Sutun> listelerBeklenen{kimlik(),
                                     sutun("ad", "TEXT", true),
@@ -111,24 +148,26 @@ QList<Sutun> adaGore(QList<Sutun> s)
 // Builds the schema an older release wrote, from version 1 forward, and stamps the version.
 void eskiSemaKur(sqlite::Baglanti& vt, int surum)
 {
-    vt.calistir("CREATE TABLE kisiler (id INTEGER PRIMARY KEY AUTOINCREMENT, unvan TEXT NOT NULL, unvan_anahtar TEXT "
-                "NOT NULL, adres TEXT NOT NULL DEFAULT '', telefon TEXT NOT NULL DEFAULT '', telefon_rakam TEXT NOT "
-                "NULL DEFAULT '', vergi_no TEXT NOT NULL DEFAULT '', arama TEXT NOT NULL DEFAULT '', gonderen_sayisi "
-                "INTEGER NOT NULL DEFAULT 0, alici_sayisi INTEGER NOT NULL DEFAULT 0, son_kullanim TEXT NOT NULL "
-                "DEFAULT '');"
-                "CREATE INDEX kisiler_unvan ON kisiler(unvan_anahtar);"
-                "CREATE INDEX kisiler_telefon ON kisiler(telefon_rakam);"
-                "CREATE TABLE gonderiler (id INTEGER PRIMARY KEY AUTOINCREMENT, tarih TEXT NOT NULL, sube TEXT NOT "
-                "NULL DEFAULT '', duzenleyen TEXT NOT NULL DEFAULT '', gonderen_id INTEGER REFERENCES kisiler(id) ON "
-                "DELETE SET NULL, gonderen_unvan TEXT NOT NULL DEFAULT '', gonderen_adres TEXT NOT NULL DEFAULT '', "
-                "gonderen_telefon TEXT NOT NULL DEFAULT '', gonderen_vergi_no TEXT NOT NULL DEFAULT '', alici_id "
-                "INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, alici_unvan TEXT NOT NULL DEFAULT '', alici_adres "
-                "TEXT NOT NULL DEFAULT '', alici_telefon TEXT NOT NULL DEFAULT '', adet INTEGER NOT NULL DEFAULT 1, "
-                "kargo_cinsi TEXT NOT NULL DEFAULT '', en TEXT NOT NULL DEFAULT '', boy TEXT NOT NULL DEFAULT '', "
-                "yuks TEXT NOT NULL DEFAULT '', kg TEXT NOT NULL DEFAULT '', arac_bilgisi TEXT NOT NULL DEFAULT '', "
-                "ucret REAL, arama TEXT NOT NULL DEFAULT '');"
-                "CREATE INDEX gonderiler_tarih ON gonderiler(tarih);"
-                "CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL);");
+    vt.calistir(
+        "CREATE TABLE kisiler (id INTEGER PRIMARY KEY AUTOINCREMENT, unvan TEXT NOT NULL, unvan_anahtar TEXT "
+        "NOT NULL, adres TEXT NOT NULL DEFAULT '', telefon TEXT NOT NULL DEFAULT '', telefon_rakam TEXT NOT "
+        "NULL DEFAULT '', vergi_no TEXT NOT NULL DEFAULT '', arama TEXT NOT NULL DEFAULT '', gonderen_sayisi "
+        "INTEGER NOT NULL DEFAULT 0, alici_sayisi INTEGER NOT NULL DEFAULT 0, son_kullanim TEXT NOT NULL "
+        "DEFAULT '');"
+        "CREATE INDEX kisiler_unvan ON kisiler(unvan_anahtar);"
+        "CREATE INDEX kisiler_telefon ON kisiler(telefon_rakam);"
+        "CREATE TABLE gonderiler (id INTEGER PRIMARY KEY AUTOINCREMENT, tarih TEXT NOT NULL, sube TEXT NOT "
+        "NULL DEFAULT '', duzenleyen TEXT NOT NULL DEFAULT '', gonderen_id INTEGER REFERENCES kisiler(id) ON "
+        "DELETE SET NULL, gonderen_unvan TEXT NOT NULL DEFAULT '', gonderen_adres TEXT NOT NULL DEFAULT '', "
+        "gonderen_telefon TEXT NOT NULL DEFAULT '', gonderen_vergi_no TEXT NOT NULL DEFAULT '', alici_id "
+        "INTEGER REFERENCES kisiler(id) ON DELETE SET NULL, alici_unvan TEXT NOT NULL DEFAULT '', "
+        "alici_adres "
+        "TEXT NOT NULL DEFAULT '', alici_telefon TEXT NOT NULL DEFAULT '', adet INTEGER NOT NULL DEFAULT 1, "
+        "kargo_cinsi TEXT NOT NULL DEFAULT '', en TEXT NOT NULL DEFAULT '', boy TEXT NOT NULL DEFAULT '', "
+        "yuks TEXT NOT NULL DEFAULT '', kg TEXT NOT NULL DEFAULT '', arac_bilgisi TEXT NOT NULL DEFAULT '', "
+        "ucret REAL, arama TEXT NOT NULL DEFAULT '');"
+        "CREATE INDEX gonderiler_tarih ON gonderiler(tarih);"
+        "CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL);");
     if (surum >= 2)
         vt.calistir("ALTER TABLE gonderiler ADD COLUMN odeme_tipi TEXT NOT NULL DEFAULT 'Peşin ödendi';"
                     "ALTER TABLE gonderiler ADD COLUMN duzenleyen_telefon TEXT NOT NULL DEFAULT '';");
@@ -151,11 +190,13 @@ void eskiSatirlarEkle(sqlite::Baglanti& vt, int surum)
     vt.calistir(QStringLiteral("INSERT INTO kisiler (unvan, unvan_anahtar, telefon_rakam, gonderen_sayisi) "
                                "VALUES ('ÖZEL KARGO', 'ozel kargo', '5321112233', 4)"),
                 {});
-    vt.calistir(QStringLiteral("INSERT INTO gonderiler (tarih, gonderen_id, gonderen_unvan, alici_unvan, adet, ucret) "
-                               "VALUES ('2021-05-04T10:00:00.000', 1, 'ÖZEL KARGO', 'ŞAHİN', 2, 99.5)"),
+    vt.calistir(QStringLiteral(
+                    "INSERT INTO gonderiler (tarih, gonderen_id, gonderen_unvan, alici_unvan, adet, ucret) "
+                    "VALUES ('2021-05-04T10:00:00.000', 1, 'ÖZEL KARGO', 'ŞAHİN', 2, 99.5)"),
                 {});
     if (surum >= 3)
-        vt.calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1, iptal_neden = 'yanlış' WHERE id = 1"), {});
+        vt.calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1, iptal_neden = 'yanlış' WHERE id = 1"),
+                    {});
     if (surum >= 5)
         vt.calistir(QStringLiteral("UPDATE gonderiler SET duzeltme = 'adet 1 → 2' WHERE id = 1"), {});
     vt.calistir(QStringLiteral("INSERT INTO ayarlar VALUES ('fis_yazici', 'HP')"), {});
@@ -175,18 +216,21 @@ TEST(VeritabaniSema, YeniDosyaSurum7VeTablolarBolumdekiGibi)
     EXPECT_EQ(indeksler(vt), indekslerBeklenen);
     // The stored tables; the read helpers (destination summary, trigram index and its shadow
     // tables) stand beside them.
-    EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE "
-                                          "type = 'table' AND name NOT LIKE 'sqlite_%' AND name <> 'varis_ozeti' AND "
-                                          "name NOT LIKE 'kisi_ara%' ORDER BY rowid)"))
+    EXPECT_EQ(tekDeger(vt, QStringLiteral(
+                               "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE "
+                               "type = 'table' AND name NOT LIKE 'sqlite_%' AND name <> 'varis_ozeti' AND "
+                               "name NOT LIKE 'kisi_ara%' ORDER BY rowid)"))
                   .toString(),
               QStringLiteral("kisiler,gonderiler,teslim_listeleri,ayarlar"));
-    EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE "
-                                          "name IN ('varis_ozeti', 'kisi_ara') ORDER BY name)"))
+    EXPECT_EQ(tekDeger(vt, QStringLiteral(
+                               "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE "
+                               "name IN ('varis_ozeti', 'kisi_ara') ORDER BY name)"))
                   .toString(),
               QStringLiteral("kisi_ara,varis_ozeti"));
     // Both contact references clear themselves when a contact goes.
-    const QList<sqlite::Satir> yabanci = vt.sorgula(QStringLiteral(
-        "SELECT \"from\", \"table\", \"to\", on_delete FROM pragma_foreign_key_list('gonderiler') ORDER BY \"from\""));
+    const QList<sqlite::Satir> yabanci =
+        vt.sorgula(QStringLiteral("SELECT \"from\", \"table\", \"to\", on_delete FROM "
+                                  "pragma_foreign_key_list('gonderiler') ORDER BY \"from\""));
     ASSERT_EQ(yabanci.size(), 2);
     for (const sqlite::Satir& s : yabanci) {
         EXPECT_EQ(s.deger(QStringLiteral("table")).toString(), QStringLiteral("kisiler"));
@@ -201,7 +245,8 @@ TEST(VeritabaniSema, Sqlite3AraciDosyayiOkurVeSemaAyni)
     g.ac();
     g.servis->kapat();
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {g.yol, QStringLiteral("PRAGMA integrity_check; PRAGMA user_version;")});
+    p.start(QStringLiteral("sqlite3"),
+            {g.yol, QStringLiteral("PRAGMA integrity_check; PRAGMA user_version;")});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("ok\n7\n"));
 }
@@ -211,7 +256,10 @@ TEST(VeritabaniSema, KisiSilinceGonderininKisiKimligiBosalir)
     GeciciVeritabani g;
     sqlite::Baglanti& vt = g.ac().veritabani();
     vt.calistir(QStringLiteral("INSERT INTO kisiler (unvan, unvan_anahtar) VALUES ('A', 'a')"), {});
-    vt.calistir(QStringLiteral("INSERT INTO gonderiler (tarih, gonderen_id, alici_id) VALUES ('2025-01-01T00:00:00.000', 1, 1)"), {});
+    vt.calistir(
+        QStringLiteral(
+            "INSERT INTO gonderiler (tarih, gonderen_id, alici_id) VALUES ('2025-01-01T00:00:00.000', 1, 1)"),
+        {});
     vt.calistir(QStringLiteral("DELETE FROM kisiler WHERE id = 1"), {});
     EXPECT_TRUE(tekDeger(vt, QStringLiteral("SELECT gonderen_id FROM gonderiler")).isNull());
     EXPECT_TRUE(tekDeger(vt, QStringLiteral("SELECT alici_id FROM gonderiler")).isNull());
@@ -237,7 +285,8 @@ TEST_P(EskiSurumYukseltme, Surum7OlurSatirlarKalir)
     EXPECT_EQ(sutunlar(vt, QStringLiteral("teslim_listeleri")), listelerBeklenen);
     EXPECT_EQ(indeksler(vt), indekslerBeklenen);
 
-    const Gonderi gonderi = Gonderi::haritadanOlustur(vt.sorgula(QStringLiteral("SELECT * FROM gonderiler")).first());
+    const Gonderi gonderi =
+        Gonderi::haritadanOlustur(vt.sorgula(QStringLiteral("SELECT * FROM gonderiler")).first());
     EXPECT_EQ(gonderi.id, 1);
     EXPECT_EQ(gonderi.tarih, QDateTime(QDate(2021, 5, 4), QTime(10, 0)));
     EXPECT_EQ(gonderi.gonderen.unvan, QStringLiteral("ÖZEL KARGO"));
@@ -251,8 +300,9 @@ TEST_P(EskiSurumYukseltme, Surum7OlurSatirlarKalir)
     EXPECT_TRUE(tekDeger(vt, QStringLiteral("SELECT liste_id FROM gonderiler")).isNull());
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT gonderen_id FROM gonderiler")).toLongLong(), 1);
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT gonderen_sayisi FROM kisiler")).toLongLong(), 4);
-    EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT deger FROM ayarlar WHERE anahtar = 'fis_yazici'")).toString(),
-              QStringLiteral("HP"));
+    EXPECT_EQ(
+        tekDeger(vt, QStringLiteral("SELECT deger FROM ayarlar WHERE anahtar = 'fis_yazici'")).toString(),
+        QStringLiteral("HP"));
     EXPECT_EQ(tekDeger(vt, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(tekDeger(vt, QStringLiteral("SELECT count(*) FROM pragma_foreign_key_check")).toLongLong(), 0);
 }
@@ -375,7 +425,8 @@ TEST(VeritabaniSema, EksiSurumTaninmaz)
 // at the open with the missing name, not at the first save, and is left as it was.
 TEST(VeritabaniSema, OkunanTabloVeSutunlarEksikseAcilmazDosyaDegismez)
 {
-    const struct {
+    const struct
+    {
         const char* sql;
         const char* eksik;
     } satirlar[] = {
@@ -391,8 +442,9 @@ TEST(VeritabaniSema, OkunanTabloVeSutunlarEksikseAcilmazDosyaDegismez)
         {
             sqlite::Baglanti vt(g.yol, sqlite::Baglanti::Kip::OkuYaz);
             // Helpers that name the column would stop the drop.
-            vt.calistir("DROP INDEX IF EXISTS kisiler_sira_toplam; DROP INDEX IF EXISTS kisiler_sira_gonderen; "
-                        "DROP INDEX IF EXISTS kisiler_sira_alici; DROP INDEX IF EXISTS kisiler_unvan_onek");
+            vt.calistir(
+                "DROP INDEX IF EXISTS kisiler_sira_toplam; DROP INDEX IF EXISTS kisiler_sira_gonderen; "
+                "DROP INDEX IF EXISTS kisiler_sira_alici; DROP INDEX IF EXISTS kisiler_unvan_onek");
             vt.calistir(s.sql);
         }
         const QByteArray once = dosyaBaytlari(g.yol);

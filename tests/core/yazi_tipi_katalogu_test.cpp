@@ -15,7 +15,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cctype>
-#include <cctype>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -24,7 +23,10 @@ using namespace nuvelo;
 
 namespace {
 
-QString fontDizini() { return test::veriDizini() + QStringLiteral("/fonts"); }
+QString fontDizini()
+{
+    return test::veriDizini() + QStringLiteral("/fonts");
+}
 
 YaziTipiKatalogu katalog()
 {
@@ -108,8 +110,9 @@ TEST(YaziTipiTablosu, OnIkiAileKatalogSirasiyla)
     QStringList kimlikler;
     for (const auto& t : tablo)
         kimlikler << t.kimlik;
-    EXPECT_EQ(kimlikler, (QStringList{"barlow-kosul-italik", "barlow-kosul", "barlow-yari", "fira-kosul", "arimo",
-                                      "carlito", "lato", "plex-mono", "pt-serif", "pt-dar", "anton", "bebas"}));
+    EXPECT_EQ(kimlikler,
+              (QStringList{"barlow-kosul-italik", "barlow-kosul", "barlow-yari", "fira-kosul", "arimo",
+                           "carlito", "lato", "plex-mono", "pt-serif", "pt-dar", "anton", "bebas"}));
     EXPECT_EQ(tablo.front().ad, QStringLiteral("Barlow Condensed İtalik"));
     EXPECT_EQ(tablo.front().aciklama, QStringLiteral("Dar ve eğik; Nuvelo'ın klasik görünümü"));
     EXPECT_EQ(varsayilanYaziTipiKimligi, QStringLiteral("barlow-kosul-italik"));
@@ -119,7 +122,8 @@ TEST(YaziTipiTablosu, OnIkiAileKatalogSirasiyla)
 TEST(YaziTipiTablosu, StilKesimAgirlikVeEgim)
 {
     const YaziTipiKatalogu k = katalog();
-    struct Satir {
+    struct Satir
+    {
         const char* kimlik;
         YaziTipi tip;
         const char* dosya;
@@ -129,7 +133,8 @@ TEST(YaziTipiTablosu, StilKesimAgirlikVeEgim)
     const Satir satirlar[] = {
         {"barlow-kosul-italik", YaziTipi::normal, "fonts/BarlowCondensed-Italic.ttf", 400, true},
         {"barlow-kosul-italik", YaziTipi::kalin, "fonts/BarlowCondensed-SemiBoldItalic.ttf", 600, true},
-        {"barlow-kosul-italik", YaziTipi::kalinItalik, "fonts/BarlowCondensed-ExtraBoldItalic.ttf", 800, true},
+        {"barlow-kosul-italik", YaziTipi::kalinItalik, "fonts/BarlowCondensed-ExtraBoldItalic.ttf", 800,
+         true},
         {"barlow-kosul", YaziTipi::kalinItalik, "fonts/BarlowCondensed-ExtraBold.ttf", 800, false},
         {"carlito", YaziTipi::kalinItalik, "fonts/Carlito-BoldItalic.ttf", 700, true},
         {"carlito", YaziTipi::siyah, "fonts/Carlito-Bold.ttf", 700, false},
@@ -197,11 +202,13 @@ TEST(YaziTipiKatalogu, AileSecimi)
     EXPECT_TRUE(lato.ayniAileler(k));
     EXPECT_EQ(lato.varsayilanAile().tanim->aile, QStringLiteral("Lato"));
     EXPECT_EQ(k.aileSec(QStringLiteral("olmayan")).varsayilanKimlik(), QStringLiteral("barlow-kosul-italik"));
-    EXPECT_EQ(lato.aileSec(QStringLiteral("olmayan")).varsayilanKimlik(), QStringLiteral("barlow-kosul-italik"));
+    EXPECT_EQ(lato.aileSec(QStringLiteral("olmayan")).varsayilanKimlik(),
+              QStringLiteral("barlow-kosul-italik"));
     EXPECT_EQ(k.aile(QStringLiteral("olmayan")), nullptr);
     // The condensed default is narrower than Lato for the same text.
     const QString metin = QStringLiteral("ALICI: Şükrü Güçlü");
-    EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10), lato.metinGenisligiPt(YaziTipi::normal, metin, 10));
+    EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10),
+              lato.metinGenisligiPt(YaziTipi::normal, metin, 10));
 }
 
 TEST(YaziTipiKatalogu, OlcumBoyutlaDogrusalVeBosMetinSifir)
@@ -220,7 +227,8 @@ TEST(YaziTipiKatalogu, OlcumBoyutlaDogrusalVeBosMetinSifir)
     EXPECT_EQ(k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("😀"), 10),
               k.metinGenisligiPt(YaziTipi::kalin, QStringLiteral("中"), 10));
     // Weights are different cuts.
-    EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10), k.metinGenisligiPt(YaziTipi::siyah, metin, 10));
+    EXPECT_LT(k.metinGenisligiPt(YaziTipi::normal, metin, 10),
+              k.metinGenisligiPt(YaziTipi::siyah, metin, 10));
 }
 
 // Measured width (the catalogue's measuring font) equals the width Qt draws with the catalogue's
@@ -234,12 +242,13 @@ TEST(YaziTipiKatalogu, OlculenGenislikCizilenGenislige)
     pdf.setResolution(600);
     QPainter pdfBoyaci(&pdf); // a PDF device is only complete once painting began
     const QString metinler[] = {QStringLiteral("Gönderen: ŞEVKİYAT Çağrı Iğdır"),
-                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"), QStringLiteral("TR 0000 0000 0123"),
-                                QStringLiteral("Ж€₺ – “ok” 😀中")};
+                                QStringLiteral("AV To WA fi fl 1/2 ¼ «»"),
+                                QStringLiteral("TR 0000 0000 0123"), QStringLiteral("Ж€₺ – “ok” 😀中")};
     for (const auto& [kimlik, aile] : k.aileler()) {
         for (const YaziTipi tip : tumYaziTipleri) {
             for (const QString& metin : metinler) {
-                for (QPaintDevice* aygit : {static_cast<QPaintDevice*>(&resim), static_cast<QPaintDevice*>(&pdf)}) {
+                for (QPaintDevice* aygit :
+                     {static_cast<QPaintDevice*>(&resim), static_cast<QPaintDevice*>(&pdf)}) {
                     const double piksel = aygit == &pdf ? 173.7 : 23.37;
                     SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\" %4 dpi")
                                      .arg(kimlik, yaziTipiAdi(tip), metin)
@@ -297,7 +306,8 @@ TEST(YaziTipiYukleyici, EksikDosyaHatasiVeYenidenDeneme)
         yukleyici.yukle();
         FAIL() << "eksik dosya hata vermedi";
     } catch (const YaziTipiYuklemeHatasi& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("Yazı tipi dosyası bulunamadı: fonts/Lato-Black.ttf"));
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Yazı tipi dosyası bulunamadı: fonts/Lato-Black.ttf"));
     }
     // Lato's other cuts and the families before it were read; nothing after the failure.
     const int okunan = yukleyici.okunanDosyaSayisi();
@@ -313,14 +323,16 @@ TEST(YaziTipiYukleyici, EksikDosyaHatasiVeYenidenDeneme)
     const YaziTipiKatalogu k = yukleyici.yukle();
     EXPECT_EQ(k.aileler().size(), 12u);
     EXPECT_EQ(yukleyici.okunanDosyaSayisi(), 29);
-    EXPECT_GT(k.aileSec(QStringLiteral("lato")).metinGenisligiPt(YaziTipi::siyah, QStringLiteral("Lato"), 10), 0);
+    EXPECT_GT(k.aileSec(QStringLiteral("lato")).metinGenisligiPt(YaziTipi::siyah, QStringLiteral("Lato"), 10),
+              0);
 }
 
 // The first file of the table stands in for any: what is wrong with it is named in Turkish.
 TEST(YaziTipiYukleyici, OkunamayanVeBozukDosya)
 {
     const QString ilkDosya = QStringLiteral("BarlowCondensed-Italic.ttf");
-    struct Satir {
+    struct Satir
+    {
         std::function<void(const QString& yol)> hazirla;
         QString mesaj;
     };

@@ -144,7 +144,8 @@ TEST(BelgeTasarimDurumu, YoluOlmayanTurHataGosterir)
     EXPECT_FALSE(durum.onizlemeHazirlaniyor());
     // Without a print road the button says so instead of doing nothing.
     test::sonunuBekle(durum.testBaskisiAl());
-    EXPECT_EQ(mesaj.mesajlar.back(), std::make_pair(QStringLiteral("Bu belgenin test baskısı bu sürümde alınamıyor."), true));
+    EXPECT_EQ(mesaj.mesajlar.back(),
+              std::make_pair(QStringLiteral("Bu belgenin test baskısı bu sürümde alınamıyor."), true));
 }
 
 TEST(BelgeTasarimDurumu, KayitYazildiktanSonraKaydedilmisSayilir)
@@ -155,7 +156,8 @@ TEST(BelgeTasarimDurumu, KayitYazildiktanSonraKaydedilmisSayilir)
     EXPECT_FALSE(test::bekle(d.durum->tasarimiKaydet()));
     EXPECT_TRUE(d.durum->degisti());
     EXPECT_EQ(d.degisiklikler.back(), true);
-    EXPECT_EQ(d.mesaj.mesajlar.back(), std::make_pair(QStringLiteral("Tasarım kaydedilemedi: salt okunur"), true));
+    EXPECT_EQ(d.mesaj.mesajlar.back(),
+              std::make_pair(QStringLiteral("Tasarım kaydedilemedi: salt okunur"), true));
     EXPECT_TRUE(d.kayit.bildirilen.empty());
 
     d.kayit.yazmaHatasi.reset();
@@ -186,7 +188,8 @@ TEST(BelgeTasarimDurumu, TestBaskisiMesajlariVeAyarlari)
         {BelgeTuru::fis, std::nullopt, QStringLiteral("Önce Ayarlar'dan fiş yazıcısı seçin"), true},
         {BelgeTuru::liste, std::nullopt, QStringLiteral("Önce Ayarlar'dan fiş yazıcısı seçin"), true},
         {BelgeTuru::fis, true, QStringLiteral("Test baskısı gönderildi"), false},
-        {BelgeTuru::fis, false, QStringLiteral("Test baskısı başarısız oldu; yazıcı bağlantısını kontrol edin"), true},
+        {BelgeTuru::fis, false,
+         QStringLiteral("Test baskısı başarısız oldu; yazıcı bağlantısını kontrol edin"), true},
     };
     for (const Satir& s : tablo) {
         Duzen d(s.tur, varsayilanAyarlar().kopyala({.fisKopya = 3, .masrafModu = MasrafModu::kapali}));
@@ -213,11 +216,13 @@ TEST(BelgeTasarimDurumu, YuklemeRedleri)
     test::sonunuBekle(d.durum->iceAktar());
     d.acilacak = belgeTasarimDosyasiYaz(QStringLiteral("fis"), sablonlu("rota")).toUtf8();
     test::sonunuBekle(d.durum->iceAktar());
-    d.acilacak = QByteArray(R"({"tur":"nuvelo-tasarim","surum":1,"belge":"liste","tasarim":{"sablon":"yok-boyle"}})");
+    d.acilacak =
+        QByteArray(R"({"tur":"nuvelo-tasarim","surum":1,"belge":"liste","tasarim":{"sablon":"yok-boyle"}})");
     test::sonunuBekle(d.durum->iceAktar());
-    EXPECT_EQ(d.hatalar, (std::vector<QString>{tasarim_dosyasi_mesaji::etiketDosyasi,
-                                               QStringLiteral("Bu dosya bir teslim fişi tasarımı; bu sayfa irsaliye içindir."),
-                                               tasarim_dosyasi_mesaji::sablonYok}));
+    EXPECT_EQ(d.hatalar, (std::vector<QString>{
+                             tasarim_dosyasi_mesaji::etiketDosyasi,
+                             QStringLiteral("Bu dosya bir teslim fişi tasarımı; bu sayfa irsaliye içindir."),
+                             tasarim_dosyasi_mesaji::sablonYok}));
     EXPECT_FALSE(d.durum->degisti());
     d.acilacak = belgeTasarimDosyasiYaz(QStringLiteral("liste"), sablonlu("sade")).toUtf8();
     test::sonunuBekle(d.durum->iceAktar());

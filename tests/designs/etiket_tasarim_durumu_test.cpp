@@ -2,9 +2,9 @@
 // save, engine switch, guard, test print and import of the editor's state.
 #include "designs/etiket_tasarim_durumu.h"
 #include "designs/tasarim_dosyasi.h"
+#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/etiket_ayarlari.h"
 #include "print/etiket_baski_hatasi.h"
-#include "labels/designed/hazir_etiket_ayari.h"
 #include "tasarim_yardimci.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ struct Duzen
                 throw EtiketBaskiHatasi(*baskiHatasi);
             co_return true;
         };
-        durum = std::make_unique<EtiketTasarimSayfasiDurumu>(ayarlar, test::tasarimKatalogu(), sube, std::nullopt,
-                                                             kayit.islemler(), s);
+        durum = std::make_unique<EtiketTasarimSayfasiDurumu>(ayarlar, test::tasarimKatalogu(), sube,
+                                                             std::nullopt, kayit.islemler(), s);
     }
 };
 
@@ -73,7 +73,8 @@ TEST(EtiketTasarimOrnekleri, OrnekGonderilerinUzunluklari)
         EtiketOrnegi ornek;
         int duzenleyen, gonderen, alici, adres, adet;
     };
-    for (const Satir& s : {Satir{EtiketOrnegi::uzun, 11, 28, 25, -1, 3}, Satir{EtiketOrnegi::cokUzun, 15, 54, 47, 42, 12}}) {
+    for (const Satir& s :
+         {Satir{EtiketOrnegi::uzun, 11, 28, 25, -1, 3}, Satir{EtiketOrnegi::cokUzun, 15, 54, 47, 42, 12}}) {
         const Gonderi g = ornekGonderiYap(s.ornek, sube);
         EXPECT_EQ(g.duzenleyen.size(), s.duzenleyen);
         EXPECT_EQ(g.gonderen.unvan.size(), s.gonderen);
@@ -99,7 +100,8 @@ TEST(EtiketTasarimOrnekleri, OneCikmayanHazirAyarlarSonda)
     QStringList son3;
     for (std::size_t i = secenekler.size() - 3; i < secenekler.size(); ++i)
         son3 << secenekler[i].id;
-    EXPECT_EQ(son3, (QStringList{QStringLiteral("y-klasik"), QStringLiteral("y-tablo-iki"), QStringLiteral("y-tablo-dort")}));
+    EXPECT_EQ(son3, (QStringList{QStringLiteral("y-klasik"), QStringLiteral("y-tablo-iki"),
+                                 QStringLiteral("y-tablo-dort")}));
     EXPECT_FALSE(hazirAyarSecenegiBul(QStringLiteral("klasik")).has_value());
     EXPECT_EQ(hazirAyarSecenegiBul(QStringLiteral("y-rota"))->tasarim, hazir("y-rota"));
 }
@@ -108,11 +110,14 @@ TEST(EtiketTasarimOrnekleri, GeceOkunurluguEnKucukYaziyiOlcer)
 {
     // Cap height = size × 0.7 × 25.4 / 72: 36.29 pt gives 8.96 mm, 36.20 pt gives 8.94 mm.
     const auto yazi = [](const char* rol, double punto, double y = 0) {
-        return SahneYazisi{.y = y, .genislik = 10, .yukseklik = 5, .punto = punto, .rol = QString::fromLatin1(rol)};
+        return SahneYazisi{
+            .y = y, .genislik = 10, .yukseklik = 5, .punto = punto, .rol = QString::fromLatin1(rol)};
     };
     const auto olc = [&](double varisPuntosu) {
-        return geceOkunurlugunuOlc(EtiketSahnesi(104, 101.6, {yazi("adet", 40), yazi("varis", 50), yazi("varis", varisPuntosu),
-                                                             yazi("aliciTel", 30), yazi("baslik", 4)}));
+        return geceOkunurlugunuOlc(
+            EtiketSahnesi(104, 101.6,
+                          {yazi("adet", 40), yazi("varis", 50), yazi("varis", varisPuntosu),
+                           yazi("aliciTel", 30), yazi("baslik", 4)}));
     };
     const std::vector<OkunurlukOlcutu> gecen = olc(36.29);
     ASSERT_EQ(gecen.size(), 3u); // in the table's order, rows without text left out
@@ -137,7 +142,8 @@ TEST(EtiketTasarimOrnekleri, SigmaDenetimi)
     const std::vector<Satir> tablo{
         {"kutu tam 1 mm yukarida", SahneKutusu{.y = 50, .genislik = 10, .yukseklik = 49}, true},
         {"kutu 0.01 mm asagida", SahneKutusu{.y = 50, .genislik = 10, .yukseklik = 49.01}, false},
-        {"yatay cizgi kalinligiyla", SahneCizgisi{.y = 98.5, .uzunluk = 50, .kalinlik = 0.6, .yatay = true}, false},
+        {"yatay cizgi kalinligiyla", SahneCizgisi{.y = 98.5, .uzunluk = 50, .kalinlik = 0.6, .yatay = true},
+         false},
         {"yatay ince cizgi", SahneCizgisi{.y = 98.5, .uzunluk = 50, .kalinlik = 0.5, .yatay = true}, true},
         {"dikey cizgi boyuyla", SahneCizgisi{.y = 60, .uzunluk = 41, .kalinlik = 0.5, .yatay = false}, false},
         {"barkod", SahneBarkodu{.y = 90, .genislik = 40, .yukseklik = 9, .veri = QStringLiteral("1")}, true},
@@ -151,10 +157,12 @@ TEST(EtiketTasarimOrnekleri, SigmaDenetimi)
 
 TEST(EtiketTasarimOrnekleri, BoyutMetni)
 {
-    EXPECT_EQ(etiketBoyutuMetni(varsayilanAyarlar().kopyala({.etiketGenislikMm = 104, .etiketYukseklikMm = 101.6})),
-              QStringLiteral("104 × 101.6 mm"));
-    EXPECT_EQ(etiketBoyutuMetni(varsayilanAyarlar().kopyala({.etiketGenislikMm = 100, .etiketYukseklikMm = 60})),
-              QStringLiteral("100 × 60.0 mm"));
+    EXPECT_EQ(
+        etiketBoyutuMetni(varsayilanAyarlar().kopyala({.etiketGenislikMm = 104, .etiketYukseklikMm = 101.6})),
+        QStringLiteral("104 × 101.6 mm"));
+    EXPECT_EQ(
+        etiketBoyutuMetni(varsayilanAyarlar().kopyala({.etiketGenislikMm = 100, .etiketYukseklikMm = 60})),
+        QStringLiteral("100 × 60.0 mm"));
 }
 
 TEST(EtiketTasarimDurumu, HazirAyarAdlamayanTasarimIlkHazirAyarlaAcilir)
@@ -216,7 +224,8 @@ TEST(EtiketTasarimDurumu, YazilamayanKayitTaslagiKaydedilmemisBirakir)
     EXPECT_TRUE(d.durum->degisti());
     EXPECT_TRUE(d.kayit.bildirilen.empty());
     ASSERT_FALSE(d.mesaj.mesajlar.empty());
-    EXPECT_EQ(d.mesaj.mesajlar.back(), std::make_pair(QStringLiteral("Tasarım kaydedilemedi: disk dolu"), true));
+    EXPECT_EQ(d.mesaj.mesajlar.back(),
+              std::make_pair(QStringLiteral("Tasarım kaydedilemedi: disk dolu"), true));
     // The guard still asks, and "Kaydet" that fails again keeps the page.
     d.cikis.cevaplar = {CikisCevabi::kaydet};
     EXPECT_FALSE(test::bekle(d.durum->cikisaIzinVer()));
@@ -347,8 +356,8 @@ TEST(EtiketTasarimDurumu, IceVeDisariAktarma)
         co_return t;
     };
     const EtiketTasarimi taslak = hazir("y-kurumsal").kopyala({.altYazi = QStringLiteral("BU YANI YUKARI")});
-    EtiketTasarimSayfasiDurumu durum(ayarlarIle(EtiketMotoru::yeni, hazir("y-rota")), test::tasarimKatalogu(), sube,
-                                     std::nullopt, islemler, sorular);
+    EtiketTasarimSayfasiDurumu durum(ayarlarIle(EtiketMotoru::yeni, hazir("y-rota")), test::tasarimKatalogu(),
+                                     sube, std::nullopt, islemler, sorular);
     durum.taslagiDegistir(taslak);
     test::sonunuBekle(durum.disariAktar());
     EXPECT_TRUE(yazilanAd.startsWith(QStringLiteral("etiket-kurumsal-")));

@@ -1,11 +1,11 @@
 // The test print of an unsaved label draft goes through the real label road: a CUPS raw queue
 // whose device is a listener of the test receives one job laid out with the draft.
 #include "designs/etiket_tasarim_ornekleri.h"
-#include "labels/etiket_ayarlari.h"
-#include "labels/scene/etiket_bitmapi.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "designs/tasarim_test_baskisi.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/languages/zpl_yazici.h"
+#include "labels/scene/etiket_bitmapi.h"
 #include "ortak/cups_kuyrugu.h"
 #include "tasarim_yardimci.h"
 
@@ -18,9 +18,9 @@ using namespace nuvelo;
 TEST(TasarimCups, TestEtiketiYazicisizBasilmaz)
 {
     BaskiServisi servis(std::nullopt);
-    EXPECT_FALSE(test::bekle(tasarimTestEtiketiBas(servis, varsayilanAyarlar(), hazirAyarSecenekleri().front().tasarim,
-                                                           test::tasarimKatalogu(),
-                                                           ornekGonderiYap(EtiketOrnegi::kisa, QStringLiteral("X")))));
+    EXPECT_FALSE(test::bekle(tasarimTestEtiketiBas(
+        servis, varsayilanAyarlar(), hazirAyarSecenekleri().front().tasarim, test::tasarimKatalogu(),
+        ornekGonderiYap(EtiketOrnegi::kisa, QStringLiteral("X")))));
 }
 
 TEST(TasarimCups, TaslakTestEtiketiKuyrugaBirIsOlarakGider)
@@ -33,8 +33,10 @@ TEST(TasarimCups, TaslakTestEtiketiKuyrugaBirIsOlarakGider)
 
     const YaziciProfili profil = varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl});
     // The stored settings print with the classic engine and another design: the test label must not.
-    const Ayarlar ayarlar = yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = kuyruk.ad()}), profil);
-    const EtiketTasarimi taslak = hazirAyarSecenegiBul(QStringLiteral("y-kurumsal"))->tasarim.kopyala({.yaziOlcegi = 1.2});
+    const Ayarlar ayarlar =
+        yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = kuyruk.ad()}), profil);
+    const EtiketTasarimi taslak =
+        hazirAyarSecenegiBul(QStringLiteral("y-kurumsal"))->tasarim.kopyala({.yaziOlcegi = 1.2});
     const Gonderi ornek = ornekGonderiYap(EtiketOrnegi::uzun, QStringLiteral("KIRIKKALE"));
 
     BaskiServisi servis(std::nullopt);
@@ -43,9 +45,11 @@ TEST(TasarimCups, TaslakTestEtiketiKuyrugaBirIsOlarakGider)
     QTest::qWait(300);
     EXPECT_EQ(yazici.kapananBaglanti(), 1);
 
-    const Ayarlar beklenenAyarlar = etiketTasarimiYeniIle(ayarlar, taslak).kopyala({.etiketMotoru = EtiketMotoru::yeni});
-    const QByteArray beklenen = komutProgramiOlustur(ZplYazici(), etiketSahneleriOlustur(std::nullopt, ornek, beklenenAyarlar, test::tasarimKatalogu()),
-                                                   profil.dpi, 1, profil.koyuluk, etiketBitmapiOlustur);
+    const Ayarlar beklenenAyarlar =
+        etiketTasarimiYeniIle(ayarlar, taslak).kopyala({.etiketMotoru = EtiketMotoru::yeni});
+    const QByteArray beklenen = komutProgramiOlustur(
+        ZplYazici(), etiketSahneleriOlustur(std::nullopt, ornek, beklenenAyarlar, test::tasarimKatalogu()),
+        profil.dpi, 1, profil.koyuluk, etiketBitmapiOlustur);
     EXPECT_TRUE(yazici.alinan() == beklenen) << yazici.alinan().size() << " / " << beklenen.size();
     EXPECT_EQ(yazici.alinan().count("^XA"), 1);
 }

@@ -22,7 +22,8 @@ bool hazirVar(const QString& id)
 }
 
 // A label file around a design map, with the fields the test leaves out or changes.
-QByteArray etiketDosyasi(const QString& ek = {}, const QString& tasarim = QStringLiteral(R"({"sablon":"y-rota"})"))
+QByteArray etiketDosyasi(const QString& ek = {},
+                         const QString& tasarim = QStringLiteral(R"({"sablon":"y-rota"})"))
 {
     return (QStringLiteral(R"({"tur":"nuvelo-tasarim","surum":1,"motor":"yeni")") + ek +
             QStringLiteral(R"(,"tasarim":)") + tasarim + QLatin1Char('}'))
@@ -47,15 +48,17 @@ QString etiketSonucu(const QByteArray& b)
 
 QString belgeSonucu(const QByteArray& b, const QString& sayfa)
 {
-    const QStringList sablonlar = sayfa == QLatin1String("fis") ? fisSablonKimlikleri() : listeSablonKimlikleri();
+    const QStringList sablonlar =
+        sayfa == QLatin1String("fis") ? fisSablonKimlikleri() : listeSablonKimlikleri();
     return sonuc([&] { belgeTasarimDosyasiOku(b, sayfa, sablonlar); });
 }
 
-QByteArray belgeDosyasi(const QString& belge, const QString& tasarim = QStringLiteral(R"({"sablon":"klasik"})"),
+QByteArray belgeDosyasi(const QString& belge,
+                        const QString& tasarim = QStringLiteral(R"({"sablon":"klasik"})"),
                         const QString& surum = QStringLiteral("1"))
 {
-    return (QStringLiteral(R"({"tur":"nuvelo-tasarim","surum":)") + surum + QStringLiteral(R"(,"belge":)") + belge +
-            QStringLiteral(R"(,"tasarim":)") + tasarim + QLatin1Char('}'))
+    return (QStringLiteral(R"({"tur":"nuvelo-tasarim","surum":)") + surum + QStringLiteral(R"(,"belge":)") +
+            belge + QStringLiteral(R"(,"tasarim":)") + tasarim + QLatin1Char('}'))
         .toUtf8();
 }
 
@@ -80,8 +83,10 @@ TEST(TasarimDosyasi, EtiketOkuyucusuDenetimSirasiylaReddeder)
         {"gecerli", etiketDosyasi(), QStringLiteral("kabul")},
         {"tam sinirda", boyutaGetir(etiketDosyasi(), 65536), QStringLiteral("kabul")},
         {"siniri bir asan (bozuk olsa da M1)", QByteArray(65537, '\xFC'), m::degil},
-        {"Latin-1 ü", QByteArray("{\"tur\":\"nuvelo-tasarim\",\"surum\":1,\"motor\":\"yeni\",\"not\":\"\xFC\","
-                                "\"tasarim\":{\"sablon\":\"y-rota\"}}"), m::bozuk},
+        {"Latin-1 ü",
+         QByteArray("{\"tur\":\"nuvelo-tasarim\",\"surum\":1,\"motor\":\"yeni\",\"not\":\"\xFC\","
+                    "\"tasarim\":{\"sablon\":\"y-rota\"}}"),
+         m::bozuk},
         {"yarim UTF-8 dizisi", QByteArray("{\"tur\":\"nuvelo-tasarim\xC3\"}"), m::bozuk},
         {"bos dosya", QByteArray(), m::bozuk},
         {"sozdizimi", QByteArray("{\"tur\":"), m::bozuk},
@@ -100,14 +105,17 @@ TEST(TasarimDosyasi, EtiketOkuyucusuDenetimSirasiylaReddeder)
         {"belge null kabul", etiketDosyasi(QStringLiteral(R"(,"belge":null)")), QStringLiteral("kabul")},
         {"belge fis motordan once", etiketDosyasi(QStringLiteral(R"(,"belge":"fis")")), m::belgeDosyasi},
         {"belge sayi", etiketDosyasi(QStringLiteral(R"(,"belge":5)")), m::belgeDosyasi},
-        {"motor mevcut", QByteArray(R"({"tur":"nuvelo-tasarim","surum":1,"motor":"mevcut","tasarim":{}})"), m::motorDegil},
+        {"motor mevcut", QByteArray(R"({"tur":"nuvelo-tasarim","surum":1,"motor":"mevcut","tasarim":{}})"),
+         m::motorDegil},
         {"motor yok", QByteArray(R"({"tur":"nuvelo-tasarim","surum":1,"tasarim":{}})"), m::motorDegil},
         {"tasarim yok", QByteArray(R"({"tur":"nuvelo-tasarim","surum":1,"motor":"yeni"})"), m::bozuk},
         {"tasarim dizi", etiketDosyasi({}, QStringLiteral("[]")), m::bozuk},
         {"olmayan hazir ayar", etiketDosyasi({}, QStringLiteral(R"({"sablon":"y-yok"})")), m::sablonYok},
-        {"klasik (hazir ayar degil)", etiketDosyasi({}, QStringLiteral(R"({"sablon":"klasik"})")), m::sablonYok},
+        {"klasik (hazir ayar degil)", etiketDosyasi({}, QStringLiteral(R"({"sablon":"klasik"})")),
+         m::sablonYok},
         {"sablonsuz tasarim", etiketDosyasi({}, QStringLiteral("{}")), m::sablonYok},
-        {"bozuk tarih hata degil", etiketDosyasi(QStringLiteral(R"(,"olusturma":"dun")")), QStringLiteral("kabul")},
+        {"bozuk tarih hata degil", etiketDosyasi(QStringLiteral(R"(,"olusturma":"dun")")),
+         QStringLiteral("kabul")},
     };
     ASSERT_EQ(tablo[1].baytlar.size(), 65536);
     for (const Satir& s : tablo)
@@ -125,7 +133,8 @@ TEST(TasarimDosyasi, BelgeOkuyucusuTurVeSablonuDenetler)
     };
     const std::vector<Satir> tablo{
         {"fis sayfasinda fis", belgeDosyasi(QStringLiteral("\"fis\"")), "fis", QStringLiteral("kabul")},
-        {"liste sayfasinda liste", belgeDosyasi(QStringLiteral("\"liste\"")), "liste", QStringLiteral("kabul")},
+        {"liste sayfasinda liste", belgeDosyasi(QStringLiteral("\"liste\"")), "liste",
+         QStringLiteral("kabul")},
         {"etiket dosyasi", etiketDosyasi(), "fis", m::etiketDosyasi},
         {"belge null", belgeDosyasi(QStringLiteral("null")), "liste", m::etiketDosyasi},
         {"fis dosyasi liste sayfasinda", belgeDosyasi(QStringLiteral("\"fis\"")), "liste",
@@ -134,15 +143,21 @@ TEST(TasarimDosyasi, BelgeOkuyucusuTurVeSablonuDenetler)
          QStringLiteral("Bu dosya bir irsaliye tasarımı; bu sayfa teslim fişi içindir.")},
         {"belge 5 fis sayfasinda", belgeDosyasi(QStringLiteral("5")), "fis",
          QStringLiteral("Bu dosya bir irsaliye tasarımı; bu sayfa teslim fişi içindir.")},
-        {"surum 1.0 tur denetiminden once", belgeDosyasi(QStringLiteral("\"liste\""), QStringLiteral("{}"), QStringLiteral("1.0")),
-         "fis", m::bozuk},
-        {"surum 2", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral("{}"), QStringLiteral("2")), "fis", m::yeniSurum},
-        {"tasarim metin", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral("\"klasik\"")), "fis", m::bozuk},
+        {"surum 1.0 tur denetiminden once",
+         belgeDosyasi(QStringLiteral("\"liste\""), QStringLiteral("{}"), QStringLiteral("1.0")), "fis",
+         m::bozuk},
+        {"surum 2", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral("{}"), QStringLiteral("2")), "fis",
+         m::yeniSurum},
+        {"tasarim metin", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral("\"klasik\"")), "fis",
+         m::bozuk},
         {"sablon yok", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral("{}")), "fis", m::sablonYok},
-        {"sablon sayi", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral(R"({"sablon":3})")), "fis", m::sablonYok},
-        {"bilinmeyen sablon", belgeDosyasi(QStringLiteral("\"liste\""), QStringLiteral(R"({"sablon":"hayali"})")), "liste",
+        {"sablon sayi", belgeDosyasi(QStringLiteral("\"fis\""), QStringLiteral(R"({"sablon":3})")), "fis",
          m::sablonYok},
-        {"fise ozgu sablon listede", belgeDosyasi(QStringLiteral("\"liste\""), QStringLiteral(R"({"sablon":"rota"})")), "liste",
+        {"bilinmeyen sablon",
+         belgeDosyasi(QStringLiteral("\"liste\""), QStringLiteral(R"({"sablon":"hayali"})")), "liste",
+         m::sablonYok},
+        {"fise ozgu sablon listede",
+         belgeDosyasi(QStringLiteral("\"liste\""), QStringLiteral(R"({"sablon":"rota"})")), "liste",
          listeSablonKimlikleri().contains(QStringLiteral("rota")) ? QStringLiteral("kabul") : m::sablonYok},
     };
     for (const Satir& s : tablo)
@@ -154,7 +169,8 @@ TEST(TasarimDosyasi, BaytSiraIsaretiOkunur)
     // Windows editors save UTF-8 with a byte-order mark; the file is still ours and is read.
     const QByteArray bom("\xEF\xBB\xBF");
     EXPECT_EQ(etiketSonucu(bom + etiketDosyasi()), QStringLiteral("kabul"));
-    EXPECT_EQ(belgeSonucu(bom + belgeDosyasi(QStringLiteral("\"fis\"")), QStringLiteral("fis")), QStringLiteral("kabul"));
+    EXPECT_EQ(belgeSonucu(bom + belgeDosyasi(QStringLiteral("\"fis\"")), QStringLiteral("fis")),
+              QStringLiteral("kabul"));
     // Only one mark, and only at the very start.
     EXPECT_EQ(etiketSonucu(bom + bom + etiketDosyasi()), m::bozuk);
     EXPECT_EQ(etiketSonucu(" " + bom + etiketDosyasi()), m::bozuk);
@@ -167,7 +183,8 @@ TEST(TasarimDosyasi, BelgeDosyasiBelirliBicimdeYazilir)
     tasarim.yaziAilesi = QStringLiteral("lato");
     tasarim.buyukHarf = true;
     const QString metin = belgeTasarimDosyasiYaz(QStringLiteral("fis"), tasarim);
-    const QRegularExpression zaman(QStringLiteral(R"re("olusturma": "(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})")re"));
+    const QRegularExpression zaman(
+        QStringLiteral(R"re("olusturma": "(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})")re"));
     const QRegularExpressionMatch eslesme = zaman.match(metin);
     ASSERT_TRUE(eslesme.hasMatch()) << metin.toStdString();
     const QString beklenen = QStringLiteral("{\n"
@@ -194,8 +211,9 @@ TEST(TasarimDosyasi, BelgeDosyasiBelirliBicimdeYazilir)
 
 TEST(TasarimDosyasi, EtiketDosyasiBelirliBicimdeYazilir)
 {
-    const EtiketTasarimi tasarim = hazirAyarBul(QStringLiteral("y-rota"))->tasarim.kopyala({.yaziOlcegi = 1.0,
-                                                                                               .markaYazisi = QStringLiteral("ÇAĞRI TURİZM")});
+    const EtiketTasarimi tasarim =
+        hazirAyarBul(QStringLiteral("y-rota"))
+            ->tasarim.kopyala({.yaziOlcegi = 1.0, .markaYazisi = QStringLiteral("ÇAĞRI TURİZM")});
     const QString metin = etiketTasarimDosyasiYaz(tasarim);
     const QStringList satirlar = metin.split(QLatin1Char('\n'));
     ASSERT_GT(satirlar.size(), 48);
@@ -221,13 +239,17 @@ TEST(TasarimDosyasi, EtiketDosyasiBelirliBicimdeYazilir)
 TEST(TasarimDosyasi, DisariAktarIceAktarAyniTasarimiVerir)
 {
     for (const HazirEtiketAyari& hazir : hazirAyarlar()) {
-        const EtiketTasarimi tasarim = hazir.tasarim.kopyala(
-            {.yaziOlcegi = 1.25, .harfAraligiOlcegi = 0.0, .varisStili = VarisStili::gri, .altYazi = QStringLiteral("KIRILIR · BU YANI YUKARI")});
+        const EtiketTasarimi tasarim =
+            hazir.tasarim.kopyala({.yaziOlcegi = 1.25,
+                                   .harfAraligiOlcegi = 0.0,
+                                   .varisStili = VarisStili::gri,
+                                   .altYazi = QStringLiteral("KIRILIR · BU YANI YUKARI")});
         const QByteArray baytlar = etiketTasarimDosyasiYaz(tasarim).toUtf8();
         EXPECT_EQ(etiketTasarimDosyasiOku(baytlar, hazirVar).tasarim, tasarim) << hazir.id.toStdString();
     }
     for (const QString& belge : {QStringLiteral("fis"), QStringLiteral("liste")}) {
-        const QStringList sablonlar = belge == QLatin1String("fis") ? fisSablonKimlikleri() : listeSablonKimlikleri();
+        const QStringList sablonlar =
+            belge == QLatin1String("fis") ? fisSablonKimlikleri() : listeSablonKimlikleri();
         for (const QString& sablon : sablonlar) {
             BelgeTasarimi tasarim;
             tasarim.sablon = sablon;
@@ -236,7 +258,8 @@ TEST(TasarimDosyasi, DisariAktarIceAktarAyniTasarimiVerir)
             tasarim.acikGri = true;
             tasarim.kimlikGizle = belge == QLatin1String("liste");
             const QByteArray baytlar = belgeTasarimDosyasiYaz(belge, tasarim).toUtf8();
-            EXPECT_EQ(belgeTasarimDosyasiOku(baytlar, belge, sablonlar).tasarim, tasarim) << sablon.toStdString();
+            EXPECT_EQ(belgeTasarimDosyasiOku(baytlar, belge, sablonlar).tasarim, tasarim)
+                << sablon.toStdString();
         }
     }
 }
@@ -252,10 +275,12 @@ TEST(TasarimDosyasi, OnerilenDosyaAdlari)
     const QDate gun(2026, 3, 7);
     EXPECT_EQ(etiketTasarimDosyaAdi(hazirAyarBul(QStringLiteral("y-rota"))->tasarim, gun),
               QStringLiteral("etiket-rota-20260307.nuvelo-tasarim"));
-    EXPECT_EQ(etiketTasarimDosyaAdi(varsayilanEtiketTasarimi, gun), QStringLiteral("etiket-klasik-20260307.nuvelo-tasarim"));
+    EXPECT_EQ(etiketTasarimDosyaAdi(varsayilanEtiketTasarimi, gun),
+              QStringLiteral("etiket-klasik-20260307.nuvelo-tasarim"));
     BelgeTasarimi tasarim;
     tasarim.sablon = QStringLiteral("rota");
-    EXPECT_EQ(belgeTasarimDosyaAdi(QStringLiteral("fis"), tasarim, gun), QStringLiteral("fis-rota-20260307.nuvelo-tasarim"));
+    EXPECT_EQ(belgeTasarimDosyaAdi(QStringLiteral("fis"), tasarim, gun),
+              QStringLiteral("fis-rota-20260307.nuvelo-tasarim"));
 }
 
 TEST(TasarimDosyasi, DiskteYazmaVeOkuma)
@@ -274,7 +299,8 @@ TEST(TasarimDosyasi, DiskteYazmaVeOkuma)
         {"d.json", "d.json.nuvelo-tasarim"},
     };
     for (const Satir& s : tablo) {
-        const QString yol = tasarimDosyasiniYaz(dizin.filePath(QString::fromLatin1(s.secilen)), QStringLiteral("ğ\n"));
+        const QString yol =
+            tasarimDosyasiniYaz(dizin.filePath(QString::fromLatin1(s.secilen)), QStringLiteral("ğ\n"));
         EXPECT_EQ(yol, dizin.filePath(QString::fromLatin1(s.son)));
         EXPECT_EQ(tasarimDosyasiniOku(yol), QByteArray("\xC4\x9F\n"));
     }
@@ -292,7 +318,8 @@ TEST(TasarimDosyasi, DiskteYazmaVeOkuma)
     EXPECT_EQ(etiketSonucu(okunan), m::degil);
 
     EXPECT_THROW(tasarimDosyasiniOku(dizin.filePath(QStringLiteral("yok"))), std::runtime_error);
-    EXPECT_THROW(tasarimDosyasiniYaz(dizin.filePath(QStringLiteral("yok/alt/a")), QStringLiteral("x")), std::runtime_error);
+    EXPECT_THROW(tasarimDosyasiniYaz(dizin.filePath(QStringLiteral("yok/alt/a")), QStringLiteral("x")),
+                 std::runtime_error);
 }
 
 TEST(TasarimDosyasi, DoluDiskteYazmaHataVerirDosyaKalmaz)

@@ -23,9 +23,9 @@ class FisSablonCizimi : public ::testing::TestWithParam<QString>
 TEST_P(FisSablonCizimi, OrnekGonderiPngOlarakCizilir)
 {
     const QString sablon = GetParam();
-    const QString pdf =
-        pdfKaydet(fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), sablonTasarimi(sablon)),
-                  QStringLiteral("fis_") + sablon);
+    const QString pdf = pdfKaydet(
+        fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), sablonTasarimi(sablon)),
+        QStringLiteral("fis_") + sablon);
     popplerCalistir(QStringLiteral("pdftoppm"),
                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                      QStringLiteral("-singlefile"), pdf,

@@ -285,13 +285,14 @@ TEST(FisDavranisi, CokUzunVarisOkunurBoydaKesilir)
     g.alici.adres = QStringLiteral("BAŞKENTOTOGAR ") + QStringLiteral("ANKARA ").repeated(1430);
     ASSERT_GE(g.alici.adres.size(), 10000);
     const auto katalog = fisKatalogu();
-    const QRegularExpression kelime(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">BAŞKENTOTOGAR<"));
+    const QRegularExpression kelime(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">BAŞKENTOTOGAR<"));
     for (const QString& sablon : fisSablonKimlikleri()) {
         SCOPED_TRACE(sablon.toStdString());
         const auto d = yaz(fisPdfOlustur(g, katalog, fisOrnekKimligi(), tasarim(sablon)));
-        const QString kutular = popplerCalistir(QStringLiteral("pdftotext"),
-                                                {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), d->yol,
-                                                 QStringLiteral("-")});
+        const QString kutular =
+            popplerCalistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                          QStringLiteral("1"), d->yol, QStringLiteral("-")});
         const QRegularExpressionMatch m = kelime.match(kutular);
         ASSERT_TRUE(m.hasMatch());
         EXPECT_GE(m.captured(2).toDouble() - m.captured(1).toDouble(), 3.5);

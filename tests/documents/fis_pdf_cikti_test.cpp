@@ -38,13 +38,16 @@ TEST(FisPdfCiktisi, AralikliBasliklarKelimeOlarakOkunur)
     int baslikli = 0;
     for (const QString& sablon : fisSablonKimlikleri()) {
         SCOPED_TRACE(sablon.toStdString());
-        const QString yol =
-            pdfYolu(dizin, fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), sablonTasarimi(sablon)),
-                    sablon);
+        const QString yol = pdfYolu(
+            dizin,
+            fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), sablonTasarimi(sablon)),
+            sablon);
         // In reading order (-raw) as a search or a copy takes it, and in the default arrangement.
-        const QString sirali = popplerCalistir(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), yol, QStringLiteral("-")});
+        const QString sirali =
+            popplerCalistir(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), yol, QStringLiteral("-")});
         const QString duzenli = popplerCalistir(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
-        if (!sirali.contains(QRegularExpression(QStringLiteral("T\\s*E\\s*S\\s*L\\s*İ\\s*M\\s*F\\s*İ\\s*Ş\\s*İ"))))
+        if (!sirali.contains(
+                QRegularExpression(QStringLiteral("T\\s*E\\s*S\\s*L\\s*İ\\s*M\\s*F\\s*İ\\s*Ş\\s*İ"))))
             continue;
         ++baslikli;
         EXPECT_TRUE(sirali.contains(QStringLiteral("TESLİM FİŞİ"))) << sirali.left(300).toStdString();

@@ -19,8 +19,8 @@ using namespace nuvelo::test;
 
 namespace {
 
-const QStringList varislar{QStringLiteral("ANKARA"), QStringLiteral("İzmir"), QStringLiteral("Çanakkale"), QString(),
-                           QStringLiteral("KAHRAMANMARAŞ")};
+const QStringList varislar{QStringLiteral("ANKARA"), QStringLiteral("İzmir"), QStringLiteral("Çanakkale"),
+                           QString(), QStringLiteral("KAHRAMANMARAŞ")};
 
 ListeKalemi kalem(qint64 id, const QString& varis = QStringLiteral("ANKARA"), int adet = 1,
                   std::optional<double> masraf = std::nullopt)
@@ -31,8 +31,10 @@ ListeKalemi kalem(qint64 id, const QString& varis = QStringLiteral("ANKARA"), in
     k.tarih = QDateTime(QDate(2025, 3, 14), QTime(9, 30));
     k.gonderen = QStringLiteral("GÖNDEREN TİCARET %1").arg(id);
     k.gonderenTel = QStringLiteral("0532 111 22 33");
-    k.alici = id % 7 == 0 ? QStringLiteral("ÇOK UZUN ADLI ALICI FİRMA İNŞAAT SANAYİ VE TİCARET LİMİTED ŞİRKETİ %1").arg(id)
-                          : QStringLiteral("ALICI ŞAHİN %1").arg(id);
+    k.alici =
+        id % 7 == 0
+            ? QStringLiteral("ÇOK UZUN ADLI ALICI FİRMA İNŞAAT SANAYİ VE TİCARET LİMİTED ŞİRKETİ %1").arg(id)
+            : QStringLiteral("ALICI ŞAHİN %1").arg(id);
     k.aliciTel = id % 5 == 0 ? QString() : QStringLiteral("0555 444 55 66");
     k.varis = varis;
     k.adet = adet;
@@ -64,7 +66,8 @@ YerlesikBelge belge(const TeslimListesi& l, const QString& sablon, bool masrafGo
 // The text of every page (pdftotext separates pages with a form feed).
 QStringList sayfaMetinleri(const QString& pdf)
 {
-    QStringList sayfalar = popplerCalistir(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    QStringList sayfalar =
+        popplerCalistir(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
     if (!sayfalar.isEmpty() && sayfalar.last().trimmed().isEmpty())
         sayfalar.removeLast();
     return sayfalar;
@@ -78,7 +81,8 @@ QString bosluksuz(QString metin)
 
 int pdfSayfaSayisi(const QString& pdf)
 {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(popplerCalistir(QStringLiteral("pdfinfo"), {pdf}));
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(popplerCalistir(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -105,7 +109,8 @@ TEST_P(ListeSablonuTesti, SayfalarNumaraliBaslikSatiriTekrarliHerSatirBirKez)
     EXPECT_EQ(belge(ornekListe(tamSayfa + 1), sablon).sayfalar.size(), 2u);
     for (int n : {1, tamSayfa, 250}) {
         SCOPED_TRACE(n);
-        const QString pdf = pdfKaydet(belge(ornekListe(n), sablon), QStringLiteral("liste_%1_%2").arg(sablon).arg(n));
+        const QString pdf =
+            pdfKaydet(belge(ornekListe(n), sablon), QStringLiteral("liste_%1_%2").arg(sablon).arg(n));
         const QStringList sayfalar = sayfaMetinleri(pdf);
         const int sayfaSayisi = pdfSayfaSayisi(pdf);
         ASSERT_EQ(sayfalar.size(), sayfaSayisi);
@@ -119,9 +124,11 @@ TEST_P(ListeSablonuTesti, SayfalarNumaraliBaslikSatiriTekrarliHerSatirBirKez)
             EXPECT_EQ(sayfa.count(QStringLiteral("Sayfa%1/%2").arg(k).arg(sayfaSayisi)), 1) << "page " << k;
             // Every page the table runs over repeats its column header row.
             if (sayfa.contains(QStringLiteral("F-2025-"))) {
-                EXPECT_TRUE(sayfa.contains(QStringLiteral("GÖNDERİCİ"))) << "header row missing on page " << k;
+                EXPECT_TRUE(sayfa.contains(QStringLiteral("GÖNDERİCİ")))
+                    << "header row missing on page " << k;
             }
-            EXPECT_TRUE(sayfa.contains(QStringLiteral("İR-000007")) || sablon == QStringLiteral("yan-baslik") ||
+            EXPECT_TRUE(sayfa.contains(QStringLiteral("İR-000007")) ||
+                        sablon == QStringLiteral("yan-baslik") ||
                         sablon == QStringLiteral("kurumsal-tablo") || sablon == QStringLiteral("ozet-kutulu"))
                 << "page header missing on page " << k;
             EXPECT_TRUE(sayfa.contains(bosluksuz(listeDipnotu))) << k;
@@ -154,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListeBelgesi, VarisaGoreGruplaTurkceAnahtarVeKodSirasi)
 {
     QList<ListeKalemi> kalemler;
-    const QStringList sira{QStringLiteral("İzmir"), QStringLiteral("Çanakkale"), QString(), QStringLiteral("Ceyhan"),
-                           QStringLiteral("Istanbul"), QStringLiteral("İzmir"), QStringLiteral("Ceyhan")};
+    const QStringList sira{QStringLiteral("İzmir"),  QStringLiteral("Çanakkale"), QString(),
+                           QStringLiteral("Ceyhan"), QStringLiteral("Istanbul"),  QStringLiteral("İzmir"),
+                           QStringLiteral("Ceyhan")};
     for (int i = 0; i < sira.size(); ++i)
         kalemler << kalem(i + 1, sira[i]);
     const auto gruplar = varisaGoreGrupla(kalemler);
@@ -178,23 +186,29 @@ TEST(ListeBelgesi, VarisaGoreVeVarisOndeSiraVeAraToplam)
 {
     TeslimListesi l = ornekListe(0);
     l = l.kalemlerleKopyala({}, std::nullopt,
-                            {kalem(1, QStringLiteral("ANKARA"), 2), kalem(2, QString()), kalem(3, QStringLiteral("İZMİR")),
-                             kalem(4, QStringLiteral("ANKARA"), 1)},
+                            {kalem(1, QStringLiteral("ANKARA"), 2), kalem(2, QString()),
+                             kalem(3, QStringLiteral("İZMİR")), kalem(4, QStringLiteral("ANKARA"), 1)},
                             *l.kesilis);
     BelgeTasarimi t = sablonTasarimi(QStringLiteral("varisa-gore")).kopyala({.buyukHarf = true});
-    const QString gruplu = bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, {}, true, &t), QStringLiteral("liste_gruplu"))).join(""));
-    for (const char* beklenen : {"ANKARAaratoplam:2gönderi·3parça", "İZMİRaratoplam:1gönderi·1parça",
-                                 "—aratoplam:1gönderi·1parça"})
+    const QString gruplu =
+        bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, {}, true, &t), QStringLiteral("liste_gruplu"))).join(""));
+    for (const char* beklenen :
+         {"ANKARAaratoplam:2gönderi·3parça", "İZMİRaratoplam:1gönderi·1parça", "—aratoplam:1gönderi·1parça"})
         EXPECT_TRUE(gruplu.contains(QString::fromUtf8(beklenen))) << beklenen;
     // Numbered 1, 2 (ANKARA), 3 (İZMİR), 4 (no destination), in that order.
-    const auto a = gruplu.indexOf(QStringLiteral("1F-2025-000001")), b = gruplu.indexOf(QStringLiteral("2F-2025-000004")),
-               c = gruplu.indexOf(QStringLiteral("3F-2025-000003")), d = gruplu.indexOf(QStringLiteral("4F-2025-000002"));
+    const auto a = gruplu.indexOf(QStringLiteral("1F-2025-000001")),
+               b = gruplu.indexOf(QStringLiteral("2F-2025-000004")),
+               c = gruplu.indexOf(QStringLiteral("3F-2025-000003")),
+               d = gruplu.indexOf(QStringLiteral("4F-2025-000002"));
     EXPECT_TRUE(a >= 0 && a < b && b < c && c < d) << gruplu.toStdString();
 
     t = sablonTasarimi(QStringLiteral("varis-onde"));
-    const QString onde = bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, {}, true, &t), QStringLiteral("liste_onde"))).join(""));
-    const auto e = onde.indexOf(QStringLiteral("F-2025-000001")), f = onde.indexOf(QStringLiteral("F-2025-000004")),
-               g = onde.indexOf(QStringLiteral("F-2025-000003")), h = onde.indexOf(QStringLiteral("F-2025-000002"));
+    const QString onde =
+        bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, {}, true, &t), QStringLiteral("liste_onde"))).join(""));
+    const auto e = onde.indexOf(QStringLiteral("F-2025-000001")),
+               f = onde.indexOf(QStringLiteral("F-2025-000004")),
+               g = onde.indexOf(QStringLiteral("F-2025-000003")),
+               h = onde.indexOf(QStringLiteral("F-2025-000002"));
     EXPECT_TRUE(e >= 0 && e < f && f < g && g < h) << onde.toStdString();
 }
 
@@ -219,9 +233,11 @@ TEST(ListeBelgesi, UcretYalnizcaGirildiyseVeGosterilecekse)
         for (const Durum& d : durumlar) {
             SCOPED_TRACE(sablon.toStdString() + " " + (d.beklenen ? d.beklenen : "-"));
             TeslimListesi l = ornekListe(0);
-            l = l.kalemlerleKopyala({}, d.listeMasrafi, {kalem(1, {}, 1, d.kalemMasrafi), kalem(2)}, *l.kesilis);
-            const QString metin = sayfaMetinleri(pdfKaydet(belge(l, sablon, d.masrafGoster), QStringLiteral("liste_ucret")))
-                                      .join(QString());
+            l = l.kalemlerleKopyala({}, d.listeMasrafi, {kalem(1, {}, 1, d.kalemMasrafi), kalem(2)},
+                                    *l.kesilis);
+            const QString metin =
+                sayfaMetinleri(pdfKaydet(belge(l, sablon, d.masrafGoster), QStringLiteral("liste_ucret")))
+                    .join(QString());
             EXPECT_EQ(bosluksuz(metin).contains(QStringLiteral("ÜCRET")), d.beklenen != nullptr);
             if (d.beklenen) {
                 EXPECT_TRUE(bosluksuz(metin).contains(bosluksuz(QString::fromUtf8(d.beklenen))));
@@ -235,8 +251,10 @@ TEST(ListeBelgesi, IrsaliyeNumarasiAltiHaneVeUzunu)
     EXPECT_EQ(irsaliyeNoMetni(7), QStringLiteral("İR-000007"));
     EXPECT_EQ(irsaliyeNoMetni(1234567), QStringLiteral("İR-1234567"));
     for (qint64 id : {7, 1234567}) {
-        const QString metin = bosluksuz(
-            sayfaMetinleri(pdfKaydet(belge(ornekListe(2, id), QStringLiteral("klasik")), QStringLiteral("liste_no"))).join(""));
+        const QString metin =
+            bosluksuz(sayfaMetinleri(pdfKaydet(belge(ornekListe(2, id), QStringLiteral("klasik")),
+                                               QStringLiteral("liste_no")))
+                          .join(""));
         EXPECT_TRUE(metin.contains(irsaliyeNoMetni(id)));
     }
 }
@@ -246,11 +264,15 @@ TEST(ListeBelgesi, KimlikGizleSubeTelefonVeDuzenleyeniBasmaz)
     for (const QString& sablon : listeSablonKimlikleri()) {
         SCOPED_TRACE(sablon.toStdString());
         BelgeTasarimi t = sablonTasarimi(sablon);
-        const QString acik = bosluksuz(sayfaMetinleri(pdfKaydet(belge(ornekListe(3), {}, true, &t), QStringLiteral("liste_kimlik"))).join(""));
+        const QString acik = bosluksuz(
+            sayfaMetinleri(pdfKaydet(belge(ornekListe(3), {}, true, &t), QStringLiteral("liste_kimlik")))
+                .join(""));
         EXPECT_TRUE(acik.contains(QStringLiteral("AYŞEYILMAZ")));
         EXPECT_TRUE(acik.contains(QStringLiteral("DENEMEŞUBESİ")) || acik.contains(QStringLiteral("ŞUBESİ")));
         t = t.kopyala({.kimlikGizle = true});
-        const QString gizli = bosluksuz(sayfaMetinleri(pdfKaydet(belge(ornekListe(3), {}, true, &t), QStringLiteral("liste_gizli"))).join(""));
+        const QString gizli = bosluksuz(
+            sayfaMetinleri(pdfKaydet(belge(ornekListe(3), {}, true, &t), QStringLiteral("liste_gizli")))
+                .join(""));
         for (const char* yok : {"DENEMEŞUBESİ", "Tel:", "0212555", "DÜZENLEYEN", "AYŞEYILMAZ"})
             EXPECT_FALSE(gizli.contains(QString::fromUtf8(yok))) << yok;
     }
@@ -264,7 +286,8 @@ TEST(ListeBelgesi, KesilmisListeToplaminiDonukSatirlardanAlir)
     l.toplamAdet = 1;
     for (const QString& sablon : listeSablonKimlikleri()) {
         SCOPED_TRACE(sablon.toStdString());
-        const QString metin = bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, sablon), QStringLiteral("liste_yeniden_") + sablon)).join(""));
+        const QString metin = bosluksuz(
+            sayfaMetinleri(pdfKaydet(belge(l, sablon), QStringLiteral("liste_yeniden_") + sablon)).join(""));
         if (sablon == QStringLiteral("klasik"))
             EXPECT_TRUE(metin.contains(QStringLiteral("TOPLAM:3GÖNDERİ·6PARÇA")));
         else if (sablon == QStringLiteral("ozet-kutulu"))
@@ -279,8 +302,10 @@ TEST(ListeBelgesi, BilinmeyenSablonKlasikBasarVeBuyukHarf)
 {
     BelgeTasarimi t = sablonTasarimi(QStringLiteral("olmayan")).kopyala({.buyukHarf = true});
     TeslimListesi l = ornekListe(0);
-    l = l.kalemlerleKopyala(QStringLiteral("plaka 34 abc"), std::nullopt, {kalem(1, QStringLiteral("istanbul"))}, *l.kesilis);
-    const QString metin = bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, {}, true, &t), QStringLiteral("liste_buyuk"))).join(""));
+    l = l.kalemlerleKopyala(QStringLiteral("plaka 34 abc"), std::nullopt,
+                            {kalem(1, QStringLiteral("istanbul"))}, *l.kesilis);
+    const QString metin =
+        bosluksuz(sayfaMetinleri(pdfKaydet(belge(l, {}, true, &t), QStringLiteral("liste_buyuk"))).join(""));
     EXPECT_TRUE(metin.contains(QStringLiteral("TOPLAM:1GÖNDERİ")));
     EXPECT_TRUE(metin.contains(QStringLiteral("İSTANBUL")));
     EXPECT_TRUE(metin.contains(QStringLiteral("plaka34abc")));
@@ -298,9 +323,12 @@ TEST(ListeBelgesi, LogoYalnizcaKlasikVeKurumsalTablodaBasilir)
     kimlik.belgeLogosu = png;
     for (const QString& sablon : listeSablonKimlikleri()) {
         SCOPED_TRACE(sablon.toStdString());
-        const YerlesikBelge b = listePdfOlustur(ornekListe(2), fisKatalogu(), QStringLiteral("AYŞE"), kimlik,
-                                                QStringLiteral("DENEME ŞUBESİ"), sablonTasarimi(sablon), false);
-        const QString resimler = popplerCalistir(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfKaydet(b, QStringLiteral("liste_logo"))});
+        const YerlesikBelge b =
+            listePdfOlustur(ornekListe(2), fisKatalogu(), QStringLiteral("AYŞE"), kimlik,
+                            QStringLiteral("DENEME ŞUBESİ"), sablonTasarimi(sablon), false);
+        const QString resimler =
+            popplerCalistir(QStringLiteral("pdfimages"),
+                            {QStringLiteral("-list"), pdfKaydet(b, QStringLiteral("liste_logo"))});
         const bool logoVar = resimler.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() > 2;
         EXPECT_EQ(logoVar, sablon == QStringLiteral("klasik") || sablon == QStringLiteral("kurumsal-tablo"));
     }
@@ -315,11 +343,13 @@ TEST(ListeBelgesi, TemaSayfasiPng)
     sayfa.fill(Qt::white);
     QPainter p(&sayfa);
     for (int i = 0; i < sablonlar.size(); ++i) {
-        const QString pdf = pdfKaydet(belge(ornekListe(40), sablonlar[i]), QStringLiteral("liste_tema_") + sablonlar[i]);
+        const QString pdf =
+            pdfKaydet(belge(ornekListe(40), sablonlar[i]), QStringLiteral("liste_tema_") + sablonlar[i]);
         const QString kok = QDir(ciktiDizini()).filePath(QStringLiteral("liste_tema_") + sablonlar[i]);
-        popplerCalistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("102"), QStringLiteral("-png"),
-                                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                     QStringLiteral("-l"), QStringLiteral("1"), pdf, kok});
+        popplerCalistir(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("102"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                         QStringLiteral("-l"), QStringLiteral("1"), pdf, kok});
         const QImage resim(kok + QStringLiteral(".png"));
         ASSERT_FALSE(resim.isNull());
         const QRect hedef((i % 2) * w, (i / 2) * h, w, h);
@@ -336,8 +366,11 @@ TEST(ListeBelgesi, AcikListeKesimeSimdikiZamaniBasar)
     TeslimListesi acik = ornekListe(2);
     acik.kesilis.reset();
     const QDateTime once = QDateTime::currentDateTime();
-    const QString metin = sayfaMetinleri(pdfKaydet(belge(acik, QStringLiteral("sade")), QStringLiteral("liste_acik"))).join(" ");
+    const QString metin =
+        sayfaMetinleri(pdfKaydet(belge(acik, QStringLiteral("sade")), QStringLiteral("liste_acik")))
+            .join(" ");
     const QDateTime sonra = QDateTime::currentDateTime();
-    EXPECT_TRUE(metin.contains(tarihSaatYaz(once)) || metin.contains(tarihSaatYaz(sonra))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(tarihSaatYaz(once)) || metin.contains(tarihSaatYaz(sonra)))
+        << metin.toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("14.03.2025 18:45")));
 }

@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include <bit>
-#include <tuple>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using namespace nuvelo;
 
@@ -38,7 +38,11 @@ int blokSiyahSayisi(const QByteArray& bitler, int satirBayti, int bx, int by)
 
 TEST(Dither, DuzGriHerBloktaAyniSayidaSiyahNoktaVerirEsiktenBagimsiz)
 {
-    const struct { int gri; int siyah; } tablo[] = {
+    const struct
+    {
+        int gri;
+        int siyah;
+    } tablo[] = {
         {23, 64}, {24, 58}, {100, 39}, {128, 32}, {160, 24}, {184, 18}, {232, 6}, {233, 0},
     };
     for (const auto& satir : tablo) {
@@ -115,19 +119,22 @@ TEST(Dither, BitSirasiSoldakiNoktaEnAnlamliBittir)
 
 TEST(EtiketResmiTest, RgbaBeyazUzerineSerilir)
 {
-    const struct { uchar r, g, b, a; uchar gri; } tablo[] = {
-        {255, 0, 0, 255, 76},       // 299 × 255 / 1000, truncated
-        {0, 255, 0, 255, 149},
-        {0, 0, 255, 255, 29},
-        {0, 0, 0, 0, 255},          // fully transparent is paper
-        {0, 0, 0, 128, 127},        // 255 × 127 / 255
-        {100, 100, 100, 128, 177},  // (100 × 128 + 255 × 127) / 255
+    const struct
+    {
+        uchar r, g, b, a;
+        uchar gri;
+    } tablo[] = {
+        {255, 0, 0, 255, 76},                                               // 299 × 255 / 1000, truncated
+        {0, 255, 0, 255, 149},     {0, 0, 255, 255, 29}, {0, 0, 0, 0, 255}, // fully transparent is paper
+        {0, 0, 0, 128, 127},                                                // 255 × 127 / 255
+        {100, 100, 100, 128, 177},                                          // (100 × 128 + 255 × 127) / 255
         {255, 255, 255, 255, 255},
     };
     for (const auto& s : tablo) {
         const char rgba[] = {char(s.r), char(s.g), char(s.b), char(s.a), 9, 9}; // extra bytes ignored
         const EtiketResmi resim = EtiketResmi::rgbadanOlustur(1, 1, QByteArrayView(rgba, 6));
-        EXPECT_EQ(resim.deger(0, 0), s.gri) << int(s.r) << "," << int(s.g) << "," << int(s.b) << "," << int(s.a);
+        EXPECT_EQ(resim.deger(0, 0), s.gri)
+            << int(s.r) << "," << int(s.g) << "," << int(s.b) << "," << int(s.a);
     }
 }
 
@@ -140,14 +147,17 @@ TEST(EtiketResmiTest, ResimBicimindenBagimsizAyniGri)
         for (int kanal : {i * 37, 255 - i * 11, i * 5, i % 3 == 0 ? 255 : i * 12})
             rgba += char(kanal);
     const EtiketResmi beklenen = EtiketResmi::rgbadanOlustur(w, h, rgba);
-    const QImage kaynak(reinterpret_cast<const uchar*>(rgba.constData()), w, h, w * 4, QImage::Format_RGBA8888);
+    const QImage kaynak(reinterpret_cast<const uchar*>(rgba.constData()), w, h, w * 4,
+                        QImage::Format_RGBA8888);
     for (QImage::Format bicim : {QImage::Format_RGBA8888, QImage::Format_ARGB32, QImage::Format_RGBA64}) {
         EXPECT_EQ(EtiketResmi::resimden(kaynak.convertToFormat(bicim)), beklenen) << bicim;
     }
     // Premultiplied storage loses precision in translucent pixels; opaque ones stay exact.
     const QImage opak = kaynak.convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(EtiketResmi::resimden(opak), EtiketResmi::resimden(opak.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-    EXPECT_EQ(EtiketResmi::resimden(opak), EtiketResmi::resimden(opak.convertToFormat(QImage::Format_RGBA8888)));
+    EXPECT_EQ(EtiketResmi::resimden(opak),
+              EtiketResmi::resimden(opak.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    EXPECT_EQ(EtiketResmi::resimden(opak),
+              EtiketResmi::resimden(opak.convertToFormat(QImage::Format_RGBA8888)));
 }
 
 TEST(EtiketResmiTest, HataMetinleri)
@@ -193,8 +203,8 @@ TEST(EtiketResmiTest, TekGecisteKucultmeGriyeCevirVeKucultIleAyni)
     const QRgb pikseller[] = {0xFFFFFFFF, 0xFF000000, 0xFFB8B8B8, 0xFFFF0000, 0xFF12AB34,
                               0x80FFFFFF, 0x00000000, 0x7F203040, 0xFFFEFEFE, 0xFF010101};
     for (const QImage::Format bicim : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBA8888})
-        for (const auto& [w, h, kat] : {std::tuple{7, 5, 3}, std::tuple{9, 9, 3}, std::tuple{31, 8, 3}, std::tuple{10, 4, 2}, std::tuple{5, 6, 4},
-                                       std::tuple{3, 2, 1}}) {
+        for (const auto& [w, h, kat] : {std::tuple{7, 5, 3}, std::tuple{9, 9, 3}, std::tuple{31, 8, 3},
+                                        std::tuple{10, 4, 2}, std::tuple{5, 6, 4}, std::tuple{3, 2, 1}}) {
             QImage resim(w, h, QImage::Format_ARGB32);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)

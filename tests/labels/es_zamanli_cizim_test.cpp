@@ -1,14 +1,14 @@
 // Label jobs and previews at the same time: raster labels, command jobs and previews drawn on
 // several threads at once must neither crash nor change a single dot. The PDF library keeps
 // process-wide state of its own, so this is the case that once freed a colour profile twice.
+#include "core/yazi_tipi_katalogu.h"
 #include "labels/languages/zpl_yazici.h"
 #include "labels/scene/etiket_bitmapi.h"
 #include "labels/scene/etiket_pdf.h"
 #include "labels/scene/rasterlestirici.h"
 #include "labels/scene/sahne_cizici.h"
-#include "core/yazi_tipi_katalogu.h"
-#include "platform/pdf_cizici.h"
 #include "ortak/sahne_ornegi.h"
+#include "platform/pdf_cizici.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ EtiketSahnesi resimsiz(const EtiketSahnesi& sahne)
     return EtiketSahnesi(sahne.genislikMm(), sahne.yukseklikMm(), std::move(ogeler));
 }
 
-struct Beklenen {
+struct Beklenen
+{
     int dpi;
     EtiketResmi raster;
     QByteArray komutIsi;
@@ -55,8 +56,11 @@ TEST(EsZamanliCizim, RasterKomutVeOnizlemeBirbiriniBozmaz)
     // What each job gives when it runs alone.
     std::vector<Beklenen> beklenen;
     for (int dpi : {203, 300})
-        beklenen.push_back({dpi, pdfSayfasiRasterle(pdf, dpi), komutProgramiOlustur(ZplYazici(), {komutSahnesi}, dpi, 1, 50)});
-    const auto onizlemeAc = [&] { return platform::pdfAc(pdf, {.kenarYumusatma = true, .yaziYumusatma = true}); };
+        beklenen.push_back({dpi, pdfSayfasiRasterle(pdf, dpi),
+                            komutProgramiOlustur(ZplYazici(), {komutSahnesi}, dpi, 1, 50)});
+    const auto onizlemeAc = [&] {
+        return platform::pdfAc(pdf, {.kenarYumusatma = true, .yaziYumusatma = true});
+    };
     const QImage onizleme = onizlemeAc()->sayfa(0)->ciz(96);
     ASSERT_FALSE(onizleme.isNull());
 
@@ -78,10 +82,12 @@ TEST(EsZamanliCizim, RasterKomutVeOnizlemeBirbiriniBozmaz)
     };
     std::vector<std::thread> isler;
     for (int i = 0; i < rasterIscisi; ++i)
-        isler.emplace_back(isci([&](const Beklenen& b) { return pdfSayfasiRasterle(pdf, b.dpi) == b.raster; }));
+        isler.emplace_back(
+            isci([&](const Beklenen& b) { return pdfSayfasiRasterle(pdf, b.dpi) == b.raster; }));
     for (int i = 0; i < komutIscisi; ++i)
-        isler.emplace_back(isci(
-            [&](const Beklenen& b) { return komutProgramiOlustur(ZplYazici(), {komutSahnesi}, b.dpi, 1, 50) == b.komutIsi; }));
+        isler.emplace_back(isci([&](const Beklenen& b) {
+            return komutProgramiOlustur(ZplYazici(), {komutSahnesi}, b.dpi, 1, 50) == b.komutIsi;
+        }));
 
     // Meanwhile this thread draws previews as the window does: the label page through the PDF
     // module with smoothing, and the scene with the screen painter.

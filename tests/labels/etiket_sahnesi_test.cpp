@@ -17,10 +17,22 @@ namespace {
 
 SahneYazisi ornekYazi()
 {
-    return SahneYazisi{.x = 1, .y = 2, .genislik = 30, .yukseklik = 8, .metin = QStringLiteral("ALICI"),
-                       .yaziTipi = YaziTipi::kalin, .punto = 11, .istenenPunto = 12, .enKucukPunto = 7,
-                       .yatayHiza = YatayHiza::orta, .dikeyHiza = DikeyHiza::orta, .enFazlaSatir = 2,
-                       .harfAraligi = 0.5, .icBoslukX = 1, .icBoslukY = 0.5, .yaziAilesi = QStringLiteral("lato"),
+    return SahneYazisi{.x = 1,
+                       .y = 2,
+                       .genislik = 30,
+                       .yukseklik = 8,
+                       .metin = QStringLiteral("ALICI"),
+                       .yaziTipi = YaziTipi::kalin,
+                       .punto = 11,
+                       .istenenPunto = 12,
+                       .enKucukPunto = 7,
+                       .yatayHiza = YatayHiza::orta,
+                       .dikeyHiza = DikeyHiza::orta,
+                       .enFazlaSatir = 2,
+                       .harfAraligi = 0.5,
+                       .icBoslukX = 1,
+                       .icBoslukY = 0.5,
+                       .yaziAilesi = QStringLiteral("lato"),
                        .rol = QStringLiteral("aliciAd")};
 }
 
@@ -31,15 +43,27 @@ TEST(SahneOgesi, HerAlanEsitligeKatilir)
 {
     const SahneYazisi y = ornekYazi();
     const std::vector<std::function<void(SahneYazisi&)>> yaziDegisiklikleri = {
-        [](auto& o) { o.x = 1.5; }, [](auto& o) { o.y = 0; }, [](auto& o) { o.genislik = 31; },
-        [](auto& o) { o.yukseklik = 9; }, [](auto& o) { o.metin = QStringLiteral("ALICl"); },
-        [](auto& o) { o.yaziTipi = YaziTipi::kalinItalik; }, [](auto& o) { o.punto = 10; },
-        [](auto& o) { o.istenenPunto = 11; }, [](auto& o) { o.enKucukPunto.reset(); },
-        [](auto& o) { o.yatayHiza = YatayHiza::sag; }, [](auto& o) { o.dikeyHiza = DikeyHiza::ust; },
-        [](auto& o) { o.enFazlaSatir = 3; }, [](auto& o) { o.kirp = true; }, [](auto& o) { o.tekSatir = true; },
-        [](auto& o) { o.harfAraligi = 0; }, [](auto& o) { o.icBoslukX = 0; }, [](auto& o) { o.icBoslukY = 0; },
-        [](auto& o) { o.ters = true; }, [](auto& o) { o.griZemin = true; },
-        [](auto& o) { o.dondurme = YaziDondurme::yukari90; }, [](auto& o) { o.yaziAilesi = QStringLiteral("anton"); },
+        [](auto& o) { o.x = 1.5; },
+        [](auto& o) { o.y = 0; },
+        [](auto& o) { o.genislik = 31; },
+        [](auto& o) { o.yukseklik = 9; },
+        [](auto& o) { o.metin = QStringLiteral("ALICl"); },
+        [](auto& o) { o.yaziTipi = YaziTipi::kalinItalik; },
+        [](auto& o) { o.punto = 10; },
+        [](auto& o) { o.istenenPunto = 11; },
+        [](auto& o) { o.enKucukPunto.reset(); },
+        [](auto& o) { o.yatayHiza = YatayHiza::sag; },
+        [](auto& o) { o.dikeyHiza = DikeyHiza::ust; },
+        [](auto& o) { o.enFazlaSatir = 3; },
+        [](auto& o) { o.kirp = true; },
+        [](auto& o) { o.tekSatir = true; },
+        [](auto& o) { o.harfAraligi = 0; },
+        [](auto& o) { o.icBoslukX = 0; },
+        [](auto& o) { o.icBoslukY = 0; },
+        [](auto& o) { o.ters = true; },
+        [](auto& o) { o.griZemin = true; },
+        [](auto& o) { o.dondurme = YaziDondurme::yukari90; },
+        [](auto& o) { o.yaziAilesi = QStringLiteral("anton"); },
         [](auto& o) { o.rol.reset(); },
     };
     ASSERT_EQ(yaziDegisiklikleri.size(), 22u);
@@ -53,8 +77,13 @@ TEST(SahneOgesi, HerAlanEsitligeKatilir)
     EXPECT_EQ(SahneOgesi(kopya), SahneOgesi(y));
     EXPECT_EQ(qHash(SahneOgesi(kopya)), qHash(SahneOgesi(y)));
 
-    const SahneBarkodu b{.x = 1, .y = 2, .genislik = 50, .yukseklik = 10, .veri = QStringLiteral("TK0123456"),
-                         .modulMm = 0.375, .solBosluk = 3};
+    const SahneBarkodu b{.x = 1,
+                         .y = 2,
+                         .genislik = 50,
+                         .yukseklik = 10,
+                         .veri = QStringLiteral("TK0123456"),
+                         .modulMm = 0.375,
+                         .solBosluk = 3};
     for (auto degistir : std::vector<std::function<void(SahneBarkodu&)>>{
              [](auto& o) { o.veri = QStringLiteral("TK0123457"); }, [](auto& o) { o.modulMm = 0.25; },
              [](auto& o) { o.solBosluk = 0; }, [](auto& o) { o.yaziGoster = true; }}) {
@@ -105,17 +134,24 @@ TEST(EtiketSahnesi, MetinBicimi)
         104, 101.6,
         {SahneKutusu{.x = 1, .y = 2.5, .genislik = 3, .yukseklik = 4, .renk = SahneRengi::gri},
          SahneCizgisi{.x = 0, .y = 1, .uzunluk = 10, .kalinlik = 0.3, .yatay = false},
-         SahneResmi{.x = 0, .y = 0, .genislik = 5, .yukseklik = 5, .resim = QByteArray(12, 'a'),
-                    .pikselGenislik = 4, .pikselYukseklik = 4}},
+         SahneResmi{.x = 0,
+                    .y = 0,
+                    .genislik = 5,
+                    .yukseklik = 5,
+                    .resim = QByteArray(12, 'a'),
+                    .pikselGenislik = 4,
+                    .pikselYukseklik = 4}},
         false);
-    EXPECT_EQ(metin(sahne),
-              QStringLiteral("EtiketSahnesi(104.0×101.6, deneme=false, [SahneKutusu(1.0, 2.5, 3.0, 4.0, "
-                             "SahneRengi.gri, 0.0), SahneCizgisi(0.0, 1.0, 10.0, 0.3, false, SahneRengi.siyah), "
-                             "SahneResmi(0.0, 0.0, 5.0, 5.0, <12 bayt>, 4, 4)])"));
+    EXPECT_EQ(
+        metin(sahne),
+        QStringLiteral("EtiketSahnesi(104.0×101.6, deneme=false, [SahneKutusu(1.0, 2.5, 3.0, 4.0, "
+                       "SahneRengi.gri, 0.0), SahneCizgisi(0.0, 1.0, 10.0, 0.3, false, SahneRengi.siyah), "
+                       "SahneResmi(0.0, 0.0, 5.0, 5.0, <12 bayt>, 4, 4)])"));
     EXPECT_EQ(metin(SahneOgesi(ornekYazi())),
-              QStringLiteral("SahneYazisi(1.0, 2.0, 30.0, 8.0, ALICI, YaziTipi.kalin, 11.0, 12.0, 7.0, YatayHiza.orta, "
-                             "DikeyHiza.orta, 2, false, false, 0.5, 1.0, 0.5, false, false, YaziDondurme.yok, lato, "
-                             "aliciAd)"));
+              QStringLiteral(
+                  "SahneYazisi(1.0, 2.0, 30.0, 8.0, ALICI, YaziTipi.kalin, 11.0, 12.0, 7.0, YatayHiza.orta, "
+                  "DikeyHiza.orta, 2, false, false, 0.5, 1.0, 0.5, false, false, YaziDondurme.yok, lato, "
+                  "aliciAd)"));
     EXPECT_EQ(metin(SahneOgesi(SahneBarkodu{.veri = QStringLiteral("A")})),
               QStringLiteral("SahneBarkodu(0.0, 0.0, 0.0, 0.0, BarkodTuru.code128, A, 0.0, 0.0, false)"));
     SahneYazisi bos;
@@ -126,7 +162,8 @@ TEST(EtiketSahnesi, MetinBicimi)
 
 TEST(SahneOgesi, AlanKaplamayanOgeBos)
 {
-    struct Satir {
+    struct Satir
+    {
         SahneOgesi oge;
         bool bos;
     };

@@ -1,9 +1,9 @@
 // The layout table reader (accepted notation, errors that name their line) and the invariants of
 // the 31 parsed preset trees and the catalogue built on them.
 #include "core/yazi_tipi_kimlikleri.h"
-#include "labels/etiket_ayarlari.h"
 #include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/designed/yerlesim_agaci_okuyucu.h"
+#include "labels/etiket_ayarlari.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every text of the classic labels is drawn as its layout sized it: the painter keeps it on the
 // lines the layout allowed and inside its box, so no caption is wrapped away or cut at the clip.
-#include "ortak/klasik_yardimci.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/classic/klasik_olcum.h"
+#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/sahne_yazisi_cizimi.h"
+#include "ortak/klasik_yardimci.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,7 +36,8 @@ Gonderi gonderi(Icerik icerik)
 {
     Gonderi g = kayitliOrnek(123);
     if (icerik == Icerik::uzun) {
-        g.gonderen.unvan = QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM ANONİM ŞİRKETİ");
+        g.gonderen.unvan =
+            QStringLiteral("ULUSLARARASI TAŞIMACILIK LOJİSTİK DEPOLAMA VE DAĞITIM ANONİM ŞİRKETİ");
         g.alici.unvan = QStringLiteral("ÇOK UZUN ADLI ALICI FİRMA ÜRETİM PAZARLAMA LİMİTED ŞİRKETİ");
         g.alici.adres = QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİRLERARASI OTOBÜS TERMİNALİ");
         g.sube = QStringLiteral("İSTANBUL BÜYÜK OTOGAR ESENLER ŞUBESİ");
@@ -46,9 +47,9 @@ Gonderi gonderi(Icerik icerik)
 
 Qt::Alignment paragrafHizasi(const SahneYazisi& y)
 {
-    return y.yatayHiza == YatayHiza::orta ? Qt::AlignHCenter
+    return y.yatayHiza == YatayHiza::orta  ? Qt::AlignHCenter
            : y.yatayHiza == YatayHiza::sag ? Qt::AlignRight
-                                            : Qt::AlignLeft;
+                                           : Qt::AlignLeft;
 }
 
 // Columns of ink left and right of the box when the item is painted without a clip.

@@ -1,10 +1,10 @@
 // Scene entry: engine and arrangement choice, one scene per shipment, settings-driven size, logo,
 // grey destination and design; typed designs and profile read from and written to the settings.
-#include "ortak/klasik_yardimci.h"
-#include "labels/etiket_ayarlari.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/classic/klasik_serit.h"
 #include "labels/classic/klasik_tablo.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/etiket_sahnesi_girisi.h"
+#include "ortak/klasik_yardimci.h"
 #include "ortak/png_baytlari.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // The sample shipment's label in each classic arrangement painted to PNG (left in the test
 // artefact folder to look at) and its barcode read back by zbarimg, a decoder we did not write.
-#include "ortak/klasik_yardimci.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/sahne_cizici.h"
+#include "ortak/klasik_yardimci.h"
 
 #include <QBuffer>
 #include <QDir>

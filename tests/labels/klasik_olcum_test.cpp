@@ -1,7 +1,7 @@
 // Tracking code, module count and multiple, piece counter, Turkish upper case and the two
 // size-fitting searches.
-#include "ortak/klasik_yardimci.h"
 #include "labels/classic/klasik_olcum.h"
+#include "ortak/klasik_yardimci.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Strip arrangement: the placed barcode of the sample label, the blocks that design switches
 // remove, fitting of long texts and labels too narrow or too short for the content.
-#include "ortak/klasik_yardimci.h"
 #include "labels/classic/klasik_olcum.h"
 #include "labels/classic/klasik_serit.h"
+#include "ortak/klasik_yardimci.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Table arrangements: rows fill the label height exactly, size groups, dropped strip cells,
 // destination styles, the barcode cell and labels too small for their rows.
-#include "ortak/klasik_yardimci.h"
 #include "labels/classic/klasik_olcum.h"
 #include "labels/classic/klasik_tablo.h"
+#include "ortak/klasik_yardimci.h"
 
 #include <QBuffer>
 #include <QImage>

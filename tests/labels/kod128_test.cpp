@@ -10,7 +10,8 @@ using namespace nuvelo;
 
 TEST(Kod128, ModulSayisiVeCubuklar)
 {
-    struct Satir {
+    struct Satir
+    {
         const char* veri;
         int moduller;
     };
@@ -55,18 +56,22 @@ TEST(Kod128, DikdortgenlerAlaniDoldurur)
 
 TEST(Kod128, KodlanamayanVeriHatasi)
 {
-    struct Satir {
+    struct Satir
+    {
         QString veri;
         QString mesaj;
     };
     const Satir satirlar[] = {
         {QString(), QStringLiteral("Barkod verisi boş.")},
-        {QStringLiteral("TRŞ12"), QStringLiteral("Barkod verisinde kullanılamayan karakter: \"Ş\". Barkoda yalnızca "
-                                                 "İngilizce harfler, rakamlar ve işaretler yazılabilir.")},
-        {QStringLiteral("é"), QStringLiteral("Barkod verisinde kullanılamayan karakter: \"é\". Barkoda yalnızca "
-                                             "İngilizce harfler, rakamlar ve işaretler yazılabilir.")},
-        {QStringLiteral("TR\n12"), QStringLiteral("Barkod verisinde kullanılamayan karakter: \"\n\". Barkoda yalnızca "
-                                                  "İngilizce harfler, rakamlar ve işaretler yazılabilir.")},
+        {QStringLiteral("TRŞ12"),
+         QStringLiteral("Barkod verisinde kullanılamayan karakter: \"Ş\". Barkoda yalnızca "
+                        "İngilizce harfler, rakamlar ve işaretler yazılabilir.")},
+        {QStringLiteral("é"),
+         QStringLiteral("Barkod verisinde kullanılamayan karakter: \"é\". Barkoda yalnızca "
+                        "İngilizce harfler, rakamlar ve işaretler yazılabilir.")},
+        {QStringLiteral("TR\n12"),
+         QStringLiteral("Barkod verisinde kullanılamayan karakter: \"\n\". Barkoda yalnızca "
+                        "İngilizce harfler, rakamlar ve işaretler yazılabilir.")},
         {QString(81, QLatin1Char('7')), QStringLiteral("Barkod verisi çok uzun (en fazla 80 karakter).")},
     };
     for (const Satir& s : satirlar) {
@@ -95,7 +100,8 @@ TEST(Kod128, ZbarimgGeriOkur)
         QImage resim(sembol.modulSayisi * modul + 2 * sessiz, 60, QImage::Format_RGB32);
         resim.fill(Qt::white);
         QPainter boyaci(&resim);
-        for (const QRectF& cubuk : sembol.cubukDikdortgenleri(QRectF(sessiz, 10, sembol.modulSayisi * modul, 40)))
+        for (const QRectF& cubuk :
+             sembol.cubukDikdortgenleri(QRectF(sessiz, 10, sembol.modulSayisi * modul, 40)))
             boyaci.fillRect(cubuk, Qt::black);
         boyaci.end();
         const QString yol = test::pngKaydet(resim, QStringLiteral("kod128_%1.png").arg(sira++));

@@ -1,6 +1,6 @@
 // Value codes, number formats, job checks and barcode placement shared by ZPL, TSPL and EPL.
-#include "labels/scene/kod128.h"
 #include "labels/languages/komut_dili.h"
+#include "labels/scene/kod128.h"
 
 #include "ortak/hata_metni.h"
 

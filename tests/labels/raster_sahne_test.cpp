@@ -23,7 +23,8 @@ using namespace nuvelo;
 
 namespace {
 
-class RasterSahne : public ::testing::Test {
+class RasterSahne : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -90,7 +91,8 @@ EtiketSahnesi tamEtiket()
     baslik.tekSatir = true;
     ogeler.push_back(baslik);
     ogeler.push_back(yazi(4, 20, 60, 8, QStringLiteral("GÖNDERİCİ: ÖRNEK TİCARET"), 12));
-    SahneYazisi alici = yazi(4, 30, 60, 16, QStringLiteral("ALICI: ÖRNEK ALICI ŞUBESİ ğüşıöç İSTANBUL OTOGARI"), 12);
+    SahneYazisi alici =
+        yazi(4, 30, 60, 16, QStringLiteral("ALICI: ÖRNEK ALICI ŞUBESİ ğüşıöç İSTANBUL OTOGARI"), 12);
     alici.yaziTipi = YaziTipi::normal;
     alici.enFazlaSatir = 2;
     ogeler.push_back(alici);
@@ -103,7 +105,8 @@ EtiketSahnesi tamEtiket()
     dik.dondurme = YaziDondurme::yukari90;
     ogeler.push_back(dik);
     ogeler.push_back(SahneCizgisi{2.2, 48, 99.6, 0.6, true, SahneRengi::siyah});
-    ogeler.push_back(SahneBarkodu{10, 55, 60, 20, BarkodTuru::code128, QStringLiteral("2026121700001"), 0.4, 0, false});
+    ogeler.push_back(
+        SahneBarkodu{10, 55, 60, 20, BarkodTuru::code128, QStringLiteral("2026121700001"), 0.4, 0, false});
     ogeler.push_back(SahneResmi{10, 80, 30, 15, logoPng(), 40, 20});
     ogeler.push_back(yazi(45, 82, 45, 8, QStringLiteral("2026-12-17 08:00"), 11));
     return EtiketSahnesi(104, 101.6, std::move(ogeler), false);
@@ -126,33 +129,48 @@ TEST_F(RasterSahne, OgeDolgusu)
 TEST_F(RasterSahne, SiyahNoktasiOlmayanEtiketParcaVermez)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { const char* ad; std::vector<SahneOgesi> ogeler; } tablo[] = {
+    const struct
+    {
+        const char* ad;
+        std::vector<SahneOgesi> ogeler;
+    } tablo[] = {
         {"boş", {}},
         {"yalnız barkod", {SahneBarkodu{5, 5, 40, 15, BarkodTuru::code128, "ABC123", 0.4, 0, false}}},
         {"yalnız beyaz kutu", {SahneKutusu{0, 0, 50, 50, SahneRengi::beyaz, 0}}},
-        {"boş gri zeminli yazı", {[] { auto o = yazi(0, 0, 40, 10, "", 10); o.griZemin = true; return o; }()}},
+        {"boş gri zeminli yazı", {[] {
+             auto o = yazi(0, 0, 40, 10, "", 10);
+             o.griZemin = true;
+             return o;
+         }()}},
         {"boşluktan ibaret yazı", {yazi(0, 0, 40, 10, "  \n ", 10)}},
         {"sıfır genişlikli kutu", {SahneKutusu{5, 5, 0, 20, SahneRengi::siyah, 0}}},
         {"eksi yükseklikli kutu", {SahneKutusu{5, 5, 20, -3, SahneRengi::siyah, 0}}},
         {"sıfır kalınlıklı çizgi", {SahneCizgisi{5, 5, 20, 0, true, SahneRengi::siyah}}},
         {"sonsuz genişlikli yazı", {yazi(0, 0, inf, 10, "X", 10)}},
         {"NaN konumlu kutu", {SahneKutusu{std::nan(""), 0, 10, 10, SahneRengi::siyah, 0}}},
-        {"eksi genişlikli ters yazı", {[] { auto o = yazi(0, 0, -4, 10, "", 10); o.ters = true; return o; }()}},
+        {"eksi genişlikli ters yazı", {[] {
+             auto o = yazi(0, 0, -4, 10, "", 10);
+             o.ters = true;
+             return o;
+         }()}},
         {"sıfır boyutlu resim", {SahneResmi{0, 0, 0, 10, logoPng(), 40, 20}}},
         {"etiketin dışındaki kutu", {SahneKutusu{200, 0, 10, 10, SahneRengi::siyah, 0}}},
     };
     for (const auto& s : tablo)
         EXPECT_FALSE(etiketBitmapiOlustur(EtiketSahnesi(50, 30, s.ogeler), 203)) << s.ad;
-    EXPECT_FALSE(etiketBitmapiOlustur(EtiketSahnesi(0, 30, {SahneKutusu{0, 0, 5, 5, SahneRengi::siyah, 0}}), 203));
-    EXPECT_FALSE(etiketBitmapiOlustur(EtiketSahnesi(-5, inf, {SahneKutusu{0, 0, 5, 5, SahneRengi::siyah, 0}}), 203));
+    EXPECT_FALSE(
+        etiketBitmapiOlustur(EtiketSahnesi(0, 30, {SahneKutusu{0, 0, 5, 5, SahneRengi::siyah, 0}}), 203));
+    EXPECT_FALSE(
+        etiketBitmapiOlustur(EtiketSahnesi(-5, inf, {SahneKutusu{0, 0, 5, 5, SahneRengi::siyah, 0}}), 203));
 }
 
 TEST_F(RasterSahne, KutularSiraylaBirbirininUstuneBoyanir)
 {
     // A frame: black box, white box inside it, then a grey box.
-    const EtiketSahnesi sahne(20, 20, {SahneKutusu{0, 0, 20, 20, SahneRengi::siyah, 0},
-                                       SahneKutusu{2, 2, 16, 16, SahneRengi::beyaz, 0},
-                                       SahneKutusu{4, 4, 8, 8, SahneRengi::gri, 0}});
+    const EtiketSahnesi sahne(20, 20,
+                              {SahneKutusu{0, 0, 20, 20, SahneRengi::siyah, 0},
+                               SahneKutusu{2, 2, 16, 16, SahneRengi::beyaz, 0},
+                               SahneKutusu{4, 4, 8, 8, SahneRengi::gri, 0}});
     const auto parca = etiketBitmapiOlustur(sahne, 203);
     ASSERT_TRUE(parca);
     const int W = nokta(203, 20);
@@ -175,16 +193,19 @@ TEST_F(RasterSahne, TersYaziKutusunuDoldururDigerYaziYalnizKoyulastirir)
     ASSERT_TRUE(tersParca);
     const NoktaDikdortgen r = NoktaDikdortgen::mmden(203, 0, 0, 10, 5);
     EXPECT_EQ(siyahSayisi(*tersParca, 0, 0, r.genislik, r.yukseklik), r.genislik * r.yukseklik);
-    EXPECT_EQ(siyahSayisi(*tersParca, r.genislik, 0, tersParca->konum().genislik, tersParca->konum().yukseklik), 0);
+    EXPECT_EQ(
+        siyahSayisi(*tersParca, r.genislik, 0, tersParca->konum().genislik, tersParca->konum().yukseklik), 0);
 
     // A plain text over a black box keeps the box black; an inverse text replaces it.
     SahneYazisi duz = yazi(0, 0, 10, 5, "I", 10);
-    const auto koyu = etiketBitmapiOlustur(EtiketSahnesi(10, 5, {SahneKutusu{0, 0, 10, 5, SahneRengi::siyah, 0}, duz}), 203);
+    const auto koyu = etiketBitmapiOlustur(
+        EtiketSahnesi(10, 5, {SahneKutusu{0, 0, 10, 5, SahneRengi::siyah, 0}, duz}), 203);
     ASSERT_TRUE(koyu);
     EXPECT_EQ(siyahSayisi(*koyu, 0, 0, r.genislik, r.yukseklik), r.genislik * r.yukseklik);
     SahneYazisi ters = duz;
     ters.ters = true;
-    const auto acik = etiketBitmapiOlustur(EtiketSahnesi(10, 5, {SahneKutusu{0, 0, 10, 5, SahneRengi::beyaz, 0}, ters}), 203);
+    const auto acik = etiketBitmapiOlustur(
+        EtiketSahnesi(10, 5, {SahneKutusu{0, 0, 10, 5, SahneRengi::beyaz, 0}, ters}), 203);
     ASSERT_TRUE(acik);
     EXPECT_LT(siyahSayisi(*acik, 0, 0, r.genislik, r.yukseklik), r.genislik * r.yukseklik);
     EXPECT_GT(siyahSayisi(*acik, 0, 0, r.genislik, r.yukseklik), r.genislik * r.yukseklik / 2);
@@ -237,7 +258,8 @@ TEST_F(RasterSahne, ResimKutuyaGerilirCozulemeyenResimEtiketiDurdurur)
     for (const QByteArray& bozuk : {QByteArray("resim değil"), logoPng().left(60), QByteArray()}) {
         const SahneResmi kotu{0, 0, 20, 10, bozuk, 40, 20};
         try {
-            etiketBitmapiOlustur(EtiketSahnesi(30, 10, {SahneKutusu{0, 0, 5, 5, SahneRengi::siyah, 0}, kotu}), 203);
+            etiketBitmapiOlustur(EtiketSahnesi(30, 10, {SahneKutusu{0, 0, 5, 5, SahneRengi::siyah, 0}, kotu}),
+                                 203);
             FAIL() << "bozuk resim kabul edildi";
         } catch (const GecersizArgumanHatasi& h) {
             EXPECT_STREQ(h.what(), "Sahnedeki resim çözülemedi.");
@@ -295,7 +317,8 @@ TEST_F(RasterSahne, SayfadakiYazilarTekTekCizilenlerleAyni)
     ters.ters = true;
     ters.tekSatir = true;
     ters.dikeyHiza = DikeyHiza::orta;
-    SahneYazisi uzun = yazi(1.7, 24.2, 60.3, 30.6, QStringLiteral("ÖRNEK ALICI ŞUBESİ ğüşıöç İSTANBUL OTOGARI PERON 12"), 16);
+    SahneYazisi uzun = yazi(1.7, 24.2, 60.3, 30.6,
+                            QStringLiteral("ÖRNEK ALICI ŞUBESİ ğüşıöç İSTANBUL OTOGARI PERON 12"), 16);
     uzun.yaziTipi = YaziTipi::normal;
     SahneYazisi gri = yazi(64.1, 24.2, 30.3, 30.6, QStringLiteral("3/3"), 44);
     gri.griZemin = true;
@@ -324,7 +347,8 @@ TEST_F(RasterSahne, SayfadakiYazilarTekTekCizilenlerleAyni)
         for (qsizetype i = 0; i < beklenen.size(); ++i)
             farkli += beklenen[i] != parca->bitler()[i];
         EXPECT_EQ(farkli, 0) << dpi;
-        parcaResmi(*parca).save(QDir(test::ciktiDizini()).filePath(QStringLiteral("sayfa_yazilari_%1.png").arg(dpi)));
+        parcaResmi(*parca).save(
+            QDir(test::ciktiDizini()).filePath(QStringLiteral("sayfa_yazilari_%1.png").arg(dpi)));
     }
 }
 

@@ -1,11 +1,11 @@
 // Label PDFs to dots and back: MediaBox reading, poppler rasterising checked against pdftoppm,
 // and the sharp 1-bit PDF checked with pdfinfo and pdfimages.
-#include "labels/scene/rasterlestirici.h"
 #include "labels/scene/etiket_pdf.h"
-#include "platform/pdf_cizici.h"
+#include "labels/scene/rasterlestirici.h"
 #include "ortak/pdf_modulsuz.h"
 #include "ortak/sahne_ornegi.h"
 #include "ortak/test_yardimci.h"
+#include "platform/pdf_cizici.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,15 @@ using namespace nuvelo;
 
 namespace {
 
-QByteArray mediaBoxlu(const QByteArray& kutu) { return "%PDF-1.4\n1 0 obj << /Type /Page /MediaBox " + kutu + " >> endobj\n"; }
+QByteArray mediaBoxlu(const QByteArray& kutu)
+{
+    return "%PDF-1.4\n1 0 obj << /Type /Page /MediaBox " + kutu + " >> endobj\n";
+}
 
 QPageLayout etiketSayfasi(double wMm = 104.0, double hMm = 101.6)
 {
-    return QPageLayout(QPageSize(QSizeF(wMm, hMm), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF());
+    return QPageLayout(QPageSize(QSizeF(wMm, hMm), QPageSize::Millimeter), QPageLayout::Portrait,
+                       QMarginsF());
 }
 
 // Left half black, a grey 184 band over the lower quarter of the right half, a text line.
@@ -78,7 +82,8 @@ QImage griResim(const EtiketResmi& resim)
 {
     QImage gri(resim.genislik(), resim.yukseklik(), QImage::Format_Grayscale8);
     for (int y = 0; y < resim.yukseklik(); ++y)
-        memcpy(gri.scanLine(y), resim.noktalar().constData() + qsizetype(y) * resim.genislik(), size_t(resim.genislik()));
+        memcpy(gri.scanLine(y), resim.noktalar().constData() + qsizetype(y) * resim.genislik(),
+               size_t(resim.genislik()));
     return gri;
 }
 
@@ -100,7 +105,8 @@ TEST(PdfSayfaBoyutu, MediaBoxOkunur)
     ASSERT_TRUE(kare);
     EXPECT_DOUBLE_EQ(kare->genislikMm, 101.6);
     EXPECT_DOUBLE_EQ(kare->yukseklikMm, 101.6);
-    EXPECT_EQ(pdfSayfaBoyutuOku(mediaBoxlu("[ 288 10.5 0 298.5 ]")), pdfSayfaBoyutuOku(mediaBoxlu("[0 10.5 288 298.5]")));
+    EXPECT_EQ(pdfSayfaBoyutuOku(mediaBoxlu("[ 288 10.5 0 298.5 ]")),
+              pdfSayfaBoyutuOku(mediaBoxlu("[0 10.5 288 298.5]")));
     EXPECT_EQ(pdfSayfaBoyutuOku(mediaBoxlu("[-72 0 0 144]")), (PdfSayfaBoyutu{25.4, 50.8}));
     EXPECT_FALSE(pdfSayfaBoyutuOku(mediaBoxlu("[10 0 10 288]")));
     EXPECT_FALSE(pdfSayfaBoyutuOku("%PDF-1.4\n no box here"));
@@ -146,7 +152,8 @@ TEST(PdfRasterleme, PopplerResmiPdftoppmIleOrtusur)
         // A page of whole points is up to half a point larger than the label.
         EXPECT_NEAR(resim.genislik(), nokta(dpi, 104.0), 2) << dpi;
         EXPECT_NEAR(resim.yukseklik(), nokta(dpi, 101.6), 2) << dpi;
-        griResim(resim).save(QDir(test::ciktiDizini()).filePath(QStringLiteral("etiket_gri_%1.png").arg(dpi)));
+        griResim(resim).save(
+            QDir(test::ciktiDizini()).filePath(QStringLiteral("etiket_gri_%1.png").arg(dpi)));
         const EtiketResmi boyutlu = resim.boyutla(nokta(dpi, 104.0), nokta(dpi, 101.6));
         bitResmi(boyutlu.bitlereCevir(), boyutlu.genislik(), boyutlu.yukseklik())
             .save(QDir(test::ciktiDizini()).filePath(QStringLiteral("etiket_bit_%1.png").arg(dpi)));
@@ -206,7 +213,8 @@ TEST(PdfRasterleme, ModulYoksaTurkceHataVerir)
             pdfSayfasiRasterle(ornekEtiketPdf(), 203);
             ADD_FAILURE() << "hata beklenirdi";
         } catch (const PdfRasterHatasi& h) {
-            EXPECT_EQ(QString::fromUtf8(h.what()), u"PDF çizim modülü bulunamadı: "_qs + yol + u". Nuvelo'yu yeniden kurun."_qs);
+            EXPECT_EQ(QString::fromUtf8(h.what()),
+                      u"PDF çizim modülü bulunamadı: "_qs + yol + u". Nuvelo'yu yeniden kurun."_qs);
         }
     }
 }
@@ -229,7 +237,8 @@ TEST(NetResim, BirBitlikPdfSayfayiKaplar)
     EXPECT_TRUE(bilgi.contains(QRegularExpression(R"(Pages:\s+1\b)")));
 
     // One image of the raster's size, one bit per component.
-    const QStringList resimler = calistir("pdfimages", {"-list", yol}).value_or(QString()).split('\n', Qt::SkipEmptyParts);
+    const QStringList resimler =
+        calistir("pdfimages", {"-list", yol}).value_or(QString()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(resimler.size(), 3) << resimler.join('\n').toStdString();
     const QStringList alanlar = resimler[2].simplified().split(' ');
     const EtiketResmi raster = pdfSayfasiRasterle(kaynak, 203);
@@ -255,14 +264,15 @@ TEST(NetResim, SayfayaTamOturanResimAyniNoktalaraDoner)
     for (int y = 0; y < 203; ++y)
         for (int x = 0; x < 203; ++x) {
             if (x < 40)
-                noktalar[y * 203 + x] = char(184);      // dithered tone
+                noktalar[y * 203 + x] = char(184); // dithered tone
             else if (x < 80 && y > 100)
-                noktalar[y * 203 + x] = 0;              // solid black
+                noktalar[y * 203 + x] = 0; // solid black
             else if ((x + y) % 7 == 0)
-                noktalar[y * 203 + x] = char(10);       // thin diagonals
+                noktalar[y * 203 + x] = char(10); // thin diagonals
         }
     const EtiketResmi resim = EtiketResmi::griden(203, 203, noktalar);
-    const QPageLayout inc(QPageSize(QSizeF(72, 72), QPageSize::Point), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5));
+    const QPageLayout inc(QPageSize(QSizeF(72, 72), QPageSize::Point), QPageLayout::Portrait,
+                          QMarginsF(5, 5, 5, 5));
     const QByteArray pdf = resim.pdfeCevir(inc);
     const auto boyut = pdfSayfaBoyutuOku(pdf);
     ASSERT_TRUE(boyut);
@@ -270,8 +280,8 @@ TEST(NetResim, SayfayaTamOturanResimAyniNoktalaraDoner)
 
     QTemporaryDir dizin;
     const QString yol = dosyayaYaz(dizin, "inc.pdf", pdf);
-    ASSERT_TRUE(calistir("pdftoppm", {"-gray", "-r", "203", "-aa", "no", "-aaVector", "no", "-singlefile", yol,
-                                      dizin.filePath("geri")}));
+    ASSERT_TRUE(calistir("pdftoppm", {"-gray", "-r", "203", "-aa", "no", "-aaVector", "no", "-singlefile",
+                                      yol, dizin.filePath("geri")}));
     const QImage geri = QImage(dizin.filePath("geri.pgm")).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(geri.size(), QSize(203, 203));
     const QByteArray bitler = resim.bitlereCevir();
@@ -315,8 +325,10 @@ TEST(PdfRasterleme, YumusatmasizCizimYumusatmaliKadarKeskin)
             farkli += std::popcount(uint(uchar(yeniBit[i] ^ eskiBit[i])));
         EXPECT_LT(farkli, w * h / 200) << dpi;
         const QString ad = QStringLiteral("etiket_%1_%2.png").arg(dpi);
-        const QString yeniPng = test::pngKaydet(bitResmi(yeniBit, w, h), ad.arg(QStringLiteral("yumusatmasiz")));
-        const QString eskiPng = test::pngKaydet(bitResmi(eskiBit, w, h), ad.arg(QStringLiteral("yumusatmali")));
+        const QString yeniPng =
+            test::pngKaydet(bitResmi(yeniBit, w, h), ad.arg(QStringLiteral("yumusatmasiz")));
+        const QString eskiPng =
+            test::pngKaydet(bitResmi(eskiBit, w, h), ad.arg(QStringLiteral("yumusatmali")));
         EXPECT_EQ(test::barkodlariOku(eskiPng), QStringList{QStringLiteral("TR000000000123")}) << dpi;
         EXPECT_EQ(test::barkodlariOku(yeniPng), QStringList{QStringLiteral("TR000000000123")}) << dpi;
     }
@@ -364,7 +376,8 @@ TEST(PdfRasterleme, IsciIsParcacigindaAyniNoktalar)
 TEST(NetResim, YataySayfaVeGecersizSayfa)
 {
     const EtiketResmi resim = EtiketResmi::bos(40, 20);
-    const QPageLayout yatay(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const QPageLayout yatay(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20),
+                            QPageLayout::Millimeter);
     const auto boyut = pdfSayfaBoyutuOku(resim.pdfeCevir(yatay));
     ASSERT_TRUE(boyut);
     EXPECT_NEAR(boyut->genislikMm, 210, 0.2);

@@ -4,8 +4,8 @@
 #include "labels/scene/kod128.h"
 #include "labels/scene/sahne_cizici.h"
 #include "labels/scene/sahne_yazisi_cizimi.h"
-#include "ortak/test_yardimci.h"
 #include "ortak/sahne_ornegi.h"
+#include "ortak/test_yardimci.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -25,16 +25,21 @@ namespace {
 
 constexpr double pikselMm = 8; // 203 dpi printers have 8 dots per mm
 
-class SahneCiziciTest : public ::testing::Test {
+class SahneCiziciTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { test::yaziTipleriHazirla(); }
 };
 
-QPoint nokta(double xMm, double yMm) { return QPoint(int(xMm * pikselMm), int(yMm * pikselMm)); }
+QPoint nokta(double xMm, double yMm)
+{
+    return QPoint(int(xMm * pikselMm), int(yMm * pikselMm));
+}
 
 QRect alanMm(double x, double y, double w, double h)
 {
-    return QRect(int(std::ceil(x * pikselMm)), int(std::ceil(y * pikselMm)), int(w * pikselMm), int(h * pikselMm));
+    return QRect(int(std::ceil(x * pikselMm)), int(std::ceil(y * pikselMm)), int(w * pikselMm),
+                 int(h * pikselMm));
 }
 
 // One text item alone on a white label of 60 × 30 mm.
@@ -89,8 +94,15 @@ TEST_F(SahneCiziciTest, TumOgeTurleriPngVeBarkodOkunur)
 TEST_F(SahneCiziciTest, TekSatirHizalamaVeKirpma)
 {
     // Box at x 10..50 mm, inner margin 2 mm: inner edges at 12 and 48 mm.
-    SahneYazisi yazi{.x = 10, .y = 5, .genislik = 40, .yukseklik = 10, .metin = QStringLiteral("KISA"),
-                     .punto = 20, .istenenPunto = 20, .tekSatir = true, .icBoslukX = 2,
+    SahneYazisi yazi{.x = 10,
+                     .y = 5,
+                     .genislik = 40,
+                     .yukseklik = 10,
+                     .metin = QStringLiteral("KISA"),
+                     .punto = 20,
+                     .istenenPunto = 20,
+                     .tekSatir = true,
+                     .icBoslukX = 2,
                      .yaziAilesi = QStringLiteral("arimo")};
     const QRect kutu = alanMm(10, 5, 40, 10);
     const double yanBosluk = 0.1 * 20 * pikselMm * 25.4 / 72; // side bearings stay under 0.1 em
@@ -104,7 +116,8 @@ TEST_F(SahneCiziciTest, TekSatirHizalamaVeKirpma)
 
     // A text wider than its box: one line, `sag` overflows to the left, cut at the box.
     yazi.metin = QStringLiteral("ÇOKUZUNBİRADRESSATIRIBURADABİTMİYOR");
-    const QRect tasan = test::murekkepAlani(yaziResmi(yazi, QStringLiteral("yazi_tasan_sag.png")), QRect(0, 0, 480, 240));
+    const QRect tasan =
+        test::murekkepAlani(yaziResmi(yazi, QStringLiteral("yazi_tasan_sag.png")), QRect(0, 0, 480, 240));
     EXPECT_EQ(tasan.left(), kutu.left());
     EXPECT_LE(tasan.right(), kutu.right());
     EXPECT_LT(tasan.height(), 10 * pikselMm); // one line
@@ -118,9 +131,15 @@ TEST_F(SahneCiziciTest, TekSatirHizalamaVeKirpma)
 
 TEST_F(SahneCiziciTest, SarmaSatirSiniriVeDikeyHiza)
 {
-    SahneYazisi yazi{.x = 5, .y = 2, .genislik = 30, .yukseklik = 26,
+    SahneYazisi yazi{.x = 5,
+                     .y = 2,
+                     .genislik = 30,
+                     .yukseklik = 26,
                      .metin = QStringLiteral("bir iki üç dört beş altı yedi sekiz dokuz on on bir on iki"),
-                     .punto = 12, .istenenPunto = 12, .enFazlaSatir = 2, .yaziAilesi = QStringLiteral("pt-serif")};
+                     .punto = 12,
+                     .istenenPunto = 12,
+                     .enFazlaSatir = 2,
+                     .yaziAilesi = QStringLiteral("pt-serif")};
     const double satir = 12 * 25.4 / 72 * 1.2 * pikselMm; // line height in pixels
     const QRect kutu = alanMm(5, 2, 30, 26);
     const QRect iki = test::murekkepAlani(yaziResmi(yazi, QStringLiteral("yazi_iki_satir.png")), kutu);
@@ -147,10 +166,18 @@ TEST_F(SahneCiziciTest, SarmaSatirSiniriVeDikeyHiza)
 
 TEST_F(SahneCiziciTest, DondurulmusYaziAsagidanYukariOkunur)
 {
-    SahneYazisi yazi{.x = 20, .y = 0, .genislik = 4, .yukseklik = 30, .metin = QStringLiteral("L"),
-                     .yaziTipi = YaziTipi::siyah, .punto = 9, .istenenPunto = 9,
-                     .yatayHiza = YatayHiza::orta, .dikeyHiza = DikeyHiza::orta,
-                     .dondurme = YaziDondurme::yukari90, .yaziAilesi = QStringLiteral("arimo")};
+    SahneYazisi yazi{.x = 20,
+                     .y = 0,
+                     .genislik = 4,
+                     .yukseklik = 30,
+                     .metin = QStringLiteral("L"),
+                     .yaziTipi = YaziTipi::siyah,
+                     .punto = 9,
+                     .istenenPunto = 9,
+                     .yatayHiza = YatayHiza::orta,
+                     .dikeyHiza = DikeyHiza::orta,
+                     .dondurme = YaziDondurme::yukari90,
+                     .yaziAilesi = QStringLiteral("arimo")};
     const QImage resim = yaziResmi(yazi, QStringLiteral("yazi_dondurulmus.png"));
     const QRect kutu = alanMm(20, 0, 4, 30);
     const QRect murekkep = test::murekkepAlani(resim, kutu);
@@ -179,8 +206,14 @@ TEST_F(SahneCiziciTest, BosYaziliArkaPlanlarVeIcBosluk)
 
     // Inner margin wider than half the box: inner width of one pixel, the text still draws from
     // there and is cut at the box.
-    SahneYazisi dar{.x = 5, .y = 5, .genislik = 10, .yukseklik = 8, .metin = QStringLiteral("WWW"),
-                    .punto = 14, .istenenPunto = 14, .icBoslukX = 8};
+    SahneYazisi dar{.x = 5,
+                    .y = 5,
+                    .genislik = 10,
+                    .yukseklik = 8,
+                    .metin = QStringLiteral("WWW"),
+                    .punto = 14,
+                    .istenenPunto = 14,
+                    .icBoslukX = 8};
     const QRect m = test::murekkepAlani(yaziResmi(dar), QRect(0, 0, 480, 240));
     ASSERT_TRUE(m.isValid());
     EXPECT_GE(m.left(), alanMm(5, 5, 10, 8).left());
@@ -192,25 +225,39 @@ TEST_F(SahneCiziciTest, BosYaziliArkaPlanlarVeIcBosluk)
 TEST_F(SahneCiziciTest, CizilenGenislikOlculenGenislik)
 {
     const YaziTipiKatalogu katalog = yaziTipleriniYukle();
-    const struct {
+    const struct
+    {
         const char* aile;
         YaziTipi tip;
         double harfAraligi;
-    } satirlar[] = {{"barlow-kosul-italik", YaziTipi::normal, 0}, {"lato", YaziTipi::siyah, 0},
-                    {"plex-mono", YaziTipi::kalin, 1.5}, {"carlito", YaziTipi::kalinItalik, 0},
-                    {"pt-dar", YaziTipi::normal, 0.7}, {"anton", YaziTipi::kalin, 0}};
+    } satirlar[] = {{"barlow-kosul-italik", YaziTipi::normal, 0},
+                    {"lato", YaziTipi::siyah, 0},
+                    {"plex-mono", YaziTipi::kalin, 1.5},
+                    {"carlito", YaziTipi::kalinItalik, 0},
+                    {"pt-dar", YaziTipi::normal, 0.7},
+                    {"anton", YaziTipi::kalin, 0}};
     const QString metin = QStringLiteral("Şişli Gıda 34 ÇĞİ");
     for (const auto& s : satirlar) {
         SCOPED_TRACE(s.aile);
-        SahneYazisi yazi{.x = 2, .y = 5, .genislik = 56, .yukseklik = 12, .metin = metin, .yaziTipi = s.tip,
-                         .punto = 11.3, .istenenPunto = 11.3, .tekSatir = true, .harfAraligi = s.harfAraligi,
-                         .icBoslukX = 1.1, .yaziAilesi = QString::fromLatin1(s.aile)};
+        SahneYazisi yazi{.x = 2,
+                         .y = 5,
+                         .genislik = 56,
+                         .yukseklik = 12,
+                         .metin = metin,
+                         .yaziTipi = s.tip,
+                         .punto = 11.3,
+                         .istenenPunto = 11.3,
+                         .tekSatir = true,
+                         .harfAraligi = s.harfAraligi,
+                         .icBoslukX = 1.1,
+                         .yaziAilesi = QString::fromLatin1(s.aile)};
         const QRect kutu = alanMm(2, 5, 56, 12);
         const QRect sol = test::murekkepAlani(yaziResmi(yazi), kutu);
         yazi.yatayHiza = YatayHiza::sag;
         const QRect sag = test::murekkepAlani(yaziResmi(yazi), kutu);
-        const double olculenPt = katalog.aileSec(QString::fromLatin1(s.aile)).metinGenisligiPt(s.tip, metin, 11.3) +
-                                 s.harfAraligi * metin.size();
+        const double olculenPt =
+            katalog.aileSec(QString::fromLatin1(s.aile)).metinGenisligiPt(s.tip, metin, 11.3) +
+            s.harfAraligi * metin.size();
         const double olculenPiksel = olculenPt * pikselMm * 25.4 / 72;
         const double icGenislik = (56 - 2 * 1.1) * pikselMm;
         ASSERT_LT(olculenPiksel, icGenislik - 20); // fits, so neither copy is cut
@@ -236,7 +283,8 @@ TEST_F(SahneCiziciTest, KalinItalikYuzSecimi)
 TEST_F(SahneCiziciTest, DarBarkodCubuklariGorunur)
 {
     // 20 pixels for 112 modules: every bar still leaves ink.
-    const SahneBarkodu barkod{.x = 0, .y = 0, .genislik = 20, .yukseklik = 10, .veri = QStringLiteral("TK0123456")};
+    const SahneBarkodu barkod{
+        .x = 0, .y = 0, .genislik = 20, .yukseklik = 10, .veri = QStringLiteral("TK0123456")};
     QImage resim(40, 20, QImage::Format_RGB32);
     resim.fill(Qt::white);
     QPainter boyaci(&resim);
@@ -263,11 +311,19 @@ TEST_F(SahneCiziciTest, BosVeGecersizOgelerCizilmez)
         SahneKutusu{.x = 5, .y = 5, .genislik = -10, .yukseklik = 10},
         SahneKutusu{.x = 5, .y = 5, .genislik = 10, .yukseklik = 0},
         SahneCizgisi{.x = 0, .y = 10, .uzunluk = 60, .kalinlik = -1},
-        SahneYazisi{.x = 5, .y = 5, .genislik = 0, .yukseklik = 10, .metin = QStringLiteral("X"), .ters = true},
-        SahneYazisi{.x = 5, .y = 5, .genislik = 20, .yukseklik = 10, .metin = QStringLiteral("X"), .punto = NAN},
-        SahneYazisi{.x = 5, .y = 5, .genislik = 20, .yukseklik = 10, .metin = QStringLiteral("X"), .punto = -4},
-        SahneYazisi{.x = 5, .y = 5, .genislik = 20, .yukseklik = 10, .metin = QStringLiteral("X"), .enFazlaSatir = 0},
-        SahneYazisi{.x = 5, .y = 5, .genislik = 20, .yukseklik = 1e300, .metin = QStringLiteral("X"),
+        SahneYazisi{
+            .x = 5, .y = 5, .genislik = 0, .yukseklik = 10, .metin = QStringLiteral("X"), .ters = true},
+        SahneYazisi{
+            .x = 5, .y = 5, .genislik = 20, .yukseklik = 10, .metin = QStringLiteral("X"), .punto = NAN},
+        SahneYazisi{
+            .x = 5, .y = 5, .genislik = 20, .yukseklik = 10, .metin = QStringLiteral("X"), .punto = -4},
+        SahneYazisi{
+            .x = 5, .y = 5, .genislik = 20, .yukseklik = 10, .metin = QStringLiteral("X"), .enFazlaSatir = 0},
+        SahneYazisi{.x = 5,
+                    .y = 5,
+                    .genislik = 20,
+                    .yukseklik = 1e300,
+                    .metin = QStringLiteral("X"),
                     .icBoslukY = NAN},
         SahneBarkodu{.x = 0, .y = 0, .genislik = NAN, .yukseklik = 10, .veri = QStringLiteral("A")},
         SahneResmi{.x = 0, .y = 0, .genislik = 5, .yukseklik = -5, .resim = test::ornekLogo()},
@@ -286,7 +342,8 @@ TEST_F(SahneCiziciTest, BosVeGecersizOgelerCizilmez)
         EXPECT_EQ(bos.pixel(25, 25), qRgb(255, 255, 255));
     }
     QPainter hicbirYer; // a painter without a device: nothing happens
-    sahneYazisiCiz(hicbirYer, SahneYazisi{.genislik = 5, .yukseklik = 5, .metin = QStringLiteral("A")}, 0, 0, 1, 1);
+    sahneYazisiCiz(hicbirYer, SahneYazisi{.genislik = 5, .yukseklik = 5, .metin = QStringLiteral("A")}, 0, 0,
+                   1, 1);
 }
 
 TEST_F(SahneCiziciTest, YenidenCizimKarari)
@@ -330,17 +387,19 @@ TEST_F(SahneCiziciTest, PdfSayfasindaGercekYazi)
         return QString::fromUtf8(surec.readAllStandardOutput());
     };
     const QString metin = calistir(QStringLiteral("pdftotext"), {pdfYolu, QStringLiteral("-")});
-    for (const char* parca : {"NUVELO KARGO", "ALICI: Şükrü Güçlü Ltd. Şti.", "İzmir", "ADET 3/3", "KOLİ", "DENEME",
-                              "TR 0000 0000 0123"})
+    for (const char* parca : {"NUVELO KARGO", "ALICI: Şükrü Güçlü Ltd. Şti.", "İzmir", "ADET 3/3", "KOLİ",
+                              "DENEME", "TR 0000 0000 0123"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
     const QString yaziTipleri = calistir(QStringLiteral("pdffonts"), {pdfYolu});
     for (const char* aile : {"BarlowCondensed", "Lato", "Carlito", "FiraSansCondensed", "IBMPlexMono"})
-        EXPECT_TRUE(yaziTipleri.contains(QString::fromLatin1(aile))) << aile << "\n" << yaziTipleri.toStdString();
+        EXPECT_TRUE(yaziTipleri.contains(QString::fromLatin1(aile))) << aile << "\n"
+                                                                     << yaziTipleri.toStdString();
 
     const QString onEk = QDir(test::ciktiDizini()).filePath(QStringLiteral("ornek_sahne_pdf"));
     calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                                           QStringLiteral("-singlefile"), pdfYolu, onEk});
-    EXPECT_EQ(test::barkodlariOku(onEk + QStringLiteral(".png")), QStringList{QStringLiteral("TR000000000123")});
+    EXPECT_EQ(test::barkodlariOku(onEk + QStringLiteral(".png")),
+              QStringList{QStringLiteral("TR000000000123")});
 }
 
 // The rasteriser paints on a worker thread: the result is the same image as on the UI thread, and

@@ -1,10 +1,10 @@
 // The scene entry hands the design-based engine its design, logo, grey flag and label size from the
 // settings, and ignores the classic design while doing so.
-#include "ortak/klasik_yardimci.h"
-#include "labels/etiket_ayarlari.h"
-#include "labels/etiket_sahnesi_girisi.h"
 #include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/designed/yeni_motor.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/etiket_sahnesi_girisi.h"
+#include "ortak/klasik_yardimci.h"
 #include "ortak/sahne_ornegi.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // All 31 presets lay out the sample shipment on the two common label sizes: every item inside the
 // label and not empty, every one-line text fitted to its box, a contact sheet of the 31 painted to
 // PNG (left in the artefact folder to look at), and every barcode read back by zbarimg.
-#include "ortak/klasik_yardimci.h"
-#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/classic/klasik_olcum.h"
-#include "labels/scene/sahne_cizici.h"
+#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/designed/yeni_motor.h"
+#include "labels/scene/sahne_cizici.h"
+#include "ortak/klasik_yardimci.h"
 #include "ortak/sahne_ornegi.h"
 
 #include <QPainter>

@@ -1,10 +1,10 @@
 // The design-based layout on small hand-built trees and on the presets: filtering by the design,
 // the barcode band, fills, fixed-text titles, names on two lines, widths, barcode sizing, and the
 // cases without room.
-#include "ortak/klasik_yardimci.h"
-#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/classic/klasik_olcum.h"
+#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/designed/yeni_motor.h"
+#include "ortak/klasik_yardimci.h"
 #include "ortak/sahne_ornegi.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // Cutting a list end to end: the page state, the real print service and CUPS raw queues whose
 // device is a listener of the test (or the "__pdf__" pseudo printer into a temporary folder).
 #include "core/aktif_baski.h"
-#include "ortak/veritabani_yardimci.h"
-#include "lists/teslim_listesi_deposu.h"
-#include "shipments/gonderi_deposu.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "documents/liste_belgesi.h"
-#include "print/baski_servisi.h"
 #include "lists/teslim_listeleri_ekrani_durumu.h"
+#include "lists/teslim_listesi_deposu.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "print/baski_servisi.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
@@ -40,7 +40,8 @@ protected:
     {
         vt = &db.ac();
         liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
-        for (const QString& ad : {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
+        for (const QString& ad : {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"),
+                                  QStringLiteral("GÜNEŞ TEKSTİL")})
             GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id);
         liste = *TeslimListesiDeposu(*vt).listeGetir(liste.id);
         servis.dosyaAciciAyarla([this](QString yol) -> QCoro::Task<> {
@@ -54,7 +55,8 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(aktifBaskiSayisi(), baslangicSayaci); }
 
-    std::unique_ptr<TeslimListeleriEkraniDurumu> durum(const QString& yazici, MasrafModu mod = MasrafModu::liste)
+    std::unique_ptr<TeslimListeleriEkraniDurumu> durum(const QString& yazici,
+                                                       MasrafModu mod = MasrafModu::liste)
     {
         const Ayarlar ayarlar = varsayilanAyarlar().kopyala({.fisYazici = yazici, .masrafModu = mod});
         auto d = std::make_unique<TeslimListeleriEkraniDurumu>(
@@ -74,7 +76,8 @@ protected:
                     co_await bekleme;
                     co_return cevap;
                 },
-                {}, {}});
+                {},
+                {}});
         QObject::connect(d.get(), &TeslimListeleriEkraniDurumu::bildirim,
                          [this](const QString& m, bool) { bildirimler << m; });
         return d;
@@ -82,7 +85,8 @@ protected:
 
     QString donuk() const
     {
-        return tekDeger(vt->veritabani(), QStringLiteral("SELECT donuk FROM teslim_listeleri WHERE id = ?"), {liste.id})
+        return tekDeger(vt->veritabani(), QStringLiteral("SELECT donuk FROM teslim_listeleri WHERE id = ?"),
+                        {liste.id})
             .toString();
     }
 
@@ -121,7 +125,8 @@ TEST_F(ListeKesmeYolu, KabulEdenKuyrukBasarsaListeKapanirVeBasilanlarDonar)
 
     EXPECT_EQ(bildirimler, QStringList{QStringLiteral("ANKARA listesi kesildi ve yazdırıldı")});
     const QString metin = pdfMetni(yazici.alinan());
-    for (const char* beklenen : {"ÖZEL KARGO", "ÇİÇEKÇİ İLKNUR", "GÜNEŞ TEKSTİL", "34 ABC 123", "Sayfa 1 / 1", "100 TL"})
+    for (const char* beklenen :
+         {"ÖZEL KARGO", "ÇİÇEKÇİ İLKNUR", "GÜNEŞ TEKSTİL", "34 ABC 123", "Sayfa 1 / 1", "100 TL"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen << metin.toStdString();
     const auto kesilen = TeslimListesiDeposu(*vt).listeGetir(liste.id);
     ASSERT_TRUE(kesilen && kesilen->kesilis);
@@ -167,7 +172,8 @@ TEST_F(ListeKesmeYolu, IkinciBasisTekPencereVeTekBaski)
     QCoro::waitFor(ikinci);
     QCoro::waitFor(ilk);
     EXPECT_EQ(pencereSayisi, 1);
-    EXPECT_EQ(QDir(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))).entryList(QDir::Files).size(),
+              1);
     EXPECT_EQ(bildirimler, QStringList{QStringLiteral("ANKARA listesi kesildi ve yazdırıldı")});
 }
 
@@ -175,7 +181,9 @@ TEST_F(ListeKesmeYolu, BaskiIleKapanisArasindaDegisenListeKapanmaz)
 {
     auto d = durum(pdfYazicisi);
     // While the waybill is being saved another counter adds a shipment to the list.
-    kaydedildiktenSonra = [this] { GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(QStringLiteral("GEÇ GELEN")), liste.id); };
+    kaydedildiktenSonra = [this] {
+        GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(QStringLiteral("GEÇ GELEN")), liste.id);
+    };
     QCoro::waitFor(d->listeKesVeBas(liste));
     EXPECT_EQ(bildirimler, QStringList{listeMesaji::kapatilamadi});
     EXPECT_FALSE(TeslimListesiDeposu(*vt).listeGetir(liste.id)->kesilis);
@@ -205,8 +213,9 @@ TEST_F(ListeKesmeYolu, YenidenBasimDonukSatirlarlaAyniBelge)
     QCoro::waitFor(d->listeKesVeBas(liste));
     ASSERT_EQ(d->kesilmisListeler().size(), 1);
     // A line cancelled after the cut: the card counts drop, the reprint keeps the frozen lines.
-    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE liste_id = ? AND gonderen_unvan = ?"),
-                              {liste.id, QStringLiteral("GÜNEŞ TEKSTİL")});
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE liste_id = ? AND gonderen_unvan = ?"),
+        {liste.id, QStringLiteral("GÜNEŞ TEKSTİL")});
     QCoro::waitFor(d->listeleriYukle());
     const TeslimListesi kesilen = d->kesilmisListeler().first();
     EXPECT_EQ(kesilen.gonderiSayisi, 2);
@@ -260,15 +269,18 @@ public:
 
 TEST_F(ListeKesmeYolu, BaskiHatasiUyariOlurListeAcikKalir)
 {
-    BaskiServisi bozuk(std::nullopt, platform::yerelBiriktiriciOlustur(), std::make_shared<BozukBelgeYazdirma>());
+    BaskiServisi bozuk(std::nullopt, platform::yerelBiriktiriciOlustur(),
+                       std::make_shared<BozukBelgeYazdirma>());
     const Ayarlar ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Ofis Yazıcısı")});
-    TeslimListeleriEkraniDurumu d(*vt, ayarlar, katalog, bozuk, QStringLiteral("DENEME ŞUBESİ"), {},
-                                  {[](TeslimListesi, QList<ListeKalemi>, bool, bool)
-                                       -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
-                                       co_return ListeKesmeBilgisi{};
-                                   },
-                                   {}, {}});
-    QObject::connect(&d, &TeslimListeleriEkraniDurumu::bildirim, [this](const QString& m, bool) { bildirimler << m; });
+    TeslimListeleriEkraniDurumu d(
+        *vt, ayarlar, katalog, bozuk, QStringLiteral("DENEME ŞUBESİ"), {},
+        {[](TeslimListesi, QList<ListeKalemi>, bool, bool) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+             co_return ListeKesmeBilgisi{};
+         },
+         {},
+         {}});
+    QObject::connect(&d, &TeslimListeleriEkraniDurumu::bildirim,
+                     [this](const QString& m, bool) { bildirimler << m; });
     QCoro::waitFor(d.listeKesVeBas(liste));
     QCoro::waitFor(d.yenidenBas(liste));
     EXPECT_EQ(bildirimler, (QStringList{QStringLiteral("Hata: Yazdırma hizmeti yanıt vermiyor"),

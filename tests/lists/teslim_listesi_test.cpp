@@ -41,13 +41,15 @@ sqlite::Satir listeSatiri(const QVariant& donuk, const QVariant& kesilis = {})
 TEST(ListeKalemiJson, AnahtarSirasiVeMasrafYalnizVarsa)
 {
     const QString metin = donukMetniYaz({ornekKalem(7, 2, 35.0), ornekKalem(8, 1, std::nullopt)});
-    EXPECT_EQ(metin,
-              QStringLiteral(
-                  R"([{"id":7,"fis_no":"000007","tarih":"2025-03-07T09:30:00.005","gonderen":"ÖZEL KARGO","gonderen_tel":"0532",)"
-                  R"("alici":"ŞAHİN","alici_tel":"0555","varis":"KAHRAMANMARAŞ","adet":2,"masraf":35.0},)"
-                  R"({"id":8,"fis_no":"000008","tarih":"2025-03-07T09:30:00.005","gonderen":"ÖZEL KARGO","gonderen_tel":"0532",)"
-                  R"("alici":"ŞAHİN","alici_tel":"0555","varis":"KAHRAMANMARAŞ","adet":1}])"));
-    EXPECT_EQ(donukMetniniCoz(metin), (QList<ListeKalemi>{ornekKalem(7, 2, 35.0), ornekKalem(8, 1, std::nullopt)}));
+    EXPECT_EQ(
+        metin,
+        QStringLiteral(
+            R"([{"id":7,"fis_no":"000007","tarih":"2025-03-07T09:30:00.005","gonderen":"ÖZEL KARGO","gonderen_tel":"0532",)"
+            R"("alici":"ŞAHİN","alici_tel":"0555","varis":"KAHRAMANMARAŞ","adet":2,"masraf":35.0},)"
+            R"({"id":8,"fis_no":"000008","tarih":"2025-03-07T09:30:00.005","gonderen":"ÖZEL KARGO","gonderen_tel":"0532",)"
+            R"("alici":"ŞAHİN","alici_tel":"0555","varis":"KAHRAMANMARAŞ","adet":1}])"));
+    EXPECT_EQ(donukMetniniCoz(metin),
+              (QList<ListeKalemi>{ornekKalem(7, 2, 35.0), ornekKalem(8, 1, std::nullopt)}));
 }
 
 TEST(ListeKalemiJson, EksikAlanlarVarsayilanBozukOlanlarHata)
@@ -61,11 +63,12 @@ TEST(ListeKalemiJson, EksikAlanlarVarsayilanBozukOlanlarHata)
     EXPECT_EQ(k[0].fisNo, QString());
     EXPECT_EQ(k[0].tarih, QDateTime(QDate(2025, 3, 7), QTime(9, 30, 0, 123)));
 
-    for (const char* bozuk : {"[{", "{}", "[1]", R"([{"tarih":"2025-03-07"}])", R"([{"id":"3","tarih":"2025-03-07"}])",
-                              R"([{"id":3}])", R"([{"id":3,"tarih":"07.03.2025"}])",
-                              R"([{"id":3,"tarih":"2025-03-07","adet":"iki"}])",
-                              R"([{"id":3,"tarih":"2025-03-07","gonderen":5}])",
-                              R"([{"id":3,"tarih":"2025-03-07","masraf":"5"}])"}) {
+    for (const char* bozuk :
+         {"[{", "{}", "[1]", R"([{"tarih":"2025-03-07"}])", R"([{"id":"3","tarih":"2025-03-07"}])",
+          R"([{"id":3}])", R"([{"id":3,"tarih":"07.03.2025"}])",
+          R"([{"id":3,"tarih":"2025-03-07","adet":"iki"}])",
+          R"([{"id":3,"tarih":"2025-03-07","gonderen":5}])",
+          R"([{"id":3,"tarih":"2025-03-07","masraf":"5"}])"}) {
         SCOPED_TRACE(bozuk);
         EXPECT_THROW(donukMetniniCoz(QString::fromUtf8(bozuk)), KayitBicimHatasi);
     }
@@ -74,7 +77,8 @@ TEST(ListeKalemiJson, EksikAlanlarVarsayilanBozukOlanlarHata)
 TEST(TeslimListesiKaydi, SayilarSorgudanYoksaKalemlerden)
 {
     const QString donuk = donukMetniYaz({ornekKalem(1, 2, {}), ornekKalem(2, 5, {})});
-    const TeslimListesi kesik = TeslimListesi::satirdanOlustur(listeSatiri(donuk, QStringLiteral("2025-03-07T20:00:00.000")));
+    const TeslimListesi kesik =
+        TeslimListesi::satirdanOlustur(listeSatiri(donuk, QStringLiteral("2025-03-07T20:00:00.000")));
     EXPECT_EQ(kesik.gonderiSayisi, 2);
     EXPECT_EQ(kesik.toplamAdet, 7);
     EXPECT_EQ(kesik.aciklama, QString());
@@ -89,7 +93,8 @@ TEST(TeslimListesiKaydi, SayilarSorgudanYoksaKalemlerden)
     EXPECT_EQ(acik.gonderiSayisi, 3);
     EXPECT_EQ(acik.toplamAdet, 9);
 
-    EXPECT_THROW(TeslimListesi::satirdanOlustur(listeSatiri(QStringLiteral(""), QStringLiteral("dün"))), KayitBicimHatasi);
+    EXPECT_THROW(TeslimListesi::satirdanOlustur(listeSatiri(QStringLiteral(""), QStringLiteral("dün"))),
+                 KayitBicimHatasi);
     sqlite::Satir tarihsiz = listeSatiri(QStringLiteral(""));
     tarihsiz.ekle(QStringLiteral("acilis"), QVariant());
     EXPECT_THROW(TeslimListesi::satirdanOlustur(tarihsiz), KayitBicimHatasi);
@@ -143,7 +148,8 @@ protected:
     }
     QVariant listesi(qint64 gonderiId)
     {
-        return tekDeger(servis->veritabani(), QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ?"), {gonderiId});
+        return tekDeger(servis->veritabani(), QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ?"),
+                        {gonderiId});
     }
 
     GeciciVeritabani vt;
@@ -167,7 +173,8 @@ TEST_F(ListeDeposu, OlusturVeAcikListelerSayilariyla)
 
     const QList<TeslimListesi> acik = TeslimListesiDeposu(*servis).acikListeleriGetir();
     ASSERT_EQ(acik.size(), 2);
-    EXPECT_EQ(acik[0], (TeslimListesi{a.id, a.ad, a.acilis, std::nullopt, QString(), std::nullopt, {}, 2, 5}));
+    EXPECT_EQ(acik[0],
+              (TeslimListesi{a.id, a.ad, a.acilis, std::nullopt, QString(), std::nullopt, {}, 2, 5}));
     EXPECT_EQ(acik[1].id, b.id);
     EXPECT_EQ(acik[1].gonderiSayisi, 0);
     EXPECT_EQ(acik[1].toplamAdet, 0);
@@ -184,8 +191,10 @@ TEST_F(ListeDeposu, KesilmisListelerGunSinirlariyla)
     {
         const char* kesilis;
         bool aralikta;
-    } durumlar[] = {{"2025-03-04T23:59:59.999", false}, {"2025-03-05T00:00:00.000", true},
-                    {"2025-03-06T12:00:00.000", true},  {"2025-03-07T23:59:00.000", true},
+    } durumlar[] = {{"2025-03-04T23:59:59.999", false},
+                    {"2025-03-05T00:00:00.000", true},
+                    {"2025-03-06T12:00:00.000", true},
+                    {"2025-03-07T23:59:00.000", true},
                     {"2025-03-08T00:00:00.000", false}};
     QList<qint64> beklenen;
     for (const auto& d : durumlar) {
@@ -195,7 +204,8 @@ TEST_F(ListeDeposu, KesilmisListelerGunSinirlariyla)
             beklenen.prepend(id); // newest cut first
     }
     QList<qint64> bulunan;
-    for (const TeslimListesi& l : TeslimListesiDeposu(*servis).kesilmisListeleriGetir(QDate(2025, 3, 5), QDate(2025, 3, 7)))
+    for (const TeslimListesi& l :
+         TeslimListesiDeposu(*servis).kesilmisListeleriGetir(QDate(2025, 3, 5), QDate(2025, 3, 7)))
         bulunan << l.id;
     EXPECT_EQ(bulunan, beklenen);
 }
@@ -210,9 +220,10 @@ TEST_F(ListeDeposu, ListeGonderileriIptallerHaricSirayla)
     const QList<ListeKalemi> kalemler = TeslimListesiDeposu(*servis).listeGonderileriGetir(liste);
     ASSERT_EQ(kalemler.size(), 2);
     const Gonderi ornek = ornekGonderi();
-    EXPECT_EQ(kalemler[0], (ListeKalemi{g1, QStringLiteral("%1").arg(g1, 6, 10, QLatin1Char('0')), ornek.tarih,
-                                        ornek.gonderen.unvan, ornek.gonderen.telefon, ornek.alici.unvan,
-                                        ornek.alici.telefon, ornek.alici.adres, 2, std::nullopt}));
+    EXPECT_EQ(kalemler[0],
+              (ListeKalemi{g1, QStringLiteral("%1").arg(g1, 6, 10, QLatin1Char('0')), ornek.tarih,
+                           ornek.gonderen.unvan, ornek.gonderen.telefon, ornek.alici.unvan,
+                           ornek.alici.telefon, ornek.alici.adres, 2, std::nullopt}));
     EXPECT_EQ(kalemler[1].masraf, 17.5);
     EXPECT_EQ(kalemler[1].adet, 4);
 }
@@ -232,7 +243,8 @@ TEST_F(ListeDeposu, SilmeAcikListeyiSilerGonderilerKalir)
     EXPECT_FALSE(TeslimListesiDeposu(*servis).listeGetir(liste).has_value());
     for (const qint64 g : gonderiler)
         EXPECT_TRUE(listesi(g).isNull());
-    EXPECT_EQ(tekDeger(servis->veritabani(), QStringLiteral("SELECT count(*) FROM gonderiler")).toLongLong(), 4);
+    EXPECT_EQ(tekDeger(servis->veritabani(), QStringLiteral("SELECT count(*) FROM gonderiler")).toLongLong(),
+              4);
 }
 
 TEST_F(ListeDeposu, GonderiListesiDegistirKorumalari)

@@ -37,7 +37,8 @@ const QString& gunlukKlasoruHazirla()
 QStringList gunlukSatirlari()
 {
     GunlukServisi::ornek().hemenBosalt();
-    QFile dosya(QDir(gunlukKlasoru(gunlukKlasoruHazirla())).filePath(gunlukDosyaAdi(QDateTime::currentDateTime())));
+    QFile dosya(
+        QDir(gunlukKlasoru(gunlukKlasoruHazirla())).filePath(gunlukDosyaAdi(QDateTime::currentDateTime())));
     if (!dosya.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -80,7 +81,8 @@ QString geciciPdf(const QByteArray& pdf, QTemporaryFile& dosya)
 QString pdfMetni(const QByteArray& pdf)
 {
     QTemporaryFile dosya;
-    const auto cikti = programCiktisi(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), geciciPdf(pdf, dosya), QStringLiteral("-")});
+    const auto cikti = programCiktisi(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-raw"), geciciPdf(pdf, dosya), QStringLiteral("-")});
     return cikti ? QString::fromUtf8(*cikti) : QString();
 }
 
@@ -96,8 +98,8 @@ QString pdfPngYap(const QByteArray& pdf, const QString& ad, int dpi)
     QTemporaryFile dosya;
     const QString kok = QDir(ciktiDizini()).filePath(ad);
     programCiktisi(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
-                    geciciPdf(pdf, dosya), kok});
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                    QStringLiteral("-singlefile"), geciciPdf(pdf, dosya), kok});
     return kok + QStringLiteral(".png");
 }
 
@@ -114,8 +116,9 @@ platform::SayfaOlcusu SahteBelgeYazdirma::sayfaSec(const std::string&, const pla
     return yaziciAyarlari && surucuSayfasi ? *surucuSayfasi : istenen;
 }
 
-bool SahteBelgeYazdirma::pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
-                                   const platform::SayfaOlcusu& sayfa, bool yaziciAyarlari)
+bool SahteBelgeYazdirma::pdfYazdir(const std::string& yazici, const std::string& isAdi,
+                                   const std::string& pdf, const platform::SayfaOlcusu& sayfa,
+                                   bool yaziciAyarlari)
 {
     ++yazdirmaSayisi;
     sonYazici = yazici;

@@ -2,9 +2,9 @@
 // document print service and PDF inspection with poppler's tools (CUPS queues: ortak/cups_kuyrugu.h).
 #pragma once
 
-#include "print/baski_servisi.h"
 #include "ortak/cups_kuyrugu.h"
 #include "platform/belge_yazdirma.h"
+#include "print/baski_servisi.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +17,8 @@
 namespace nuvelo::test {
 
 // QCoro::waitFor of this QCoro never returns when the task throws; these pass the error on.
-template <typename T> QCoro::Task<> hataYakala(QCoro::Task<T> gorev, std::exception_ptr& hata, std::optional<T>& sonuc)
+template <typename T>
+QCoro::Task<> hataYakala(QCoro::Task<T> gorev, std::exception_ptr& hata, std::optional<T>& sonuc)
 {
     try {
         sonuc = co_await gorev;
@@ -69,7 +70,8 @@ QString pdfBilgisi(const QByteArray& pdf);
 QString pdfPngYap(const QByteArray& pdf, const QString& ad, int dpi = 150);
 
 // A document print service that keeps what it was asked.
-class SahteBelgeYazdirma final : public platform::BelgeYazdirmaServisi {
+class SahteBelgeYazdirma final : public platform::BelgeYazdirmaServisi
+{
 public:
     std::vector<platform::KuruluYazici> yazicilar;
     std::optional<platform::SayfaOlcusu> surucuSayfasi; // the printer's own paper, when it has one

@@ -62,10 +62,9 @@ GeciciKuyruk::GeciciKuyruk(quint16 port, const QString& model, const QString& on
               .arg(QCoreApplication::applicationPid())
               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
 {
-    hata_ = yonetimKomutu(QStringLiteral("lpadmin"), {QStringLiteral("-p"), ad_, QStringLiteral("-E"),
-                                                      QStringLiteral("-v"),
-                                                      QStringLiteral("socket://127.0.0.1:%1").arg(port),
-                                                      QStringLiteral("-m"), model});
+    hata_ = yonetimKomutu(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), ad_, QStringLiteral("-E"), QStringLiteral("-v"),
+                           QStringLiteral("socket://127.0.0.1:%1").arg(port), QStringLiteral("-m"), model});
 }
 
 GeciciKuyruk::~GeciciKuyruk()

@@ -15,13 +15,13 @@ bool zamanlayiciCalisiyor();
 
 // Without a scheduler the tests skip on a developer machine; under CI they fail, so that a broken
 // CUPS set-up can never pass as "nothing to test".
-#define CUPS_GEREK()                                                                               \
-    do {                                                                                           \
-        if (!::nuvelo::test::zamanlayiciCalisiyor()) {                                             \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                \
-                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";   \
-            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";     \
-        }                                                                                          \
+#define CUPS_GEREK()                                                                                         \
+    do {                                                                                                     \
+        if (!::nuvelo::test::zamanlayiciCalisiyor()) {                                                       \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                FAIL() << "CUPS zamanlayıcısına ulaşılamıyor (scripts/cups-baslat çalıştı mı?)";             \
+            GTEST_SKIP() << "CUPS zamanlayıcısı çalışmıyor; scripts/cups-baslat ile başlatın";               \
+        }                                                                                                    \
     } while (0)
 
 // Runs a CUPS administration program with an argument list (never through a shell); answers an
@@ -32,7 +32,8 @@ QString yonetimKomutu(const QString& program, const QStringList& argumanlar);
 QString hamGonderimSonucu(const QString& yazici, const QByteArray& is);
 
 // A TCP listener standing in for a network printer; keeps every byte of every connection.
-class DinleyiciYazici {
+class DinleyiciYazici
+{
 public:
     DinleyiciYazici();
     quint16 port() const { return sunucu_.serverPort(); }
@@ -47,7 +48,8 @@ private:
 
 // A queue with a name of its own that exists for one test and is removed after it, whatever the
 // outcome. The name is `onEk`, the process id and a random part.
-class GeciciKuyruk {
+class GeciciKuyruk
+{
 public:
     explicit GeciciKuyruk(quint16 port, const QString& model = QStringLiteral("raw"),
                           const QString& onEk = QStringLiteral("nuvelo_test"));

@@ -71,6 +71,6 @@ private:
 } // namespace nuvelo::test
 
 // Skips the test when the full disk could not be made here.
-#define DOLU_DISK_GEREK(disk)                                                                                          \
-    if (!(disk).hazir())                                                                                               \
+#define DOLU_DISK_GEREK(disk)                                                                                \
+    if (!(disk).hazir())                                                                                     \
     GTEST_SKIP() << "tmpfs bağlanamadı: dolu disk denemesi bu makinede yapılamaz"

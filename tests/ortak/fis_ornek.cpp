@@ -1,8 +1,8 @@
 // Receipt test fixture.
 #include "ortak/fis_ornek.h"
 
-#include "printkit/deneme_gonderisi.h"
 #include "ortak/test_yardimci.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include <gtest/gtest.h>
 

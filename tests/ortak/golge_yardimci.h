@@ -14,7 +14,8 @@
 
 namespace nuvelo::test {
 
-struct GolgeKarsilastirmasi {
+struct GolgeKarsilastirmasi
+{
     int enBuyukFark = 0; // largest channel difference between the page and the expected page
     int boyanGolge = 0;  // pixels the shadow changes
 };
@@ -30,7 +31,8 @@ inline QImage sayfaResmi(QWidget& kok, qreal oran)
 
 inline int noktaFarki(QRgb p, QRgb q)
 {
-    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+    return std::max(
+        {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
 }
 
 inline int farkliNokta(const QImage& a, const QImage& b, int* enBuyuk = nullptr)
@@ -53,7 +55,8 @@ inline int farkliNokta(const QImage& a, const QImage& b, int* enBuyuk = nullptr)
 // shadow, or a shadow cut short, shows there. Pictures go to the test output folder as
 // <ad>-boyanan / -beklenen.png.
 inline GolgeKarsilastirmasi kendiGolgesiniKarsilastir(QWidget& kok, QWidget* kart, const QRect& alan,
-                                                      const GolgeOlculeri& olculer, qreal oran, const QString& ad)
+                                                      const GolgeOlculeri& olculer, qreal oran,
+                                                      const QString& ad)
 {
     GolgeKarsilastirmasi sonuc;
     const QImage boyanan = sayfaResmi(kok, oran);
@@ -66,7 +69,8 @@ inline GolgeKarsilastirmasi kendiGolgesiniKarsilastir(QWidget& kok, QWidget* kar
     QImage beklenen = zemin;
     {
         QPainter p(&beklenen);
-        p.drawImage(alanSayfada.topLeft() - QPoint(kenar.left(), kenar.top()), golgeResmi(olculer, alan.size(), oran));
+        p.drawImage(alanSayfada.topLeft() - QPoint(kenar.left(), kenar.top()),
+                    golgeResmi(olculer, alan.size(), oran));
     }
     const QString yol = ciktiDizini() + QLatin1Char('/') + ad;
     boyanan.save(yol + QStringLiteral("-boyanan.png"));
@@ -76,7 +80,8 @@ inline GolgeKarsilastirmasi kendiGolgesiniKarsilastir(QWidget& kok, QWidget* kar
             const QPointF nokta((x + 0.5) / oran, (y + 0.5) / oran);
             if (!QRectF(kartSayfada).contains(nokta) || QRectF(alanSayfada).contains(nokta))
                 continue;
-            sonuc.enBuyukFark = std::max(sonuc.enBuyukFark, noktaFarki(boyanan.pixel(x, y), beklenen.pixel(x, y)));
+            sonuc.enBuyukFark =
+                std::max(sonuc.enBuyukFark, noktaFarki(boyanan.pixel(x, y), beklenen.pixel(x, y)));
             if (boyanan.pixel(x, y) != zemin.pixel(x, y))
                 ++sonuc.boyanGolge;
         }

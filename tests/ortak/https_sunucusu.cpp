@@ -46,7 +46,8 @@ void uzantiEkle(X509* sertifika, X509* veren, int nid, const char* deger)
 }
 
 // A certificate for `ad`, signed by `veren` (itself when null) with `verenAnahtari`.
-Sertifika sertifikaYap(EVP_PKEY* anahtar, const char* ad, long seriNo, X509* veren, EVP_PKEY* verenAnahtari, bool kok)
+Sertifika sertifikaYap(EVP_PKEY* anahtar, const char* ad, long seriNo, X509* veren, EVP_PKEY* verenAnahtari,
+                       bool kok)
 {
     Sertifika s(X509_new(), &X509_free);
     gerekli(s != nullptr, "X509_new");
@@ -56,7 +57,8 @@ Sertifika sertifikaYap(EVP_PKEY* anahtar, const char* ad, long seriNo, X509* ver
     X509_gmtime_adj(X509_getm_notAfter(s.get()), 7L * 24 * 3600);
     X509_set_pubkey(s.get(), anahtar);
     X509_NAME* isim = X509_get_subject_name(s.get());
-    X509_NAME_add_entry_by_txt(isim, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(ad), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(isim, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(ad), -1, -1,
+                               0);
     X509_set_issuer_name(s.get(), veren ? X509_get_subject_name(veren) : isim);
     X509* imzalayan = veren ? veren : s.get();
     if (kok) {
@@ -91,7 +93,8 @@ QByteArray pem(EVP_PKEY* a)
     return QByteArray(veri, int(n));
 }
 
-struct TestSertifikalari {
+struct TestSertifikalari
+{
     QSslCertificate kok;
     QSslCertificate sunucu;
     QSslKey sunucuAnahtari;
@@ -102,9 +105,11 @@ const TestSertifikalari& sertifikalar()
 {
     static const TestSertifikalari s = [] {
         Anahtar kokAnahtari = anahtarUret();
-        Sertifika kok = sertifikaYap(kokAnahtari.get(), "Nuvelo Test CA", 1, nullptr, kokAnahtari.get(), true);
+        Sertifika kok =
+            sertifikaYap(kokAnahtari.get(), "Nuvelo Test CA", 1, nullptr, kokAnahtari.get(), true);
         Anahtar sunucuAnahtari = anahtarUret();
-        Sertifika sunucu = sertifikaYap(sunucuAnahtari.get(), "127.0.0.1", 2, kok.get(), kokAnahtari.get(), false);
+        Sertifika sunucu =
+            sertifikaYap(sunucuAnahtari.get(), "127.0.0.1", 2, kok.get(), kokAnahtari.get(), false);
         return TestSertifikalari{QSslCertificate(pem(kok.get())), QSslCertificate(pem(sunucu.get())),
                                  QSslKey(pem(sunucuAnahtari.get()), QSsl::Ec)};
     }();
@@ -114,12 +119,18 @@ const TestSertifikalari& sertifikalar()
 QByteArray durumMetni(int durum)
 {
     switch (durum) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 204:
+        return "No Content";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -188,7 +199,8 @@ void HttpsSunucusu::isle(QSslSocket* soket, QByteArray* tampon)
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         const qsizetype iki = satirlar[i].indexOf(':');
         if (iki > 0)
-            istek.basliklar.insert(satirlar[i].left(iki).trimmed().toLower(), satirlar[i].mid(iki + 1).trimmed());
+            istek.basliklar.insert(satirlar[i].left(iki).trimmed().toLower(),
+                                   satirlar[i].mid(iki + 1).trimmed());
     }
     const qsizetype uzunluk = istek.basliklar.value("content-length", "0").toLongLong();
     if (tampon->size() < son + 4 + uzunluk)
@@ -197,7 +209,8 @@ void HttpsSunucusu::isle(QSslSocket* soket, QByteArray* tampon)
     tampon->clear();
     istekler_ << istek;
 
-    const QByteArray yol = istek.yol.left(istek.yol.indexOf('?') < 0 ? istek.yol.size() : istek.yol.indexOf('?'));
+    const QByteArray yol =
+        istek.yol.left(istek.yol.indexOf('?') < 0 ? istek.yol.size() : istek.yol.indexOf('?'));
     HttpsCevap cevap;
     if (const auto bulunan = yollar_.constFind(yol); bulunan != yollar_.constEnd())
         cevap = (*bulunan)(istek);
@@ -212,7 +225,8 @@ void HttpsSunucusu::isle(QSslSocket* soket, QByteArray* tampon)
             korunan->abort();
             return;
         }
-        QByteArray yanit = "HTTP/1.1 " + QByteArray::number(cevap.durum) + ' ' + durumMetni(cevap.durum) + "\r\n";
+        QByteArray yanit =
+            "HTTP/1.1 " + QByteArray::number(cevap.durum) + ' ' + durumMetni(cevap.durum) + "\r\n";
         for (const auto& [ad, deger] : cevap.basliklar)
             yanit += ad + ": " + deger + "\r\n";
         if (!cevap.uzunluksuz)

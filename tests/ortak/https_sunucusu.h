@@ -17,14 +17,16 @@
 
 namespace nuvelo::test {
 
-struct HttpsIstek {
+struct HttpsIstek
+{
     QByteArray yontem;
-    QByteArray yol; // path with its query, as sent
+    QByteArray yol;                         // path with its query, as sent
     QMap<QByteArray, QByteArray> basliklar; // names in lower case
     QByteArray govde;
 };
 
-struct HttpsCevap {
+struct HttpsCevap
+{
     int durum = 200;
     QList<QPair<QByteArray, QByteArray>> basliklar;
     QByteArray govde;

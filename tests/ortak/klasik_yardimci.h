@@ -4,8 +4,8 @@
 
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/scene/etiket_sahnesi.h"
-#include "printkit/deneme_gonderisi.h"
 #include "ortak/test_yardimci.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include <QDateTime>
 

@@ -6,12 +6,12 @@
 #include "core/yazi_tipi_katalogu.h"
 #include "ortak/test_yardimci.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QCoro/QCoroTask>
 
 #include <exception>
 
@@ -70,8 +70,7 @@ inline std::exception_ptr hatasiniBekle(QCoro::Task<> gorev)
     return hata;
 }
 
-template <typename Hata>
-bool hataTuruMu(const std::exception_ptr& hata)
+template <typename Hata> bool hataTuruMu(const std::exception_ptr& hata)
 {
     if (!hata)
         return false;

@@ -41,8 +41,8 @@ void pdfModulsuzCalistir()
     surec.setProcessEnvironment(ortam);
     surec.setProcessChannelMode(QProcess::MergedChannels);
     surec.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
-                                                            QString::fromUtf8(test->name()))});
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
     ASSERT_TRUE(surec.waitForFinished(120'000));
     const QString cikti = QString::fromUtf8(surec.readAll());
     EXPECT_EQ(surec.exitCode(), 0) << cikti.toStdString();

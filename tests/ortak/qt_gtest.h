@@ -36,28 +36,28 @@ inline bool bekleKosul(const std::function<bool()>& kosul, int sureMs)
 #undef QTRY_VERIFY2
 #undef QTRY_VERIFY2_WITH_TIMEOUT
 
-#define QTRY_VERIFY_WITH_TIMEOUT(ifade, sureMs)                                                                      \
-    do {                                                                                                               \
-        if (!::nuvelo::test::bekleKosul([&]() -> bool { return static_cast<bool>(ifade); }, (sureMs)))               \
-            FAIL() << (sureMs) << " ms beklendi, koşul sağlanmadı: " #ifade;                                       \
+#define QTRY_VERIFY_WITH_TIMEOUT(ifade, sureMs)                                                              \
+    do {                                                                                                     \
+        if (!::nuvelo::test::bekleKosul([&]() -> bool { return static_cast<bool>(ifade); }, (sureMs)))       \
+            FAIL() << (sureMs) << " ms beklendi, koşul sağlanmadı: " #ifade;                                 \
     } while (false)
 
 #define QTRY_VERIFY(ifade) QTRY_VERIFY_WITH_TIMEOUT(ifade, 5000)
 
-#define QTRY_VERIFY2_WITH_TIMEOUT(ifade, mesaj, sureMs)                                                              \
-    do {                                                                                                               \
-        if (!::nuvelo::test::bekleKosul([&]() -> bool { return static_cast<bool>(ifade); }, (sureMs)))               \
-            FAIL() << (sureMs) << " ms beklendi, koşul sağlanmadı: " #ifade " — " << (mesaj);                       \
+#define QTRY_VERIFY2_WITH_TIMEOUT(ifade, mesaj, sureMs)                                                      \
+    do {                                                                                                     \
+        if (!::nuvelo::test::bekleKosul([&]() -> bool { return static_cast<bool>(ifade); }, (sureMs)))       \
+            FAIL() << (sureMs) << " ms beklendi, koşul sağlanmadı: " #ifade " — " << (mesaj);                \
     } while (false)
 
 #define QTRY_VERIFY2(ifade, mesaj) QTRY_VERIFY2_WITH_TIMEOUT(ifade, mesaj, 5000)
 
-#define QTRY_COMPARE_WITH_TIMEOUT(gercek, beklenen, sureMs)                                                          \
-    do {                                                                                                               \
-        if (!::nuvelo::test::bekleKosul([&]() -> bool { return (gercek) == (beklenen); }, (sureMs))) {               \
-            ASSERT_EQ(gercek, beklenen) << (sureMs) << " ms beklendi";                                                \
-            FAIL() << (sureMs) << " ms beklendi, eşitlik sağlanmadı: " #gercek " == " #beklenen;                  \
-        }                                                                                                              \
+#define QTRY_COMPARE_WITH_TIMEOUT(gercek, beklenen, sureMs)                                                  \
+    do {                                                                                                     \
+        if (!::nuvelo::test::bekleKosul([&]() -> bool { return (gercek) == (beklenen); }, (sureMs))) {       \
+            ASSERT_EQ(gercek, beklenen) << (sureMs) << " ms beklendi";                                       \
+            FAIL() << (sureMs) << " ms beklendi, eşitlik sağlanmadı: " #gercek " == " #beklenen;             \
+        }                                                                                                    \
     } while (false)
 
 #define QTRY_COMPARE(gercek, beklenen) QTRY_COMPARE_WITH_TIMEOUT(gercek, beklenen, 5000)

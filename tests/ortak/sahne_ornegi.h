@@ -12,8 +12,14 @@
 
 namespace nuvelo {
 // Failure messages show scenes and items in their text form.
-inline void PrintTo(const EtiketSahnesi& sahne, std::ostream* akis) { *akis << metin(sahne).toStdString(); }
-inline void PrintTo(const SahneOgesi& oge, std::ostream* akis) { *akis << metin(oge).toStdString(); }
+inline void PrintTo(const EtiketSahnesi& sahne, std::ostream* akis)
+{
+    *akis << metin(sahne).toStdString();
+}
+inline void PrintTo(const SahneOgesi& oge, std::ostream* akis)
+{
+    *akis << metin(oge).toStdString();
+}
 } // namespace nuvelo
 
 namespace nuvelo::test {
@@ -30,7 +36,8 @@ QByteArray ornekLogo();
 EtiketSahnesi ornekSahne(const QByteArray& logo);
 
 // The sample scene with its logo decoded into an image map, as a screen holds them.
-struct HazirSahne {
+struct HazirSahne
+{
     QByteArray logo;
     ResimHaritasi resimler;
     EtiketSahnesi sahne;

@@ -17,8 +17,8 @@ inline void tekerlekCevir(QWidget* oge, QPoint yer, int adim = -1)
     QWindow* w = pencere->windowHandle();
     if (!w)
         return;
-    QWindowSystemInterface::handleWheelEvent(w, QPointF(oge->mapTo(pencere, yer)), QPointF(oge->mapToGlobal(yer)),
-                                             QPoint(), QPoint(0, 120 * adim));
+    QWindowSystemInterface::handleWheelEvent(w, QPointF(oge->mapTo(pencere, yer)),
+                                             QPointF(oge->mapToGlobal(yer)), QPoint(), QPoint(0, 120 * adim));
     QWindowSystemInterface::flushWindowSystemEvents();
     QCoreApplication::processEvents();
 }

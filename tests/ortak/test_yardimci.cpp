@@ -4,8 +4,14 @@
 
 namespace nuvelo::test {
 
-QString kaynakDizini() { return QStringLiteral(NUVELO_KAYNAK_DIZINI); }
-QString veriDizini() { return QStringLiteral(NUVELO_VERI_DIZINI); }
+QString kaynakDizini()
+{
+    return QStringLiteral(NUVELO_KAYNAK_DIZINI);
+}
+QString veriDizini()
+{
+    return QStringLiteral(NUVELO_VERI_DIZINI);
+}
 
 QString ciktiDizini()
 {

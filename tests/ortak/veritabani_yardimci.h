@@ -54,7 +54,8 @@ inline Gonderi ornekGonderi(const QString& gonderen = QStringLiteral("ÖZEL KARG
     g.sube = QStringLiteral("İSTANBUL OTOGAR");
     g.duzenleyen = QStringLiteral("AYŞE");
     g.duzenleyenTelefon = QStringLiteral("0212 000 00 00");
-    g.gonderen = Kisi{gonderen, QStringLiteral("Esenler / İstanbul"), gonderenTel, QStringLiteral("1234567890")};
+    g.gonderen =
+        Kisi{gonderen, QStringLiteral("Esenler / İstanbul"), gonderenTel, QStringLiteral("1234567890")};
     g.alici = Kisi{alici, QStringLiteral("KAHRAMANMARAŞ"), aliciTel, QString()};
     g.adet = 3;
     g.kargoCinsi = QStringLiteral("KOLİ");
@@ -68,7 +69,8 @@ inline Gonderi ornekGonderi(const QString& gonderen = QStringLiteral("ÖZEL KARG
 // True when a step of EXPLAIN QUERY PLAN does not walk the shipments or contacts table.
 inline bool tarayanAdimYok(const QString& adim)
 {
-    return !adim.startsWith(QStringLiteral("SCAN gonderiler")) && !adim.startsWith(QStringLiteral("SCAN kisiler"));
+    return !adim.startsWith(QStringLiteral("SCAN gonderiler")) &&
+           !adim.startsWith(QStringLiteral("SCAN kisiler"));
 }
 
 } // namespace nuvelo::test

@@ -7,12 +7,12 @@
 #include "settings/yazici_ayari_durumu.h"
 
 #include <QComboBox>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
 #include <QFuture>
 #include <QImage>
 #include <QPromise>
 #include <QVBoxLayout>
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTask>
 
 #include <memory>
 #include <vector>

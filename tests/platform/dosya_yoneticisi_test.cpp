@@ -16,7 +16,8 @@ TEST(DosyaYoneticisi, KuruluVeCalisir)
     GTEST_SKIP() << "the Windows opener is the shell's";
 #endif
     const QString program = dosyaYoneticisi();
-    ASSERT_FALSE(QStandardPaths::findExecutable(program).isEmpty()) << program.toStdString() << " kurulu değil";
+    ASSERT_FALSE(QStandardPaths::findExecutable(program).isEmpty())
+        << program.toStdString() << " kurulu değil";
     const ProgramSonucu sonuc = test::bekle(programCalistir(program, {QStringLiteral("--version")}));
     EXPECT_FALSE(sonuc.coktu);
     EXPECT_EQ(sonuc.cikisKodu, 0) << sonuc.hataCiktisi.toStdString();

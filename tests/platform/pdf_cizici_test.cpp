@@ -36,7 +36,8 @@ QByteArray ornekPdf(int sayfaSayisi = 1)
     QBuffer tampon(&pdf);
     tampon.open(QIODevice::WriteOnly);
     QPdfWriter yazici(&tampon);
-    yazici.setPageSize(QPageSize(QSizeF(genislikPt, yukseklikPt), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    yazici.setPageSize(
+        QPageSize(QSizeF(genislikPt, yukseklikPt), QPageSize::Point, QString(), QPageSize::ExactMatch));
     yazici.setPageMargins(QMarginsF());
     yazici.setResolution(72);
     QPainter boyaci(&yazici);
@@ -94,7 +95,8 @@ TEST(PdfModulu, BulunurVeBirKezYuklenir)
     // Beside the engine in the data folder, whatever the test program's own folder is.
     const QString yol = pdfModuluYolu();
     EXPECT_TRUE(QFileInfo(yol).isAbsolute());
-    EXPECT_EQ(QFileInfo(yol).canonicalFilePath(), QFileInfo(veriDosyasi("libnuvelo_pdf.so")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(yol).canonicalFilePath(),
+              QFileInfo(veriDosyasi("libnuvelo_pdf.so")).canonicalFilePath());
 
     // Several threads asking at once for the first time get the one object and all can draw with it.
     constexpr int iplikler = 6;
@@ -142,7 +144,8 @@ TEST(PdfModulu, SayfalariVeBoyutlariVerir)
 
 TEST(PdfModulu, YalnizIstenenYumusatmaylaCizer)
 {
-    struct Durum {
+    struct Durum
+    {
         PdfCizimIpuclari ipuclari;
         bool sekilGri;
         bool yaziGri;
@@ -155,7 +158,8 @@ TEST(PdfModulu, YalnizIstenenYumusatmaylaCizer)
     };
     const QByteArray pdf = ornekPdf();
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(testing::Message() << "kenar " << d.ipuclari.kenarYumusatma << ", yazı " << d.ipuclari.yaziYumusatma);
+        SCOPED_TRACE(testing::Message()
+                     << "kenar " << d.ipuclari.kenarYumusatma << ", yazı " << d.ipuclari.yaziYumusatma);
         const auto belge = pdfAc(pdf, d.ipuclari);
         ASSERT_TRUE(belge);
         const QImage resim = belge->sayfa(0)->ciz(72);
@@ -178,7 +182,8 @@ TEST(PdfModulu, EksikYaDaYabanciModulTurkceHataVerir)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("bu bir kütüphane değil");
     }
-    struct Durum {
+    struct Durum
+    {
         QString yol;
         QString metin;
     };
@@ -189,7 +194,8 @@ TEST(PdfModulu, EksikYaDaYabanciModulTurkceHataVerir)
         {yokYol, u"PDF çizim modülü bulunamadı: "_qs + yokYol + u". Nuvelo'yu yeniden kurun."_qs},
         {QString(), u"PDF çizim modülü bulunamadı: . Nuvelo'yu yeniden kurun."_qs},
         {bozukModul, u"PDF çizim modülü yüklenemedi: "_qs + bozukModul + u" ("_qs},
-        {motor, u"PDF çizim modülü bu Nuvelo sürümüne ait değil: "_qs + motor + u". Nuvelo'yu yeniden kurun."_qs},
+        {motor,
+         u"PDF çizim modülü bu Nuvelo sürümüne ait değil: "_qs + motor + u". Nuvelo'yu yeniden kurun."_qs},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yol.toStdString());

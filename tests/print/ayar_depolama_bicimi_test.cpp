@@ -24,7 +24,10 @@ protected:
         db.calistir("CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL)");
     }
 
-    QString satir(const char* anahtar) { return ayarOku(db, QString::fromLatin1(anahtar)).value_or(QStringLiteral("(yok)")); }
+    QString satir(const char* anahtar)
+    {
+        return ayarOku(db, QString::fromLatin1(anahtar)).value_or(QStringLiteral("(yok)"));
+    }
 
     QTemporaryDir klasor;
     sqlite::Baglanti db;
@@ -46,8 +49,10 @@ TEST_F(AyarDepolamaBicimi, BosDefterdeTasarimlarTamVeSikistirilmisYazilir)
     }
     EXPECT_EQ(satir("yazici_profili"), yaziciProfiliOku(ayarlariOku(db)).jsonMetni());
     EXPECT_EQ(anahtarSayisi(satir("yazici_profili")), 11u);
-    EXPECT_EQ(satir("fis_tasarimi"),
-              QStringLiteral(R"({"sablon":"klasik","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})"));
+    EXPECT_EQ(
+        satir("fis_tasarimi"),
+        QStringLiteral(
+            R"({"sablon":"klasik","buyukHarf":false,"logoGoster":true,"acikGri":false,"kimlikGizle":false})"));
     EXPECT_EQ(satir("liste_tasarimi"), satir("fis_tasarimi"));
 }
 
@@ -55,7 +60,8 @@ TEST_F(AyarDepolamaBicimi, BosDefterdeTasarimlarTamVeSikistirilmisYazilir)
 // the model's form of the same values; a second save changes nothing.
 TEST_F(AyarDepolamaBicimi, BaskaBicimdekiSatirlarSonrakiKayittaDuzelir)
 {
-    const QString tasarim = QStringLiteral("{ \"yaziOlcegi\" : 1.25,\n  \"aile\": \"lato\", \"bilinmeyen\": 7 }");
+    const QString tasarim =
+        QStringLiteral("{ \"yaziOlcegi\" : 1.25,\n  \"aile\": \"lato\", \"bilinmeyen\": 7 }");
     const QString belge = QStringLiteral("{\n  \"logoGoster\": false,\n  \"sablon\": \"klasik\"\n}");
     ayarYaz(db, QStringLiteral("yazici_profili"), QStringLiteral(R"({"dpi":250})"));
     ayarYaz(db, QStringLiteral("etiket_tasarimi"), tasarim);

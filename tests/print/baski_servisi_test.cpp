@@ -2,10 +2,10 @@
 // takes, its log line, the job counter, the driver's page, and the PDF file road.
 #include "ortak/baski_yardimci.h"
 
-#include "ortak/sahte_biriktirici.h"
 #include "core/aktif_baski.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/scene/rasterlestirici.h"
+#include "ortak/sahte_biriktirici.h"
 #include "printkit/deneme_gonderisi.h"
 
 #include <QDir>
@@ -21,7 +21,8 @@ using namespace nuvelo;
 
 namespace {
 
-class BaskiServisiTest : public ::testing::Test {
+class BaskiServisiTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -64,7 +65,8 @@ protected:
     qsizetype oncekiSatir = 0;
 };
 
-const YaziciProfili zplProfili = varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl, .komutlaBas = true});
+const YaziciProfili zplProfili =
+    varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl, .komutlaBas = true});
 const YaziciProfili suruculuProfil = varsayilanYaziciProfili.kopyala({.dil = YaziciDili::surucu});
 
 TEST_F(BaskiServisiTest, YeniServisBosBaslar)
@@ -80,11 +82,13 @@ TEST_F(BaskiServisiTest, DogrudanYaziciKomutVeyaResimYolunuSecer)
 {
     const Ayarlar a = etiketAyarlari(QStringLiteral("Zebra"), zplProfili);
     EXPECT_EQ(etiketBas(a, denemeGonderisiYap(QStringLiteral("ŞUBE"), false)), true);
-    EXPECT_TRUE(QByteArray::fromStdString(biriktirici->yazilanVeri).startsWith("~SD")) << biriktirici->yazilanVeri.substr(0, 40);
-    EXPECT_FALSE(QByteArray::fromStdString(biriktirici->yazilanVeri).contains("^GFA")
-                 && !QByteArray::fromStdString(biriktirici->yazilanVeri).contains("^BC"));
+    EXPECT_TRUE(QByteArray::fromStdString(biriktirici->yazilanVeri).startsWith("~SD"))
+        << biriktirici->yazilanVeri.substr(0, 40);
+    EXPECT_FALSE(QByteArray::fromStdString(biriktirici->yazilanVeri).contains("^GFA") &&
+                 !QByteArray::fromStdString(biriktirici->yazilanVeri).contains("^BC"));
     EXPECT_EQ(biriktirici->belgeAdi, "Nuvelo etiket");
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=basari yol=komut motor=mevcut sablon=klasik"))) << sonSatir().toStdString();
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=basari yol=komut motor=mevcut sablon=klasik")))
+        << sonSatir().toStdString();
     EXPECT_TRUE(QByteArray::fromStdString(biriktirici->yazilanVeri).contains("^BC")); // native barcode
 
     // The sample shipment always goes as a raster job, watermark included.
@@ -98,7 +102,8 @@ TEST_F(BaskiServisiTest, DogrudanYaziciKomutVeyaResimYolunuSecer)
 TEST_F(BaskiServisiTest, GunlukSatiriAlanlari)
 {
     biriktirici->bilgi = platform::HamYaziciBilgisi{"ZDesigner GK420d", "USB001", 203};
-    const Ayarlar a = etiketAyarlari(QStringLiteral("Zebra \"Depo\""), zplProfili.kopyala({.komutlaBas = false}));
+    const Ayarlar a =
+        etiketAyarlari(QStringLiteral("Zebra \"Depo\""), zplProfili.kopyala({.komutlaBas = false}));
     EXPECT_EQ(etiketBas(a, denemeGonderisiYap(QStringLiteral("ŞUBE"), false)), true);
     const QRegularExpression bicim(QStringLiteral(
         R"(\[BILGI\] \[baski\] tur=etiket yazici="Zebra "Depo"" surucu="ZDesigner GK420d" port="USB001" dil=zpl dpi=203 )"
@@ -118,7 +123,8 @@ TEST_F(BaskiServisiTest, BiriktiriciHatasiTurkceMesajlaGelirSayacGeriDoner)
         mesaj = e.mesaj();
     }
     EXPECT_TRUE(mesaj.startsWith(QStringLiteral("Yazıcı bulunamadı: \"Zebra\"."))) << mesaj.toStdString();
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=hata(EtiketBaskiHatasi) yol=resim"))) << sonSatir().toStdString();
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=hata(EtiketBaskiHatasi) yol=resim")))
+        << sonSatir().toStdString();
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayaci);
 }
 
@@ -137,20 +143,23 @@ TEST_F(BaskiServisiTest, YazicisizEtiketHicBirSeyYapmazBoslukluAdBiriktiriciyeGi
 
 TEST_F(BaskiServisiTest, SurucuYoluNetResimCozunurlugu)
 {
-    struct Durum {
+    struct Durum
+    {
         std::optional<int> bildirilen;
         int profilDpi;
         bool acik;
         const char* beklenen;
     };
     const Durum durumlar[] = {
-        {600, 203, true, "netresim=yok"},  {120, 300, true, "netresim=300dpi"}, {203, 300, true, "netresim=203dpi"},
-        {std::nullopt, 300, true, "netresim=300dpi"}, {203, 203, false, "netresim=yok"},
+        {600, 203, true, "netresim=yok"},    {120, 300, true, "netresim=300dpi"},
+        {203, 300, true, "netresim=203dpi"}, {std::nullopt, 300, true, "netresim=300dpi"},
+        {203, 203, false, "netresim=yok"},
     };
     for (const Durum& d : durumlar) {
         biriktirici->bilgi = platform::HamYaziciBilgisi{"Sürücü", "USB002", d.bildirilen};
-        const Ayarlar a = etiketAyarlari(QStringLiteral("Etiket Sürücü"),
-                                         suruculuProfil.kopyala({.dpi = d.profilDpi, .surucudeNetResim = d.acik}));
+        const Ayarlar a =
+            etiketAyarlari(QStringLiteral("Etiket Sürücü"),
+                           suruculuProfil.kopyala({.dpi = d.profilDpi, .surucudeNetResim = d.acik}));
         EXPECT_EQ(etiketBas(a, denemeGonderisiYap()), true);
         EXPECT_TRUE(sonSatir().contains(QString::fromLatin1(d.beklenen))) << sonSatir().toStdString();
         EXPECT_FALSE(sonSatir().contains(QStringLiteral(" yol="))) << sonSatir().toStdString();
@@ -160,13 +169,15 @@ TEST_F(BaskiServisiTest, SurucuYoluNetResimCozunurlugu)
 TEST_F(BaskiServisiTest, SurucuYoluSayfayiBildirirKendiKagidiniAyaraGoreKullanir)
 {
     belgeYazdirma->surucuSayfasi = platform::SayfaOlcusu{288, 432, 0, 0, 0, 0};
-    Ayarlar a = etiketAyarlari(QStringLiteral("Etiket Sürücü"), suruculuProfil.kopyala({.surucudeNetResim = false}));
+    Ayarlar a =
+        etiketAyarlari(QStringLiteral("Etiket Sürücü"), suruculuProfil.kopyala({.surucudeNetResim = false}));
     EXPECT_EQ(etiketBas(a, denemeGonderisiYap()), true);
     ASSERT_TRUE(servis.sonSurucuSayfasi().has_value());
     EXPECT_EQ(sayfaBoyutuPt(*servis.sonSurucuSayfasi()), QSizeF(288, 432));
     EXPECT_EQ(belgeYazdirma->sonYaziciAyarlari, true);
     EXPECT_EQ(belgeYazdirma->sonIsAdi, "nuvelo");
-    EXPECT_TRUE(test::pdfBilgisi(QByteArray::fromStdString(belgeYazdirma->sonPdf)).contains(QStringLiteral("288 x 432")));
+    EXPECT_TRUE(test::pdfBilgisi(QByteArray::fromStdString(belgeYazdirma->sonPdf))
+                    .contains(QStringLiteral("288 x 432")));
 
     // Without the flag the driver gets the default page (A4 with 20 mm margins).
     a = a.kopyala({.etiketSurucuAyari = false});
@@ -182,16 +193,22 @@ TEST_F(BaskiServisiTest, SurucuYoluSayfayiBildirirKendiKagidiniAyaraGoreKullanir
 TEST_F(BaskiServisiTest, BelgeIsiYaziciAyarlariniKullanmazNetResimTekSayfaResimdir)
 {
     const auto uret = [](QPageLayout sayfa) -> QCoro::Task<QByteArray> {
-        co_return sahneSayfasiYaz(EtiketSahnesi(50, 30, {SahneYazisi{.x = 2, .y = 2, .genislik = 40, .yukseklik = 10,
-                                                                     .metin = QStringLiteral("FİŞ")}}),
-                                  yaziTipleriniYukle(), sayfaBoyutuPt(sayfa), QPointF());
+        co_return sahneSayfasiYaz(
+            EtiketSahnesi(
+                50, 30,
+                {SahneYazisi{
+                    .x = 2, .y = 2, .genislik = 40, .yukseklik = 10, .metin = QStringLiteral("FİŞ")}}),
+            yaziTipleriniYukle(), sayfaBoyutuPt(sayfa), QPointF());
     };
-    EXPECT_TRUE(test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
+    EXPECT_TRUE(
+        test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
     EXPECT_EQ(belgeYazdirma->sonYaziciAyarlari, false);
-    EXPECT_TRUE(test::pdfMetni(QByteArray::fromStdString(belgeYazdirma->sonPdf)).contains(QStringLiteral("FİŞ")));
+    EXPECT_TRUE(
+        test::pdfMetni(QByteArray::fromStdString(belgeYazdirma->sonPdf)).contains(QStringLiteral("FİŞ")));
 
-    EXPECT_TRUE(test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), etiketSayfaBicimi(varsayilanAyarlar()),
-                                             varsayilanAyarlar(), uret, {.netResimDpi = 203, .ozelKagit = true})));
+    EXPECT_TRUE(
+        test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), etiketSayfaBicimi(varsayilanAyarlar()),
+                                  varsayilanAyarlar(), uret, {.netResimDpi = 203, .ozelKagit = true})));
     const QByteArray net = QByteArray::fromStdString(belgeYazdirma->sonPdf);
     EXPECT_TRUE(test::pdfMetni(net).trimmed().isEmpty()); // an image, no text
     EXPECT_TRUE(test::pdfBilgisi(net).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
@@ -205,26 +222,33 @@ TEST_F(BaskiServisiTest, KuruluOlmayanYaziciYanlisDoner)
         co_return QByteArray("%PDF");
     };
     // Letter case counts: "ofis lazer" is not "Ofis Lazer".
-    EXPECT_FALSE(test::bekle(servis.pdfBas(QStringLiteral("ofis lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
+    EXPECT_FALSE(
+        test::bekle(servis.pdfBas(QStringLiteral("ofis lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
     EXPECT_EQ(uretilen, 0);
     EXPECT_EQ(belgeYazdirma->yazdirmaSayisi, 0);
 
-    EXPECT_EQ(etiketBas(etiketAyarlari(QStringLiteral("Silinmiş Sürücü"), suruculuProfil), denemeGonderisiYap()), false);
+    EXPECT_EQ(
+        etiketBas(etiketAyarlari(QStringLiteral("Silinmiş Sürücü"), suruculuProfil), denemeGonderisiYap()),
+        false);
     EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=hata motor="))) << sonSatir().toStdString();
 
     belgeYazdirma->yazdirmaSonucu = false;
-    EXPECT_FALSE(test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
+    EXPECT_FALSE(
+        test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
 }
 
 TEST_F(BaskiServisiTest, YaziciListesiHatasiCagiranaGecer)
 {
     belgeYazdirma->listeHatasi = true;
     const auto uret = [](QPageLayout) -> QCoro::Task<QByteArray> { co_return QByteArray("%PDF"); };
-    EXPECT_THROW(test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)),
-                 platform::BelgeYazdirmaHatasi);
-    EXPECT_THROW(etiketBas(etiketAyarlari(QStringLiteral("Etiket Sürücü"), suruculuProfil), denemeGonderisiYap()),
-                 platform::BelgeYazdirmaHatasi);
-    EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=hata(BelgeYazdirmaHatasi) motor="))) << sonSatir().toStdString();
+    EXPECT_THROW(
+        test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)),
+        platform::BelgeYazdirmaHatasi);
+    EXPECT_THROW(
+        etiketBas(etiketAyarlari(QStringLiteral("Etiket Sürücü"), suruculuProfil), denemeGonderisiYap()),
+        platform::BelgeYazdirmaHatasi);
+    EXPECT_TRUE(sonSatir().contains(QStringLiteral("sonuc=hata(BelgeYazdirmaHatasi) motor=")))
+        << sonSatir().toStdString();
 }
 
 TEST_F(BaskiServisiTest, PdfYazicisiEtiketiDosyayaKaydederAcar)
@@ -238,7 +262,8 @@ TEST_F(BaskiServisiTest, PdfYazicisiEtiketiDosyayaKaydederAcar)
     const QDir klasor(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları")));
     const QStringList dosyalar = klasor.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(dosyalar.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^nuvelo_\\d{13}\\.pdf$")).match(dosyalar[0]).hasMatch()) << dosyalar[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^nuvelo_\\d{13}\\.pdf$")).match(dosyalar[0]).hasMatch())
+        << dosyalar[0].toStdString();
     ASSERT_EQ(acilanlar, QStringList{klasor.filePath(dosyalar[0])});
     QFile dosya(acilanlar[0]);
     ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
@@ -285,7 +310,8 @@ TEST_F(BaskiServisiTest, UretimHatasiSayaciIndirirCagiranaGecer)
         throw std::runtime_error("yapılamadı");
         co_return QByteArray();
     };
-    EXPECT_THROW(test::bekle(servis.pdfBas(pdfYazicisi, belgeSayfasi(), varsayilanAyarlar(), bozuk)), std::runtime_error);
+    EXPECT_THROW(test::bekle(servis.pdfBas(pdfYazicisi, belgeSayfasi(), varsayilanAyarlar(), bozuk)),
+                 std::runtime_error);
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayaci);
 }
 
@@ -296,20 +322,23 @@ namespace {
 TEST_F(BaskiServisiTest, FisBelgeYazicisineYaDaDosyayaGider)
 {
     const Gonderi g = denemeGonderisiYap(QStringLiteral("MERKEZ ŞUBE"), false);
-    EXPECT_EQ(test::bekle(servis.fisBas(g, varsayilanAyarlar().kopyala({.fisYazici = QString()}), yaziTipleriniYukle())),
+    EXPECT_EQ(test::bekle(servis.fisBas(g, varsayilanAyarlar().kopyala({.fisYazici = QString()}),
+                                        yaziTipleriniYukle())),
               std::nullopt);
     EXPECT_EQ(belgeYazdirma->yazdirmaSayisi, 0);
 
-    const Ayarlar a = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Ofis Lazer"), .fisKopya = 2,
-                                                   .etiketSurucuAyari = true});
+    const Ayarlar a = varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("Ofis Lazer"), .fisKopya = 2, .etiketSurucuAyari = true});
     EXPECT_EQ(test::bekle(servis.fisBas(g, a, yaziTipleriniYukle())), true);
     EXPECT_EQ(belgeYazdirma->sonYazici, "Ofis Lazer");
     EXPECT_EQ(belgeYazdirma->sonYaziciAyarlari, false); // a document never takes the driver's paper
     const QString bilgi = test::pdfBilgisi(QByteArray::fromStdString(belgeYazdirma->sonPdf));
     EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << bilgi.toStdString();
-    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 42\\d")))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 42\\d"))))
+        << bilgi.toStdString();
 
-    EXPECT_EQ(test::bekle(servis.fisBas(g, a.kopyala({.fisYazici = pdfYazicisi}), yaziTipleriniYukle())), true);
+    EXPECT_EQ(test::bekle(servis.fisBas(g, a.kopyala({.fisYazici = pdfYazicisi}), yaziTipleriniYukle())),
+              true);
     ASSERT_EQ(acilanlar.size(), 1);
     QFile dosya(acilanlar[0]);
     ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));

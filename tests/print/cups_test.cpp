@@ -1,7 +1,7 @@
 // The spooler against a real CUPS scheduler: a raw queue whose socket:// device is a listener on
 // 127.0.0.1 stands in for a network label printer.
-#include "print/ham_baski_gonderici.h"
 #include "ortak/cups_kuyrugu.h"
+#include "print/ham_baski_gonderici.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,8 +17,8 @@ namespace {
 
 using test::DinleyiciYazici;
 using test::GeciciKuyruk;
-using test::yonetimKomutu;
 using test::hamGonderimSonucu;
+using test::yonetimKomutu;
 
 TEST(CupsKuyrugu, IsBaytlariYaziciyaAynenGider)
 {

@@ -2,10 +2,10 @@
 // command jobs, and the page itself read back with poppler's tools.
 #include "ortak/baski_yardimci.h"
 
+#include "labels/classic/klasik_olcum.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/scene/etiket_pdf.h"
-#include "labels/classic/klasik_olcum.h"
 #include "printkit/deneme_gonderisi.h"
 
 #include "ortak/test_yardimci.h"
@@ -25,7 +25,8 @@ constexpr double mm = 72.0 / 25.4;
 TEST(EtiketSayfaKonumu, OfsetlerVeSinirlar)
 {
     const QPageLayout dortAltiInc = sayfaBicimi(288, 432);
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         double sol, ust;
         std::optional<QPageLayout> sayfa;
@@ -56,12 +57,19 @@ TEST(EtiketSayfaKonumu, OfsetlerVeSinirlar)
 
 TEST(EtiketSahnesiKaydir, KonumlarKayarGerisiKalir)
 {
-    SahneYazisi yazi{.x = 1, .y = 2, .genislik = 30, .yukseklik = 5, .metin = QStringLiteral("ANKARA"),
-                     .griZemin = true, .yaziAilesi = QStringLiteral("anton"), .rol = QStringLiteral("varis")};
-    const EtiketSahnesi sahne(50, 30,
-                              {yazi, SahneCizgisi{.x = 0, .y = 10, .uzunluk = 50, .kalinlik = 0.5},
-                               SahneBarkodu{.x = 3, .y = 12, .genislik = 40, .yukseklik = 10, .veri = QStringLiteral("TR1")}},
-                              true);
+    SahneYazisi yazi{.x = 1,
+                     .y = 2,
+                     .genislik = 30,
+                     .yukseklik = 5,
+                     .metin = QStringLiteral("ANKARA"),
+                     .griZemin = true,
+                     .yaziAilesi = QStringLiteral("anton"),
+                     .rol = QStringLiteral("varis")};
+    const EtiketSahnesi sahne(
+        50, 30,
+        {yazi, SahneCizgisi{.x = 0, .y = 10, .uzunluk = 50, .kalinlik = 0.5},
+         SahneBarkodu{.x = 3, .y = 12, .genislik = 40, .yukseklik = 10, .veri = QStringLiteral("TR1")}},
+        true);
     EXPECT_EQ(kaydir(sahne, 0, 0), sahne);
 
     const EtiketSahnesi kaymis = kaydir(sahne, 1.5, -2);
@@ -77,7 +85,8 @@ TEST(EtiketSahnesiKaydir, KonumlarKayarGerisiKalir)
     EXPECT_EQ(std::get<SahneBarkodu>(kaymis.ogeler()[2]).veri, QStringLiteral("TR1"));
 }
 
-class EtiketSayfasi : public ::testing::Test {
+class EtiketSayfasi : public ::testing::Test
+{
 protected:
     void SetUp() override { test::yaziTipleriHazirla(); }
 };
@@ -85,8 +94,8 @@ protected:
 QByteArray ornekEtiketSayfasi(const Gonderi& g, const std::optional<QPageLayout>& sayfa, double sol = 0)
 {
     const Ayarlar a = varsayilanAyarlar();
-    return sahnePdfOlustur(g, yaziTipleriniYukle(), std::nullopt, a.etiketMotoru, etiketTasarimiOku(a), 104, sol, 0,
-                           101.6, false, sayfa);
+    return sahnePdfOlustur(g, yaziTipleriniYukle(), std::nullopt, a.etiketMotoru, etiketTasarimiOku(a), 104,
+                           sol, 0, 101.6, false, sayfa);
 }
 
 TEST_F(EtiketSayfasi, TekSayfaEtiketBoyundaTakipKoduVeDenemeYazisiOkunur)
@@ -96,7 +105,8 @@ TEST_F(EtiketSayfasi, TekSayfaEtiketBoyundaTakipKoduVeDenemeYazisiOkunur)
     const QString bilgi = test::pdfBilgisi(pdf);
     EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << bilgi.toStdString();
     // The writer rounds the box to whole points: 294.8 × 288.
-    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+29[45](\\.\\d+)? x 288")))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Page size:\\s+29[45](\\.\\d+)? x 288"))))
+        << bilgi.toStdString();
     const QString metin = test::pdfMetni(pdf);
     EXPECT_TRUE(metin.contains(takipNumarasi(g))) << metin.toStdString();
     test::pdfPngYap(pdf, QStringLiteral("baski_etiket_sayfasi"));
@@ -107,7 +117,8 @@ TEST_F(EtiketSayfasi, TekSayfaEtiketBoyundaTakipKoduVeDenemeYazisiOkunur)
     }
 
     // The sample's own texts may say DENEME too; the watermark adds one more word.
-    const QString gercek = test::pdfMetni(ornekEtiketSayfasi(denemeGonderisiYap(QStringLiteral("DENEME ŞUBESİ"), false), std::nullopt));
+    const QString gercek = test::pdfMetni(
+        ornekEtiketSayfasi(denemeGonderisiYap(QStringLiteral("DENEME ŞUBESİ"), false), std::nullopt));
     EXPECT_EQ(metin.count(QStringLiteral("DENEME")), gercek.count(QStringLiteral("DENEME")) + 1)
         << metin.toStdString() << gercek.toStdString();
 }
@@ -116,8 +127,10 @@ TEST_F(EtiketSayfasi, SurucuSayfasindaEtiketOrtalanirVeKaydirilir)
 {
     const QPageLayout sayfa = sayfaBicimi(4 * 72, 6 * 72);
     const Gonderi g = denemeGonderisiYap(QStringLiteral("ŞUBE"), false);
-    const QString png = test::pdfPngYap(ornekEtiketSayfasi(g, sayfa), QStringLiteral("baski_surucu_sayfasi"), 72);
-    const QString kayik = test::pdfPngYap(ornekEtiketSayfasi(g, sayfa, 15), QStringLiteral("baski_surucu_sayfasi_sag"), 72);
+    const QString png =
+        test::pdfPngYap(ornekEtiketSayfasi(g, sayfa), QStringLiteral("baski_surucu_sayfasi"), 72);
+    const QString kayik =
+        test::pdfPngYap(ornekEtiketSayfasi(g, sayfa, 15), QStringLiteral("baski_surucu_sayfasi_sag"), 72);
     const QImage orta(png), sag(kayik);
     ASSERT_EQ(orta.size(), QSize(288, 432));
     // Ink below the label (101.6 mm = 288 pt) would mean the label was not placed at the top.
@@ -144,10 +157,12 @@ TEST_F(EtiketSayfasi, SurucuSayfasindaEtiketOrtalanirVeKaydirilir)
 
 TEST_F(EtiketSayfasi, CozulemeyenResimAtlanirSahneOrtalanir)
 {
-    const EtiketSahnesi sahne(50, 30,
-                              {SahneResmi{.x = 0, .y = 0, .genislik = 50, .yukseklik = 30, .resim = QByteArray("bozuk")},
-                               SahneYazisi{.x = 0, .y = 0, .genislik = 50, .yukseklik = 10, .metin = QStringLiteral("İZMİR")}});
-    const QByteArray pdf = test::bekle(ortaliSahnePdfOlustur(sahne, yaziTipleriniYukle(), sayfaBicimi(200, 100)));
+    const EtiketSahnesi sahne(
+        50, 30,
+        {SahneResmi{.x = 0, .y = 0, .genislik = 50, .yukseklik = 30, .resim = QByteArray("bozuk")},
+         SahneYazisi{.x = 0, .y = 0, .genislik = 50, .yukseklik = 10, .metin = QStringLiteral("İZMİR")}});
+    const QByteArray pdf =
+        test::bekle(ortaliSahnePdfOlustur(sahne, yaziTipleriniYukle(), sayfaBicimi(200, 100)));
     EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("İZMİR")));
     const QImage r(test::pdfPngYap(pdf, QStringLiteral("baski_ortali_sahne"), 72));
     ASSERT_EQ(r.size(), QSize(200, 100));

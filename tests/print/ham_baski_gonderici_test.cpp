@@ -1,6 +1,6 @@
 // The raw sender over a spooler that fails on command: message, suffix and the calls that follow.
-#include "print/ham_baski_gonderici.h"
 #include "ortak/sahte_biriktirici.h"
+#include "print/ham_baski_gonderici.h"
 
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>

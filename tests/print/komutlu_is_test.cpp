@@ -88,7 +88,8 @@ TEST(KomutluIs, ZplHerEtiketKendiBoyuyla)
     // The second label is a test scene (no bitmap part here) of another size, with a wider module.
     const EtiketSahnesi ikinci(30, 10, {barkod(0, 0, 30, "A", 0.5)}, true); // 240 × 80 dots
     SahteBitmap bitmap;
-    const QByteArray is = komutProgramiOlustur(ZplYazici(), {ilkEtiket, ikinci}, 203, 0, 35, bitmap.uretici());
+    const QByteArray is =
+        komutProgramiOlustur(ZplYazici(), {ilkEtiket, ikinci}, 203, 0, 35, bitmap.uretici());
 
     const QByteArray bitler = SahteBitmap::bitler(50, 160);
     const QByteArray beklenen = "~SD11\n^XA\n^PW400\n^LL160\n^LH0,0\n^PR2\n"
@@ -116,7 +117,8 @@ TEST(KomutluIs, EplBaslikBirKezTersBitlerVeBarkodlar)
 {
     const EtiketSahnesi deneme(50, 20, {barkod(5, 8, 40, "NV-12345678")}, true);
     SahteBitmap bitmap;
-    const QByteArray is = komutProgramiOlustur(EplYazici(), {ilkEtiket, deneme}, 203, 2, 100, bitmap.uretici());
+    const QByteArray is =
+        komutProgramiOlustur(EplYazici(), {ilkEtiket, deneme}, 203, 2, 100, bitmap.uretici());
 
     const QByteArray beklenen = "\nq400\nQ160,24\nD15\nS4\n"
                                 "N\nGW0,0,50,160," +
@@ -139,7 +141,8 @@ TEST(KomutluIs, TsplBaslikIlkEtiketinBoyuyla)
 {
     const EtiketSahnesi ikinci(50, 20, {});
     SahteBitmap bitmap;
-    const QByteArray is = komutProgramiOlustur(TsplYazici(), {ilkEtiket, ikinci}, 203, 1, 50, bitmap.uretici());
+    const QByteArray is =
+        komutProgramiOlustur(TsplYazici(), {ilkEtiket, ikinci}, 203, 1, 50, bitmap.uretici());
 
     const QByteArray parca = "BITMAP 0,0,50,160,0," + tersCevir(SahteBitmap::bitler(50, 160)) + "\r\n";
     const QByteArray beklenen =
@@ -162,8 +165,10 @@ TEST(KomutluIs, BoyutKarisimiYalnizZpldeOlur)
     const std::vector<EtiketSahnesi> karisik{ilkEtiket, EtiketSahnesi(50, 25, {})};
     SahteBitmap bitmap;
     const QString beklenen = QStringLiteral("Aynı işteki etiketlerin boyutu aynı olmalı.");
-    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(EplYazici(), karisik, 203, 1, 50, bitmap.uretici()); }), beklenen);
-    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(TsplYazici(), karisik, 203, 1, 50, bitmap.uretici()); }), beklenen);
+    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(EplYazici(), karisik, 203, 1, 50, bitmap.uretici()); }),
+              beklenen);
+    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(TsplYazici(), karisik, 203, 1, 50, bitmap.uretici()); }),
+              beklenen);
     // Checked before any label is drawn.
     EXPECT_TRUE(bitmap.istenen.empty());
     EXPECT_NO_THROW(komutProgramiOlustur(ZplYazici(), karisik, 203, 1, 50, bitmap.uretici()));
@@ -178,9 +183,12 @@ TEST(KomutluIs, GecersizBarkodVerisiIsiBitirir)
         QStringLiteral("veri: Barkod verisi yalnızca harf, rakam, boşluk ve \"-\" içerebilir "
                        "(yazıcı komutu güvenliği). (A^XZ^XA)");
     SahteBitmap bitmap;
-    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(ZplYazici(), sahneler, 203, 1, 50, bitmap.uretici()); }), beklenen);
-    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(EplYazici(), sahneler, 203, 1, 50, bitmap.uretici()); }), beklenen);
-    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(TsplYazici(), sahneler, 203, 1, 50, bitmap.uretici()); }), beklenen);
+    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(ZplYazici(), sahneler, 203, 1, 50, bitmap.uretici()); }),
+              beklenen);
+    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(EplYazici(), sahneler, 203, 1, 50, bitmap.uretici()); }),
+              beklenen);
+    EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(TsplYazici(), sahneler, 203, 1, 50, bitmap.uretici()); }),
+              beklenen);
     EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(ZplYazici(), {}, 203, 1, 50, bitmap.uretici()); }),
               QStringLiteral("En az bir etiket sahnesi gerekir."));
     EXPECT_EQ(hataMetni([&] { komutProgramiOlustur(EplYazici(), {ilkEtiket}, 0, 1, 50, bitmap.uretici()); }),

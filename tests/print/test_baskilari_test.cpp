@@ -6,8 +6,8 @@
 
 #include "core/aktif_baski.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/scene/etiket_pdf.h"
 #include "labels/languages/komut_dili.h"
+#include "labels/scene/etiket_pdf.h"
 #include "print/test_etiketleri.h"
 
 #include <QFile>

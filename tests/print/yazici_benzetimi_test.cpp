@@ -1,9 +1,9 @@
 // A label scene through the real scene bitmap into a command job, then "printed" by a small
 // interpreter of the ZPL it uses and read back with zbarimg, a decoder we did not write.
 #include "labels/languages/epl_yazici.h"
-#include "labels/scene/kod128.h"
 #include "labels/languages/tspl_yazici.h"
 #include "labels/languages/zpl_yazici.h"
+#include "labels/scene/kod128.h"
 #include "ortak/test_yardimci.h"
 
 #include <QDir>
@@ -151,7 +151,8 @@ TEST_F(YaziciBenzetimi, YalnizBarkodluEtiketteBitmapYok)
     barkod.yukseklik = 10;
     barkod.veri = QStringLiteral("A1");
     barkod.modulMm = 0.25;
-    const QByteArray is = QCoro::waitFor(komutProgramiYaz(YaziciDili::epl, {EtiketSahnesi(100, 30, {barkod})}, 203, 1, 50));
+    const QByteArray is =
+        QCoro::waitFor(komutProgramiYaz(YaziciDili::epl, {EtiketSahnesi(100, 30, {barkod})}, 203, 1, 50));
     // "A1" is 57 modules = 114 dots, centred on its 479-dot cell from dot 80.
     EXPECT_EQ(is, QByteArray("\nq799\nQ240,24\nD8\nS3\nN\nB262,40,0,1,2,2,80,N,\"A1\"\nP1\n"));
 }

@@ -1,6 +1,6 @@
 // Recognition of an installed printer reads the driver through the spooler and falls back to the name.
-#include "print/yazici_tahmini_al.h"
 #include "ortak/sahte_biriktirici.h"
+#include "print/yazici_tahmini_al.h"
 
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
@@ -25,7 +25,8 @@ TEST(YaziciTahminiAl, SurucuAdiVeCozunurlukTahmineGirer)
     sahte->bilgi = platform::HamYaziciBilgisi{std::string("ZDesigner GK420d"), std::string("USB001"), 203};
     // The queue's own name says nothing; the driver tells the model.
     const YaziciTahmini tahmin = tahminAl(QStringLiteral("Kargo Etiket"), sahte);
-    EXPECT_EQ(tahmin, yaziciTahminEt(QStringLiteral("Kargo Etiket"), QStringLiteral("ZDesigner GK420d"), 203));
+    EXPECT_EQ(tahmin,
+              yaziciTahminEt(QStringLiteral("Kargo Etiket"), QStringLiteral("ZDesigner GK420d"), 203));
     EXPECT_EQ(sahte->acilanAd, "Kargo Etiket");
     EXPECT_NE(tahmin.dil, TanimaDili::surucu);
 }

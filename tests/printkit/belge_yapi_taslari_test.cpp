@@ -1,7 +1,7 @@
 // Document building blocks: Turkish upper-casing, text widths, font choice, office identity and
 // the test watermark checked in a real PDF with poppler's tools.
-#include "printkit/belge_yapi_taslari.h"
 #include "ortak/test_yardimci.h"
+#include "printkit/belge_yapi_taslari.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ QString calistir(const QString& program, const QStringList& argumanlar)
     QProcess surec;
     surec.start(program, argumanlar);
     EXPECT_TRUE(surec.waitForFinished(60'000)) << program.toStdString();
-    EXPECT_EQ(surec.exitCode(), 0) << program.toStdString() << ": " << surec.readAllStandardError().toStdString();
+    EXPECT_EQ(surec.exitCode(), 0) << program.toStdString() << ": "
+                                   << surec.readAllStandardError().toStdString();
     return QString::fromUtf8(surec.readAllStandardOutput());
 }
 
@@ -36,7 +37,11 @@ QString calistir(const QString& program, const QStringList& argumanlar)
 
 TEST(TurkceBuyukHarf, NoktaliVeNoktasizIAyrilir)
 {
-    const struct { const char16_t* girdi; const char16_t* beklenen; } tablo[] = {
+    const struct
+    {
+        const char16_t* girdi;
+        const char16_t* beklenen;
+    } tablo[] = {
         {u"izmir ırmak", u"İZMİR IRMAK"},
         {u"şğüöç", u"ŞĞÜÖÇ"},
         {u"İstanbul Iğdır", u"İSTANBUL IĞDIR"},
@@ -60,7 +65,8 @@ TEST(MetinGenisligi, OlcumYaziTipiyleToplanirVePuntoylaOlceklenir)
     // Heavier cuts of a family are wider; another family measures differently.
     EXPECT_GT(metinGenisligi(k, YaziTipi::siyah, QStringLiteral("İZMİR"), 10),
               metinGenisligi(k, YaziTipi::normal, QStringLiteral("İZMİR"), 10));
-    EXPECT_NE(metinGenisligi(belgeYaziTipiSec(k, QStringLiteral("lato")), YaziTipi::normal, QStringLiteral("İZMİR"), 10),
+    EXPECT_NE(metinGenisligi(belgeYaziTipiSec(k, QStringLiteral("lato")), YaziTipi::normal,
+                             QStringLiteral("İZMİR"), 10),
               metinGenisligi(k, YaziTipi::normal, QStringLiteral("İZMİR"), 10));
 }
 
@@ -86,11 +92,12 @@ TEST(SubeKimligi, LogoBayragiKapaliykenLogoYok)
 
     ayarlar.logoVar = false;
     EXPECT_EQ(subeKimligiOlustur(yuklu, ayarlar),
-              (SubeKimligi{QStringLiteral("  0212 000 00 00 "), QStringLiteral("Teşekkür ederiz."), std::nullopt, std::nullopt}));
+              (SubeKimligi{QStringLiteral("  0212 000 00 00 "), QStringLiteral("Teşekkür ederiz."),
+                           std::nullopt, std::nullopt}));
     ayarlar.logoVar = true;
     EXPECT_EQ(subeKimligiOlustur(yuklu, ayarlar),
-              (SubeKimligi{QStringLiteral("  0212 000 00 00 "), QStringLiteral("Teşekkür ederiz."), QByteArray("belge"),
-                           QByteArray("etiket")}));
+              (SubeKimligi{QStringLiteral("  0212 000 00 00 "), QStringLiteral("Teşekkür ederiz."),
+                           QByteArray("belge"), QByteArray("etiket")}));
     const SubeKimligi logosuz = subeKimligiOlustur(Logolar{}, ayarlar);
     EXPECT_FALSE(logosuz.belgeLogosu);
     EXPECT_FALSE(logosuz.etiketLogosu);
@@ -104,8 +111,8 @@ TEST(DenemeFiligrani, PdfteGercekYaziOlarakVeEgikDurur)
     {
         QPdfWriter yazici(yol);
         yazici.setResolution(300);
-        yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20),
-                                         QPageLayout::Millimeter));
+        yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
         QPainter boya(&yazici);
         boya.drawText(QPointF(10, 100), QStringLiteral("Fiş içeriği"));
         denemeFiligrani(k, 96).ciz(boya, QRectF(0, 0, yazici.width(), yazici.height()));
@@ -129,8 +136,14 @@ TEST(DenemeFiligrani, PdfteGercekYaziOlarakVeEgikDurur)
             if (g > 245)
                 continue;
             koyu += g < 190;
-            if (x < sayfa.width() / 3) { solY += y; ++sol; }
-            if (x > 2 * sayfa.width() / 3) { sagY += y; ++sag; }
+            if (x < sayfa.width() / 3) {
+                solY += y;
+                ++sol;
+            }
+            if (x > 2 * sayfa.width() / 3) {
+                sagY += y;
+                ++sag;
+            }
         }
     ASSERT_GT(sol, 20);
     ASSERT_GT(sag, 20);

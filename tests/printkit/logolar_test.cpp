@@ -79,7 +79,8 @@ TEST(Logolar, IkiDosyaBirLogoSayilir)
     const QByteArray belge = ornekPng(60, 30);
     const QByteArray etiket = ornekPng(22, 13);
     const QByteArray jpeg = kodla(QImage::fromData(belge), "JPEG");
-    const struct {
+    const struct
+    {
         const char* ad;
         std::optional<QByteArray> logo, logoEtiket;
         bool dolu;

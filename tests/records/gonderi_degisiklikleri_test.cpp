@@ -25,7 +25,11 @@ protected:
         id = *GonderiDeposu(db).gonderiKaydet(g, std::nullopt).id;
     }
     sqlite::Baglanti& b() { return vt.servis->veritabani(); }
-    QVariant sutun(const char* ad) { return tekDeger(b(), QStringLiteral("SELECT %1 FROM gonderiler WHERE id = ?").arg(QLatin1String(ad)), {id}); }
+    QVariant sutun(const char* ad)
+    {
+        return tekDeger(b(), QStringLiteral("SELECT %1 FROM gonderiler WHERE id = ?").arg(QLatin1String(ad)),
+                        {id});
+    }
 
     GeciciVeritabani vt;
     qint64 id = 0;
@@ -52,7 +56,8 @@ TEST_F(GonderiDegisiklikTesti, IkinciIptalHicbirSeyDegistirmez)
 
 TEST_F(GonderiDegisiklikTesti, DuzeltmeSatirlari)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         int adet;
         std::optional<double> ucret;
@@ -106,9 +111,14 @@ TEST_F(GonderiDegisiklikTesti, KurusaKadarAyniTutarDegisiklikSayilmaz)
 
 TEST(AdetGecerliMi, Sinirlar)
 {
-    const std::pair<const char*, std::optional<int>> durumlar[] = {
-        {"1", 1}, {" 9999 ", 9999}, {"0", std::nullopt}, {"10000", std::nullopt}, {"abc", std::nullopt},
-        {"", std::nullopt}, {"2,5", std::nullopt}, {"-3", std::nullopt}};
+    const std::pair<const char*, std::optional<int>> durumlar[] = {{"1", 1},
+                                                                   {" 9999 ", 9999},
+                                                                   {"0", std::nullopt},
+                                                                   {"10000", std::nullopt},
+                                                                   {"abc", std::nullopt},
+                                                                   {"", std::nullopt},
+                                                                   {"2,5", std::nullopt},
+                                                                   {"-3", std::nullopt}};
     for (const auto& [metin, beklenen] : durumlar)
         EXPECT_EQ(adetGecerliMi(QString::fromUtf8(metin)), beklenen) << metin;
     EXPECT_TRUE(tutarlarAyniMi(std::nullopt, std::nullopt));

@@ -1,7 +1,7 @@
 // The shared filter through its five settings keys: written, the database closed and opened again,
 // read back; absent or damaged keys leave their part as it was.
-#include "records/gonderi_filtresi.h"
 #include "contacts/kisi_deposu.h"
+#include "records/gonderi_filtresi.h"
 
 #include "core/ayarlar.h"
 #include "ortak/veritabani_yardimci.h"
@@ -19,8 +19,10 @@ protected:
     void SetUp() override
     {
         VeritabaniServisi& db = vt.ac();
-        kisi = KisiDeposu(db).kisiGetir(KisiDeposu(db).kisiEkle(Kisi{QStringLiteral("ŞAHİN GIDA"), {}, QStringLiteral("0555 444 55 66"), {}},
-                                        KisiRolu::alici))
+        kisi = KisiDeposu(db)
+                   .kisiGetir(KisiDeposu(db).kisiEkle(
+                       Kisi{QStringLiteral("ŞAHİN GIDA"), {}, QStringLiteral("0555 444 55 66"), {}},
+                       KisiRolu::alici))
                    .value();
     }
     VeritabaniServisi& yenidenAc()
@@ -28,7 +30,10 @@ protected:
         vt.servis.reset();
         return vt.ac();
     }
-    void yaz(const QString& anahtar, const QString& deger) { ayarYaz(vt.servis->veritabani(), anahtar, deger); }
+    void yaz(const QString& anahtar, const QString& deger)
+    {
+        ayarYaz(vt.servis->veritabani(), anahtar, deger);
+    }
     std::optional<QString> oku(const QString& anahtar) { return ayarOku(vt.servis->veritabani(), anahtar); }
 
     GeciciVeritabani vt;
@@ -97,7 +102,8 @@ TEST_F(GonderiFiltresiTesti, HazirDonemYuklenirkenBugunIcinYenidenHesaplanir)
 
 TEST_F(GonderiFiltresiTesti, KayitliAralikDenetlenir)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         const char* bas;
         const char* bit;

@@ -1,7 +1,7 @@
 // The shipment condition (text and arguments in their fixed order) and the store's rows and counts
 // on a small database: day bounds, id matches, paging and the contact's role.
-#include "records/kayit_deposu.h"
 #include "contacts/kisi_deposu.h"
+#include "records/kayit_deposu.h"
 #include "shipments/gonderi_deposu.h"
 
 #include "ortak/veritabani_yardimci.h"
@@ -22,16 +22,18 @@ TEST(KosulMetni, TumParcalarSabitSiradaVeArgumanlarAyniSirada)
     s.kisiId = 7;
     s.iptalHaric = true;
     const GonderiKosulu k = gonderiKosuluKur(s);
-    EXPECT_EQ(k.kosul, QStringLiteral("(arama LIKE ?) AND (arama LIKE ? OR id = ?) AND (gonderen_id = ? OR alici_id = ?)"
-                                      " AND tarih >= ? AND tarih < ? AND iptal = 0"));
-    EXPECT_EQ(k.argumanlar, (QVariantList{QStringLiteral("%sahin%"), QStringLiteral("%42%"), qint64(42), qint64(7),
-                                          qint64(7), QStringLiteral("2025-03-01T00:00:00.000"),
+    EXPECT_EQ(k.kosul, QStringLiteral(
+                           "(arama LIKE ?) AND (arama LIKE ? OR id = ?) AND (gonderen_id = ? OR alici_id = ?)"
+                           " AND tarih >= ? AND tarih < ? AND iptal = 0"));
+    EXPECT_EQ(k.argumanlar, (QVariantList{QStringLiteral("%sahin%"), QStringLiteral("%42%"), qint64(42),
+                                          qint64(7), qint64(7), QStringLiteral("2025-03-01T00:00:00.000"),
                                           QStringLiteral("2025-04-01T00:00:00.000")}));
 }
 
 TEST(KosulMetni, FiltreTablosu)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         GonderiSorgusu sorgu;
         const char* kosul;
@@ -60,7 +62,9 @@ TEST(KosulMetni, FiltreTablosu)
         {"gönderen", gonderen, "gonderen_id = ?", {qint64(9)}},
         {"alıcı", alici, "alici_id = ?", {qint64(9)}},
         {"kişisiz rol koşul eklemez", kisisizRol, "", {}},
-        {"tek gün yıl sonu", yilSonu, "tarih >= ? AND tarih < ?",
+        {"tek gün yıl sonu",
+         yilSonu,
+         "tarih >= ? AND tarih < ?",
          {QStringLiteral("2025-12-31T00:00:00.000"), QStringLiteral("2026-01-01T00:00:00.000")}},
         // 30 digits do not fit an id: the word is searched as text only, nothing throws.
         {"30 haneli sayı", uzunSayi, "(arama LIKE ?)", {QStringLiteral("%123456789012345678901234567890%")}},
@@ -83,18 +87,24 @@ protected:
         VeritabaniServisi& db = vt.ac();
         // A contact is a name with its phone: each party keeps one phone in both roles.
         const auto telefon = [](const QString& ad) {
-            return ad.startsWith(QStringLiteral("ŞAHİN")) ? QStringLiteral("0555 444 55 66") : QStringLiteral("0532 111 22 33");
+            return ad.startsWith(QStringLiteral("ŞAHİN")) ? QStringLiteral("0555 444 55 66")
+                                                          : QStringLiteral("0532 111 22 33");
         };
         const auto kaydet = [&](const QDateTime& tarih, const QString& gonderen, const QString& alici) {
             Gonderi g = test::ornekGonderi(gonderen, telefon(gonderen), alici, telefon(alici));
             g.tarih = tarih;
             return *GonderiDeposu(db).gonderiKaydet(g, std::nullopt).id;
         };
-        ids << kaydet(QDateTime(QDate(2025, 3, 6), QTime(23, 59, 59, 999)), QStringLiteral("ÖZEL KARGO"), QStringLiteral("ŞAHİN GIDA"));
-        ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(0, 0)), QStringLiteral("ŞAHİN GIDA"), QStringLiteral("ÖZEL KARGO"));
-        ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59, 999)), QStringLiteral("IŞIK TEKSTİL"), QStringLiteral("ŞAHİN GIDA"));
-        ids << kaydet(QDateTime(QDate(2025, 3, 8), QTime(0, 0)), QStringLiteral("ÖZEL KARGO"), QStringLiteral("IŞIK TEKSTİL"));
-        ids << kaydet(QDateTime(QDate(2025, 3, 9), QTime(10, 0)), QStringLiteral("ÇELİK YAPI"), QStringLiteral("ŞAHİN GIDA"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 6), QTime(23, 59, 59, 999)), QStringLiteral("ÖZEL KARGO"),
+                      QStringLiteral("ŞAHİN GIDA"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(0, 0)), QStringLiteral("ŞAHİN GIDA"),
+                      QStringLiteral("ÖZEL KARGO"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59, 999)), QStringLiteral("IŞIK TEKSTİL"),
+                      QStringLiteral("ŞAHİN GIDA"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 8), QTime(0, 0)), QStringLiteral("ÖZEL KARGO"),
+                      QStringLiteral("IŞIK TEKSTİL"));
+        ids << kaydet(QDateTime(QDate(2025, 3, 9), QTime(10, 0)), QStringLiteral("ÇELİK YAPI"),
+                      QStringLiteral("ŞAHİN GIDA"));
         db.veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = ?"), {ids[4]});
         sahin = KisiDeposu(db).kisiAra(QStringLiteral("şahin gıda"), 1).first().id;
     }
@@ -125,7 +135,8 @@ TEST_F(KayitDeposuTesti, SayiKelimesiIdyiDeBulur)
 {
     KayitDeposu depo(*vt.servis);
     // An id whose digits appear in no search text: only the id can match.
-    vt.servis->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET id = 987654 WHERE id = ?"), {ids[2]});
+    vt.servis->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET id = 987654 WHERE id = ?"),
+                                     {ids[2]});
     GonderiSorgusu s;
     s.arama = QStringLiteral("987654");
     EXPECT_EQ(idler(depo.gonderileriSorgula(s)), (QList<qint64>{987654}));
@@ -137,7 +148,8 @@ TEST_F(KayitDeposuTesti, SayiKelimesiIdyiDeBulur)
 TEST_F(KayitDeposuTesti, FisNumarasiBasildigiGibi)
 {
     KayitDeposu depo(*vt.servis);
-    struct Durum {
+    struct Durum
+    {
         QString metin;
         QList<qint64> beklenen;
     };
@@ -215,7 +227,8 @@ namespace {
 QString sorguPlani(sqlite::Baglanti& vt, const GonderiSorgusu& s, bool sayim)
 {
     const GonderiKosulu k = gonderiKosuluKur(s);
-    QString sql = sayim ? QStringLiteral("SELECT COUNT(*) AS n FROM gonderiler") : QStringLiteral("SELECT * FROM gonderiler");
+    QString sql = sayim ? QStringLiteral("SELECT COUNT(*) AS n FROM gonderiler")
+                        : QStringLiteral("SELECT * FROM gonderiler");
     if (!k.kosul.isEmpty())
         sql += QStringLiteral(" WHERE ") + k.kosul;
     QVariantList argumanlar = k.argumanlar;
@@ -251,16 +264,21 @@ TEST(KayitSorguPlani, IndekslerSayfaVeSayimaHizmetEder)
     EXPECT_EQ(sorguPlani(b, bos, false), QStringLiteral("SCAN gonderiler"));
     EXPECT_FALSE(sorguPlani(b, bos, false).contains(QStringLiteral("TEMP B-TREE")));
     // A contact in one role reads its own index, already in id order.
-    EXPECT_EQ(sorguPlani(b, gonderen, false), QStringLiteral("SEARCH gonderiler USING INDEX gonderiler_gonderen (gonderen_id=?)"));
-    EXPECT_EQ(sorguPlani(b, alici, false), QStringLiteral("SEARCH gonderiler USING INDEX gonderiler_alici (alici_id=?)"));
+    EXPECT_EQ(sorguPlani(b, gonderen, false),
+              QStringLiteral("SEARCH gonderiler USING INDEX gonderiler_gonderen (gonderen_id=?)"));
+    EXPECT_EQ(sorguPlani(b, alici, false),
+              QStringLiteral("SEARCH gonderiler USING INDEX gonderiler_alici (alici_id=?)"));
     EXPECT_TRUE(sorguPlani(b, gonderen, true).contains(QStringLiteral("COVERING INDEX gonderiler_gonderen")));
     // Both roles: the two indexes joined, then the few rows sorted.
     const QString ikiRol = sorguPlani(b, ikisi, false);
     EXPECT_TRUE(ikiRol.contains(QStringLiteral("MULTI-INDEX OR"))) << ikiRol.toStdString();
-    EXPECT_TRUE(ikiRol.contains(QStringLiteral("gonderiler_gonderen")) && ikiRol.contains(QStringLiteral("gonderiler_alici")));
+    EXPECT_TRUE(ikiRol.contains(QStringLiteral("gonderiler_gonderen")) &&
+                ikiRol.contains(QStringLiteral("gonderiler_alici")));
     // A period reads the date index.
-    EXPECT_TRUE(sorguPlani(b, ay, true).contains(QStringLiteral("COVERING INDEX gonderiler_tarih"))) << sorguPlani(b, ay, true).toStdString();
-    EXPECT_TRUE(sorguPlani(b, ay, false).contains(QStringLiteral("gonderiler_tarih"))) << sorguPlani(b, ay, false).toStdString();
+    EXPECT_TRUE(sorguPlani(b, ay, true).contains(QStringLiteral("COVERING INDEX gonderiler_tarih")))
+        << sorguPlani(b, ay, true).toStdString();
+    EXPECT_TRUE(sorguPlani(b, ay, false).contains(QStringLiteral("gonderiler_tarih")))
+        << sorguPlani(b, ay, false).toStdString();
     // A word search has no index to use: it walks the table from the newest row and stops after a
     // hundred matches (the count walks it all).
     EXPECT_EQ(sorguPlani(b, isim, false), QStringLiteral("SCAN gonderiler"));

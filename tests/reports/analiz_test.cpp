@@ -1,13 +1,13 @@
 // The analysis queries on a fixed data set: counts, sums, the average over priced shipments, the
 // previous period counted in calendar days, the comparison notes, list expenses only without a
 // contact, the names card's column by role, and the daily chart's bars over empty days.
-#include "reports/analiz_verisi.h"
 #include "core/okuma_iscisi.h"
+#include "reports/analiz_verisi.h"
 
-#include "ortak/veritabani_yardimci.h"
-#include "lists/teslim_listesi_deposu.h"
-#include "shipments/gonderi_deposu.h"
 #include "contacts/kisi_deposu.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,12 @@ using ::testing::ElementsAre;
 
 TEST(AnalizKurallari, KarsilastirmaNotlari)
 {
-    const struct { double v; std::optional<double> p; std::optional<QString> not_; } durumlar[] = {
+    const struct
+    {
+        double v;
+        std::optional<double> p;
+        std::optional<QString> not_;
+    } durumlar[] = {
         {5, 0.0, QStringLiteral("Önceki dönemde yoktu")},
         {10, 8.0, QStringLiteral("Önceki döneme göre %25 fazla")},
         {6, 8.0, QStringLiteral("Önceki döneme göre %25 az")},
@@ -39,7 +44,10 @@ TEST(AnalizKurallari, KarsilastirmaNotlari)
 
 TEST(AnalizKurallari, OncekiDonemTakvimGunleriyle)
 {
-    const struct { QDate bas, bit, oncekiBas, oncekiBit; } durumlar[] = {
+    const struct
+    {
+        QDate bas, bit, oncekiBas, oncekiBit;
+    } durumlar[] = {
         {QDate(2027, 3, 1), QDate(2027, 3, 7), QDate(2027, 2, 22), QDate(2027, 2, 28)},
         {QDate(2026, 12, 17), QDate(2026, 12, 17), QDate(2026, 12, 16), QDate(2026, 12, 16)},
         // a daylight-saving change inside the range (Europe: 29 March and 25 October 2026)
@@ -65,7 +73,8 @@ TEST(AnalizKurallari, AyEtiketleriVeAltBaslik)
         EXPECT_EQ(ayEtiketi(QString::fromLatin1(bozuk)), QString::fromLatin1(bozuk));
     const KisiKaydi ali{7, Kisi{QStringLiteral("Ali"), {}, {}, {}}, 1, 0};
     const TarihAraligi gun{QDate(2026, 12, 17), QDate(2026, 12, 17)};
-    EXPECT_EQ(analizAltBasligi(std::nullopt, KisiRolu::gonderen, std::nullopt), QStringLiteral("Tüm tarihler"));
+    EXPECT_EQ(analizAltBasligi(std::nullopt, KisiRolu::gonderen, std::nullopt),
+              QStringLiteral("Tüm tarihler"));
     EXPECT_EQ(analizAltBasligi(ali, KisiRolu::alici, gun), QStringLiteral("Ali · alıcı olarak · 17.12.2026"));
     EXPECT_EQ(analizAltBasligi(ali, std::nullopt, std::nullopt),
               QStringLiteral("Ali · gönderici ya da alıcı olarak · Tüm tarihler"));
@@ -109,8 +118,8 @@ protected:
     VeritabaniServisi* vt = nullptr;
     qint64 aliId = 0;
 
-    qint64 kaydet(QDate gun, const QString& gonderen, const QString& alici, int adet, std::optional<double> ucret,
-                  std::optional<double> masraf = std::nullopt)
+    qint64 kaydet(QDate gun, const QString& gonderen, const QString& alici, int adet,
+                  std::optional<double> ucret, std::optional<double> masraf = std::nullopt)
     {
         Gonderi g = test::ornekGonderi(gonderen, QString(), alici, QString());
         g.tarih = QDateTime(gun, QTime(10, 30));
@@ -123,9 +132,10 @@ protected:
     void liste(const QString& kesilis, std::optional<double> masraf)
     {
         const TeslimListesi l = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("Liste"));
-        vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = ?, masraf = ? WHERE id = ?"),
-                                  {kesilis.isEmpty() ? QVariant() : QVariant(kesilis),
-                                   masraf ? QVariant(*masraf) : QVariant(), l.id});
+        vt->veritabani().calistir(
+            QStringLiteral("UPDATE teslim_listeleri SET kesilis = ?, masraf = ? WHERE id = ?"),
+            {kesilis.isEmpty() ? QVariant() : QVariant(kesilis), masraf ? QVariant(*masraf) : QVariant(),
+             l.id});
     }
 
     void SetUp() override
@@ -140,7 +150,8 @@ protected:
         for (int i = 0; i < 3; ++i)
             kaydet(pzt.addDays(6), QStringLiteral("CAN"), QStringLiteral("VELİ"), 3, std::nullopt);
         kaydet(pzt.addDays(6), QStringLiteral("CAN"), QStringLiteral("VELİ"), 1, 200.0);
-        const qint64 iptal = kaydet(pzt.addDays(1), QStringLiteral("ALİ"), QStringLiteral("VELİ"), 9, 999.0, 50.0);
+        const qint64 iptal =
+            kaydet(pzt.addDays(1), QStringLiteral("ALİ"), QStringLiteral("VELİ"), 9, 999.0, 50.0);
         vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = ?"), {iptal});
         // The week before: eight shipments of 100 each.
         for (int i = 0; i < 8; ++i)
@@ -148,7 +159,7 @@ protected:
         liste(QStringLiteral("2026-03-08T23:59:00.000"), 70.0);
         liste(QStringLiteral("2026-02-27T09:00:00.000"), 30.0);
         liste(QStringLiteral("2026-03-09T00:00:00.000"), 1000.0); // the day after
-        liste(QString(), 500.0);                                     // still open
+        liste(QString(), 500.0);                                  // still open
         aliId = KisiDeposu(*vt).kisileriListele(QStringLiteral("ali")).first().id;
     }
 
@@ -177,7 +188,8 @@ TEST_F(AnalizVeriTest, OzetOncekiDonemVeListeMasraflari)
     EXPECT_EQ(v.onceki->sayi, 8);
     EXPECT_DOUBLE_EQ(v.onceki->toplam, 800);
     EXPECT_DOUBLE_EQ(v.onceki->masraf, 30);
-    EXPECT_EQ(karsilastirmaNotu(double(v.ozet.sayi), double(v.onceki->sayi)), QStringLiteral("Önceki döneme göre %25 fazla"));
+    EXPECT_EQ(karsilastirmaNotu(double(v.ozet.sayi), double(v.onceki->sayi)),
+              QStringLiteral("Önceki döneme göre %25 fazla"));
 
     EXPECT_EQ(v.satirlar.size(), 10);
     EXPECT_TRUE(std::none_of(v.satirlar.begin(), v.satirlar.end(), [](const Gonderi& g) { return g.iptal; }));
@@ -216,8 +228,10 @@ TEST_F(AnalizVeriTest, KisiyleListeMasrafiYokAdSutunuRoleGore)
 
 TEST_F(AnalizVeriTest, AylarGunlerVeBosAdlar)
 {
-    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET gonderen_unvan = '' WHERE gonderen_unvan = 'CAN'"), {});
-    const AnalizVerisi v = yukle({TarihAraligi{QDate(2026, 2, 23), QDate(2026, 3, 8)}, std::nullopt, std::nullopt, false});
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET gonderen_unvan = '' WHERE gonderen_unvan = 'CAN'"), {});
+    const AnalizVerisi v =
+        yukle({TarihAraligi{QDate(2026, 2, 23), QDate(2026, 3, 8)}, std::nullopt, std::nullopt, false});
     EXPECT_THAT(v.dagilim.aylar, ElementsAre(AnalizAySatiri{QStringLiteral("2026-02"), 7, 700},
                                              AnalizAySatiri{QStringLiteral("2026-03"), 11, 1000}));
     EXPECT_EQ(v.dagilim.gunler.size(), 7 + 3);

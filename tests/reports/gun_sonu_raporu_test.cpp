@@ -3,8 +3,8 @@
 #include "reports/gun_sonu_raporu.h"
 
 #include "core/bicimlendirici.h"
-#include "ortak/veritabani_yardimci.h"
 #include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +62,8 @@ protected:
     {
         QList<Gonderi> liste;
         for (int i = n; i >= 1; --i) {
-            Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {}, QStringLiteral("ALICI %1").arg(i), {});
+            Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {},
+                                           QStringLiteral("ALICI %1").arg(i), {});
             g.id = i;
             g.tarih = QDateTime(gun.addDays(i % 3 == 0 ? 1 : 0), QTime(8, 0).addSecs(60 * i));
             g.adet = 1 + i % 3;
@@ -81,8 +82,9 @@ TEST_F(GunSonuRaporuTest, BesYuzGonderiSayfalaraYayilirBaslikHerSayfadaTabloBasl
     iptal.id = 9999;
     iptal.iptal = true;
     liste.prepend(iptal);
-    const PdfOkumasi o = oku(gunSonuRaporuPdf(liste, katalog, TarihAraligi{gun, gun}, 3, QStringLiteral(" İSTANBUL OTOGAR ")),
-                             QStringLiteral("gun_sonu_raporu_500"));
+    const PdfOkumasi o =
+        oku(gunSonuRaporuPdf(liste, katalog, TarihAraligi{gun, gun}, 3, QStringLiteral(" İSTANBUL OTOGAR ")),
+            QStringLiteral("gun_sonu_raporu_500"));
     EXPECT_GT(o.sayfa, 5);
     EXPECT_TRUE(o.boyut.contains(QStringLiteral("(A4)"))) << qPrintable(o.boyut);
     EXPECT_EQ(o.metin.count(QStringLiteral("GÜN SONU RAPORU")), o.sayfa);
@@ -101,8 +103,8 @@ TEST_F(GunSonuRaporuTest, BesYuzGonderiSayfalaraYayilirBaslikHerSayfadaTabloBasl
 
     const QString png = test::ciktiDizini() + QStringLiteral("/gun_sonu_raporu_500");
     calistir(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"),
-                                         png + QStringLiteral(".pdf"), png});
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("2"), png + QStringLiteral(".pdf"), png});
 }
 
 TEST_F(GunSonuRaporuTest, CokGunlukRaporTarihSutunluSubeIlkGonderidenGelir)
@@ -111,7 +113,8 @@ TEST_F(GunSonuRaporuTest, CokGunlukRaporTarihSutunluSubeIlkGonderidenGelir)
     QList<Gonderi> liste = gonderiler(3, QDate(2026, 12, 15));
     liste[0].sube = QStringLiteral("  ");
     liste[1].sube = QStringLiteral(" ANKARA AŞTİ ");
-    const PdfOkumasi o = oku(gunSonuRaporuPdf(liste, katalog, hafta, 0, QString()), QStringLiteral("gun_sonu_raporu_hafta"));
+    const PdfOkumasi o =
+        oku(gunSonuRaporuPdf(liste, katalog, hafta, 0, QString()), QStringLiteral("gun_sonu_raporu_hafta"));
     EXPECT_EQ(o.sayfa, 1);
     EXPECT_TRUE(o.metin.contains(QStringLiteral("RAPOR")));
     EXPECT_FALSE(o.metin.contains(QStringLiteral("GÜN SONU")));
@@ -124,7 +127,8 @@ TEST_F(GunSonuRaporuTest, CokGunlukRaporTarihSutunluSubeIlkGonderidenGelir)
     // No office anywhere: no office line at all.
     for (Gonderi& g : liste)
         g.sube.clear();
-    const PdfOkumasi bos = oku(gunSonuRaporuPdf(liste, katalog, hafta, 0, QString()), QStringLiteral("gun_sonu_raporu_subesiz"));
+    const PdfOkumasi bos =
+        oku(gunSonuRaporuPdf(liste, katalog, hafta, 0, QString()), QStringLiteral("gun_sonu_raporu_subesiz"));
     EXPECT_FALSE(bos.metin.contains(QStringLiteral("OTOGAR")));
 }
 
@@ -135,11 +139,13 @@ TEST_F(GunSonuRaporuTest, OrtalamaUcretsizleriSaymazBelgeAdiAraliktan)
     liste[1].ucret = std::nullopt;
     liste[2].ucret = 300.0;
     const TarihAraligi gun{QDate(2026, 12, 17), QDate(2026, 12, 17)};
-    const PdfOkumasi o = oku(gunSonuRaporuPdf(liste, katalog, gun, 0, QStringLiteral("OFİS")), QStringLiteral("gun_sonu_raporu_ortalama"));
+    const PdfOkumasi o = oku(gunSonuRaporuPdf(liste, katalog, gun, 0, QStringLiteral("OFİS")),
+                             QStringLiteral("gun_sonu_raporu_ortalama"));
     EXPECT_TRUE(o.metin.contains(QStringLiteral("200 TL"))) << qPrintable(o.metin);
     EXPECT_TRUE(o.metin.contains(QStringLiteral("400 TL")));
     EXPECT_EQ(raporBelgeAdi(gun), QStringLiteral("rapor_17.12.2026"));
-    EXPECT_EQ(raporBelgeAdi(TarihAraligi{QDate(2026, 12, 1), QDate(2026, 12, 17)}), QStringLiteral("rapor_01.12.2026_17.12.2026"));
+    EXPECT_EQ(raporBelgeAdi(TarihAraligi{QDate(2026, 12, 1), QDate(2026, 12, 17)}),
+              QStringLiteral("rapor_01.12.2026_17.12.2026"));
 }
 
 } // namespace

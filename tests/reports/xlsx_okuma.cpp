@@ -15,7 +15,8 @@ QList<ZipParcasi> zipParcalari(const QByteArray& arsiv)
 {
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t* kaynak = zip_source_buffer_create(arsiv.constData(), static_cast<zip_uint64_t>(arsiv.size()), 0, &ze);
+    zip_source_t* kaynak =
+        zip_source_buffer_create(arsiv.constData(), static_cast<zip_uint64_t>(arsiv.size()), 0, &ze);
     zip_t* za = kaynak ? zip_open_from_source(kaynak, ZIP_RDONLY | ZIP_CHECKCONS, &ze) : nullptr;
     if (!za) {
         ADD_FAILURE() << "ZIP açılamadı: " << zip_error_strerror(&ze);
@@ -50,7 +51,10 @@ QByteArray zipParcasi(const QByteArray& arsiv, const char* ad)
     return {};
 }
 
-bool libreOfficeVar() { return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(); }
+bool libreOfficeVar()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
+}
 
 QList<QStringList> csvCoz(const QString& metin)
 {
@@ -115,13 +119,15 @@ TabloOkumasi libreOfficeIleOku(const QByteArray& xlsx)
     // Filter options: comma, double quote, UTF-8 (76), from line 1, default column formats,
     // no locale, quote texts = false, detect special numbers, "as shown" = false (raw values),
     // no formulas, no BOM, and every sheet into a file of its own named after the sheet (-1).
-    const QString filtre = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1");
+    const QString filtre =
+        QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1");
     QProcess soffice;
     soffice.setProcessChannelMode(QProcess::MergedChannels);
     soffice.start(QStringLiteral("soffice"),
-                  {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dizin.filePath(QStringLiteral("profil"))).toString(),
-                   QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), filtre,
-                   QStringLiteral("--outdir"), cikti, kitapYolu});
+                  {QStringLiteral("-env:UserInstallation=") +
+                       QUrl::fromLocalFile(dizin.filePath(QStringLiteral("profil"))).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                   QStringLiteral("--convert-to"), filtre, QStringLiteral("--outdir"), cikti, kitapYolu});
     if (!soffice.waitForFinished(180000) || soffice.exitCode() != 0) {
         soffice.kill();
         sonuc.hata = QStringLiteral("soffice başarısız: ") + QString::fromUtf8(soffice.readAll());
@@ -129,8 +135,9 @@ TabloOkumasi libreOfficeIleOku(const QByteArray& xlsx)
     }
     const QStringList dosyalar = QDir(cikti).entryList({QStringLiteral("*.csv")}, QDir::Files);
     if (dosyalar.size() != 1) {
-        sonuc.hata = QStringLiteral("bir sayfa bekleniyordu, CSV dosyaları: ") + dosyalar.join(QStringLiteral(", "))
-            + QStringLiteral("; soffice: ") + QString::fromUtf8(soffice.readAll());
+        sonuc.hata = QStringLiteral("bir sayfa bekleniyordu, CSV dosyaları: ") +
+                     dosyalar.join(QStringLiteral(", ")) + QStringLiteral("; soffice: ") +
+                     QString::fromUtf8(soffice.readAll());
         return sonuc;
     }
     // "kitap-<sheet name>.csv"

@@ -26,19 +26,19 @@ bool libreOfficeVar();
 
 // Without LibreOffice the round trip skips on a developer machine; under CI it fails, so a missing
 // package never passes as "nothing to test".
-#define LIBREOFFICE_GEREK()                                                                        \
-    do {                                                                                           \
-        if (!::nuvelo::test::libreOfficeVar()) {                                                   \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                \
-                FAIL() << "soffice bulunamadı (scripts/deps libreoffice-calc-nogui kurar)";        \
-            GTEST_SKIP() << "soffice yok; scripts/deps ile kurun";                                 \
-        }                                                                                          \
+#define LIBREOFFICE_GEREK()                                                                                  \
+    do {                                                                                                     \
+        if (!::nuvelo::test::libreOfficeVar()) {                                                             \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                FAIL() << "soffice bulunamadı (scripts/deps libreoffice-calc-nogui kurar)";                  \
+            GTEST_SKIP() << "soffice yok; scripts/deps ile kurun";                                           \
+        }                                                                                                    \
     } while (0)
 
 struct TabloOkumasi
 {
-    QString hata;          // empty when the conversion worked
-    QString sayfaAdi;      // the one sheet's name as LibreOffice read it
+    QString hata;                // empty when the conversion worked
+    QString sayfaAdi;            // the one sheet's name as LibreOffice read it
     QList<QStringList> satirlar; // the sheet as CSV: raw values, not as shown
 };
 

@@ -51,8 +51,10 @@ protected:
             // The program's icon set, as the build copies it into the data folder.
             QDir(klasor.path()).mkpath(QStringLiteral("data/assets/simge"));
             for (const char* boyut : {"16", "32", "256"})
-                QFile::copy(QStringLiteral(NUVELO_KAYNAK_DIZINI "/assets/simge/nuvelo_%1.png").arg(QLatin1String(boyut)),
-                            klasor.filePath(QStringLiteral("data/assets/simge/nuvelo_%1.png").arg(QLatin1String(boyut))));
+                QFile::copy(QStringLiteral(NUVELO_KAYNAK_DIZINI "/assets/simge/nuvelo_%1.png")
+                                .arg(QLatin1String(boyut)),
+                            klasor.filePath(
+                                QStringLiteral("data/assets/simge/nuvelo_%1.png").arg(QLatin1String(boyut))));
         }
 
         const QString raporYolu = klasor.filePath(QStringLiteral("rapor.json"));
@@ -138,14 +140,17 @@ TEST_F(CalistiriciTest, OlayVeGorevHatalariGunlugeYazilirPencereKalir)
     EXPECT_EQ(c.cikisKodu, 0) << c.hataCiktisi.toStdString();
     EXPECT_TRUE(c.rapor.value("gorunur").toBool());
     QString gunluk;
-    for (const QFileInfo& dosya : QDir(klasor.filePath(QStringLiteral("veri/log"))).entryInfoList(QDir::Files)) {
+    for (const QFileInfo& dosya :
+         QDir(klasor.filePath(QStringLiteral("veri/log"))).entryInfoList(QDir::Files)) {
         QFile f(dosya.filePath());
         if (f.open(QIODevice::ReadOnly))
             gunluk += QString::fromUtf8(f.readAll());
     }
     for (const char* hata : {"düğme hatası", "zamanlayıcı hatası", "görev hatası"})
-        EXPECT_TRUE(gunluk.contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: ") + QString::fromUtf8(hata)))
-            << hata << "\n" << gunluk.toStdString();
+        EXPECT_TRUE(gunluk.contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: ") +
+                                    QString::fromUtf8(hata)))
+            << hata << "\n"
+            << gunluk.toStdString();
 }
 
 TEST_F(CalistiriciTest, GpuTercihiOrtamdanOkunur)

@@ -2,10 +2,10 @@
 // printer matching, how a file lands on the settings, the list of differences, and a printer name
 // from a file reaching the spooler.
 #include "labels/etiket_ayarlari.h"
-#include "print/test_etiketleri.h"
 #include "ortak/bekle.h"
 #include "ortak/ortam_yardimci.h"
 #include "ortak/sahte_biriktirici.h"
+#include "print/test_etiketleri.h"
 #include "settings/ayar_dosyasi.h"
 
 #include <QJsonDocument>
@@ -76,8 +76,12 @@ QString degerHatasi(const char* anahtar, const char* tur)
 // never touch.
 Ayarlar doluAyarlar()
 {
-    const YaziciProfili profil = YaziciProfili{}.kopyala({.dil = YaziciDili::tspl, .dpi = 300, .koyuluk = 61,
-                                                          .hiz = YaziciHizi::hizli, .solOfsetMm = -2.5, .ustOfsetMm = 1.5});
+    const YaziciProfili profil = YaziciProfili{}.kopyala({.dil = YaziciDili::tspl,
+                                                          .dpi = 300,
+                                                          .koyuluk = 61,
+                                                          .hiz = YaziciHizi::hizli,
+                                                          .solOfsetMm = -2.5,
+                                                          .ustOfsetMm = 1.5});
     const Ayarlar a = varsayilanAyarlar().kopyala({
         .duzenleyen = QStringLiteral("AYŞE"),
         .fisYazici = QStringLiteral("HP LaserJet"),
@@ -100,8 +104,8 @@ Ayarlar doluAyarlar()
     return yaziciProfiliIle(a, profil);
 }
 
-const std::vector<YaziciAdayi> kurulu = yaziciAdaylari({{QStringLiteral("Zebra GK420d"), true},
-                                                        {QStringLiteral("HP LaserJet"), false}});
+const std::vector<YaziciAdayi> kurulu =
+    yaziciAdaylari({{QStringLiteral("Zebra GK420d"), true}, {QStringLiteral("HP LaserJet"), false}});
 
 QString adiGoster(const QString& ad)
 {
@@ -140,12 +144,14 @@ TEST(AyarDosyasiYazimi, BosAltNotVarsayilanNotOlarakGelir)
 TEST(AyarDosyasiOkuma, HataliDosyalarSiradakiIlkHatayiSoyler)
 {
     const QString degil = QStringLiteral("Bu dosya bir Nuvelo ayar dosyası değil.");
-    const QString bozuk = QStringLiteral("Ayar dosyası okunamadı: dosya bozuk ya da bir Nuvelo ayar dosyası değil.");
-    const QString yeni = QStringLiteral(
-        "Bu ayar dosyası programın daha yeni bir sürümüyle oluşturulmuş. Programı güncelleyip yeniden deneyin.");
-    const QByteArray cokBuyuk = dosya(QStringLiteral(",\"fisAltNotu\":\"") + QString(65536, QLatin1Char('a'))
-                                      + QStringLiteral("\""));
-    const struct {
+    const QString bozuk =
+        QStringLiteral("Ayar dosyası okunamadı: dosya bozuk ya da bir Nuvelo ayar dosyası değil.");
+    const QString yeni = QStringLiteral("Bu ayar dosyası programın daha yeni bir sürümüyle oluşturulmuş. "
+                                        "Programı güncelleyip yeniden deneyin.");
+    const QByteArray cokBuyuk =
+        dosya(QStringLiteral(",\"fisAltNotu\":\"") + QString(65536, QLatin1Char('a')) + QStringLiteral("\""));
+    const struct
+    {
         const char* ad;
         QByteArray baytlar;
         QString mesaj;
@@ -161,23 +167,31 @@ TEST(AyarDosyasiOkuma, HataliDosyalarSiradakiIlkHatayiSoyler)
         {"surum kesirli", QByteArray("{\"tur\":\"nuvelo-ayar\",\"surum\":1.5}"), bozuk},
         {"surum 0", QByteArray("{\"tur\":\"nuvelo-ayar\",\"surum\":0}"), bozuk},
         {"surum 3", QByteArray("{\"tur\":\"nuvelo-ayar\",\"surum\":3}"), yeni},
-        {"profil nesne değil", dosya(QStringLiteral(",\"yaziciProfili\":[]")), degerHatasi("yaziciProfili", "nesne")},
+        {"profil nesne değil", dosya(QStringLiteral(",\"yaziciProfili\":[]")),
+         degerHatasi("yaziciProfili", "nesne")},
         {"alt not sayı", dosya(QStringLiteral(",\"fisAltNotu\":5")), degerHatasi("fisAltNotu", "metin")},
-        {"etiket yazıcısı sayı", dosya(QStringLiteral(",\"etiketYazici\":1")), degerHatasi("etiketYazici", "metin")},
-        {"fiş yazıcısı mantıksal", dosya(QStringLiteral(",\"fisYazici\":true")), degerHatasi("fisYazici", "metin")},
-        {"hazır ayar nesne", dosya(QStringLiteral(",\"etiketHazirAyari\":{}")), degerHatasi("etiketHazirAyari", "metin")},
-        {"genişlik metin", dosya(QStringLiteral(",\"etiketGenislikMm\":\"104\"")), degerHatasi("etiketGenislikMm", "sayı")},
+        {"etiket yazıcısı sayı", dosya(QStringLiteral(",\"etiketYazici\":1")),
+         degerHatasi("etiketYazici", "metin")},
+        {"fiş yazıcısı mantıksal", dosya(QStringLiteral(",\"fisYazici\":true")),
+         degerHatasi("fisYazici", "metin")},
+        {"hazır ayar nesne", dosya(QStringLiteral(",\"etiketHazirAyari\":{}")),
+         degerHatasi("etiketHazirAyari", "metin")},
+        {"genişlik metin", dosya(QStringLiteral(",\"etiketGenislikMm\":\"104\"")),
+         degerHatasi("etiketGenislikMm", "sayı")},
         {"yükseklik mantıksal", dosya(QStringLiteral(",\"etiketYukseklikMm\":false")),
          degerHatasi("etiketYukseklikMm", "sayı")},
-        {"kayma metin", dosya(QStringLiteral(",\"etiketSolOfsetMm\":\"1\"")), degerHatasi("etiketSolOfsetMm", "sayı")},
+        {"kayma metin", dosya(QStringLiteral(",\"etiketSolOfsetMm\":\"1\"")),
+         degerHatasi("etiketSolOfsetMm", "sayı")},
         {"sürücü ayarı sayı", dosya(QStringLiteral(",\"etiketSurucuAyari\":1")),
          degerHatasi("etiketSurucuAyari", "true ya da false")},
         {"yöntem sayı", dosya(QStringLiteral(",\"baskiYontemi\":1")), degerHatasi("baskiYontemi", "metin")},
         {"yöntem bilinmiyor", dosya(QStringLiteral(",\"baskiYontemi\":\"Surucu\"")),
          degerHatasi("baskiYontemi", "\"dogrudan\" ya da \"surucu\"")},
         {"dpi 200", dosya(QStringLiteral(",\"etiketDpi\":200")), degerHatasi("etiketDpi", "203 ya da 300")},
-        {"dpi metin", dosya(QStringLiteral(",\"etiketDpi\":\"203\"")), degerHatasi("etiketDpi", "203 ya da 300")},
-        {"koyuluk metin değil", dosya(QStringLiteral(",\"etiketKoyuluk\":2")), degerHatasi("etiketKoyuluk", "metin")},
+        {"dpi metin", dosya(QStringLiteral(",\"etiketDpi\":\"203\"")),
+         degerHatasi("etiketDpi", "203 ya da 300")},
+        {"koyuluk metin değil", dosya(QStringLiteral(",\"etiketKoyuluk\":2")),
+         degerHatasi("etiketKoyuluk", "metin")},
         {"koyuluk bilinmiyor", dosya(QStringLiteral(",\"etiketKoyuluk\":\"orta\"")),
          degerHatasi("etiketKoyuluk", "\"acik\", \"normal\" ya da \"koyu\"")},
         {"kopya kesirli", dosya(QStringLiteral(",\"fisKopya\":2.5")), degerHatasi("fisKopya", "tam sayı")},
@@ -187,7 +201,8 @@ TEST(AyarDosyasiOkuma, HataliDosyalarSiradakiIlkHatayiSoyler)
         // Several faults: the fixed order names the profile first, then the footnote.
         {"ilk hata profil", dosya(QStringLiteral(",\"fisKopya\":2.5,\"fisAltNotu\":1,\"yaziciProfili\":3")),
          degerHatasi("yaziciProfili", "nesne")},
-        {"ilk hata alt not", dosya(QStringLiteral(",\"etiketDpi\":1,\"fisAltNotu\":1")), degerHatasi("fisAltNotu", "metin")},
+        {"ilk hata alt not", dosya(QStringLiteral(",\"etiketDpi\":1,\"fisAltNotu\":1")),
+         degerHatasi("fisAltNotu", "metin")},
     };
     for (const auto& s : satirlar)
         EXPECT_EQ(hataMesaji(s.baytlar), s.mesaj) << s.ad;
@@ -195,9 +210,11 @@ TEST(AyarDosyasiOkuma, HataliDosyalarSiradakiIlkHatayiSoyler)
 
 TEST(AyarDosyasiOkuma, SinirlarKirpilirVeBicimlerKabulEdilir)
 {
-    const AyarDosyasi d = ayarDosyasiOku(dosya(QStringLiteral(
-        ",\"etiketGenislikMm\":500,\"etiketYukseklikMm\":3,\"etiketSolOfsetMm\":-40,\"fisKopya\":0,\"etiketDpi\":300.0,"
-        "\"etiketKoyuluk\":\"koyu\",\"baskiYontemi\":\"dogrudan\",\"bilinmeyen\":[1],\"etiketYazici\":null")));
+    const AyarDosyasi d =
+        ayarDosyasiOku(dosya(QStringLiteral(",\"etiketGenislikMm\":500,\"etiketYukseklikMm\":3,"
+                                            "\"etiketSolOfsetMm\":-40,\"fisKopya\":0,\"etiketDpi\":300.0,"
+                                            "\"etiketKoyuluk\":\"koyu\",\"baskiYontemi\":\"dogrudan\","
+                                            "\"bilinmeyen\":[1],\"etiketYazici\":null")));
     EXPECT_EQ(d.etiketGenislikMm, 200.0);
     EXPECT_EQ(d.etiketYukseklikMm, 20.0);
     EXPECT_EQ(d.etiketSolOfsetMm, -15.0);
@@ -216,7 +233,8 @@ TEST(AyarDosyasiOkuma, AltNotKirpilirKesilirYaDaVarsayilanOlur)
     const auto altNot = [](const QString& metin) {
         QString json = metin;
         json.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        return ayarDosyasiOku(dosya(QStringLiteral(",\"fisAltNotu\":\"") + json + QStringLiteral("\""))).fisAltNotu;
+        return ayarDosyasiOku(dosya(QStringLiteral(",\"fisAltNotu\":\"") + json + QStringLiteral("\"")))
+            .fisAltNotu;
     };
     EXPECT_EQ(altNot(QString()), varsayilanFisAltNotu());
     EXPECT_EQ(altNot(QStringLiteral("   \\t  ")), varsayilanFisAltNotu());
@@ -239,8 +257,8 @@ TEST(AyarDosyasiUygulama, EskiAnahtarlardanProfilTuretilir)
     // surum 1 without a profile: language and darkness follow the old keys, the rest stays.
     const Ayarlar a = doluAyarlar();
     const YaziciProfili eski = yaziciProfiliOku(a);
-    const AyarDosyasi d1 = ayarDosyasiOku(QByteArray(
-        R"({"tur":"nuvelo-ayar","surum":1,"baskiYontemi":"dogrudan","etiketKoyuluk":"koyu"})"));
+    const AyarDosyasi d1 = ayarDosyasiOku(
+        QByteArray(R"({"tur":"nuvelo-ayar","surum":1,"baskiYontemi":"dogrudan","etiketKoyuluk":"koyu"})"));
     const YaziciProfili p1 = yaziciProfiliOku(d1.uygula(a, std::nullopt, std::nullopt));
     EXPECT_EQ(p1, eski.kopyala({.dil = YaziciDili::zpl, .koyuluk = 65}));
 
@@ -251,7 +269,8 @@ TEST(AyarDosyasiUygulama, EskiAnahtarlardanProfilTuretilir)
 
     // Only an offset and a driver profile: the driver language stays, the darkness preset is kept.
     const Ayarlar surucu = yaziciProfiliIle(a, eski.kopyala({.dil = YaziciDili::surucu, .koyuluk = 40}));
-    const AyarDosyasi d3 = ayarDosyasiOku(QByteArray(R"({"tur":"nuvelo-ayar","surum":2,"etiketSolOfsetMm":3.5})"));
+    const AyarDosyasi d3 =
+        ayarDosyasiOku(QByteArray(R"({"tur":"nuvelo-ayar","surum":2,"etiketSolOfsetMm":3.5})"));
     const YaziciProfili p3 = yaziciProfiliOku(d3.uygula(surucu, std::nullopt, std::nullopt));
     EXPECT_EQ(p3, eski.kopyala({.dil = YaziciDili::surucu, .koyuluk = 35, .solOfsetMm = 3.5}));
 
@@ -271,7 +290,8 @@ TEST(AyarDosyasiUygulama, EskiAnahtarlardanProfilTuretilir)
 TEST(AyarDosyasiUygulama, IceAktarmaninDokunmadigiAyarlarDegismez)
 {
     const Ayarlar a = doluAyarlar();
-    const Ayarlar yeni = ayarDosyasiOku(ayarDosyasiYaz(varsayilanAyarlar()).toUtf8()).uygula(a, QString(), QString());
+    const Ayarlar yeni =
+        ayarDosyasiOku(ayarDosyasiYaz(varsayilanAyarlar()).toUtf8()).uygula(a, QString(), QString());
     EXPECT_EQ(yeni.duzenleyen, a.duzenleyen);
     EXPECT_EQ(yeni.subeTelefon, a.subeTelefon);
     EXPECT_EQ(yeni.logoVar, a.logoVar);
@@ -294,15 +314,16 @@ TEST(AyarDosyasiEslesme, UcGecisVeEksikYazicilar)
                                            {QStringLiteral("zebra"), QStringLiteral("Zebra Ofis"), false},
                                            {QStringLiteral("Zebra Ofis"), QStringLiteral("Başka"), false},
                                            {QStringLiteral("İşlem-Lazer"), QStringLiteral("HP"), true}};
-    const struct {
+    const struct
+    {
         const char* ad;
         std::optional<QString> beklenen;
     } satirlar[] = {
         {"__pdf__", pdfYazicisi},
         {"Zebra Ofis", QStringLiteral("Zebra Ofis")}, // an identifier beats an earlier display name
         {"HP", QStringLiteral("İşlem-Lazer")},
-        {"ZEBRA OFIS", QStringLiteral("zebra")},      // lower-case pass: identifier "zebra" does not match,
-                                                       // its display name does
+        {"ZEBRA OFIS", QStringLiteral("zebra")}, // lower-case pass: identifier "zebra" does not match,
+                                                 // its display name does
         {"hp", QStringLiteral("İşlem-Lazer")},
         {"Canon", std::nullopt},
     };
@@ -325,7 +346,8 @@ TEST(AyarDosyasiEslesme, UcGecisVeEksikYazicilar)
 TEST(AyarDosyasiFarklar, HerDegisenAyarIcinSiraliSatir)
 {
     const Ayarlar eski = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("HP")});
-    const YaziciProfili p = YaziciProfili{}.kopyala({.dil = YaziciDili::zpl, .dpi = 300, .koyuluk = 30, .solOfsetMm = 2.25});
+    const YaziciProfili p =
+        YaziciProfili{}.kopyala({.dil = YaziciDili::zpl, .dpi = 300, .koyuluk = 30, .solOfsetMm = 2.25});
     const Ayarlar yeni = yaziciProfiliIle(eski.kopyala({.fisYazici = QString(),
                                                         .etiketYazici = pdfYazicisi,
                                                         .fisKopya = 2,
@@ -334,13 +356,15 @@ TEST(AyarDosyasiFarklar, HerDegisenAyarIcinSiraliSatir)
                                                         .etiketSurucuAyari = false,
                                                         .fisAltNotu = QStringLiteral("Başka not")}),
                                           p);
-    EXPECT_EQ(AyarDosyasi::farklar(eski, yeni, adiGoster),
-              (QStringList{QStringLiteral("Etiket yazıcısı: PDF olarak kaydet"), QStringLiteral("Fiş yazıcısı: seçilmedi"),
-                           QStringLiteral("Etiket boyutu: 101,6 × 101,6 mm"), QStringLiteral("Baskı kayması: 2,25 mm"),
-                           QStringLiteral("Yazıcının kendi kâğıt ayarı: kapalı"),
-                           QStringLiteral("Baskı yöntemi: Doğrudan (Zebra)"), QStringLiteral("Yazıcı çözünürlüğü: 300 dpi"),
-                           QStringLiteral("Koyuluk: Açık"), QStringLiteral("Fiş kopyası: 2"),
-                           QStringLiteral("Kopyalar alt alta: kapalı"), QStringLiteral("Fişin alt notu")}));
+    EXPECT_EQ(
+        AyarDosyasi::farklar(eski, yeni, adiGoster),
+        (QStringList{
+            QStringLiteral("Etiket yazıcısı: PDF olarak kaydet"), QStringLiteral("Fiş yazıcısı: seçilmedi"),
+            QStringLiteral("Etiket boyutu: 101,6 × 101,6 mm"), QStringLiteral("Baskı kayması: 2,25 mm"),
+            QStringLiteral("Yazıcının kendi kâğıt ayarı: kapalı"),
+            QStringLiteral("Baskı yöntemi: Doğrudan (Zebra)"), QStringLiteral("Yazıcı çözünürlüğü: 300 dpi"),
+            QStringLiteral("Koyuluk: Açık"), QStringLiteral("Fiş kopyası: 2"),
+            QStringLiteral("Kopyalar alt alta: kapalı"), QStringLiteral("Fişin alt notu")}));
 }
 
 // A printer name from a file, however odd, reaches the spooler unchanged as the argument of its

@@ -2,8 +2,8 @@
 // the driver page box, the save road (at once, database, shell, failures, a page closed mid-write),
 // the printer listing and the test prints.
 #include "core/veritabani_servisi.h"
-#include "ortak/ortam_yardimci.h"
 #include "labels/etiket_ayarlari.h"
+#include "ortak/ortam_yardimci.h"
 #include "settings/ayarlar_ekrani_durumu.h"
 
 #include <QTimer>
@@ -17,13 +17,15 @@ namespace {
 
 Ayarlar dilIle(YaziciDili dil, double genislik = 104.0, double yukseklik = 101.6)
 {
-    const Ayarlar a = varsayilanAyarlar().kopyala({.etiketGenislikMm = genislik, .etiketYukseklikMm = yukseklik});
+    const Ayarlar a =
+        varsayilanAyarlar().kopyala({.etiketGenislikMm = genislik, .etiketYukseklikMm = yukseklik});
     return yaziciProfiliIle(a, yaziciProfiliOku(a).kopyala({.dil = dil}));
 }
 
 // ---- ruler ----
 
-struct CetvelDurumu {
+struct CetvelDurumu
+{
     const char* ad;
     QString sol, sag;
     std::optional<double> referans;
@@ -68,15 +70,18 @@ TEST(Adimlayicilar, BoyutVeKaymaSinirlardaKalir)
 
 TEST(YaziciSecimi, SeceneklerSecimVeIpucu)
 {
-    const std::vector<KuruluYazici> kurulu{{QStringLiteral("Zebra ZD220"), false}, {QStringLiteral("HP LaserJet"), true}};
+    const std::vector<KuruluYazici> kurulu{{QStringLiteral("Zebra ZD220"), false},
+                                           {QStringLiteral("HP LaserJet"), true}};
     const YaziciSecimi s = yaziciSecimi(kurulu, QStringLiteral("Zebra ZD220"));
-    const std::vector<YaziciSecenegi> beklenen{{QStringLiteral("__pdf__"), QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)")},
-                                               {QStringLiteral("Zebra ZD220"), QStringLiteral("Zebra ZD220")},
-                                               {QStringLiteral("HP LaserJet"), QStringLiteral("HP LaserJet  (varsayılan)")}};
+    const std::vector<YaziciSecenegi> beklenen{
+        {QStringLiteral("__pdf__"), QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)")},
+        {QStringLiteral("Zebra ZD220"), QStringLiteral("Zebra ZD220")},
+        {QStringLiteral("HP LaserJet"), QStringLiteral("HP LaserJet  (varsayılan)")}};
     EXPECT_EQ(s.secenekler, beklenen);
     EXPECT_EQ(s.secili, QStringLiteral("Zebra ZD220"));
 
-    struct Durum {
+    struct Durum
+    {
         QString kayitli;
         std::optional<QString> secili;
         QString ipucu;
@@ -94,7 +99,8 @@ TEST(YaziciSecimi, SeceneklerSecimVeIpucu)
     }
     // With the listing failed only the PDF option is left; "__pdf__" is still selectable.
     EXPECT_EQ(yaziciSecimi({}, QStringLiteral("__pdf__")).secili, QStringLiteral("__pdf__"));
-    EXPECT_EQ(yaziciSecimi({}, QStringLiteral("Zebra ZD220")).ipucu, QStringLiteral("Zebra ZD220 (bulunamadı)"));
+    EXPECT_EQ(yaziciSecimi({}, QStringLiteral("Zebra ZD220")).ipucu,
+              QStringLiteral("Zebra ZD220 (bulunamadı)"));
 
     EXPECT_EQ(yaziciAdiGoster(kurulu, QStringLiteral("__pdf__")), QStringLiteral("PDF olarak kaydet"));
     EXPECT_EQ(yaziciAdiGoster(kurulu, QStringLiteral("HP LaserJet")), QStringLiteral("HP LaserJet"));
@@ -114,10 +120,12 @@ TEST(SurucuSayfaKutusu, YesilTuruncuVeGizli)
     const auto uzak = surucuSayfaKutusu(surucu, SurucuSayfasi{283.46, 425.2});
     ASSERT_TRUE(uzak);
     EXPECT_TRUE(uzak->farkli);
-    EXPECT_TRUE(uzak->metin.startsWith(QStringLiteral("Yazıcı sürücüsünün bastığı sayfa: 100 × 150 mm\nEtiket ayarından "
-                                                      "(104 × 101,6 mm) farklı: sürücü kendi kâğıt ayarını kullanıyor.")))
+    EXPECT_TRUE(uzak->metin.startsWith(
+        QStringLiteral("Yazıcı sürücüsünün bastığı sayfa: 100 × 150 mm\nEtiket ayarından "
+                       "(104 × 101,6 mm) farklı: sürücü kendi kâğıt ayarını kullanıyor.")))
         << uzak->metin.toStdString();
-    EXPECT_TRUE(uzak->metin.endsWith(QStringLiteral("Uygulama yine de etiketi bu sayfanın ortasına yerleştirir.")));
+    EXPECT_TRUE(
+        uzak->metin.endsWith(QStringLiteral("Uygulama yine de etiketi bu sayfanın ortasına yerleştirir.")));
 
     EXPECT_FALSE(surucuSayfaKutusu(surucu, std::nullopt));
     EXPECT_FALSE(surucuSayfaKutusu(dilIle(YaziciDili::zpl), SurucuSayfasi{283.46, 425.2}));
@@ -140,7 +148,9 @@ protected:
         };
         islemler.etiketBas = [this](Gonderi g, Ayarlar a) { return kaydet(g, a, QStringLiteral("etiket")); };
         islemler.fisBas = [this](Gonderi g, Ayarlar a) { return kaydet(g, a, QStringLiteral("fis")); };
-        islemler.hizalamaSayfasiBas = [this](Ayarlar a) { return kaydet(Gonderi{}, a, QStringLiteral("hizalama")); };
+        islemler.hizalamaSayfasiBas = [this](Ayarlar a) {
+            return kaydet(Gonderi{}, a, QStringLiteral("hizalama"));
+        };
         islemler.sonSurucuSayfasi = [this] { return surucuSayfasi; };
         islemler.ayarlariYaz = [this](Ayarlar a) -> QCoro::Task<> {
             if (yazmaGecikmesiMs > 0) {
@@ -173,13 +183,15 @@ protected:
     {
         auto d = std::make_unique<AyarlarEkraniDurumu>(a, QStringLiteral("Merkez Şube"), islemler,
                                                        [this](const Ayarlar& y) { kabuk.push_back(y); });
-        QObject::connect(d.get(), &AyarlarEkraniDurumu::bildirim, [this](const AyarBildirimi& b) { bildirimler.push_back(b); });
+        QObject::connect(d.get(), &AyarlarEkraniDurumu::bildirim,
+                         [this](const AyarBildirimi& b) { bildirimler.push_back(b); });
         return d;
     }
 
     Ayarlar kayitli() { return ayarlariOku(vt->veritabani()); }
 
-    struct Baski {
+    struct Baski
+    {
         QString tur;
         Gonderi gonderi;
         Ayarlar ayarlar;
@@ -225,7 +237,8 @@ TEST_F(AyarlarDurumuTesti, AyarDegistirEnYeniKopyayaUygulanir)
     auto d = olustur();
     d->kaydet(d->ayarlar().kopyala({.fisYazici = QStringLiteral("__pdf__")}));
     // A card built with the old copy changes only its own field.
-    d->ayarDegistir([](const Ayarlar& a) { return a.kopyala({.subeTelefon = QStringLiteral("0212 000 00 00")}); });
+    d->ayarDegistir(
+        [](const Ayarlar& a) { return a.kopyala({.subeTelefon = QStringLiteral("0212 000 00 00")}); });
     BEKLE_DOGRU(kabuk.size() == 2);
     EXPECT_EQ(kayitli().fisYazici, QStringLiteral("__pdf__"));
     EXPECT_EQ(kayitli().subeTelefon, QStringLiteral("0212 000 00 00"));
@@ -258,7 +271,8 @@ TEST_F(AyarlarDurumuTesti, YazilamayanKayitGeriAlinirVeSoylenir)
     EXPECT_EQ(bildirimler.back().metin, QStringLiteral("Ayarlar kaydedilemedi: database is locked"));
     EXPECT_FALSE(kayitli().teslimListesi);
     // The office card catches the error of the save road itself.
-    EXPECT_TRUE(hataTuruMu<std::runtime_error>(hatasiniBekle(d->ayarlariKaydet(once.kopyala({.fisKopya = 2})))));
+    EXPECT_TRUE(
+        hataTuruMu<std::runtime_error>(hatasiniBekle(d->ayarlariKaydet(once.kopyala({.fisKopya = 2})))));
 }
 
 TEST_F(AyarlarDurumuTesti, OkunamayanAyarlarinUzerineYazilmaz)
@@ -268,9 +282,12 @@ TEST_F(AyarlarDurumuTesti, OkunamayanAyarlarinUzerineYazilmaz)
     bool okunamadi = true;
     AyarlarEkraniIslemleri gercek = ayarlarEkraniIslemleri(baski, *vt, katalog, [&] { return okunamadi; });
     EXPECT_TRUE(hataTuruMu<std::runtime_error>(hatasiniBekle(gercek.ayarlariYaz(varsayilanAyarlar()))));
-    EXPECT_TRUE(vt->veritabani().sorgula(QStringLiteral("SELECT * FROM ayarlar WHERE anahtar = 'fis_yazici'"), {}).empty());
+    EXPECT_TRUE(vt->veritabani()
+                    .sorgula(QStringLiteral("SELECT * FROM ayarlar WHERE anahtar = 'fis_yazici'"), {})
+                    .empty());
     okunamadi = false;
-    EXPECT_FALSE(hatasiniBekle(gercek.ayarlariYaz(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("__pdf__")}))));
+    EXPECT_FALSE(hatasiniBekle(
+        gercek.ayarlariYaz(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("__pdf__")}))));
     EXPECT_EQ(kayitli().fisYazici, QStringLiteral("__pdf__"));
 }
 
@@ -293,7 +310,8 @@ TEST_F(AyarlarDurumuTesti, YaziciListesiVeHatasi)
 
 TEST_F(AyarlarDurumuTesti, TestBaskisiSonuclari)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         std::optional<bool> sonuc;
         bool hata;
@@ -302,7 +320,8 @@ TEST_F(AyarlarDurumuTesti, TestBaskisiSonuclari)
     };
     const Durum durumlar[] = {
         {"gonderildi", true, false, QStringLiteral("Test baskısı gönderildi"), false},
-        {"basarisiz", false, false, QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true},
+        {"basarisiz", false, false,
+         QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true},
         {"yazici_yok_cevabi", std::nullopt, false,
          QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true},
         {"hata", true, true, QStringLiteral("Hata: Yazıcı kapalı"), false},
@@ -346,7 +365,8 @@ TEST_F(AyarlarDurumuTesti, YaziciSecilmedenBasilmaz)
 TEST_F(AyarlarDurumuTesti, EtiketTestiSurerkenFisTestiBasilabilir)
 {
     baskiGecikmesiMs = 60;
-    auto d = olustur(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("HP"), .etiketYazici = QStringLiteral("Zebra")}));
+    auto d = olustur(varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("HP"), .etiketYazici = QStringLiteral("Zebra")}));
     d->testBaskisiAl(true);
     EXPECT_TRUE(d->basiliyor(BasilanIs::etiket));
     EXPECT_FALSE(d->basiliyor(BasilanIs::fis));
@@ -368,7 +388,8 @@ TEST_F(AyarlarDurumuTesti, HizalamaSayfasiMesajlari)
     QCoro::waitFor(d->hizalamaTestiBas());
     ASSERT_EQ(bildirimler.size(), 2u);
     EXPECT_EQ(bildirimler[0].metin, QStringLiteral("Hizalama sayfası gönderildi"));
-    EXPECT_EQ(bildirimler[1].metin, QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."));
+    EXPECT_EQ(bildirimler[1].metin,
+              QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."));
     EXPECT_EQ(basilanlar[0].ayarlar.etiketYazici, QStringLiteral("Zebra"));
 }
 
@@ -380,7 +401,8 @@ TEST_F(AyarlarDurumuTesti, CetvelUygulaKaydederVeSoyler)
     d->cetveldenKaymaUygula();
     BEKLE_DOGRU(kabuk.size() == 1);
     EXPECT_EQ(yaziciProfiliOku(kayitli()).solOfsetMm, 2.0);
-    EXPECT_EQ(bildirimler.back().metin, QStringLiteral("Kayma 2 mm olarak ayarlandı. Test baskısıyla kontrol edin."));
+    EXPECT_EQ(bildirimler.back().metin,
+              QStringLiteral("Kayma 2 mm olarak ayarlandı. Test baskısıyla kontrol edin."));
     // The readings stay for another try.
     EXPECT_EQ(d->solKenar, QStringLiteral("3"));
 
@@ -389,8 +411,8 @@ TEST_F(AyarlarDurumuTesti, CetvelUygulaKaydederVeSoyler)
     d->cetveldenKaymaUygula();
     QTest::qWait(20);
     EXPECT_EQ(kabuk.size(), 1u);
-    EXPECT_EQ(bildirimler.back().metin,
-              QStringLiteral("Önce hizalama testi basın, sonra iki kenar değerini girin (sağ kenar sol kenardan büyük olmalı)"));
+    EXPECT_EQ(bildirimler.back().metin, QStringLiteral("Önce hizalama testi basın, sonra iki kenar değerini "
+                                                       "girin (sağ kenar sol kenardan büyük olmalı)"));
 }
 
 TEST_F(AyarlarDurumuTesti, SurucuDilindeCetvelSurucuSayfasinaGoreHesaplanir)
@@ -400,8 +422,8 @@ TEST_F(AyarlarDurumuTesti, SurucuDilindeCetvelSurucuSayfasinaGoreHesaplanir)
     d->sagKenar = QStringLiteral("105");
     // No label through the driver yet: the hint, whatever the readings.
     d->cetveldenKaymaUygula();
-    EXPECT_EQ(bildirimler.back().metin,
-              QStringLiteral("Önce hizalama testi basın, sonra iki kenar değerini girin (sağ kenar sol kenardan büyük olmalı)"));
+    EXPECT_EQ(bildirimler.back().metin, QStringLiteral("Önce hizalama testi basın, sonra iki kenar değerini "
+                                                       "girin (sağ kenar sol kenardan büyük olmalı)"));
     EXPECT_FALSE(d->surucuKutusu());
     QTest::qWait(20);
     EXPECT_TRUE(kabuk.empty());
@@ -417,7 +439,8 @@ TEST_F(AyarlarDurumuTesti, SurucuDilindeCetvelSurucuSayfasinaGoreHesaplanir)
 
 TEST_F(AyarlarDurumuTesti, BoyutVeKaymaAdimlariKaydedilir)
 {
-    auto d = olustur(varsayilanAyarlar().kopyala({.etiketGenislikMm = 199.5, .etiketHazirAyari = QStringLiteral("100x100")}));
+    auto d = olustur(varsayilanAyarlar().kopyala(
+        {.etiketGenislikMm = 199.5, .etiketHazirAyari = QStringLiteral("100x100")}));
     d->genislikAdimla(+0.5);
     d->genislikAdimla(+0.5);
     d->yukseklikAdimla(-0.5);

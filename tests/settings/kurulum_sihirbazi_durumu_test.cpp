@@ -2,11 +2,11 @@
 // time, stale recognition, the language trial, the calibration with a failing letter, and
 // finishing, including a final save that fails.
 #include "labels/etiket_ayarlari.h"
+#include "ortak/ortam_yardimci.h"
 #include "print/etiket_baski_hatasi.h"
 #include "print/test_etiketleri.h"
 #include "printkit/etiket_boyutu.h"
 #include "settings/kurulum_sihirbazi_durumu.h"
-#include "ortak/ortam_yardimci.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -71,7 +71,8 @@ KurulumIslemleri sahteIslemler(Kayit& k)
 {
     KurulumIslemleri i;
     i.yazicilariListele = []() -> QCoro::Task<std::vector<KuruluYazici>> {
-        co_return std::vector<KuruluYazici>{{QStringLiteral("Zebra ZD220"), false}, {QStringLiteral("HP LaserJet"), true}};
+        co_return std::vector<KuruluYazici>{{QStringLiteral("Zebra ZD220"), false},
+                                            {QStringLiteral("HP LaserJet"), true}};
     };
     i.yaziciTahminiAl = [&k](QString ad) -> QCoro::Task<YaziciTahmini> {
         k.tahminSorulan.push_back(ad);
@@ -115,7 +116,8 @@ class KurulumDurumuTesti : public ::testing::Test
 {
 protected:
     void SetUp() override { ortamiHazirla(); }
-    std::unique_ptr<KurulumSihirbaziDurumu> yap(Ayarlar ayarlar = varsayilanAyarlar(), QString sube = QStringLiteral("Merkez"))
+    std::unique_ptr<KurulumSihirbaziDurumu> yap(Ayarlar ayarlar = varsayilanAyarlar(),
+                                                QString sube = QStringLiteral("Merkez"))
     {
         auto d = std::make_unique<KurulumSihirbaziDurumu>(KurulumSihirbaziDurumu::Girdiler{
             .ayarlar = std::move(ayarlar),
@@ -137,8 +139,9 @@ protected:
     }
     static Ayarlar zebraAyarlari(int koyuluk = 50)
     {
-        return yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra ZD220")}),
-                                varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl, .koyuluk = koyuluk}));
+        return yaziciProfiliIle(
+            varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra ZD220")}),
+            varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl, .koyuluk = koyuluk}));
     }
     YaziciProfili sonProfil() const { return yaziciProfiliOku(k.kaydedilen.back()); }
 
@@ -148,27 +151,35 @@ protected:
 TEST(KurulumMetinleri, AdimlarBaskiSonuclariVeYaziciAdlari)
 {
     EXPECT_EQ(adimGostergesiMetni(KurulumAdimi::etiket), QStringLiteral("Adım 3 / 5"));
-    EXPECT_EQ(adimIlerlemesiErisimAdi(KurulumAdimi::deneme), QStringLiteral("Kurulum ilerlemesi: adım 5 / 5"));
+    EXPECT_EQ(adimIlerlemesiErisimAdi(KurulumAdimi::deneme),
+              QStringLiteral("Kurulum ilerlemesi: adım 5 / 5"));
     EXPECT_EQ(kurulumAdimBilgisi(KurulumAdimi::firma).baslik, QStringLiteral("Büro bilgileri"));
 
-    struct Satir {
+    struct Satir
+    {
         std::optional<bool> cevap;
         SihirbazBaskiSonucu beklenen;
     };
     const Satir tek[] = {
         {true, {QStringLiteral("Test etiketi gönderildi."), true}},
-        {false, {QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."), false}},
+        {false,
+         {QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
+          false}},
         {std::nullopt, {QStringLiteral("Önce etiket yazıcısını seçin."), false}},
     };
     for (const Satir& s : tek)
-        EXPECT_EQ(baskiSonucuOlustur(s.cevap, QStringLiteral("Test etiketi"), QStringLiteral("etiket yazıcısını")), s.beklenen);
+        EXPECT_EQ(
+            baskiSonucuOlustur(s.cevap, QStringLiteral("Test etiketi"), QStringLiteral("etiket yazıcısını")),
+            s.beklenen);
 
-    EXPECT_EQ(denemeBaskisiSonucu(true, true),
-              (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
-    EXPECT_EQ(denemeBaskisiSonucu(std::nullopt, true),
-              (SihirbazBaskiSonucu{QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).\n"
-                                                  "Deneme fişi gönderildi."),
-                                   false}));
+    EXPECT_EQ(
+        denemeBaskisiSonucu(true, true),
+        (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
+    EXPECT_EQ(
+        denemeBaskisiSonucu(std::nullopt, true),
+        (SihirbazBaskiSonucu{QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).\n"
+                                            "Deneme fişi gönderildi."),
+                             false}));
     EXPECT_EQ(denemeBaskisiSonucu(false, std::nullopt).metin,
               QStringLiteral("Deneme etiketi gönderilemedi: etiket yazıcısının bağlantısını kontrol edin.\n"
                              "Fiş yazıcısı seçilmediği için fiş basılmadı (4. adım)."));
@@ -190,15 +201,17 @@ TEST(KurulumMetinleri, DilSirasiTekrarsizVeHarfKoyuluklari)
     EXPECT_EQ(dilDenemeSirasi(TanimaDili::epl), (std::vector<D>{D::epl, D::zpl, D::tspl, D::surucu}));
     EXPECT_EQ(dilDenemeSirasi(TanimaDili::surucu), (std::vector<D>{D::surucu, D::zpl, D::tspl, D::epl}));
 
-    struct Satir {
+    struct Satir
+    {
         QString harf;
         int taban;
         std::optional<int> koyuluk;
     };
     const Satir satirlar[] = {
-        {QStringLiteral("A"), 10, 0},  {QStringLiteral("e"), 10, 60},     {QStringLiteral(" c "), 50, 50},
-        {QStringLiteral("A"), 95, 40}, {QStringLiteral("E"), 95, 100},    {QStringLiteral("F"), 50, std::nullopt},
-        {QString(), 50, std::nullopt}, {QStringLiteral("AB"), 50, std::nullopt},
+        {QStringLiteral("A"), 10, 0},    {QStringLiteral("e"), 10, 60},
+        {QStringLiteral(" c "), 50, 50}, {QStringLiteral("A"), 95, 40},
+        {QStringLiteral("E"), 95, 100},  {QStringLiteral("F"), 50, std::nullopt},
+        {QString(), 50, std::nullopt},   {QStringLiteral("AB"), 50, std::nullopt},
     };
     for (const Satir& s : satirlar)
         EXPECT_EQ(harfeGoreKoyuluk(s.harf, s.taban), s.koyuluk) << s.harf.toStdString() << " " << s.taban;
@@ -240,8 +253,9 @@ TEST_F(KurulumDurumuTesti, BitirmeKaydiBasarisizsaAdimlaraDonerVeYenidenDenenebi
     EXPECT_EQ(k.bitince, 0);
     EXPECT_EQ(d->adim(), KurulumAdimi::deneme);
     ASSERT_TRUE(d->bitirmeHatasi());
-    EXPECT_EQ(*d->bitirmeHatasi(),
-              QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (disk dolu). Lütfen yeniden deneyin."));
+    EXPECT_EQ(
+        *d->bitirmeHatasi(),
+        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (disk dolu). Lütfen yeniden deneyin."));
     EXPECT_FALSE(d->ayarlar().kurulumTamam);
     d->fisYaziciSec(QStringLiteral("HP LaserJet"));
     ASSERT_EQ(k.kaydedilen.size(), 1u);
@@ -269,7 +283,8 @@ TEST_F(KurulumDurumuTesti, TekBaskiKuraliSonuclarVeYaziciDegisimi)
     EXPECT_FALSE(d->baskiSonucu(SihirbazBaskisi::etiket));
     kapi.ac();
     BEKLE_DOGRU(!d->baskiSuruyor());
-    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::fis), (SihirbazBaskiSonucu{QStringLiteral("Test fişi gönderildi."), true}));
+    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::fis),
+              (SihirbazBaskiSonucu{QStringLiteral("Test fişi gönderildi."), true}));
 
     k.fisKapisi = nullptr;
     k.fisHatasi = true;
@@ -297,7 +312,8 @@ TEST_F(KurulumDurumuTesti, DenemeBaskisiYalnizcaFisYazicisiyleBasarisizSayilir)
     QCoro::waitFor(d->denemeBas());
     const SihirbazBaskiSonucu s = *d->baskiSonucu(SihirbazBaskisi::deneme);
     EXPECT_FALSE(s.basarili);
-    EXPECT_EQ(s.metin.section(u'\n', 0, 0), QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım)."));
+    EXPECT_EQ(s.metin.section(u'\n', 0, 0),
+              QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım)."));
     EXPECT_EQ(s.metin.section(u'\n', 1), QStringLiteral("Deneme fişi gönderildi."));
 }
 
@@ -333,7 +349,8 @@ TEST_F(KurulumDurumuTesti, EskiYaziciyaGelenTanimaCevabiAtilir)
     eski.ac();
     QTest::qWait(10);
     EXPECT_EQ(d->tahmin()->dil, TanimaDili::zpl);
-    EXPECT_EQ(k.tahminSorulan, (std::vector<QString>{QStringLiteral("TSC TTP-244"), QStringLiteral("Zebra ZD220")}));
+    EXPECT_EQ(k.tahminSorulan,
+              (std::vector<QString>{QStringLiteral("TSC TTP-244"), QStringLiteral("Zebra ZD220")}));
 }
 
 TEST_F(KurulumDurumuTesti, DilDenemesiHayirlarlaSurucuyeEvetleSecilenDile)
@@ -350,9 +367,10 @@ TEST_F(KurulumDurumuTesti, DilDenemesiHayirlarlaSurucuyeEvetleSecilenDile)
     EXPECT_TRUE(d->dilDenemesiBitti());
     EXPECT_FALSE(d->dilCevabiBekleniyor());
     EXPECT_EQ(*d->baskiSonucu(SihirbazBaskisi::dilTesti),
-              (SihirbazBaskiSonucu{QStringLiteral("Hiçbir dil düzgün basmadı; Windows sürücüsü yolu seçildi. Yazıcının "
-                                                  "sürücüsünü ve bağlantısını kontrol edin."),
-                                   false}));
+              (SihirbazBaskiSonucu{
+                  QStringLiteral("Hiçbir dil düzgün basmadı; Windows sürücüsü yolu seçildi. Yazıcının "
+                                 "sürücüsünü ve bağlantısını kontrol edin."),
+                  false}));
     ASSERT_EQ(k.kaydedilen.size(), 1u) << "only the end of the trial saves";
     EXPECT_EQ(sonProfil().dil, YaziciDili::surucu);
 
@@ -361,15 +379,18 @@ TEST_F(KurulumDurumuTesti, DilDenemesiHayirlarlaSurucuyeEvetleSecilenDile)
     k.dilCevaplari = {false};
     QCoro::waitFor(d->dilDenemesiniBaslat());
     EXPECT_FALSE(d->dilCevabiBekleniyor());
-    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::dilTesti)->metin,
-              QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edip yeniden deneyin."));
+    EXPECT_EQ(
+        d->baskiSonucu(SihirbazBaskisi::dilTesti)->metin,
+        QStringLiteral(
+            "Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edip yeniden deneyin."));
     QCoro::waitFor(d->dilCevabi(true)); // no question was asked
     EXPECT_EQ(k.kaydedilen.size(), 1u);
     QCoro::waitFor(d->dilDenemesiCalistir());
     QCoro::waitFor(d->dilCevabi(false));
     QCoro::waitFor(d->dilCevabi(true));
     EXPECT_EQ(k.dilTestleri, (std::vector<YaziciDili>{YaziciDili::tspl, YaziciDili::tspl, YaziciDili::zpl}));
-    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::dilTesti)->metin, QStringLiteral("ZPL (Zebra) yazıcı dili olarak kaydedildi."));
+    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::dilTesti)->metin,
+              QStringLiteral("ZPL (Zebra) yazıcı dili olarak kaydedildi."));
     EXPECT_EQ(sonProfil().dil, YaziciDili::zpl);
 
     // Another printer returns the trial to idle.
@@ -390,12 +411,14 @@ TEST_F(KurulumDurumuTesti, AyarEtiketiHataliHarfteDururVeOradanSurer)
     QCoro::waitFor(d->ayarEtiketleriniGonder());
     EXPECT_EQ(d->ayarAsamasi(), AyarAsamasi::gonder);
     EXPECT_EQ(d->gonderilenAyarEtiketi(), 2);
-    EXPECT_EQ(*d->baskiSonucu(SihirbazBaskisi::ayarEtiketi),
-              (SihirbazBaskiSonucu{QStringLiteral("Etiket C (3 / 5) gönderilemedi: Yazıcı kapağı açık."), false}));
+    EXPECT_EQ(
+        *d->baskiSonucu(SihirbazBaskisi::ayarEtiketi),
+        (SihirbazBaskiSonucu{QStringLiteral("Etiket C (3 / 5) gönderilemedi: Yazıcı kapağı açık."), false}));
     QCoro::waitFor(d->ayarEtiketleriniGonder());
     EXPECT_EQ(k.ayarKoyuluklari, (std::vector<int>{0, 15, 30, 30, 45, 60}));
     EXPECT_EQ(d->ayarAsamasi(), AyarAsamasi::secim);
-    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::ayarEtiketi)->metin, QStringLiteral("5 etiket gönderildi. Çıktıya bakın."));
+    EXPECT_EQ(d->baskiSonucu(SihirbazBaskisi::ayarEtiketi)->metin,
+              QStringLiteral("5 etiket gönderildi. Çıktıya bakın."));
 
     d->koyulukSec(80);
     EXPECT_EQ(sonProfil().koyuluk, 80);

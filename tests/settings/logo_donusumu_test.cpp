@@ -1,9 +1,9 @@
 // A picture becomes the document logo (RGB PNG within 600 × 600) and the label logo (grey PNG of
 // only black and white within 225 × 136); pictures that cannot be used give the clerk's text.
-#include "settings/logo_donusumu.h"
+#include "ortak/bekle.h"
 #include "ortak/png_baytlari.h"
 #include "ortak/test_yardimci.h"
-#include "ortak/bekle.h"
+#include "settings/logo_donusumu.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,7 +27,8 @@ QImage pngCoz(const QByteArray& png)
 }
 
 // IHDR as written: colour type 2 is RGB, 0 is grey; the depth is bits per channel.
-struct PngBasligi {
+struct PngBasligi
+{
     quint32 genislik;
     quint32 yukseklik;
     int derinlik;
@@ -97,17 +98,14 @@ QByteArray baslikBoyutuDegistir(QByteArray png, quint32 genislik, quint32 yuksek
 
 TEST(LogoDonusumu, KutuyaSigdirmaBuyutmezOraniKorurEnAzBirPikselBirakir)
 {
-    struct Satir {
+    struct Satir
+    {
         QSize boyut, kutu, beklenen;
     } satirlar[] = {
-        {{4000, 3000}, {600, 600}, {600, 450}},
-        {{4000, 3000}, {225, 136}, {181, 136}},
-        {{100, 50}, {600, 600}, {100, 50}},
-        {{100, 50}, {225, 136}, {100, 50}},
-        {{225, 136}, {225, 136}, {225, 136}},
-        {{300, 1000}, {225, 136}, {41, 136}},
-        {{10000, 1}, {225, 136}, {225, 1}},
-        {{1, 5000}, {600, 600}, {1, 600}},
+        {{4000, 3000}, {600, 600}, {600, 450}}, {{4000, 3000}, {225, 136}, {181, 136}},
+        {{100, 50}, {600, 600}, {100, 50}},     {{100, 50}, {225, 136}, {100, 50}},
+        {{225, 136}, {225, 136}, {225, 136}},   {{300, 1000}, {225, 136}, {41, 136}},
+        {{10000, 1}, {225, 136}, {225, 1}},     {{1, 5000}, {600, 600}, {1, 600}},
     };
     for (const Satir& s : satirlar)
         EXPECT_EQ(kutuyaSigdir(s.boyut, s.kutu), s.beklenen) << s.boyut.width() << "x" << s.boyut.height();
@@ -115,7 +113,8 @@ TEST(LogoDonusumu, KutuyaSigdirmaBuyutmezOraniKorurEnAzBirPikselBirakir)
 
 TEST(LogoDonusumu, FotograftanIkiLogoBoyutlarindaVeBicimlerinde)
 {
-    struct Satir {
+    struct Satir
+    {
         const char* ad;
         QByteArray baytlar;
         QSize belge, etiket;
@@ -234,7 +233,8 @@ TEST(LogoDonusumu, FloydSteinbergHataDortKomsuyaDagitilir)
 TEST(LogoDonusumu, KullanilamayanResimlerKullaniciMetniyle)
 {
     const QByteArray kucukPng = test::pngBaytlari(fotograf(20, 10));
-    struct Satir {
+    struct Satir
+    {
         const char* ad;
         QByteArray baytlar;
         QString mesaj;
@@ -260,7 +260,8 @@ TEST(LogoDonusumu, KullanilamayanResimlerKullaniciMetniyle)
 TEST(LogoDonusumu, YirmiMegabaytSiniriCozmedenOnce)
 {
     QTemporaryDir klasor;
-    struct Satir {
+    struct Satir
+    {
         qint64 boyut;
         QString mesaj;
     } satirlar[] = {

@@ -1,9 +1,9 @@
 // The two logo files are one pair: written through ".yeni" twins and renamed, never left half
 // new, removed together; the print service's loader reads back what was written.
-#include "ortak/buro_yardimci.h"
-#include "settings/logo_donusumu.h"
-#include "ortak/png_baytlari.h"
 #include "ortak/bekle.h"
+#include "ortak/buro_yardimci.h"
+#include "ortak/png_baytlari.h"
+#include "settings/logo_donusumu.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,10 @@ protected:
         ASSERT_TRUE(test::dosyaYaz(etiketYolu, eskiEtiket));
     }
 
-    QStringList yeniDosyalar() const { return klasor.entryList({QStringLiteral("*.yeni")}, QDir::AllEntries); }
+    QStringList yeniDosyalar() const
+    {
+        return klasor.entryList({QStringLiteral("*.yeni")}, QDir::AllEntries);
+    }
 };
 
 TEST_F(LogoDosyalari, YazilanCiftYukleyicininOkuduguCift)
@@ -75,7 +78,8 @@ TEST_F(LogoDosyalari, IkinciYeniDosyaYazilamazsaEskiCiftAynenKalir)
 TEST_F(LogoDosyalari, IkinciAdDegisikligiBasarisizsaBelgeLogosuGeriKonur)
 {
     // The label logo's final name is blocked, so its rename fails after "logo.png" was replaced.
-    struct Satir {
+    struct Satir
+    {
         const char* ad;
         bool eskiBelgeVar;
     } satirlar[] = {{"old document logo present", true}, {"no old document logo", false}};
@@ -94,7 +98,8 @@ TEST_F(LogoDosyalari, IkinciAdDegisikligiBasarisizsaBelgeLogosuGeriKonur)
             logoCiftiniYaz(yeni, k.path());
             ADD_FAILURE() << "no error";
         } catch (const LogoDosyasiHatasi& hata) {
-            EXPECT_TRUE(QString::fromUtf8(hata.what()).startsWith(QStringLiteral("logo_etiket.png kaydedilemedi")))
+            EXPECT_TRUE(
+                QString::fromUtf8(hata.what()).startsWith(QStringLiteral("logo_etiket.png kaydedilemedi")))
                 << hata.what();
         }
         if (s.eskiBelgeVar)
@@ -112,7 +117,8 @@ TEST_F(LogoDosyalari, OkunamayanResimHicbirDosyayaDokunmaz)
         test::bekle(logoDosyalariniYaz(QByteArray("düz yazı, resim değil"), klasor.path()));
         ADD_FAILURE() << "accepted";
     } catch (const LogoBicimHatasi& hata) {
-        EXPECT_EQ(QString::fromUtf8(hata.what()), QStringLiteral("Resim okunamadı. PNG ya da JPG bir dosya seçin."));
+        EXPECT_EQ(QString::fromUtf8(hata.what()),
+                  QStringLiteral("Resim okunamadı. PNG ya da JPG bir dosya seçin."));
     }
     EXPECT_EQ(test::dosyaIcerigi(belgeYolu), eskiBelge);
     EXPECT_EQ(test::dosyaIcerigi(etiketYolu), eskiEtiket);

@@ -90,7 +90,9 @@ TEST_F(TekKopyaSureci, IkinciAcilisIlkiniOneGetirirVeAyarlaraDokunmaz)
     QProcess* a = baslat();
     ASSERT_TRUE(a->waitForStarted());
     // A has reached its home shell once the settings table holds its rows; it then stores a note.
-    ASSERT_TRUE(bekle([&] { return gunluk().contains(baslatildi) && QFileInfo::exists(veri.filePath(QStringLiteral("nuvelo.db"))); }));
+    ASSERT_TRUE(bekle([&] {
+        return gunluk().contains(baslatildi) && QFileInfo::exists(veri.filePath(QStringLiteral("nuvelo.db")));
+    }));
     ASSERT_TRUE(bekle([&] {
         try {
             sqlite::Baglanti db(veri.filePath(QStringLiteral("nuvelo.db")));
@@ -106,7 +108,9 @@ TEST_F(TekKopyaSureci, IkinciAcilisIlkiniOneGetirirVeAyarlaraDokunmaz)
     EXPECT_EQ(b->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(b->exitCode(), 0) << b->readAllStandardError().toStdString();
     EXPECT_EQ(a->state(), QProcess::Running);
-    EXPECT_TRUE(bekle([&] { return gunluk().contains(QStringLiteral("İkinci açılış isteği: pencere öne getirildi")); }, 10000));
+    EXPECT_TRUE(bekle(
+        [&] { return gunluk().contains(QStringLiteral("İkinci açılış isteği: pencere öne getirildi")); },
+        10000));
     EXPECT_EQ(gunluk().count(baslatildi), 1) << gunluk().toStdString();
     EXPECT_EQ(altNot(), QStringLiteral("A-NOTU"));
 

@@ -1,9 +1,9 @@
 // Saving a shipment: the row, the contacts with their counters, and the refusals that store nothing.
 #include "ortak/veritabani_yardimci.h"
 
-#include "shipments/gonderi_deposu.h"
 #include "contacts/kisi_deposu.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "shipments/gonderi_deposu.h"
 
 using namespace nuvelo;
 using namespace nuvelo::test;
@@ -26,7 +26,8 @@ protected:
     {
         QString d;
         for (const char* tablo : {"gonderiler", "kisiler", "teslim_listeleri"})
-            for (const sqlite::Satir& s : db().sorgula(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo)))
+            for (const sqlite::Satir& s :
+                 db().sorgula(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo)))
                 for (const QVariant& v : s.degerler())
                     d += v.toString() + QLatin1Char('|');
         return d;
@@ -65,23 +66,29 @@ TEST_F(GonderiKaydet, SatirKisilerVeSayaclar)
     EXPECT_EQ(satir.deger(QStringLiteral("gonderen_id")).toLongLong(), gonderen.id);
     EXPECT_EQ(satir.deger(QStringLiteral("alici_id")).toLongLong(), alici.id);
     // One time stamp for both parties.
-    EXPECT_EQ(tekDeger(db(), QStringLiteral("SELECT count(DISTINCT son_kullanim) FROM kisiler")).toLongLong(), 1);
+    EXPECT_EQ(tekDeger(db(), QStringLiteral("SELECT count(DISTINCT son_kullanim) FROM kisiler")).toLongLong(),
+              1);
 
     // The same parties again: the same two contacts, counted once more.
     const Gonderi ikinci = GonderiDeposu(*servis).gonderiKaydet(g, std::nullopt);
     EXPECT_EQ(*ikinci.id, *kayitli.id + 1);
     EXPECT_EQ(*KisiDeposu(*servis).kisiGetir(gonderen.id), (KisiKaydi{gonderen.id, g.gonderen, 2, 0}));
     EXPECT_EQ(*KisiDeposu(*servis).kisiGetir(alici.id), (KisiKaydi{alici.id, g.alici, 0, 2}));
-    EXPECT_TRUE(tekDeger(db(), QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ?"), {*ikinci.id}).isNull());
+    EXPECT_TRUE(tekDeger(db(), QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ?"), {*ikinci.id})
+                    .isNull());
 }
 
 TEST_F(GonderiKaydet, KisiEslestirmeKurallari)
 {
     // A stored phone-less contact of the same name gains the typed phone.
-    const qint64 telefonsuz = KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("KAYA GIDA"), QStringLiteral("Konya"), {}, {}}, KisiRolu::alici);
+    const qint64 telefonsuz = KisiDeposu(*servis).kisiEkle(
+        Kisi{QStringLiteral("KAYA GIDA"), QStringLiteral("Konya"), {}, {}}, KisiRolu::alici);
     // Two contacts of one name: typed without a phone, the one used more as sender is counted.
-    const qint64 azKullanilan = KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("Demir Ltd"), {}, QStringLiteral("0500 1"), {}}, KisiRolu::gonderen);
-    const qint64 cokKullanilan = KisiDeposu(*servis).kisiEkle(Kisi{QStringLiteral("DEMİR LTD"), QStringLiteral("Sivas"), QStringLiteral("0500 2"), {}}, KisiRolu::gonderen);
+    const qint64 azKullanilan = KisiDeposu(*servis).kisiEkle(
+        Kisi{QStringLiteral("Demir Ltd"), {}, QStringLiteral("0500 1"), {}}, KisiRolu::gonderen);
+    const qint64 cokKullanilan = KisiDeposu(*servis).kisiEkle(
+        Kisi{QStringLiteral("DEMİR LTD"), QStringLiteral("Sivas"), QStringLiteral("0500 2"), {}},
+        KisiRolu::gonderen);
     db().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 7 WHERE id = ?"), {cokKullanilan});
 
     Gonderi g = ornekGonderi();
@@ -89,18 +96,27 @@ TEST_F(GonderiKaydet, KisiEslestirmeKurallari)
     g.alici = Kisi{QStringLiteral("Kaya Gıda"), QString(), QStringLiteral("0332 123"), QString()};
     const sqlite::Satir satir = [&] {
         const Gonderi k = GonderiDeposu(*servis).gonderiKaydet(g, std::nullopt);
-        return db().sorgula(QStringLiteral("SELECT gonderen_id, alici_id FROM gonderiler WHERE id = ?"), {*k.id}).first();
+        return db()
+            .sorgula(QStringLiteral("SELECT gonderen_id, alici_id FROM gonderiler WHERE id = ?"), {*k.id})
+            .first();
     }();
     EXPECT_EQ(satir.deger(QStringLiteral("gonderen_id")).toLongLong(), cokKullanilan);
     EXPECT_EQ(satir.deger(QStringLiteral("alici_id")).toLongLong(), telefonsuz);
 
     // The name as typed last wins; empty fields keep what was known.
-    EXPECT_EQ(*KisiDeposu(*servis).kisiGetir(cokKullanilan),
-              (KisiKaydi{cokKullanilan, Kisi{QStringLiteral("demir ltd"), QStringLiteral("Sivas"), QStringLiteral("0500 2"), {}}, 8, 0}));
-    EXPECT_EQ(*KisiDeposu(*servis).kisiGetir(azKullanilan),
-              (KisiKaydi{azKullanilan, Kisi{QStringLiteral("Demir Ltd"), {}, QStringLiteral("0500 1"), {}}, 1, 0}));
-    EXPECT_EQ(*KisiDeposu(*servis).kisiGetir(telefonsuz),
-              (KisiKaydi{telefonsuz, Kisi{QStringLiteral("Kaya Gıda"), QStringLiteral("Konya"), QStringLiteral("0332 123"), {}}, 0, 2}));
+    EXPECT_EQ(
+        *KisiDeposu(*servis).kisiGetir(cokKullanilan),
+        (KisiKaydi{cokKullanilan,
+                   Kisi{QStringLiteral("demir ltd"), QStringLiteral("Sivas"), QStringLiteral("0500 2"), {}},
+                   8, 0}));
+    EXPECT_EQ(
+        *KisiDeposu(*servis).kisiGetir(azKullanilan),
+        (KisiKaydi{azKullanilan, Kisi{QStringLiteral("Demir Ltd"), {}, QStringLiteral("0500 1"), {}}, 1, 0}));
+    EXPECT_EQ(
+        *KisiDeposu(*servis).kisiGetir(telefonsuz),
+        (KisiKaydi{telefonsuz,
+                   Kisi{QStringLiteral("Kaya Gıda"), QStringLiteral("Konya"), QStringLiteral("0332 123"), {}},
+                   0, 2}));
     EXPECT_EQ(sayi("kisiler"), 3);
 
     // Same name, another phone: a second contact.
@@ -111,8 +127,8 @@ TEST_F(GonderiKaydet, KisiEslestirmeKurallari)
 
 TEST_F(GonderiKaydet, AyniKisiHemGonderenHemAlici)
 {
-    Gonderi g = ornekGonderi(QStringLiteral("ÖZEL KARGO"), QStringLiteral("0532 111"), QStringLiteral("Özel Kargo"),
-                             QStringLiteral("0532-111"));
+    Gonderi g = ornekGonderi(QStringLiteral("ÖZEL KARGO"), QStringLiteral("0532 111"),
+                             QStringLiteral("Özel Kargo"), QStringLiteral("0532-111"));
     GonderiDeposu(*servis).gonderiKaydet(g, std::nullopt);
     const QList<KisiKaydi> k = kisiler();
     ASSERT_EQ(k.size(), 1);
@@ -126,7 +142,8 @@ TEST_F(GonderiKaydet, IsimsizTarafKisiOlmaz)
     g.alici = Kisi{QStringLiteral("   "), QStringLiteral("BURSA"), QStringLiteral("0224"), {}};
     const Gonderi k = GonderiDeposu(*servis).gonderiKaydet(g, std::nullopt);
     EXPECT_EQ(sayi("kisiler"), 1);
-    EXPECT_TRUE(tekDeger(db(), QStringLiteral("SELECT alici_id FROM gonderiler WHERE id = ?"), {*k.id}).isNull());
+    EXPECT_TRUE(
+        tekDeger(db(), QStringLiteral("SELECT alici_id FROM gonderiler WHERE id = ?"), {*k.id}).isNull());
 }
 
 TEST_F(GonderiKaydet, KapaliYaDaSilinmisListeHicbirSeyYazmaz)
@@ -134,7 +151,9 @@ TEST_F(GonderiKaydet, KapaliYaDaSilinmisListeHicbirSeyYazmaz)
     const qint64 kesik = TeslimListesiDeposu(*servis).listeOlustur(QStringLiteral("KESİK")).id;
     const qint64 silinen = TeslimListesiDeposu(*servis).listeOlustur(QStringLiteral("SİLİNEN")).id;
     GonderiDeposu(*servis).gonderiKaydet(ornekGonderi(), kesik);
-    db().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2025-03-07T20:00:00.000' WHERE id = ?"), {kesik});
+    db().calistir(
+        QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2025-03-07T20:00:00.000' WHERE id = ?"),
+        {kesik});
     ASSERT_TRUE(TeslimListesiDeposu(*servis).listeSil(silinen));
     const QString once = dokum();
 
@@ -150,14 +169,16 @@ TEST_F(GonderiKaydet, KapaliYaDaSilinmisListeHicbirSeyYazmaz)
         EXPECT_FALSE(db().islemdeMi());
     }
     EXPECT_EQ(ListeKapaliHatasi::ekranMesaji(),
-              QStringLiteral("Seçili irsaliye artık açık değil (kesilmiş ya da silinmiş). Gönderi kaydedilmedi; bir "
-                             "liste seçip tekrar deneyin."));
+              QStringLiteral(
+                  "Seçili irsaliye artık açık değil (kesilmiş ya da silinmiş). Gönderi kaydedilmedi; bir "
+                  "liste seçip tekrar deneyin."));
 }
 
 TEST_F(GonderiKaydet, EklemeBasarisizsaKisiSayaclariDaGeriAlinir)
 {
     GonderiDeposu(*servis).gonderiKaydet(ornekGonderi(), std::nullopt);
-    db().calistir("CREATE TRIGGER engel BEFORE INSERT ON gonderiler BEGIN SELECT RAISE(ABORT, 'disk dolu'); END");
+    db().calistir(
+        "CREATE TRIGGER engel BEFORE INSERT ON gonderiler BEGIN SELECT RAISE(ABORT, 'disk dolu'); END");
     const QString once = dokum();
     EXPECT_THROW(GonderiDeposu(*servis).gonderiKaydet(ornekGonderi(), std::nullopt), sqlite::SqliteHatasi);
     EXPECT_EQ(dokum(), once);
@@ -171,7 +192,8 @@ TEST_F(GonderiKaydet, EklemeBasarisizsaKisiSayaclariDaGeriAlinir)
 
 TEST_F(GonderiKaydet, KisiKaydetIslemDisindaReddedilir)
 {
-    EXPECT_THROW(KisiDeposu(*servis).kisiKaydet(ornekGonderi().gonderen, KisiRolu::gonderen, QStringLiteral("2025-01-01")),
+    EXPECT_THROW(KisiDeposu(*servis).kisiKaydet(ornekGonderi().gonderen, KisiRolu::gonderen,
+                                                QStringLiteral("2025-01-01")),
                  sqlite::SqliteHatasi);
     EXPECT_EQ(sayi("kisiler"), 0);
 }

@@ -3,9 +3,9 @@
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/veritabani_yardimci.h"
 
+#include "contacts/kisi_deposu.h"
 #include "core/bicimlendirici.h"
 #include "gonderi_yazici/gonderi_uretici.h"
-#include "contacts/kisi_deposu.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -52,12 +52,14 @@ void tutarliligiDenetle(VeritabaniServisi& servis, QMap<int, int>& turSayilari)
         turSayilari[it.key()] = static_cast<int>(it.value().size());
     }
     // Every counter equals the number of stored shipments naming the contact in that role.
-    EXPECT_EQ(tekDeger(vt, QStringLiteral(
-                               "SELECT count(*) FROM kisiler k WHERE "
-                               "k.gonderen_sayisi != (SELECT count(*) FROM gonderiler g WHERE g.gonderen_id = k.id) OR "
-                               "k.alici_sayisi != (SELECT count(*) FROM gonderiler g WHERE g.alici_id = k.id)"))
-                  .toLongLong(),
-              0);
+    EXPECT_EQ(
+        tekDeger(vt,
+                 QStringLiteral(
+                     "SELECT count(*) FROM kisiler k WHERE "
+                     "k.gonderen_sayisi != (SELECT count(*) FROM gonderiler g WHERE g.gonderen_id = k.id) OR "
+                     "k.alici_sayisi != (SELECT count(*) FROM gonderiler g WHERE g.alici_id = k.id)"))
+            .toLongLong(),
+        0);
 }
 
 } // namespace

@@ -27,7 +27,8 @@ QStringList calisanDeyimler(sqlite::Baglanti& vt, const std::function<void()>& g
 {
     QStringList deyimler;
     auto izle = [](unsigned, void* baglam, void* p, void*) -> int {
-        static_cast<QStringList*>(baglam)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+        static_cast<QStringList*>(baglam)->append(
+            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
         return 0;
     };
     sqlite3_trace_v2(vt.ham(), SQLITE_TRACE_STMT, izle, &deyimler);
@@ -55,8 +56,10 @@ void doldur(GeciciVeritabani& g)
                              QStringLiteral("BURSA OTOGARI")};
     sqlite::islemde(vt, [&] {
         for (int i = 0; i < 3000; ++i) {
-            const Kisi k{adlar[i % 4] + QStringLiteral(" TİCARET %1").arg(i), yerler[i % 4],
-                         i % 3 ? QStringLiteral("0532 %1").arg(1000000 + i) : QString(), {}};
+            const Kisi k{adlar[i % 4] + QStringLiteral(" TİCARET %1").arg(i),
+                         yerler[i % 4],
+                         i % 3 ? QStringLiteral("0532 %1").arg(1000000 + i) : QString(),
+                         {}};
             sqlite::Satir s = k.satiraCevir();
             s.ekle(QStringLiteral("gonderen_sayisi"), i % 7);
             vt.ekle(QStringLiteral("kisiler"), s);
@@ -87,19 +90,24 @@ TEST(OkumaPlani, SayfaninSorgulariIndeksKullanirTaramaYok)
         {"sonUcretBul", [&] { sonUcretBul(servis, QStringLiteral("izmir")); }},
         {"varisGecmisiGetir", [&] { varisGecmisiGetir(servis); }},
         {"kisiAra", [&] { KisiDeposu(servis).kisiAra(QStringLiteral("KAYA izmir"), 8); }},
-        {"kisiAra rolle", [&] { KisiDeposu(servis).kisiAra(QStringLiteral("KAYA izmir"), 8, KisiRolu::gonderen); }},
-        {"kisiAra telefon", [&] { KisiDeposu(servis).kisiAra(QStringLiteral("05321000"), 8, KisiRolu::alici); }},
+        {"kisiAra rolle",
+         [&] { KisiDeposu(servis).kisiAra(QStringLiteral("KAYA izmir"), 8, KisiRolu::gonderen); }},
+        {"kisiAra telefon",
+         [&] { KisiDeposu(servis).kisiAra(QStringLiteral("05321000"), 8, KisiRolu::alici); }},
         {"kisiAdresiBul telefonsuz", [&] { kisiAdresiBul(servis, telefonsuz.unvan, {}); }},
-        {"kisiAdresiBul telefonlu", [&] { kisiAdresiBul(servis, telefonsuz.unvan, QStringLiteral("0599 111 22 33")); }},
+        {"kisiAdresiBul telefonlu",
+         [&] { kisiAdresiBul(servis, telefonsuz.unvan, QStringLiteral("0599 111 22 33")); }},
         {"gonderiKaydet telefonsuz yeni taraflar",
          [&] {
-             Gonderi y = test::ornekGonderi(QStringLiteral("YENİ GÖNDEREN"), {}, QStringLiteral("YENİ ALICI"), {});
+             Gonderi y =
+                 test::ornekGonderi(QStringLiteral("YENİ GÖNDEREN"), {}, QStringLiteral("YENİ ALICI"), {});
              GonderiDeposu(servis).gonderiKaydet(y, std::nullopt);
          }},
         {"gonderiKaydet telefonlu yeni taraflar",
          [&] {
-             Gonderi y = test::ornekGonderi(QStringLiteral("BAŞKA GÖNDEREN"), QStringLiteral("0599 000 00 01"),
-                                            QStringLiteral("BAŞKA ALICI"), QStringLiteral("0599 000 00 02"));
+             Gonderi y =
+                 test::ornekGonderi(QStringLiteral("BAŞKA GÖNDEREN"), QStringLiteral("0599 000 00 01"),
+                                    QStringLiteral("BAŞKA ALICI"), QStringLiteral("0599 000 00 02"));
              GonderiDeposu(servis).gonderiKaydet(y, std::nullopt);
          }},
     };
@@ -107,8 +115,8 @@ TEST(OkumaPlani, SayfaninSorgulariIndeksKullanirTaramaYok)
         const QStringList deyimler = calisanDeyimler(vt, cagri);
         EXPECT_FALSE(deyimler.isEmpty()) << ad;
         for (const QString& sql : deyimler) {
-            if (!sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)
-                && !sql.trimmed().startsWith(QStringLiteral("UPDATE"), Qt::CaseInsensitive))
+            if (!sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive) &&
+                !sql.trimmed().startsWith(QStringLiteral("UPDATE"), Qt::CaseInsensitive))
                 continue;
             for (const QString& adim : plan(vt, sql)) {
                 EXPECT_TRUE(test::tarayanAdimYok(adim))
@@ -118,13 +126,17 @@ TEST(OkumaPlani, SayfaninSorgulariIndeksKullanirTaramaYok)
     }
     // The empty-phone match of a save picks the name-and-phone index, not the phone index that a
     // third of the contacts share.
-    EXPECT_TRUE(plan(vt, QStringLiteral("SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = '' LIMIT 1"))
+    EXPECT_TRUE(plan(vt, QStringLiteral(
+                             "SELECT * FROM kisiler WHERE unvan_anahtar = ? AND telefon_rakam = '' LIMIT 1"))
                     .join(QLatin1Char('\n'))
                     .contains(QStringLiteral("kisiler_unvan_telefon")));
     // The summary's upkeep finds a destination's newest shipment through the destination index.
-    EXPECT_TRUE(plan(vt, QStringLiteral("SELECT MAX(id) FROM gonderiler WHERE alici_adres = ? AND iptal = 0 AND ucret IS NOT NULL"))
-                    .join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("gonderiler_varis")));
+    EXPECT_TRUE(
+        plan(vt,
+             QStringLiteral(
+                 "SELECT MAX(id) FROM gonderiler WHERE alici_adres = ? AND iptal = 0 AND ucret IS NOT NULL"))
+            .join(QLatin1Char('\n'))
+            .contains(QStringLiteral("gonderiler_varis")));
 }
 
 namespace {
@@ -132,13 +144,14 @@ namespace {
 // The summary beside the grouping it stands for, row for row.
 void ozetGruplamayaEsit(sqlite::Baglanti& vt, const char* adim)
 {
-    const QList<sqlite::Satir> ozet = vt.sorgula(QStringLiteral("SELECT yer, sayi, son FROM varis_ozeti ORDER BY yer"));
+    const QList<sqlite::Satir> ozet =
+        vt.sorgula(QStringLiteral("SELECT yer, sayi, son FROM varis_ozeti ORDER BY yer"));
     const QList<sqlite::Satir> grup = vt.sorgula(QStringLiteral(
         "SELECT alici_adres AS yer, COUNT(*) AS sayi, MAX(id) AS son FROM gonderiler "
         "WHERE TRIM(alici_adres) <> '' AND iptal = 0 GROUP BY alici_adres ORDER BY alici_adres"));
     EXPECT_EQ(ozet, grup) << adim;
-    const QList<sqlite::Satir> ucretli = vt.sorgula(
-        QStringLiteral("SELECT yer, son_ucretli AS son FROM varis_ozeti WHERE son_ucretli IS NOT NULL ORDER BY yer"));
+    const QList<sqlite::Satir> ucretli = vt.sorgula(QStringLiteral(
+        "SELECT yer, son_ucretli AS son FROM varis_ozeti WHERE son_ucretli IS NOT NULL ORDER BY yer"));
     const QList<sqlite::Satir> ucretliGrup = vt.sorgula(QStringLiteral(
         "SELECT alici_adres AS yer, MAX(id) AS son FROM gonderiler WHERE ucret IS NOT NULL AND "
         "TRIM(alici_adres) <> '' AND iptal = 0 GROUP BY alici_adres ORDER BY alici_adres"));
@@ -184,7 +197,8 @@ TEST(VarisOzeti, KayitIptalDuzeltmeVeSilmedenSonraGruplamaylaAyni)
     EXPECT_EQ(sonUcretBul(servis, QStringLiteral("İZMİR")), 60.0);
 
     // Writes that no store makes today (a hand edit, a later feature) keep it too.
-    vt.calistir(QStringLiteral("UPDATE gonderiler SET alici_adres = ? WHERE id = ?"), {QStringLiteral("ANKARA"), b});
+    vt.calistir(QStringLiteral("UPDATE gonderiler SET alici_adres = ? WHERE id = ?"),
+                {QStringLiteral("ANKARA"), b});
     ozetGruplamayaEsit(vt, "varışın değişmesi");
     vt.calistir(QStringLiteral("DELETE FROM gonderiler WHERE id = ?"), {a});
     ozetGruplamayaEsit(vt, "silme");
@@ -192,7 +206,9 @@ TEST(VarisOzeti, KayitIptalDuzeltmeVeSilmedenSonraGruplamaylaAyni)
 
     // A summary that lost its triggers is made again from the shipments at the next open.
     vt.calistir("DROP TRIGGER varis_ozeti_ekle");
-    vt.calistir(QStringLiteral("INSERT INTO gonderiler (tarih, alici_adres) VALUES ('2025-01-01T10:00:00', 'VAN')"), {});
+    vt.calistir(
+        QStringLiteral("INSERT INTO gonderiler (tarih, alici_adres) VALUES ('2025-01-01T10:00:00', 'VAN')"),
+        {});
     g.servis->kapat();
     sqlite::Baglanti& yeni = g.ac().veritabani();
     ozetGruplamayaEsit(yeni, "yeniden açılış");
@@ -207,11 +223,14 @@ TEST(KisiAramaIndeksi, AdayBulmaSonucuDegistirmez)
     sqlite::Baglanti& vt = servis.veritabani();
     KisiDeposu depo(servis);
     // A contact changed and one removed: the index follows.
-    vt.calistir(QStringLiteral("UPDATE kisiler SET arama = 'kaya izmir degisti', unvan_anahtar = 'kaya' WHERE id = 5"), {});
+    vt.calistir(QStringLiteral(
+                    "UPDATE kisiler SET arama = 'kaya izmir degisti', unvan_anahtar = 'kaya' WHERE id = 5"),
+                {});
     vt.calistir(QStringLiteral("DELETE FROM kisiler WHERE id = 1"), {});
-    const QStringList aramalar{QStringLiteral("KAYA izmir"), QStringLiteral("özdemir"), QStringLiteral("ka"),
-                               QStringLiteral("1000"), QStringLiteral("ticaret 12 izmir"), QStringLiteral("degisti"),
-                               QStringLiteral("yok böyle biri")};
+    const QStringList aramalar{
+        QStringLiteral("KAYA izmir"),    QStringLiteral("özdemir"),          QStringLiteral("ka"),
+        QStringLiteral("1000"),          QStringLiteral("ticaret 12 izmir"), QStringLiteral("degisti"),
+        QStringLiteral("yok böyle biri")};
     QList<QList<KisiKaydi>> indeksli;
     QList<QList<KisiKaydi>> listeler;
     for (const QString& m : aramalar) {

@@ -1,7 +1,7 @@
 // Phone keys, destination suggestions and the two history reads behind the destination field.
 #include "ortak/veritabani_yardimci.h"
-#include "shipments/taraf_oneri.h"
 #include "shipments/gonderi_deposu.h"
+#include "shipments/taraf_oneri.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,13 @@ TEST(TarafOneri, TelefonAnahtariUlkeVeSehirOnekiniAtar)
         const char* beklenen;
     };
     const Satir satirlar[] = {
-        {"0532 123 45 67", "5321234567"}, {"+90 532 123 45 67", "5321234567"},
-        {"532-123-4567", "5321234567"},   {"905321234567", "5321234567"},
+        {"0532 123 45 67", "5321234567"},
+        {"+90 532 123 45 67", "5321234567"},
+        {"532-123-4567", "5321234567"},
+        {"905321234567", "5321234567"},
         {"00905321234567", "00905321234567"}, // 14 digits: left as they are
-        {"0 212 000", "0212000"},         {"", ""},
+        {"0 212 000", "0212000"},
+        {"", ""},
     };
     for (const Satir& s : satirlar)
         EXPECT_EQ(telefonNormallestir(QString::fromUtf8(s.girdi)), QString::fromUtf8(s.beklenen)) << s.girdi;
@@ -33,7 +36,8 @@ TEST(TarafOneri, SabitListeOnekKelimeVeIcerenSirasinda)
 {
     EXPECT_TRUE(sabitVarisOnerileri(u"  "_qs, 10).isEmpty());
     // Folded keys: "ÇANKIRI" contains "ank" and comes after the prefix matches.
-    EXPECT_EQ(sabitVarisOnerileri(u"ank"_qs, 10), (QStringList{u"ANKARA"_qs, u"ANKARA AŞTİ"_qs, u"ÇANKIRI"_qs}));
+    EXPECT_EQ(sabitVarisOnerileri(u"ank"_qs, 10),
+              (QStringList{u"ANKARA"_qs, u"ANKARA AŞTİ"_qs, u"ÇANKIRI"_qs}));
     // "esenler" starts a word of the terminal's name only.
     EXPECT_EQ(sabitVarisOnerileri(u"esenler"_qs, 10), QStringList{u"İSTANBUL ESENLER OTOGARI"_qs});
     // Folded: "izmir" finds "İZMİR" first, then its terminal.
@@ -48,8 +52,8 @@ TEST(TarafOneri, SabitListeOnekKelimeVeIcerenSirasinda)
 
 TEST(TarafOneri, GecmisOnceSonraSabitListeEnFazlaSekiz)
 {
-    const QStringList gecmis{u"Yeni Ankara Sitesi"_qs, u"ANKARA"_qs, u"Sincan Ankara"_qs, u"Ankaralı Han"_qs,
-                             u"Konya"_qs, u"  "_qs};
+    const QStringList gecmis{u"Yeni Ankara Sitesi"_qs, u"ANKARA"_qs, u"Sincan Ankara"_qs,
+                             u"Ankaralı Han"_qs,       u"Konya"_qs,  u"  "_qs};
     // Empty text: the most used, as ordered.
     EXPECT_EQ(varisOnerileriSirala(u""_qs, gecmis), gecmis.mid(0, 6));
     // Prefix group, word group, contains group; then the fixed names not already seen.
@@ -80,7 +84,8 @@ protected:
     }
     void iptalEt(qint64 id)
     {
-        vt->veritabani().calistir(u"UPDATE gonderiler SET iptal = 1 WHERE id = ?"_qs, {QVariant::fromValue(id)});
+        vt->veritabani().calistir(u"UPDATE gonderiler SET iptal = 1 WHERE id = ?"_qs,
+                                  {QVariant::fromValue(id)});
     }
 };
 

@@ -1,12 +1,12 @@
 // Save and print of the new-shipment form: one save per road however often it is started, prints
 // that fail without hiding the save, saves that fail without printing, and the in-flight print
 // count back at its start value on every path.
+#include "contacts/kisi_deposu.h"
 #include "core/aktif_baski.h"
 #include "core/iso_tarih.h"
+#include "lists/teslim_listesi_deposu.h"
 #include "ortak/veritabani_yardimci.h"
 #include "shipments/yeni_gonderi_durumu.h"
-#include "contacts/kisi_deposu.h"
-#include "lists/teslim_listesi_deposu.h"
 
 #include <QTest>
 
@@ -60,7 +60,8 @@ protected:
     {
         vt = &gecici.ac();
         baslangicSayisi = aktifBaskiSayisi();
-        kur(Ayarlar{}.kopyala({.duzenleyen = u"AYŞE"_qs, .fisYazici = u"Fiş"_qs, .etiketYazici = u"Etiket"_qs}));
+        kur(Ayarlar{}.kopyala(
+            {.duzenleyen = u"AYŞE"_qs, .fisYazici = u"Fiş"_qs, .etiketYazici = u"Etiket"_qs}));
     }
 
     void kur(const Ayarlar& ayarlar)
@@ -86,15 +87,16 @@ protected:
 
 TEST_F(YeniGonderiTest, AdetOkuma)
 {
-    const std::pair<const char*, int> satirlar[] = {{"", 1}, {"0", 1}, {"-4", 1}, {" 7 ", 7}, {"1500", 999},
-                                                    {"99999999999999999999", 1}, {"3a", 1}};
+    const std::pair<const char*, int> satirlar[] = {
+        {"", 1}, {"0", 1}, {"-4", 1}, {" 7 ", 7}, {"1500", 999}, {"99999999999999999999", 1}, {"3a", 1}};
     for (const auto& [girdi, beklenen] : satirlar)
         EXPECT_EQ(YeniGonderiEkraniDurumu::adetOku(QString::fromUtf8(girdi)), beklenen) << girdi;
 }
 
 TEST_F(YeniGonderiTest, IkiKezF9TekGonderiKaydederFormuTemizlerSayaciGeriGetirir)
 {
-    KisiDeposu(*vt).kisiEkle(Kisi{u"ÖZEL KARGO"_qs, u"Esenler"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
+    KisiDeposu(*vt).kisiEkle(Kisi{u"ÖZEL KARGO"_qs, u"Esenler"_qs, u"0532 111 22 33"_qs, {}},
+                             KisiRolu::gonderen);
     auto birinci = durum->kaydetVeBas(true, true);
     auto ikinci = durum->kaydetVeBas(true, true); // F9 again while the first road runs
     EXPECT_TRUE(durum->yazdiriliyor());
@@ -190,8 +192,8 @@ TEST_F(YeniGonderiTest, BaskiHatasiKaydiGizlemezKaydetmeHatasiBasmaz)
 
     // A save that fails prints nothing. The save runs on a connection of its own, so the refusal
     // sits in the file: a trigger that aborts every new shipment.
-    vt->veritabani().calistir(
-        "CREATE TRIGGER kayit_reddi BEFORE INSERT ON gonderiler BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    vt->veritabani().calistir("CREATE TRIGGER kayit_reddi BEFORE INSERT ON gonderiler BEGIN SELECT "
+                              "RAISE(ABORT, 'reddedildi'); END");
     const int fisOnce = fis.cagri;
     auto ikinci = durum->kaydetVeBas(true, true);
     QTRY_VERIFY(!durum->yazdiriliyor());
@@ -255,8 +257,10 @@ TEST(KisiAdresiBul, AyniTelefonluKayitTelefonsuzdanOnceGelir)
     test::GeciciVeritabani gecici;
     VeritabaniServisi& vt = gecici.ac();
     KisiDeposu(vt).kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONSUZ ADRES"_qs, QString(), {}}, KisiRolu::gonderen);
-    KisiDeposu(vt).kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONLU ADRES"_qs, u"0532 111 22 33"_qs, {}}, KisiRolu::gonderen);
-    KisiDeposu(vt).kisiEkle(Kisi{u"AYŞE KARA"_qs, u"BAŞKA TELEFON"_qs, u"0533 000 00 00"_qs, {}}, KisiRolu::gonderen);
+    KisiDeposu(vt).kisiEkle(Kisi{u"ALİ VELİ"_qs, u"TELEFONLU ADRES"_qs, u"0532 111 22 33"_qs, {}},
+                            KisiRolu::gonderen);
+    KisiDeposu(vt).kisiEkle(Kisi{u"AYŞE KARA"_qs, u"BAŞKA TELEFON"_qs, u"0533 000 00 00"_qs, {}},
+                            KisiRolu::gonderen);
 
     struct Durum
     {
@@ -265,15 +269,16 @@ TEST(KisiAdresiBul, AyniTelefonluKayitTelefonsuzdanOnceGelir)
         QString adres;
     };
     const Durum durumlar[] = {
-        {u"ali veli"_qs, u"0532 111 22 33"_qs, u"TELEFONLU ADRES"_qs}, // folded name, same digits
+        {u"ali veli"_qs, u"0532 111 22 33"_qs, u"TELEFONLU ADRES"_qs},  // folded name, same digits
         {u"ALİ VELİ"_qs, u"0599 999 99 99"_qs, u"TELEFONSUZ ADRES"_qs}, // other phone: the one without
-        {u"ALİ VELİ"_qs, QString(), u"TELEFONLU ADRES"_qs},               // no digits: a phone first
-        {u"AYŞE KARA"_qs, u"0532 111 22 33"_qs, QString()},              // only another phone is saved
+        {u"ALİ VELİ"_qs, QString(), u"TELEFONLU ADRES"_qs},             // no digits: a phone first
+        {u"AYŞE KARA"_qs, u"0532 111 22 33"_qs, QString()},             // only another phone is saved
         {u"   "_qs, u"0532 111 22 33"_qs, QString()},
         {u"YOK BÖYLE"_qs, QString(), QString()},
     };
     for (const Durum& d : durumlar)
-        EXPECT_EQ(kisiAdresiBul(vt, d.ad, d.telefon), d.adres) << d.ad.toStdString() << " / " << d.telefon.toStdString();
+        EXPECT_EQ(kisiAdresiBul(vt, d.ad, d.telefon), d.adres)
+            << d.ad.toStdString() << " / " << d.telefon.toStdString();
 }
 
 } // namespace

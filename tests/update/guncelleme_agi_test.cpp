@@ -49,8 +49,9 @@ protected:
                 [this](qint64 a, std::optional<qint64> t) {
                     ilerlemeler.append({a, t});
                     // The installer is this user's alone from its first byte on.
-                    EXPECT_EQ(QFile::permissions(hedef) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
-                                                           | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+                    EXPECT_EQ(QFile::permissions(hedef) &
+                                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                   QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
                               QFile::Permissions());
                 },
                 sinir, sureler));
@@ -178,8 +179,9 @@ TEST_F(GuncellemeAgi, IlkBaytiGecGelenSunucuBaglantiSinirinaTakilmaz)
     EXPECT_EQ(getir(QStringLiteral("/surum.json"), 5000ms), QStringLiteral("{}"));
     EXPECT_EQ(getir(QStringLiteral("/surum.json"), 1000ms), std::nullopt);
     // A server that falls silent half-way does not keep the banner at "indiriliyor" for ever.
-    EXPECT_EQ(indir(QStringLiteral("/susan.exe"), kurulumDosyasiSiniri, {.baglanti = 1000ms, .durgunluk = 1000ms}),
-              QStringLiteral("Sunucu 1 sn boyunca veri göndermedi."));
+    EXPECT_EQ(
+        indir(QStringLiteral("/susan.exe"), kurulumDosyasiSiniri, {.baglanti = 1000ms, .durgunluk = 1000ms}),
+        QStringLiteral("Sunucu 1 sn boyunca veri göndermedi."));
     EXPECT_FALSE(QFileInfo::exists(hedef));
 }
 
@@ -199,7 +201,8 @@ TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
 {
     // A body shorter than its announced length, the connection then closed: Qt itself reports the
     // cut ("Connection closed"); the received/expected count is the check behind it.
-    yol("/kisa.exe", {.basliklar = {{"Content-Length", "5000"}}, .govde = ornekBaytlar(1000), .uzunluksuz = true});
+    yol("/kisa.exe",
+        {.basliklar = {{"Content-Length", "5000"}}, .govde = ornekBaytlar(1000), .uzunluksuz = true});
     yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
     yol("/kopan.exe", {.kopar = true});
     yol("/buyuk.exe", {.govde = ornekBaytlar(200'000)});
@@ -225,7 +228,8 @@ TEST_F(GuncellemeAgi, YonlendirmeYalnizcaHttpsAdresineIzlenir)
     yol("/gercek.exe", {.govde = govde});
     QUrl duz = adres(QStringLiteral("/gercek.exe"));
     duz.setScheme(QStringLiteral("http"));
-    yol("/https-e.exe", {.durum = 302, .basliklar = {{"Location", adres(QStringLiteral("/gercek.exe")).toEncoded()}}});
+    yol("/https-e.exe",
+        {.durum = 302, .basliklar = {{"Location", adres(QStringLiteral("/gercek.exe")).toEncoded()}}});
     yol("/http-e.exe", {.durum = 302, .basliklar = {{"Location", duz.toEncoded()}}});
 
     EXPECT_EQ(indir(QStringLiteral("/https-e.exe")), std::nullopt);
@@ -267,7 +271,8 @@ TEST(GuncellemeDosyasi, OzetVeGeciciKlasor)
     f.close();
     EXPECT_EQ(test::bekle(dosyaSha256(yol)),
               QString::fromLatin1(QCryptographicHash::hash(baytlar, QCryptographicHash::Sha256).toHex()));
-    EXPECT_THROW(test::bekle(dosyaSha256(QDir(klasor).filePath(QStringLiteral("yok.exe")))), GuncellemeIslemHatasi);
+    EXPECT_THROW(test::bekle(dosyaSha256(QDir(klasor).filePath(QStringLiteral("yok.exe")))),
+                 GuncellemeIslemHatasi);
 
     test::bekle(guncellemeKlasoruSil(klasor));
     EXPECT_FALSE(QFileInfo::exists(klasor));

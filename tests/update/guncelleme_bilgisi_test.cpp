@@ -15,7 +15,8 @@ using Parcalar = std::optional<QList<qint64>>;
 
 TEST(SurumParcala, OkunanVeOkunmayanMetinler)
 {
-    const struct {
+    const struct
+    {
         const char* metin;
         Parcalar beklenen;
     } satirlar[] = {
@@ -46,14 +47,15 @@ TEST(SurumParcala, OkunanVeOkunmayanMetinler)
 TEST(SurumKarsilastir, CalisanSurumleKarsilastirilir)
 {
     EXPECT_EQ(calisanSurum(), QStringLiteral("1.5.1"));
-    const struct {
+    const struct
+    {
         const char* metin;
         std::optional<int> beklenen;
     } satirlar[] = {
-        {"1.5.1", 0},      {"1.5.1.0", 0},  {"v1.5.1", 0},  {"1.5.1-rc1", 0}, {"1.5.1+9", 0},
-        {"1.5.2+5", -1},   {"1.6", -1},     {"2", -1},      {"1.5.1.1", -1},  {"1.10.0", -1},
-        {"1.5", 1},        {"1.4.9", 1},    {"1.5.0.9", 1}, {"0.9.9", 1},
-        {"yeni", std::nullopt}, {"", std::nullopt},
+        {"1.5.1", 0},       {"1.5.1.0", 0}, {"v1.5.1", 0},  {"1.5.1-rc1", 0}, {"1.5.1+9", 0},
+        {"1.5.2+5", -1},    {"1.6", -1},    {"2", -1},      {"1.5.1.1", -1},  {"1.10.0", -1},
+        {"1.5", 1},         {"1.4.9", 1},   {"1.5.0.9", 1}, {"0.9.9", 1},     {"yeni", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& s : satirlar) {
         EXPECT_EQ(surumKarsilastir(QString::fromUtf8(s.metin)), s.beklenen) << s.metin;
@@ -73,10 +75,11 @@ QString manifest(const QString& surum, const QString& indirme, const QString& sh
 
 TEST(GuncellemeBilgisiOku, GecerliManifestBicimlenerekOkunur)
 {
-    const auto bilgi = guncellemeBilgisiOku(manifest(
-        QStringLiteral("\" 1.6.0 \""), QStringLiteral("\"https://guncelleme.ornek/kurulum/NuveloKurulum.exe?s=1\""),
-        QStringLiteral("\"  ") + QString(64, u'A') + QStringLiteral("\t\""),
-        QStringLiteral(R"(, "notlar": "Hızlı etiket", "kanal": 3)")));
+    const auto bilgi = guncellemeBilgisiOku(
+        manifest(QStringLiteral("\" 1.6.0 \""),
+                 QStringLiteral("\"https://guncelleme.ornek/kurulum/NuveloKurulum.exe?s=1\""),
+                 QStringLiteral("\"  ") + QString(64, u'A') + QStringLiteral("\t\""),
+                 QStringLiteral(R"(, "notlar": "Hızlı etiket", "kanal": 3)")));
     ASSERT_TRUE(bilgi);
     EXPECT_EQ(bilgi->surum, QStringLiteral("1.6.0"));
     EXPECT_EQ(bilgi->indirme, QUrl(QStringLiteral("https://guncelleme.ornek/kurulum/NuveloKurulum.exe?s=1")));
@@ -88,7 +91,8 @@ TEST(GuncellemeBilgisiOku, KurallardanBirineUymayanManifestGuncellemeSayilmaz)
     const QString s = QStringLiteral("\"1.6\"");
     const QString a = QStringLiteral("\"https://h.ornek/k.exe\"");
     const QString o = QStringLiteral("\"") + gecerliOzet + QStringLiteral("\"");
-    const struct {
+    const struct
+    {
         const char* neden;
         QString metin;
     } satirlar[] = {
@@ -101,12 +105,15 @@ TEST(GuncellemeBilgisiOku, KurallardanBirineUymayanManifestGuncellemeSayilmaz)
         {"63 hane", manifest(s, a, QStringLiteral("\"") + QString(63, u'a') + QStringLiteral("\""))},
         {"65 hane", manifest(s, a, QStringLiteral("\"") + QString(65, u'a') + QStringLiteral("\""))},
         {"hex disi", manifest(s, a, QStringLiteral("\"") + QString(63, u'a') + QStringLiteral("g\""))},
-        {"ozet ic bosluk", manifest(s, a, QStringLiteral("\"") + QString(32, u'a') + QStringLiteral(" ") + QString(32, u'a') + QStringLiteral("\""))},
+        {"ozet ic bosluk", manifest(s, a,
+                                    QStringLiteral("\"") + QString(32, u'a') + QStringLiteral(" ") +
+                                        QString(32, u'a') + QStringLiteral("\""))},
         {"okunmayan surum", manifest(QStringLiteral("\"1.x\""), a, o)},
         {"surum metin degil", manifest(QStringLiteral("1.6"), a, o)},
         {"bes parcali surum", manifest(QStringLiteral("\"1.6.0.0.1\""), a, o)},
         {"notlar metin degil", manifest(s, a, o, QStringLiteral(R"(, "notlar": ["a"])"))},
-        {"surum eksik", QStringLiteral(R"({"indirme": "https://h.ornek/k.exe", "sha256": "%1"})").arg(gecerliOzet)},
+        {"surum eksik",
+         QStringLiteral(R"({"indirme": "https://h.ornek/k.exe", "sha256": "%1"})").arg(gecerliOzet)},
         {"indirme eksik", QStringLiteral(R"({"surum": "1.6", "sha256": "%1"})").arg(gecerliOzet)},
         {"ozet eksik", QStringLiteral(R"({"surum": "1.6", "indirme": "https://h.ornek/k.exe"})")},
         {"dizi", QStringLiteral("[1, 2]")},
@@ -144,7 +151,8 @@ TEST(GuncellemeAdlari, SurumDosyasiAdresiKurulumDegerinden)
         {"", ""},
     };
     for (const auto& s : satirlar)
-        EXPECT_EQ(surumDosyasiAdresi(QString::fromUtf8(s.deger)), QUrl(QString::fromUtf8(s.adres))) << s.deger;
+        EXPECT_EQ(surumDosyasiAdresi(QString::fromUtf8(s.deger)), QUrl(QString::fromUtf8(s.adres)))
+            << s.deger;
 }
 
 } // namespace

@@ -38,7 +38,8 @@ QString ozetMetni(const QByteArray& b)
 }
 
 // What the fake start saw when it was called.
-struct Baslatma {
+struct Baslatma
+{
     QString program;
     QStringList argumanlar;
     QByteArray icerik;
@@ -70,7 +71,8 @@ protected:
 
     void manifestYaz(const QString& surum, const QString& sha, const QString& indirme = {})
     {
-        const QString adres = indirme.isEmpty() ? sunucu.adres() + QStringLiteral("/NuveloKurulum.exe?imza=GIZLI") : indirme;
+        const QString adres =
+            indirme.isEmpty() ? sunucu.adres() + QStringLiteral("/NuveloKurulum.exe?imza=GIZLI") : indirme;
         manifest = QStringLiteral(R"({"surum": "%1", "indirme": "%2", "sha256": "%3", "notlar": "-"})")
                        .arg(surum, adres, sha)
                        .toUtf8();
@@ -88,14 +90,15 @@ protected:
         islemler.ayrikBaslat = [this](QString program, QStringList argumanlar) -> QCoro::Task<> {
             QFile f(program);
             f.open(QIODevice::ReadOnly);
-            baslatmalar.append({program, argumanlar, f.readAll(), QFile::permissions(QFileInfo(program).absolutePath())});
+            baslatmalar.append(
+                {program, argumanlar, f.readAll(), QFile::permissions(QFileInfo(program).absolutePath())});
             if (baslatilamaz)
                 throw GuncellemeIslemHatasi(QStringLiteral("CreateProcess başarısız"));
             co_return;
         };
         islemler.cik = [this](int kod) { cikisKodlari.append(kod); };
-        servis = std::make_unique<GuncellemeServisi>(QUrl(sunucu.adres() + QStringLiteral("/surum.json")), baskiSuruyorMu,
-                                                     std::move(islemler));
+        servis = std::make_unique<GuncellemeServisi>(QUrl(sunucu.adres() + QStringLiteral("/surum.json")),
+                                                     baskiSuruyorMu, std::move(islemler));
         QObject::connect(servis.get(), &GuncellemeServisi::degisti, [this] {
             asamalar.append(servis->asama());
             ilerlemeler.append(servis->ilerleme());
@@ -137,7 +140,8 @@ protected:
 TEST_F(GuncellemeServisiTesti, ManifestYalnizcaYeniVeGecerliSurumdeGuncellemeSunar)
 {
     const QString iyi = ozetMetni(govde);
-    const struct {
+    const struct
+    {
         const char* neden;
         QString surum;
         QString sha;
@@ -149,7 +153,8 @@ TEST_F(GuncellemeServisiTesti, ManifestYalnizcaYeniVeGecerliSurumdeGuncellemeSun
         {"ayni, dorduncu parca 0", QStringLiteral("1.5.1.0"), iyi, {}, false},
         {"daha eski", QStringLiteral("1.4.9"), iyi, {}, false},
         {"bozuk sha256", QStringLiteral("1.6.0"), QStringLiteral("xyz"), {}, false},
-        {"http adresi", QStringLiteral("1.6.0"), iyi, QStringLiteral("http://127.0.0.1/NuveloKurulum.exe"), false},
+        {"http adresi", QStringLiteral("1.6.0"), iyi, QStringLiteral("http://127.0.0.1/NuveloKurulum.exe"),
+         false},
     };
     for (const auto& s : satirlar) {
         manifestYaz(s.surum, s.sha, s.indirme);
@@ -249,7 +254,8 @@ TEST_F(GuncellemeServisiTesti, UzunluksuzIndirmedeIlerlemeBilinmez)
 TEST_F(GuncellemeServisiTesti, HerHatadaMesajGosterilirVeKlasorSilinir)
 {
     const QString iyi = ozetMetni(govde);
-    const struct {
+    const struct
+    {
         const char* neden;
         std::function<void()> hazirla;
         QString mesaj;
@@ -257,19 +263,26 @@ TEST_F(GuncellemeServisiTesti, HerHatadaMesajGosterilirVeKlasorSilinir)
     } satirlar[] = {
         {"ozet uyusmuyor", [&] { manifestYaz(QStringLiteral("1.6.0"), QString(64, u'0')); },
          guncelleme_metni::dogrulanamadi, 1},
-        {"404", [&] { manifestYaz(QStringLiteral("1.6.0"), iyi, sunucu.adres() + QStringLiteral("/yok.exe?imza=GIZLI")); },
+        {"404",
+         [&] {
+             manifestYaz(QStringLiteral("1.6.0"), iyi,
+                         sunucu.adres() + QStringLiteral("/yok.exe?imza=GIZLI"));
+         },
          guncelleme_metni::indirilemedi, 1},
-        {"eksik govde", [&] {
+        {"eksik govde",
+         [&] {
              sunucu.yolEkle("/kisa.exe", [this](const HttpsIstek&) {
                  return HttpsCevap{.basliklar = {{"Content-Length", QByteArray::number(govde.size())}},
-                                   .govde = govde.left(1000), .uzunluksuz = true};
+                                   .govde = govde.left(1000),
+                                   .uzunluksuz = true};
              });
              manifestYaz(QStringLiteral("1.6.0"), iyi, sunucu.adres() + QStringLiteral("/kisa.exe"));
          },
          guncelleme_metni::indirilemedi, 1},
         {"klasor yapilamadi", [&] { klasorYapilamaz = true; }, guncelleme_metni::indirilemedi, 0},
         {"baslatilamadi", [&] { baslatilamaz = true; }, guncelleme_metni::baslatilamadi, 1},
-        {"indirme sirasinda baski basladi", [&] { indirmeSirasindaBaskiBaslar = true; }, guncelleme_metni::baskiSuruyor, 1},
+        {"indirme sirasinda baski basladi", [&] { indirmeSirasindaBaskiBaslar = true; },
+         guncelleme_metni::baskiSuruyor, 1},
     };
     for (const auto& s : satirlar) {
         manifestYaz(QStringLiteral("1.6.0"), iyi);

@@ -5,8 +5,8 @@
 #include "ortak/baski_yardimci.h"
 
 #include "labels/etiket_ayarlari.h"
-#include "printkit/deneme_gonderisi.h"
 #include "print/ham_is_gonderimi.h"
+#include "printkit/deneme_gonderisi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,9 +81,10 @@ protected:
             const qsizetype esit = satir.indexOf(u'=');
             cikti.insert(satir.left(esit), satir.mid(esit + 1));
         }
-        cikti.insert(QStringLiteral("(çıkış)"), p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit
-                                                     ? QString::number(p.exitCode())
-                                                     : QStringLiteral("çöktü ya da bitmedi"));
+        cikti.insert(QStringLiteral("(çıkış)"),
+                     p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit
+                         ? QString::number(p.exitCode())
+                         : QStringLiteral("çöktü ya da bitmedi"));
         return cikti;
     }
 
@@ -161,11 +162,12 @@ protected:
             // Windows without a display (Wine's null driver: one 1024 × 768 monitor), at 150 %
             // scaling. Both are read when the wineserver starts, so it starts again.
             for (const QStringList& ayar :
-                 {QStringList{QStringLiteral("HKCU\\Software\\Wine\\Drivers"), QStringLiteral("/v"), QStringLiteral("Graphics"),
-                              QStringLiteral("/d"), QStringLiteral("null"), QStringLiteral("/f")},
-                  QStringList{QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"), QStringLiteral("LogPixels"),
-                              QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QStringLiteral("144"),
-                              QStringLiteral("/f")}}) {
+                 {QStringList{QStringLiteral("HKCU\\Software\\Wine\\Drivers"), QStringLiteral("/v"),
+                              QStringLiteral("Graphics"), QStringLiteral("/d"), QStringLiteral("null"),
+                              QStringLiteral("/f")},
+                  QStringList{QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
+                              QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
+                              QStringLiteral("/d"), QStringLiteral("144"), QStringLiteral("/f")}}) {
                 QProcess r;
                 r.setProcessEnvironment(ortam);
                 r.start(wine, QStringList{QStringLiteral("reg"), QStringLiteral("add")} + ayar);
@@ -217,9 +219,9 @@ TEST_F(Wine, EtiketIsleriLinuxKatmaniylaBaytBaytAyni)
             ASSERT_TRUE(linuxKuyrugu.hata().isEmpty()) << linuxKuyrugu.hata().toStdString();
             ASSERT_TRUE(wineKuyrugu.hata().isEmpty()) << wineKuyrugu.hata().toStdString();
 
-            const Ayarlar a = yaziciProfiliIle(
-                varsayilanAyarlar().kopyala({.etiketYazici = linuxKuyrugu.ad()}),
-                varsayilanYaziciProfili.kopyala({.dil = dil, .komutlaBas = komut}));
+            const Ayarlar a =
+                yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = linuxKuyrugu.ad()}),
+                                 varsayilanYaziciProfili.kopyala({.dil = dil, .komutlaBas = komut}));
             ASSERT_EQ(test::bekle(servis.etiketBas(g, a, yaziTipleriniYukle())), std::optional<bool>(true));
             QTRY_VERIFY_WITH_TIMEOUT(linuxYazicisi.kapananBaglanti() > 0, 30000);
             const QByteArray linuxBaytlari = linuxYazicisi.alinan();
@@ -227,7 +229,8 @@ TEST_F(Wine, EtiketIsleriLinuxKatmaniylaBaytBaytAyni)
 
             const QString dosya = dosyaYaz(QStringLiteral("etiket.bin"), linuxBaytlari);
             const Cikti c = calistir({QStringLiteral("gonder"), wineKuyrugu.ad(), windowsYolu(dosya)});
-            ASSERT_EQ(c.value(QStringLiteral("sonuc")), QStringLiteral("tamam")) << c.value(QStringLiteral("(çıkış)")).toStdString();
+            ASSERT_EQ(c.value(QStringLiteral("sonuc")), QStringLiteral("tamam"))
+                << c.value(QStringLiteral("(çıkış)")).toStdString();
             QTRY_VERIFY_WITH_TIMEOUT(wineYazicisi.kapananBaglanti() > 0, 30000);
             EXPECT_EQ(wineYazicisi.alinan().size(), linuxBaytlari.size());
             EXPECT_TRUE(wineYazicisi.alinan() == linuxBaytlari);
@@ -257,13 +260,16 @@ TEST_F(Wine, YaziciBilgisi)
     EXPECT_EQ(wine.value(QStringLiteral("dpi")), QStringLiteral("300"));
 
     const QString olmayan = QStringLiteral("nuvelo_olmayan_%1").arg(QCoreApplication::applicationPid());
-    EXPECT_EQ(calistir({QStringLiteral("bilgi"), olmayan}).value(QStringLiteral("bilgi")), QStringLiteral("yok"));
-    EXPECT_EQ(calistir({QStringLiteral("bilgi"), QString()}).value(QStringLiteral("bilgi")), QStringLiteral("yok"));
+    EXPECT_EQ(calistir({QStringLiteral("bilgi"), olmayan}).value(QStringLiteral("bilgi")),
+              QStringLiteral("yok"));
+    EXPECT_EQ(calistir({QStringLiteral("bilgi"), QString()}).value(QStringLiteral("bilgi")),
+              QStringLiteral("yok"));
     EXPECT_FALSE(HamBaskiGonderici().yaziciBilgisiAlBekleyerek(olmayan).has_value());
 }
 
-const QString bulunamadi = QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; "
-                                          "Ayarlar'dan yeniden seçin. (OpenPrinter, Win32 hata 1801)");
+const QString bulunamadi =
+    QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; "
+                   "Ayarlar'dan yeniden seçin. (OpenPrinter, Win32 hata 1801)");
 
 // Names that reach no printer: the same code from both spoolers and the same message for the clerk.
 TEST_F(Wine, BulunamayanYaziciAyniKodVeMesaj)
@@ -285,8 +291,10 @@ TEST_F(Wine, BulunamayanYaziciAyniKodVeMesaj)
 
         // The whole road: a blank name stops before the spooler, on both sides alike.
         const QString dosya = dosyaYaz(QStringLiteral("kucuk.bin"), "^XA^XZ\n");
-        const QString beklenen = ad.isEmpty() ? QStringLiteral("Etiket yazıcısı seçilmemiş.") : bulunamadi.arg(ad);
-        EXPECT_EQ(calistir({QStringLiteral("gonder"), ad, windowsYolu(dosya)}).value(QStringLiteral("sonuc")), beklenen);
+        const QString beklenen =
+            ad.isEmpty() ? QStringLiteral("Etiket yazıcısı seçilmemiş.") : bulunamadi.arg(ad);
+        EXPECT_EQ(calistir({QStringLiteral("gonder"), ad, windowsYolu(dosya)}).value(QStringLiteral("sonuc")),
+                  beklenen);
         EXPECT_EQ(test::hamGonderimSonucu(ad, "^XA^XZ\n"), beklenen);
     }
 }
@@ -297,23 +305,27 @@ TEST_F(Wine, TurkceHarfliKuyrugaIsGider)
 {
     const QByteArray is = "^XA\n^FO20,20^FDŞUBE ÇIKIŞI^FS\n^XZ\n";
     DinleyiciYazici linuxYazicisi, wineYazicisi;
-    GeciciKuyruk linuxKuyrugu(linuxYazicisi.port(), QStringLiteral("raw"), QStringLiteral("Etiket_Yazıcısı_Ş"));
+    GeciciKuyruk linuxKuyrugu(linuxYazicisi.port(), QStringLiteral("raw"),
+                              QStringLiteral("Etiket_Yazıcısı_Ş"));
     GeciciKuyruk wineKuyrugu(wineYazicisi.port(), QStringLiteral("raw"), QStringLiteral("Etiket_Yazıcısı_Ş"));
     ASSERT_TRUE(linuxKuyrugu.hata().isEmpty()) << linuxKuyrugu.hata().toStdString();
     ASSERT_TRUE(wineKuyrugu.hata().isEmpty()) << wineKuyrugu.hata().toStdString();
 
     EXPECT_EQ(test::hamGonderimSonucu(linuxKuyrugu.ad(), is), QStringLiteral("(başarılı)"));
-    const Cikti wine = calistir({QStringLiteral("gonder"), wineKuyrugu.ad(), windowsYolu(dosyaYaz(QStringLiteral("t.bin"), is))});
+    const Cikti wine = calistir(
+        {QStringLiteral("gonder"), wineKuyrugu.ad(), windowsYolu(dosyaYaz(QStringLiteral("t.bin"), is))});
     EXPECT_EQ(wine.value(QStringLiteral("sonuc")), QStringLiteral("tamam"));
-    QTRY_VERIFY_WITH_TIMEOUT(linuxYazicisi.kapananBaglanti() > 0 && wineYazicisi.kapananBaglanti() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(linuxYazicisi.kapananBaglanti() > 0 && wineYazicisi.kapananBaglanti() > 0,
+                             30000);
     EXPECT_EQ(linuxYazicisi.alinan(), is);
     EXPECT_EQ(wineYazicisi.alinan(), is);
     EXPECT_EQ(calistir({QStringLiteral("bilgi"), wineKuyrugu.ad()}).value(QStringLiteral("port")),
               QStringLiteral("CUPS:") + wineKuyrugu.ad());
 }
 
-const QString ulasilamadi = QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows "
-                                           "yazdırma hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)");
+const QString ulasilamadi =
+    QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows "
+                   "yazdırma hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)");
 
 // A stopped queue. The Linux layer refuses it before the job is made; Wine's winspool does not
 // know the state of a CUPS queue (it reports every printer ready) and hands the job to CUPS, which
@@ -328,7 +340,8 @@ TEST_F(Wine, DurdurulmusKuyruk)
 
     const QByteArray is = "^XA\n^FO20,20^FDDURDURULMUS^FS\n^XZ\n";
     EXPECT_EQ(test::hamGonderimSonucu(kuyruk.ad(), is), ulasilamadi.arg(kuyruk.ad()));
-    const Cikti wine = calistir({QStringLiteral("gonder"), kuyruk.ad(), windowsYolu(dosyaYaz(QStringLiteral("d.bin"), is))});
+    const Cikti wine =
+        calistir({QStringLiteral("gonder"), kuyruk.ad(), windowsYolu(dosyaYaz(QStringLiteral("d.bin"), is))});
     EXPECT_EQ(wine.value(QStringLiteral("sonuc")), QStringLiteral("tamam"));
     QTest::qWait(500);
     EXPECT_TRUE(yazici.alinan().isEmpty());
@@ -351,9 +364,11 @@ TEST_F(Wine, IsKabulEtmeyenKuyruk)
 
     const QByteArray is = "^XA\n^FO20,20^FDREDDEDILDI^FS\n^XZ\n";
     EXPECT_EQ(test::hamGonderimSonucu(kuyruk.ad(), is), ulasilamadi.arg(kuyruk.ad()));
-    const Cikti wine = calistir({QStringLiteral("gonder"), kuyruk.ad(), windowsYolu(dosyaYaz(QStringLiteral("r.bin"), is))});
-    EXPECT_EQ(wine.value(QStringLiteral("sonuc")),
-              QStringLiteral("Yazıcıya gönderilemedi: \"%1\". (EndDocPrinter, Win32 hata 6)").arg(kuyruk.ad()));
+    const Cikti wine =
+        calistir({QStringLiteral("gonder"), kuyruk.ad(), windowsYolu(dosyaYaz(QStringLiteral("r.bin"), is))});
+    EXPECT_EQ(
+        wine.value(QStringLiteral("sonuc")),
+        QStringLiteral("Yazıcıya gönderilemedi: \"%1\". (EndDocPrinter, Win32 hata 6)").arg(kuyruk.ad()));
     QTest::qWait(500);
     EXPECT_TRUE(yazici.alinan().isEmpty());
 }
@@ -369,7 +384,8 @@ TEST_F(Wine, IptalEdilenBelge)
     DinleyiciYazici yazici;
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
-    const Cikti wine = calistir({QStringLiteral("iptal"), kuyruk.ad(), windowsYolu(dosyaYaz(QStringLiteral("y.bin"), yarim))});
+    const Cikti wine = calistir(
+        {QStringLiteral("iptal"), kuyruk.ad(), windowsYolu(dosyaYaz(QStringLiteral("y.bin"), yarim))});
     EXPECT_EQ(wine.value(QStringLiteral("yazilan")), QString::number(yarim.size()));
     EXPECT_EQ(wine.value(QStringLiteral("iptal")), QStringLiteral("tamam"));
     EXPECT_EQ(wine.value(QStringLiteral("kapat")), QStringLiteral("tamam"));
@@ -382,7 +398,8 @@ TEST_F(Wine, IptalEdilenBelge)
 TEST_F(Wine, VeriVeBelgelerKlasorleri)
 {
     const Cikti c = calistir({QStringLiteral("klasorler")});
-    ASSERT_EQ(c.value(QStringLiteral("(çıkış)")), QStringLiteral("0")) << c.value(QStringLiteral("beklenmeyen")).toStdString();
+    ASSERT_EQ(c.value(QStringLiteral("(çıkış)")), QStringLiteral("0"))
+        << c.value(QStringLiteral("beklenmeyen")).toStdString();
     const QString veri = c.value(QStringLiteral("uygulama_verisi"));
     ASSERT_TRUE(veri.startsWith(QStringLiteral("C:\\users\\"))) << veri.toStdString();
     ASSERT_TRUE(veri.endsWith(QStringLiteral("\\AppData\\Roaming"))) << veri.toStdString();
@@ -390,14 +407,16 @@ TEST_F(Wine, VeriVeBelgelerKlasorleri)
     EXPECT_EQ(c.value(QStringLiteral("belgeler")), QStringLiteral("C:\\users\\%1\\Documents").arg(kullanici));
 
     const QByteArray icerik = "Nuvelo ŞĞÜİÖÇ ığüşöç\n";
-    const QString kullaniciKlasoru = hazirlik->klasor.filePath(QStringLiteral("onek/drive_c/users/") + kullanici);
+    const QString kullaniciKlasoru =
+        hazirlik->klasor.filePath(QStringLiteral("onek/drive_c/users/") + kullanici);
     QFile veriDosyasi(kullaniciKlasoru + QStringLiteral("/AppData/Roaming/Derava/Nuvelo/deneme.txt"));
     ASSERT_TRUE(veriDosyasi.open(QIODevice::ReadOnly)) << veriDosyasi.fileName().toStdString();
     EXPECT_EQ(veriDosyasi.readAll(), icerik);
 
     // Wine links Documents to the home folder, here the private one of the suite.
     const QString belgeler = QFileInfo(kullaniciKlasoru + QStringLiteral("/Documents")).canonicalFilePath();
-    EXPECT_TRUE(belgeler.startsWith(QFileInfo(hazirlik->klasor.path()).canonicalFilePath())) << belgeler.toStdString();
+    EXPECT_TRUE(belgeler.startsWith(QFileInfo(hazirlik->klasor.path()).canonicalFilePath()))
+        << belgeler.toStdString();
     QFile pdfDosyasi(belgeler + QStringLiteral("/Nuvelo/PDF Çıktıları/deneme.txt"));
     ASSERT_TRUE(pdfDosyasi.open(QIODevice::ReadOnly)) << pdfDosyasi.fileName().toStdString();
     EXPECT_EQ(pdfDosyasi.readAll(), icerik);
@@ -408,15 +427,20 @@ TEST_F(Wine, VeriVeBelgelerKlasorleri)
 TEST_F(Wine, KodunKlasoru)
 {
     const Cikti c = calistir({QStringLiteral("konum")});
-    EXPECT_EQ(c.value(QStringLiteral("klasor")).toLower(), windowsYolu(QFileInfo(surucu()).absolutePath()).toLower())
+    EXPECT_EQ(c.value(QStringLiteral("klasor")).toLower(),
+              windowsYolu(QFileInfo(surucu()).absolutePath()).toLower())
         << c.value(QStringLiteral("beklenmeyen")).toStdString();
 }
 
 // Arguments that a command line can lose: blanks, quotes, backslashes before a quote and at the
 // end, an empty one, Turkish letters, a tab.
-const QStringList zorArgumanlar = {QStringLiteral("C:\\Program Files\\Kla sör\\"), QStringLiteral("a \"b\" c"),
-                                   QString(), QStringLiteral("Şube Çıktıları"), QStringLiteral("sonunda\\\\"),
-                                   QStringLiteral("sekme\tile"), QStringLiteral("\\\\sunucu\\paylaşım\\\"")};
+const QStringList zorArgumanlar = {QStringLiteral("C:\\Program Files\\Kla sör\\"),
+                                   QStringLiteral("a \"b\" c"),
+                                   QString(),
+                                   QStringLiteral("Şube Çıktıları"),
+                                   QStringLiteral("sonunda\\\\"),
+                                   QStringLiteral("sekme\tile"),
+                                   QStringLiteral("\\\\sunucu\\paylaşım\\\"")};
 
 QByteArray nulAyrik(const QStringList& argumanlar)
 {
@@ -432,18 +456,21 @@ QByteArray nulAyrik(const QStringList& argumanlar)
 TEST_F(Wine, ProgramArgumanListesiyleCalisirVeBeklenir)
 {
     const QString yanki = hazirlik->klasor.filePath(QStringLiteral("yanki_calistir.bin"));
-    const QString argumanDosyasi = dosyaYaz(QStringLiteral("argumanlar.bin"),
-                                            nulAyrik(QStringList{QStringLiteral("yanki"), windowsYolu(yanki)} + zorArgumanlar));
+    const QString argumanDosyasi =
+        dosyaYaz(QStringLiteral("argumanlar.bin"),
+                 nulAyrik(QStringList{QStringLiteral("yanki"), windowsYolu(yanki)} + zorArgumanlar));
     // By name: the search finds the program beside the one that starts it.
     const QString ad = QFileInfo(surucu()).completeBaseName();
     const Cikti c = calistir({QStringLiteral("calistir"), ad, windowsYolu(argumanDosyasi)});
-    EXPECT_EQ(c.value(QStringLiteral("cikis")), QString::number(40 + zorArgumanlar.size())) << c.value(QStringLiteral("hata")).toStdString();
+    EXPECT_EQ(c.value(QStringLiteral("cikis")), QString::number(40 + zorArgumanlar.size()))
+        << c.value(QStringLiteral("hata")).toStdString();
     QFile f(yanki);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), nulAyrik(zorArgumanlar));
 
     // A program that does not exist: the Windows error, ERROR_FILE_NOT_FOUND.
-    const Cikti yok = calistir({QStringLiteral("calistir"), QStringLiteral("nuvelo_olmayan_program"), windowsYolu(argumanDosyasi)});
+    const Cikti yok = calistir(
+        {QStringLiteral("calistir"), QStringLiteral("nuvelo_olmayan_program"), windowsYolu(argumanDosyasi)});
     EXPECT_EQ(yok.value(QStringLiteral("hata")), QStringLiteral("2"));
 }
 
@@ -451,12 +478,15 @@ TEST_F(Wine, ProgramArgumanListesiyleCalisirVeBeklenir)
 TEST_F(Wine, AyrikBaslatilanProgramBaslatandanSonraBiter)
 {
     const QString yanki = hazirlik->klasor.filePath(QStringLiteral("yanki_ayrik.bin"));
-    const QString argumanDosyasi = dosyaYaz(QStringLiteral("ayrik_argumanlar.bin"),
-                                            nulAyrik(QStringList{QStringLiteral("yanki"), windowsYolu(yanki)} + zorArgumanlar));
+    const QString argumanDosyasi =
+        dosyaYaz(QStringLiteral("ayrik_argumanlar.bin"),
+                 nulAyrik(QStringList{QStringLiteral("yanki"), windowsYolu(yanki)} + zorArgumanlar));
     QProcessEnvironment bekleme;
     bekleme.insert(QStringLiteral("NUVELO_YANKI_BEKLE_MS"), QStringLiteral("3000"));
-    const Cikti c = calistir({QStringLiteral("ayrik"), windowsYolu(surucu()), windowsYolu(argumanDosyasi)}, bekleme);
-    EXPECT_GT(c.value(QStringLiteral("kimlik")).toLongLong(), 0) << c.value(QStringLiteral("hata")).toStdString();
+    const Cikti c =
+        calistir({QStringLiteral("ayrik"), windowsYolu(surucu()), windowsYolu(argumanDosyasi)}, bekleme);
+    EXPECT_GT(c.value(QStringLiteral("kimlik")).toLongLong(), 0)
+        << c.value(QStringLiteral("hata")).toStdString();
     EXPECT_EQ(c.value(QStringLiteral("(çıkış)")), QStringLiteral("0"));
     EXPECT_FALSE(QFileInfo::exists(yanki));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(yanki), 30000);
@@ -470,7 +500,8 @@ TEST_F(Wine, AyrikBaslatilanProgramBaslatandanSonraBiter)
 TEST_F(Wine, AnaPencereninWin32Davranislari)
 {
     const Cikti c = calistir({QStringLiteral("pencere")});
-    ASSERT_EQ(c.value(QStringLiteral("pencere")), QStringLiteral("var")) << c.value(QStringLiteral("(çıkış)")).toStdString();
+    ASSERT_EQ(c.value(QStringLiteral("pencere")), QStringLiteral("var"))
+        << c.value(QStringLiteral("(çıkış)")).toStdString();
     EXPECT_EQ(c.value(QStringLiteral("dpi")), QStringLiteral("144"));
     // 1024 × 768 at 150 % is 682 × 512 logical pixels, below 1400 × 900: 90 % of it, centred, maximized.
     EXPECT_EQ(c.value(QStringLiteral("geometri")), QStringLiteral("34,26,613,460,1"));

@@ -2,8 +2,8 @@
 #include "backups/ekran/geri_yukleme_penceresi.h"
 
 #include "backups/yedek_servisi.h"
-#include "core/ekran/ortak_ogeler.h"
 #include "core/aktif_baski.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/kurulum_degerleri.h"
@@ -60,7 +60,8 @@ QWidget* bulutSatiri(const BulutYedekKaydi& kayit, QWidget* ust)
     duzen->setSpacing(12);
     auto* simge = new QLabel(satir);
     const bool aylik = kayit.tur == QLatin1String("aylik");
-    simge->setPixmap(tema::simge(aylik ? QStringLiteral("calendar_today") : QStringLiteral("cloud_download"), tema::birincil, 22)
+    simge->setPixmap(tema::simge(aylik ? QStringLiteral("calendar_today") : QStringLiteral("cloud_download"),
+                                 tema::birincil, 22)
                          .pixmap(22, 22));
     duzen->addWidget(simge);
     auto* metinler = new QVBoxLayout;
@@ -96,9 +97,10 @@ QCoro::Task<bool> geriYuklemeOnayi(QWidget* ust, QString konu)
     auto* baslik = new QLabel(QStringLiteral("Geri yüklensin mi?"), pencere);
     baslik->setFont(tema::yazi(17, 800));
     duzen->addWidget(baslik);
-    auto* metin = metinEtiketi(konu + QStringLiteral(" yedeği geri yüklenecek. Şu anki kayıtlarınızın yedeği önce alınır, "
-                                                     "sonra bu yedekle DEĞİŞTİRİLİR ve program yeniden açılır."),
-                               pencere);
+    auto* metin = metinEtiketi(
+        konu + QStringLiteral(" yedeği geri yüklenecek. Şu anki kayıtlarınızın yedeği önce alınır, "
+                              "sonra bu yedekle DEĞİŞTİRİLİR ve program yeniden açılır."),
+        pencere);
     metin->setFixedWidth(icerikGenisligi);
     duzen->addWidget(metin);
     auto* dugmeler = new QHBoxLayout;
@@ -122,8 +124,8 @@ QCoro::Task<bool> geriYuklemeOnayi(QWidget* ust, QString konu)
 GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::optional<QString> veriKlasoru,
                                            GeriYuklemeIslemleri islemler, QWidget* ust,
                                            std::optional<BulutYedekServisi> bulut)
-    : QDialog(ust), veritabani_(veritabani), veriKlasoru_(std::move(veriKlasoru)), islemler_(std::move(islemler)),
-      bulut_(veriKlasoru_ ? std::move(bulut) : std::nullopt)
+    : QDialog(ust), veritabani_(veritabani), veriKlasoru_(std::move(veriKlasoru)),
+      islemler_(std::move(islemler)), bulut_(veriKlasoru_ ? std::move(bulut) : std::nullopt)
 {
     if (!islemler_.dosyaSec)
         islemler_.dosyaSec = yedekDosyasiSec;
@@ -142,12 +144,13 @@ GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::o
     baslik->setFont(tema::yazi(17, 800));
     baslik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
     duzen->addWidget(baslik);
-    auto* giris = metinEtiketi(bulut_ ? QStringLiteral("Önceki bilgisayarınızdaki kayıt ve rehberi buluttaki yedekten ya da bir "
-                                                       "yedek dosyasından (USB) geri getirebilirsiniz.")
-                                      : QStringLiteral("Önceki bilgisayarınızdaki kayıt ve rehberi bir yedek dosyasından (.db) geri "
-                                                       "getirebilirsiniz. Dosya USB bellekte, başka bir diskte ya da programın "
-                                                       "yedek klasöründe olabilir."),
-                               this);
+    auto* giris = metinEtiketi(
+        bulut_ ? QStringLiteral("Önceki bilgisayarınızdaki kayıt ve rehberi buluttaki yedekten ya da bir "
+                                "yedek dosyasından (USB) geri getirebilirsiniz.")
+               : QStringLiteral("Önceki bilgisayarınızdaki kayıt ve rehberi bir yedek dosyasından (.db) geri "
+                                "getirebilirsiniz. Dosya USB bellekte, başka bir diskte ya da programın "
+                                "yedek klasöründe olabilir."),
+        this);
     giris->setObjectName(QStringLiteral("geri-yukleme-aciklama"));
     giris->setFixedWidth(icerikGenisligi);
     duzen->addWidget(giris);
@@ -163,10 +166,11 @@ GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::o
         liste_->setObjectName(QStringLiteral("bulut-yedek-listesi"));
         liste_->setFixedWidth(icerikGenisligi);
         liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        liste_->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 8px; background: white; }"
-                                             "QListWidget::item { border-bottom: 1px solid %1; }"
-                                             "QListWidget::item:hover { background: %2; }")
-                                  .arg(tema::css(tema::cizgi), tema::css(tema::fareUstu)));
+        liste_->setStyleSheet(
+            QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 8px; background: white; }"
+                           "QListWidget::item { border-bottom: 1px solid %1; }"
+                           "QListWidget::item:hover { background: %2; }")
+                .arg(tema::css(tema::cizgi), tema::css(tema::fareUstu)));
         liste_->setCursor(Qt::PointingHandCursor);
         duzen->addWidget(liste_);
         connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) {
@@ -191,13 +195,16 @@ GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::o
         dugmeler->addWidget(yenidenDene_);
         connect(yenidenDene_, &QPushButton::clicked, this, [this] { bulutListesiniYukle(); });
         // Beside the cloud list the file road is the second choice: a text button.
-        dosya_ = new QPushButton(tema::simge(QStringLiteral("usb"), tema::birincil, 18), QStringLiteral("Dosyadan seç"), this);
+        dosya_ = new QPushButton(tema::simge(QStringLiteral("usb"), tema::birincil, 18),
+                                 QStringLiteral("Dosyadan seç"), this);
         dosya_->setCursor(Qt::PointingHandCursor);
         dosya_->setFont(tema::yazi(13.5, 700));
         dosya_->setFlat(true);
-        dosya_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px 8px; }"
-                                             "QPushButton:disabled { color: #9AA2AD; }")
-                                  .arg(tema::css(tema::birincil)));
+        dosya_->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { border: none; background: transparent; color: %1; padding: 6px 8px; }"
+                "QPushButton:disabled { color: #9AA2AD; }")
+                .arg(tema::css(tema::birincil)));
     } else {
         dosya_ = dugme(QStringLiteral("Yedek dosyası seç"), false, QStringLiteral("folder"), this);
     }
@@ -254,7 +261,8 @@ void GeriYuklemePenceresi::listeyiDoldur()
         oge->setData(Qt::UserRole, i);
         // The row is drawn by its widget; screen readers read this.
         const BulutYedekKaydi& kayit = bulutYedekleri_->at(i);
-        oge->setData(Qt::AccessibleTextRole, bulutYedekTarihMetni(kayit.tarih) + QStringLiteral(", ") + bulutYedekBoyutMetni(kayit.boyut));
+        oge->setData(Qt::AccessibleTextRole, bulutYedekTarihMetni(kayit.tarih) + QStringLiteral(", ") +
+                                                 bulutYedekBoyutMetni(kayit.boyut));
         oge->setSizeHint(QSize(icerikGenisligi - 20, satirYuksekligi));
         liste_->setItemWidget(oge, bulutSatiri(kayit, liste_));
     }
@@ -352,7 +360,8 @@ QCoro::Task<> GeriYuklemePenceresi::geriYukle(QString yol)
     QPointer<GeriYuklemePenceresi> ben(this);
     const auto yenidenBaslat = islemler_.yenidenBaslat;
     const std::optional<QString> indirilen =
-        veriKlasoru_ ? std::optional(QDir(*veriKlasoru_).filePath(QStringLiteral("geri_yuklenecek.db"))) : std::nullopt;
+        veriKlasoru_ ? std::optional(QDir(*veriKlasoru_).filePath(QStringLiteral("geri_yuklenecek.db")))
+                     : std::nullopt;
     mesgul_ = true;
     hataMetni_.reset();
     guncelle();
@@ -383,8 +392,8 @@ QCoro::Task<> GeriYuklemePenceresi::geriYukle(QString yol)
         } catch (const std::exception& e) {
             // The database is closed already: the clerk must start the program by hand.
             gunlukHata(kategori, QStringLiteral("Program yeniden başlatılamadı"), {.hata = hataYazisi(e)});
-            hata = QStringLiteral("Yedek geri yüklendi ama program yeniden başlatılamadı: ") + hataYazisi(e)
-                   + QStringLiteral(". Programı kapatıp yeniden açın.");
+            hata = QStringLiteral("Yedek geri yüklendi ama program yeniden başlatılamadı: ") + hataYazisi(e) +
+                   QStringLiteral(". Programı kapatıp yeniden açın.");
         }
     }
     if (!ben)
@@ -394,13 +403,14 @@ QCoro::Task<> GeriYuklemePenceresi::geriYukle(QString yol)
     ben->guncelle();
 }
 
-QCoro::Task<> geriYuklemePenceresiAc(QWidget* ust, VeritabaniServisi& veritabani, std::optional<QString> veriKlasoru,
-                                     GeriYuklemeIslemleri islemler)
+QCoro::Task<> geriYuklemePenceresiAc(QWidget* ust, VeritabaniServisi& veritabani,
+                                     std::optional<QString> veriKlasoru, GeriYuklemeIslemleri islemler)
 {
     std::optional<BulutYedekServisi> bulut;
     if (bulutYedekAcik() && veriKlasoru)
         bulut = BulutYedekServisi::kurulumdan(*veriKlasoru, KurulumDegerleri::oku(*veriKlasoru));
-    auto* pencere = new GeriYuklemePenceresi(veritabani, std::move(veriKlasoru), std::move(islemler), ust, std::move(bulut));
+    auto* pencere = new GeriYuklemePenceresi(veritabani, std::move(veriKlasoru), std::move(islemler), ust,
+                                             std::move(bulut));
     pencere->open();
     co_await qCoro(pencere, &QDialog::finished);
     pencere->deleteLater();

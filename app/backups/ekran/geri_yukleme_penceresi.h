@@ -91,7 +91,7 @@ private:
 // Shows the restore dialog modally over `ust` and completes when it closes. `veriKlasoru` is the
 // print service's data folder (where a downloaded cloud backup is staged). With cloud backup on,
 // the dialog gets the installation's cloud service (kurulum.ini of that folder).
-QCoro::Task<> geriYuklemePenceresiAc(QWidget* ust, VeritabaniServisi& veritabani, std::optional<QString> veriKlasoru,
-                                     GeriYuklemeIslemleri islemler = {});
+QCoro::Task<> geriYuklemePenceresiAc(QWidget* ust, VeritabaniServisi& veritabani,
+                                     std::optional<QString> veriKlasoru, GeriYuklemeIslemleri islemler = {});
 
 } // namespace nuvelo

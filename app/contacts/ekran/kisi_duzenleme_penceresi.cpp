@@ -52,7 +52,8 @@ KisiDuzenlemePenceresi::KisiDuzenlemePenceresi(const std::optional<KisiKaydi>& k
     telefon_ = new QLineEdit(kayit ? kayit->kisi.telefon : QString());
     telefon_->setObjectName(QStringLiteral("kisiTelefon"));
     telefon_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    connect(telefon_, &QLineEdit::returnPressed, this, [this] { telefon_->setText(telefonBicimle(telefon_->text())); });
+    connect(telefon_, &QLineEdit::returnPressed, this,
+            [this] { telefon_->setText(telefonBicimle(telefon_->text())); });
     duzen->addWidget(basliklaAlan(QStringLiteral("Telefon"), telefon_, this));
 
     adres_ = new QPlainTextEdit(kayit ? kayit->kisi.adres : QString());
@@ -66,10 +67,12 @@ KisiDuzenlemePenceresi::KisiDuzenlemePenceresi(const std::optional<KisiKaydi>& k
     auto* rolDuzeni = new QHBoxLayout(roller);
     rolDuzeni->setContentsMargins(0, 0, 0, 0);
     rolDuzeni->setSpacing(8);
-    gonderici_ = new SecimDugmesi(QStringLiteral("rolGonderici"), QStringLiteral("Gönderici"), rol_ == KisiRolu::gonderen,
-                                  [this] { rolSec(KisiRolu::gonderen); }, roller);
-    alici_ = new SecimDugmesi(QStringLiteral("rolAlici"), QStringLiteral("Alıcı"), rol_ == KisiRolu::alici,
-                              [this] { rolSec(KisiRolu::alici); }, roller);
+    gonderici_ = new SecimDugmesi(
+        QStringLiteral("rolGonderici"), QStringLiteral("Gönderici"), rol_ == KisiRolu::gonderen,
+        [this] { rolSec(KisiRolu::gonderen); }, roller);
+    alici_ = new SecimDugmesi(
+        QStringLiteral("rolAlici"), QStringLiteral("Alıcı"), rol_ == KisiRolu::alici,
+        [this] { rolSec(KisiRolu::alici); }, roller);
     for (QPushButton* d : {static_cast<QPushButton*>(gonderici_), static_cast<QPushButton*>(alici_)}) {
         d->setAutoDefault(false);
         rolDuzeni->addWidget(d, 1);
@@ -119,9 +122,11 @@ void KisiDuzenlemePenceresi::kaydet()
     accept();
 }
 
-QCoro::Task<std::optional<KisiPencereSonucu>> KisiDuzenlemePenceresi::ac(QWidget* ust, std::optional<KisiKaydi> kayit)
+QCoro::Task<std::optional<KisiPencereSonucu>> KisiDuzenlemePenceresi::ac(QWidget* ust,
+                                                                         std::optional<KisiKaydi> kayit)
 {
-    QPointer<KisiDuzenlemePenceresi> pencere = new KisiDuzenlemePenceresi(kayit, ust ? ust->window() : nullptr);
+    QPointer<KisiDuzenlemePenceresi> pencere =
+        new KisiDuzenlemePenceresi(kayit, ust ? ust->window() : nullptr);
     pencere->setAttribute(Qt::WA_DeleteOnClose, false);
     pencere->open();
     const int sonuc = co_await qCoro(pencere.data(), &QDialog::finished);

@@ -3,8 +3,8 @@
 
 #include "contacts/kisiler_ekrani_durumu.h"
 
-#include <QDialog>
 #include <QCoro/QCoroTask>
+#include <QDialog>
 
 #include <optional>
 

@@ -51,11 +51,16 @@ QVariant KisiTablosuModeli::data(const QModelIndex& indeks, int rol) const
         return {};
     const KisiKaydi& k = satirlar_.at(indeks.row());
     switch (indeks.column()) {
-    case ad: return k.kisi.unvan;
-    case telefon: return yoksaTire(k.kisi.telefon);
-    case adres: return yoksaTire(k.kisi.adres);
-    case tip: return aliciAgirlikliMi(k) ? QStringLiteral("Alıcı") : QStringLiteral("Gönderici");
-    default: return {};
+    case ad:
+        return k.kisi.unvan;
+    case telefon:
+        return yoksaTire(k.kisi.telefon);
+    case adres:
+        return yoksaTire(k.kisi.adres);
+    case tip:
+        return aliciAgirlikliMi(k) ? QStringLiteral("Alıcı") : QStringLiteral("Gönderici");
+    default:
+        return {};
     }
 }
 
@@ -65,11 +70,16 @@ QVariant KisiTablosuModeli::headerData(int bolum, Qt::Orientation yon, int rol) 
         return {};
     if (rol == Qt::DisplayRole) {
         switch (bolum) {
-        case ad: return QStringLiteral("AD / ÜNVAN");
-        case telefon: return QStringLiteral("TELEFON");
-        case adres: return QStringLiteral("ADRES");
-        case tip: return QStringLiteral("TİP");
-        default: return QString();
+        case ad:
+            return QStringLiteral("AD / ÜNVAN");
+        case telefon:
+            return QStringLiteral("TELEFON");
+        case adres:
+            return QStringLiteral("ADRES");
+        case tip:
+            return QStringLiteral("TİP");
+        default:
+            return QString();
         }
     }
     if (rol == Qt::FontRole) {
@@ -104,7 +114,8 @@ KisiSatiriCizici::Eylem KisiSatiriCizici::eylemBul(const QRect& hucre, const QPo
     return Eylem::yok;
 }
 
-void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const
+void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secenek,
+                             const QModelIndex& indeks) const
 {
     boyaci->save();
     const QRect r = secenek.rect;
@@ -122,19 +133,27 @@ void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secen
                          QFontMetrics(f).elidedText(metin, Qt::ElideRight, metinAlani.width()));
     };
     switch (indeks.column()) {
-    case KisiTablosuModeli::ad: yaz(tema::yazi(13.5, 700), tema::murekkep); break;
-    case KisiTablosuModeli::telefon: yaz(tema::yazi(13, 500), tema::govde); break;
-    case KisiTablosuModeli::adres: yaz(tema::yazi(13, 400), tema::soluk); break;
+    case KisiTablosuModeli::ad:
+        yaz(tema::yazi(13.5, 700), tema::murekkep);
+        break;
+    case KisiTablosuModeli::telefon:
+        yaz(tema::yazi(13, 500), tema::govde);
+        break;
+    case KisiTablosuModeli::adres:
+        yaz(tema::yazi(13, 400), tema::soluk);
+        break;
     case KisiTablosuModeli::tip: {
         const bool alici = metin == QStringLiteral("Alıcı");
         const QPoint yer(metinAlani.left(), r.center().y() - RenkliRozet::boyut(metin).height() / 2 + 1);
-        RenkliRozet::ciz(boyaci, yer, metin, alici ? aliciZemini : tema::acikBirincil, alici ? aliciYazisi : tema::ikincil);
+        RenkliRozet::ciz(boyaci, yer, metin, alici ? aliciZemini : tema::acikBirincil,
+                         alici ? aliciYazisi : tema::ikincil);
         break;
     }
     case KisiTablosuModeli::eylemler: {
         const QPoint fare = secenek.widget ? secenek.widget->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
         const qreal oran = secenek.widget ? secenek.widget->devicePixelRatioF() : 1.0;
-        const std::pair<Eylem, const char*> dugmeler[] = {{Eylem::analiz, "insights_outlined"}, {Eylem::duzenle, "edit"}};
+        const std::pair<Eylem, const char*> dugmeler[] = {{Eylem::analiz, "insights_outlined"},
+                                                          {Eylem::duzenle, "edit"}};
         for (const auto& [eylem, ad] : dugmeler) {
             const QRect alan = eylemAlani(r, eylem);
             const bool ustunde = fareUstunde && alan.contains(fare);
@@ -144,12 +163,14 @@ void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secen
                 boyaci->setBrush(tema::acikBirincil);
                 boyaci->drawEllipse(alan);
             }
-            const QPixmap resim = tema::simgeResmi(QString::fromLatin1(ad), ustunde ? tema::birincil : tema::soluk, 19, oran);
+            const QPixmap resim =
+                tema::simgeResmi(QString::fromLatin1(ad), ustunde ? tema::birincil : tema::soluk, 19, oran);
             boyaci->drawPixmap(alan.center() - QPoint(9, 9), resim);
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     boyaci->restore();
 }
@@ -159,14 +180,19 @@ QSize KisiSatiriCizici::sizeHint(const QStyleOptionViewItem&, const QModelIndex&
     return {80, satirYuksekligi};
 }
 
-bool KisiSatiriCizici::helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum, const QStyleOptionViewItem& secenek,
-                                 const QModelIndex& indeks)
+bool KisiSatiriCizici::helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum,
+                                 const QStyleOptionViewItem& secenek, const QModelIndex& indeks)
 {
     if (olay->type() == QEvent::ToolTip && indeks.column() == KisiTablosuModeli::eylemler) {
         switch (eylemBul(secenek.rect, olay->pos())) {
-        case Eylem::analiz: QToolTip::showText(olay->globalPos(), QStringLiteral("Gönderi analizi"), gorunum); return true;
-        case Eylem::duzenle: QToolTip::showText(olay->globalPos(), QStringLiteral("Düzenle"), gorunum); return true;
-        case Eylem::yok: break;
+        case Eylem::analiz:
+            QToolTip::showText(olay->globalPos(), QStringLiteral("Gönderi analizi"), gorunum);
+            return true;
+        case Eylem::duzenle:
+            QToolTip::showText(olay->globalPos(), QStringLiteral("Düzenle"), gorunum);
+            return true;
+        case Eylem::yok:
+            break;
         }
         QToolTip::hideText();
         return true;
@@ -194,9 +220,10 @@ KisiTablosu::KisiTablosu(QWidget* ust) : QTableView(ust), model_(new KisiTablosu
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setFixedHeight(38);
-    horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: transparent; border: none; "
-                                                     "border-bottom: 1px solid %1; padding-left: 12px; }")
-                                          .arg(tema::css(tema::cizgi)));
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: transparent; border: none; "
+                       "border-bottom: 1px solid %1; padding-left: 12px; }")
+            .arg(tema::css(tema::cizgi)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     yuksekligiAyarla();
 }
@@ -242,8 +269,8 @@ void KisiTablosu::mouseReleaseEvent(QMouseEvent* olay)
     }
     const KisiKaydi kayit = model_->kayit(indeks.row());
     const auto eylem = indeks.column() == KisiTablosuModeli::eylemler
-        ? KisiSatiriCizici::eylemBul(visualRect(indeks), olay->position().toPoint())
-        : KisiSatiriCizici::Eylem::yok;
+                           ? KisiSatiriCizici::eylemBul(visualRect(indeks), olay->position().toPoint())
+                           : KisiSatiriCizici::Eylem::yok;
     if (eylem == KisiSatiriCizici::Eylem::analiz)
         Q_EMIT analizIstendi(kayit);
     else

@@ -44,7 +44,8 @@ public:
     static QRect eylemAlani(const QRect& hucre, Eylem eylem);
     static Eylem eylemBul(const QRect& hucre, const QPoint& nokta);
 
-    void paint(QPainter* boyaci, const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const override;
+    void paint(QPainter* boyaci, const QStyleOptionViewItem& secenek,
+               const QModelIndex& indeks) const override;
     QSize sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const override;
     bool helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum, const QStyleOptionViewItem& secenek,
                    const QModelIndex& indeks) override;

@@ -28,7 +28,8 @@ KisilerEkrani::KisilerEkrani(VeritabaniServisi& veritabani, std::function<void()
     arama_->setObjectName(QStringLiteral("kisiArama"));
     QPushButton* yeni = dugme(QStringLiteral("Yeni Kişi"), false, QStringLiteral("person_add"));
     yeni->setObjectName(QStringLiteral("yeniKisi"));
-    baslik_ = new SayfaBasligi(QStringLiteral("Kişiler"), QStringLiteral("Yükleniyor…"), {arama_, yeni}, this);
+    baslik_ =
+        new SayfaBasligi(QStringLiteral("Kişiler"), QStringLiteral("Yükleniyor…"), {arama_, yeni}, this);
 
     tablo_ = new KisiTablosu;
     bosAlan_ = new QWidget;
@@ -52,7 +53,8 @@ KisilerEkrani::KisilerEkrani(VeritabaniServisi& veritabani, std::function<void()
 
     connect(arama_, &QLineEdit::textChanged, durum_, &KisilerEkraniDurumu::aramaDegisti);
     connect(yeni, &QPushButton::clicked, durum_, [this] { durum_->yeniKisi(); });
-    connect(tablo_, &KisiTablosu::duzenlemeIstendi, durum_, [this](const KisiKaydi& k) { durum_->kisiDuzenle(k); });
+    connect(tablo_, &KisiTablosu::duzenlemeIstendi, durum_,
+            [this](const KisiKaydi& k) { durum_->kisiDuzenle(k); });
     connect(tablo_, &KisiTablosu::analizIstendi, this, [analizAc = std::move(analizAc)](const KisiKaydi& k) {
         if (analizAc)
             analizAc(k);
@@ -66,7 +68,8 @@ void KisilerEkrani::guncelle()
 {
     const bool yukleniyor = durum_->yukleniyor();
     baslik_->altBaslikEtiketi()->setText(yukleniyor ? QStringLiteral("Yükleniyor…")
-                                                    : QString::number(durum_->satirlar().size()) + QStringLiteral(" kayıt"));
+                                                    : QString::number(durum_->satirlar().size()) +
+                                                          QStringLiteral(" kayıt"));
     const bool tabloVar = !yukleniyor && !durum_->satirlar().isEmpty();
     if (tabloVar) {
         tablo_->satirlariAyarla(durum_->satirlar());
@@ -77,12 +80,13 @@ void KisilerEkrani::guncelle()
             delete oge->widget();
             delete oge;
         }
-        bosAlan_->layout()->addWidget(
-            new BosDurum(QStringLiteral("Kayıt bulunamadı"), QStringLiteral("people_alt_outlined"), yukleniyor));
+        bosAlan_->layout()->addWidget(new BosDurum(QStringLiteral("Kayıt bulunamadı"),
+                                                   QStringLiteral("people_alt_outlined"), yukleniyor));
         yigin_->setCurrentWidget(bosAlan_);
     }
     // The stack takes the height of the page shown, not of the taller one.
-    yigin_->parentWidget()->setFixedHeight(tabloVar ? tablo_->maximumHeight() : bosAlan_->sizeHint().height());
+    yigin_->parentWidget()->setFixedHeight(tabloVar ? tablo_->maximumHeight()
+                                                    : bosAlan_->sizeHint().height());
 }
 
 } // namespace nuvelo

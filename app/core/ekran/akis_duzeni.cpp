@@ -16,7 +16,10 @@ AkisDuzeni::~AkisDuzeni()
         delete oge;
 }
 
-void AkisDuzeni::addItem(QLayoutItem* oge) { ogeler_.append(oge); }
+void AkisDuzeni::addItem(QLayoutItem* oge)
+{
+    ogeler_.append(oge);
+}
 
 QLayoutItem* AkisDuzeni::takeAt(int sira)
 {
@@ -53,7 +56,8 @@ void AkisDuzeni::setGeometry(const QRect& alan)
 int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const
 {
     // One pass collects the runs, a second places each run once its height is known.
-    struct Kosu {
+    struct Kosu
+    {
         QList<QLayoutItem*> ogeler;
         int yukseklik = 0;
     };

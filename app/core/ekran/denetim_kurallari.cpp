@@ -17,8 +17,8 @@ constexpr char odakBekliyor[] = "nuveloOdakBekliyor";
 bool tekerlekleDegisir(const QObject* nesne)
 {
     // Scroll bars are sliders too, but turning them is what the wheel is for.
-    return qobject_cast<const QComboBox*>(nesne) || qobject_cast<const QAbstractSpinBox*>(nesne)
-        || qobject_cast<const QSlider*>(nesne);
+    return qobject_cast<const QComboBox*>(nesne) || qobject_cast<const QAbstractSpinBox*>(nesne) ||
+           qobject_cast<const QSlider*>(nesne);
 }
 
 class DenetimKurallari final : public QObject
@@ -43,8 +43,8 @@ public:
             // Focus from a wheel turn would make the very next notch change the value.
             if (oge->focusPolicy() == Qt::WheelFocus)
                 oge->setFocusPolicy(Qt::StrongFocus);
-        } else if (olay->type() == QEvent::Wheel && tekerlekleDegisir(nesne)
-                   && !static_cast<QWidget*>(nesne)->hasFocus()) {
+        } else if (olay->type() == QEvent::Wheel && tekerlekleDegisir(nesne) &&
+                   !static_cast<QWidget*>(nesne)->hasFocus()) {
             // Handled but not accepted: the application hands the turn to the parents, up to the
             // scroll area of the page.
             olay->ignore();

@@ -37,16 +37,20 @@ public:
         auto* ad = new QLabel(this);
         ad->setFont(tema::yazi(13.5, 600));
         ad->setText(QFontMetrics(ad->font()).elidedText(kisi.kisi.unvan, Qt::ElideRight, panelEnGenis - 32));
-        ad->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
+        ad->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
         auto* ikinci = new QLabel(FirmaOneriPaneli::ikinciSatir(kisi), this);
         ikinci->setFont(tema::yazi(12));
-        ikinci->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::soluk)));
+        ikinci->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::soluk)));
         sutun->addWidget(ad);
         sutun->addWidget(ikinci);
     }
     void vurgula(bool evet)
     {
-        setStyleSheet(evet ? QStringLiteral("QFrame#firmaOnerisi { background: %1; }").arg(tema::css(tema::fareUstu)) : QString());
+        setStyleSheet(
+            evet ? QStringLiteral("QFrame#firmaOnerisi { background: %1; }").arg(tema::css(tema::fareUstu))
+                 : QString());
     }
 
 protected:
@@ -89,7 +93,8 @@ FirmaOneriPaneli::FirmaOneriPaneli(QWidget* ust) : QFrame(ust)
 
 QString FirmaOneriPaneli::ikinciSatir(const KisiKaydi& kisi)
 {
-    const QString sayilar = QStringLiteral("Gönderici %1 · Alıcı %2").arg(kisi.gonderenSayisi).arg(kisi.aliciSayisi);
+    const QString sayilar =
+        QStringLiteral("Gönderici %1 · Alıcı %2").arg(kisi.gonderenSayisi).arg(kisi.aliciSayisi);
     const QString telefon = kisi.kisi.telefon.trimmed();
     return telefon.isEmpty() ? sayilar : telefon + QStringLiteral("  ·  ") + sayilar;
 }
@@ -102,7 +107,8 @@ void FirmaOneriPaneli::ayarla(const QList<KisiKaydi>& kisiler)
     vurgulu_ = -1;
     for (int i = 0; i < kisiler.size(); ++i) {
         const KisiKaydi kisi = kisiler[i];
-        auto* s = new OneriSatiri(kisi, [this, kisi] { Q_EMIT secildi(kisi); }, kaydirma_->widget());
+        auto* s = new OneriSatiri(
+            kisi, [this, kisi] { Q_EMIT secildi(kisi); }, kaydirma_->widget());
         liste_->addWidget(s);
         satirlar_ << s;
     }
@@ -138,7 +144,8 @@ void FirmaOneriPaneli::vurguyuTasi(int adim)
         return;
     if (QWidget* eski = satir(vurgulu_))
         static_cast<OneriSatiri*>(eski)->vurgula(false);
-    vurgulu_ = vurgulu_ < 0 && adim < 0 ? int(satirlar_.size()) - 1 : qBound(0, vurgulu_ + adim, int(satirlar_.size()) - 1);
+    vurgulu_ = vurgulu_ < 0 && adim < 0 ? int(satirlar_.size()) - 1
+                                        : qBound(0, vurgulu_ + adim, int(satirlar_.size()) - 1);
     static_cast<OneriSatiri*>(satirlar_[vurgulu_])->vurgula(true);
     kaydirma_->ensureWidgetVisible(satirlar_[vurgulu_], 0, 0);
 }
@@ -260,7 +267,8 @@ bool FirmaAramaKutusu::event(QEvent* olay)
     return QLineEdit::event(olay);
 }
 
-FirmaFiltresi::FirmaFiltresi(FirmaOnerileri oneriler, QWidget* ust) : QWidget(ust), oneriler_(std::move(oneriler))
+FirmaFiltresi::FirmaFiltresi(FirmaOnerileri oneriler, QWidget* ust)
+    : QWidget(ust), oneriler_(std::move(oneriler))
 {
     setObjectName(QStringLiteral("firmaFiltresi"));
     auto* duzen = new QHBoxLayout(this);
@@ -280,7 +288,8 @@ void FirmaFiltresi::ayarla(const std::optional<KisiKaydi>& kisi, const std::opti
     arama_ = nullptr;
     if (!kisi) {
         arama_ = new FirmaAramaKutusu(oneriler_, this);
-        connect(arama_, &FirmaAramaKutusu::secildi, this, [this](const KisiKaydi& k) { Q_EMIT kisiDegisti(k); });
+        connect(arama_, &FirmaAramaKutusu::secildi, this,
+                [this](const KisiKaydi& k) { Q_EMIT kisiDegisti(k); });
         duzen->addWidget(arama_);
     } else {
         duzen->addWidget(cip(*kisi));
@@ -293,8 +302,9 @@ QWidget* FirmaFiltresi::cip(const KisiKaydi& kisi)
 {
     auto* c = new QFrame(this);
     c->setObjectName(QStringLiteral("firmaCipi"));
-    c->setStyleSheet(QStringLiteral("QFrame#firmaCipi { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                         .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil)));
+    c->setStyleSheet(
+        QStringLiteral("QFrame#firmaCipi { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil)));
     auto* satir = new QHBoxLayout(c);
     satir->setContentsMargins(10, 4, 4, 4);
     satir->setSpacing(6);
@@ -304,7 +314,8 @@ QWidget* FirmaFiltresi::cip(const KisiKaydi& kisi)
     auto* ad = new QLabel(kisi.kisi.unvan, c);
     ad->setObjectName(QStringLiteral("firmaCipiAdi"));
     ad->setFont(tema::yazi(13, 700));
-    ad->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(tema::css(tema::ikincil)));
+    ad->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent; border: none;").arg(tema::css(tema::ikincil)));
     auto* sil = new QToolButton(c);
     sil->setObjectName(QStringLiteral("firmaFiltresiniKaldir"));
     sil->setToolTip(QStringLiteral("Firma filtresini kaldır"));
@@ -323,12 +334,14 @@ QWidget* FirmaFiltresi::rolSecimi(const std::optional<KisiRolu>& rol)
 {
     auto* kutu = new QFrame(this);
     kutu->setObjectName(QStringLiteral("rolSecimi"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#rolSecimi { border: 1px solid %1; border-radius: 8px; background: white; }")
-                            .arg(tema::css(tema::denetimCizgisi)));
+    kutu->setStyleSheet(
+        QStringLiteral("QFrame#rolSecimi { border: 1px solid %1; border-radius: 8px; background: white; }")
+            .arg(tema::css(tema::denetimCizgisi)));
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(0);
-    struct Parca {
+    struct Parca
+    {
         const char* ad;
         const char* metin;
         std::optional<KisiRolu> rol;
@@ -343,9 +356,11 @@ QWidget* FirmaFiltresi::rolSecimi(const std::optional<KisiRolu>& rol)
         d->setChecked(p.rol == rol);
         d->setCursor(Qt::PointingHandCursor);
         d->setFont(tema::yazi(13, 600));
-        d->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 7px; padding: 6px 14px; color: %1; background: transparent; }"
-                                        " QPushButton:checked { background: %2; color: %3; }")
-                             .arg(tema::css(tema::govde), tema::css(tema::acikBirincil), tema::css(tema::ikincil)));
+        d->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; border-radius: 7px; padding: 6px 14px; color: %1; "
+                           "background: transparent; }"
+                           " QPushButton:checked { background: %2; color: %3; }")
+                .arg(tema::css(tema::govde), tema::css(tema::acikBirincil), tema::css(tema::ikincil)));
         const std::optional<KisiRolu> secilen = p.rol;
         connect(d, &QPushButton::clicked, this, [this, d, secilen] {
             d->setChecked(true); // exactly one part stays chosen until the page rebuilds it

@@ -57,14 +57,16 @@ FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool ipta
     const QFontMetrics olcu(tema::yazi(13, 700));
     // Cut only what is wider than the cell by its advance (elidedText also cuts a text that fits
     // exactly).
-    const QString gorunen =
-        olcu.horizontalAdvance(metin) <= alan.width() ? metin : olcu.elidedText(metin, Qt::ElideRight, alan.width());
+    const QString gorunen = olcu.horizontalAdvance(metin) <= alan.width()
+                                ? metin
+                                : olcu.elidedText(metin, Qt::ElideRight, alan.width());
     if (!iptal)
         return {gorunen, alan, {}};
     const QSize rozet(QFontMetrics(rozetYazisi()).horizontalAdvance(QStringLiteral("İPTAL")) + 14, 18);
     constexpr int aralik = 8;
     if (olcu.horizontalAdvance(metin) + aralik + rozet.width() <= alan.width()) {
-        const QPoint rozetYeri(alan.left() + olcu.horizontalAdvance(metin) + aralik, alan.center().y() - rozet.height() / 2);
+        const QPoint rozetYeri(alan.left() + olcu.horizontalAdvance(metin) + aralik,
+                               alan.center().y() - rozet.height() / 2);
         return {metin, alan, QRect(rozetYeri, rozet)};
     }
     // Too narrow for both on one line: the number, then the badge under it, the pair centred.
@@ -76,8 +78,10 @@ FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool ipta
 
 QList<GonderiSutunu> gonderiSutunlari(bool tarihGoster)
 {
-    QList<GonderiSutunu> s{{QStringLiteral("FİŞ NO"), 2}, {QStringLiteral("GÖNDERİCİ"), 3},
-                           {QStringLiteral("ALICI"), 3},  {QStringLiteral("ADET"), 1},
+    QList<GonderiSutunu> s{{QStringLiteral("FİŞ NO"), 2},
+                           {QStringLiteral("GÖNDERİCİ"), 3},
+                           {QStringLiteral("ALICI"), 3},
+                           {QStringLiteral("ADET"), 1},
                            {QStringLiteral("ÜCRET"), 2}};
     if (tarihGoster)
         s << GonderiSutunu{QStringLiteral("TARİH"), 2};
@@ -97,8 +101,10 @@ QLabel* iptalRozeti(QWidget* ust)
     auto* e = new QLabel(QStringLiteral("İPTAL"), ust);
     e->setObjectName(QStringLiteral("iptalRozeti"));
     e->setFont(rozetYazisi());
-    e->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %1; border-radius: 9px; padding: 1px 7px;")
-                         .arg(tema::css(kirmizi), tema::css(acikKirmizi)));
+    e->setStyleSheet(
+        QStringLiteral(
+            "color: %1; background: %2; border: 1px solid %1; border-radius: 9px; padding: 1px 7px;")
+            .arg(tema::css(kirmizi), tema::css(acikKirmizi)));
     e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return e;
 }
@@ -200,7 +206,8 @@ bool GonderiTablosuModeli::gonderiyiDegistir(const Gonderi& gonderi)
     return false;
 }
 
-void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek, const QModelIndex& indeks) const
+void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek,
+                                const QModelIndex& indeks) const
 {
     const auto* model = qobject_cast<const GonderiTablosuModeli*>(indeks.model());
     if (!model)
@@ -245,9 +252,10 @@ void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek
     }
     const QString metin = indeks.data().toString();
     const bool iptalNo = g.iptal && sutun == GonderiTablosuModeli::fisNo;
-    const FisNoYerlesimi yer = sutun == GonderiTablosuModeli::fisNo
-        ? fisNoYerlesimi(alan, metin, g.iptal)
-        : FisNoYerlesimi{QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, alan.width()), alan, {}};
+    const FisNoYerlesimi yer =
+        sutun == GonderiTablosuModeli::fisNo
+            ? fisNoYerlesimi(alan, metin, g.iptal)
+            : FisNoYerlesimi{QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, alan.width()), alan, {}};
     p->setFont(yazi);
     p->setPen(renk);
     p->drawText(yer.metinAlani, Qt::AlignLeft | Qt::AlignVCenter, yer.metin);
@@ -265,7 +273,8 @@ void GonderiSatiriCizici::paint(QPainter* p, const QStyleOptionViewItem& secenek
     }
     if (sutun == GonderiTablosuModeli::ucret && GonderiTablosuModeli::duzeltildiMi(g)) {
         const QRect s = duzeltmeAlani(alan, gorunen, yazi);
-        p->drawPixmap(s, tema::simgeResmi(QStringLiteral("edit_note"), kehribar, duzeltmeSimgesi, p->device()->devicePixelRatioF()));
+        p->drawPixmap(s, tema::simgeResmi(QStringLiteral("edit_note"), kehribar, duzeltmeSimgesi,
+                                          p->device()->devicePixelRatioF()));
     }
     p->restore();
 }
@@ -275,14 +284,16 @@ QSize GonderiSatiriCizici::sizeHint(const QStyleOptionViewItem& secenek, const Q
     return {QStyledItemDelegate::sizeHint(secenek, indeks).width(), satirYuksekligi};
 }
 
-bool GonderiSatiriCizici::helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum, const QStyleOptionViewItem& secenek,
-                                    const QModelIndex& indeks)
+bool GonderiSatiriCizici::helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum,
+                                    const QStyleOptionViewItem& secenek, const QModelIndex& indeks)
 {
     // The note appears over the mark only, not over the whole price.
     if (olay->type() == QEvent::ToolTip && indeks.column() == GonderiTablosuModeli::ucret) {
         const QString ipucu = indeks.data(Qt::ToolTipRole).toString();
         const QRect alan = metinAlani(secenek.rect, indeks.column(), indeks.model()->columnCount());
-        if (!ipucu.isEmpty() && duzeltmeAlani(alan, indeks.data().toString(), tema::yazi(13, 500)).adjusted(-3, -3, 3, 3).contains(olay->pos())) {
+        if (!ipucu.isEmpty() && duzeltmeAlani(alan, indeks.data().toString(), tema::yazi(13, 500))
+                                    .adjusted(-3, -3, 3, 3)
+                                    .contains(olay->pos())) {
             QToolTip::showText(olay->globalPos(), ipucu, gorunum);
             return true;
         }
@@ -345,8 +356,10 @@ GonderiTablosu::GonderiTablosu(bool tarihGoster, bool kaydirir, QWidget* ust)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
     setWordWrap(false);
-    setStyleSheet(QStringLiteral("QTableView#gonderiTablosu { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(tema::css(tema::cizgi)));
+    setStyleSheet(
+        QStringLiteral(
+            "QTableView#gonderiTablosu { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(tema::css(tema::cizgi)));
     if (!kaydirir_) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -372,7 +385,8 @@ GonderiTablosu::GonderiTablosu(bool tarihGoster, bool kaydirir, QWidget* ust)
 
 int GonderiTablosu::icerikYuksekligi() const
 {
-    return horizontalHeader()->height() + model_->rowCount() * GonderiSatiriCizici::satirYuksekligi + 2 * frameWidth();
+    return horizontalHeader()->height() + model_->rowCount() * GonderiSatiriCizici::satirYuksekligi +
+           2 * frameWidth();
 }
 
 QSize GonderiTablosu::sizeHint() const
@@ -382,7 +396,8 @@ QSize GonderiTablosu::sizeHint() const
 
 QSize GonderiTablosu::minimumSizeHint() const
 {
-    return {300, kaydirir_ ? horizontalHeader()->height() + 3 * GonderiSatiriCizici::satirYuksekligi : icerikYuksekligi()};
+    return {300, kaydirir_ ? horizontalHeader()->height() + 3 * GonderiSatiriCizici::satirYuksekligi
+                           : icerikYuksekligi()};
 }
 
 void GonderiTablosu::devamGoster(bool var, bool yukleniyor)
@@ -398,7 +413,8 @@ void GonderiTablosu::devamGoster(bool var, bool yukleniyor)
 
 QRect GonderiTablosu::satirAlani(int satir) const
 {
-    return visualRect(model_->index(satir, 0)).united(visualRect(model_->index(satir, model_->columnCount() - 1)));
+    return visualRect(model_->index(satir, 0))
+        .united(visualRect(model_->index(satir, model_->columnCount() - 1)));
 }
 
 void GonderiTablosu::resizeEvent(QResizeEvent* olay)
@@ -429,8 +445,9 @@ void GonderiTablosu::sutunlariYay()
 bool GonderiTablosu::viewportEvent(QEvent* olay)
 {
     if (olay->type() == QEvent::MouseMove || olay->type() == QEvent::HoverMove) {
-        const QPoint yer = olay->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(olay)->position().toPoint()
-                                                             : static_cast<QHoverEvent*>(olay)->position().toPoint();
+        const QPoint yer = olay->type() == QEvent::MouseMove
+                               ? static_cast<QMouseEvent*>(olay)->position().toPoint()
+                               : static_cast<QHoverEvent*>(olay)->position().toPoint();
         int satir = rowAt(yer.y());
         if (model_->devamSatiriMi(satir))
             satir = -1;

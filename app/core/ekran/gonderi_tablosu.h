@@ -23,7 +23,8 @@
 
 namespace nuvelo {
 
-struct GonderiSutunu {
+struct GonderiSutunu
+{
     QString baslik;
     int pay; // share of the row width
 };
@@ -38,9 +39,9 @@ QLabel* baslikHucresi(const QString& metin, QWidget* ust = nullptr);
 // fit, else under it.
 struct FisNoYerlesimi
 {
-    QString metin;     // as drawn
-    QRect metinAlani;  // drawn left-aligned and vertically centred in it
-    QRect rozet;       // empty without the badge
+    QString metin;    // as drawn
+    QRect metinAlani; // drawn left-aligned and vertically centred in it
+    QRect rozet;      // empty without the badge
 };
 FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool iptal);
 

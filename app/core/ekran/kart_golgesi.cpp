@@ -39,8 +39,9 @@ void hatBulaniklastir(uchar* bas, int adet, qsizetype adim, int dusus)
 // a full pixel has fallen to 2/255 at `yaricap` pixels.
 void alfaBulaniklastir(QImage& alfa, qreal yaricap)
 {
-    const int dusus = yaricap <= 1e-5 ? (1 << alfaHassasiyeti) - 1
-                                       : qRound((1 << alfaHassasiyeti) * (1 - qPow(2.0 / 255.0, 1.0 / yaricap)));
+    const int dusus = yaricap <= 1e-5
+                          ? (1 << alfaHassasiyeti) - 1
+                          : qRound((1 << alfaHassasiyeti) * (1 - qPow(2.0 / 255.0, 1.0 / yaricap)));
     const qsizetype satir = alfa.bytesPerLine();
     uchar* bitler = alfa.bits();
     for (int y = 0; y < alfa.height(); ++y)
@@ -58,7 +59,8 @@ QImage yariBoyut(const QImage& alfa)
         const uchar* alt = alfa.constScanLine(2 * y + 1);
         uchar* hedef = yari.scanLine(y);
         for (int x = 0; x < yari.width(); ++x)
-            hedef[x] = uchar((((ust[2 * x] + ust[2 * x + 1]) >> 1) + ((alt[2 * x] + alt[2 * x + 1]) >> 1)) >> 1);
+            hedef[x] =
+                uchar((((ust[2 * x] + ust[2 * x + 1]) >> 1) + ((alt[2 * x] + alt[2 * x + 1]) >> 1)) >> 1);
     }
     return yari;
 }
@@ -96,8 +98,8 @@ const QImage& kalip(const GolgeOlculeri& olculer, QSize kalipKart, qreal oran)
 // Draws the shadow of a card of `kart` size from `resim`, the same shadow for a card of `kalipKart`
 // size: the corners as they are, the middle row and column (`kose` px in from the card's corners)
 // stretched. `hedefKose` is the top-left of the shadow's whole rectangle.
-void dokuzParcaCiz(QPainter& boyaci, const QImage& resim, QSize kalipKart, const QMargins& kenar, int kose, QSize kart,
-                   QPoint hedefKose)
+void dokuzParcaCiz(QPainter& boyaci, const QImage& resim, QSize kalipKart, const QMargins& kenar, int kose,
+                   QSize kart, QPoint hedefKose)
 {
     const qreal oran = resim.devicePixelRatio();
     const int sol = kenar.left() + kose, sag = kenar.right() + kalipKart.width() - kose - 1;
@@ -111,7 +113,8 @@ void dokuzParcaCiz(QPainter& boyaci, const QImage& resim, QSize kalipKart, const
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const QRectF hedef(QPointF(xHedef[i], yHedef[j]), QPointF(xHedef[i + 1], yHedef[j + 1]));
-            const QRectF kaynak(QPointF(xKaynak[i], yKaynak[j]) * oran, QPointF(xKaynak[i + 1], yKaynak[j + 1]) * oran);
+            const QRectF kaynak(QPointF(xKaynak[i], yKaynak[j]) * oran,
+                                QPointF(xKaynak[i + 1], yKaynak[j + 1]) * oran);
             if (!hedef.isEmpty())
                 boyaci.drawImage(hedef.translated(hedefKose), resim, kaynak);
         }
@@ -141,7 +144,11 @@ QMargins golgeKenarlari(const GolgeOlculeri& olculer)
 QString golgePayiCss(const GolgeOlculeri& olculer)
 {
     const QMargins k = golgeKenarlari(olculer);
-    return QStringLiteral("margin: %1px %2px %3px %4px;").arg(k.top()).arg(k.right()).arg(k.bottom()).arg(k.left());
+    return QStringLiteral("margin: %1px %2px %3px %4px;")
+        .arg(k.top())
+        .arg(k.right())
+        .arg(k.bottom())
+        .arg(k.left());
 }
 
 QImage golgeResmi(const GolgeOlculeri& olculer, QSize kart, qreal oran)
@@ -153,7 +160,8 @@ QImage golgeResmi(const GolgeOlculeri& olculer, QSize kart, qreal oran)
     alfa.setDevicePixelRatio(oran);
     alfa.fill(0);
     QPainterPath anahat;
-    anahat.addRoundedRect(QRectF(QPointF(kenar.left(), kenar.top()), kart), olculer.koseYaricapi, olculer.koseYaricapi);
+    anahat.addRoundedRect(QRectF(QPointF(kenar.left(), kenar.top()), kart), olculer.koseYaricapi,
+                          olculer.koseYaricapi);
     {
         // The card's outline moved by the offset.
         QPainter boyaci(&alfa);
@@ -177,7 +185,8 @@ QImage golgeResmi(const GolgeOlculeri& olculer, QSize kart, qreal oran)
     boyaci.setRenderHint(QPainter::SmoothPixmapTransform);
     // Whole logical pixels, as the effect draws it back: at a fractional size the picture stretches
     // by up to half a pixel.
-    boyaci.drawImage(QRectF(0, 0, qRound(alfa.width() / oran) * olcek, qRound(alfa.height() / oran) * olcek), alfa);
+    boyaci.drawImage(QRectF(0, 0, qRound(alfa.width() / oran) * olcek, qRound(alfa.height() / oran) * olcek),
+                     alfa);
     boyaci.setCompositionMode(QPainter::CompositionMode_SourceIn);
     boyaci.fillRect(golge.rect(), olculer.renk);
     // Nothing under the pixels the card covers whole: a style sheet paints the card's background
@@ -201,7 +210,8 @@ void golgeCiz(QPainter& boyaci, const GolgeOlculeri& olculer, const QRect& kart)
         boyaci.drawImage(kose, golgeResmi(olculer, kart.size(), oran));
         return;
     }
-    dokuzParcaCiz(boyaci, kalip(olculer, kalipKart, oran), kalipKart, kenar, koseBolgesi(olculer), kart.size(), kose);
+    dokuzParcaCiz(boyaci, kalip(olculer, kalipKart, oran), kalipKart, kenar, koseBolgesi(olculer),
+                  kart.size(), kose);
 }
 
 } // namespace nuvelo

@@ -17,7 +17,8 @@ namespace nuvelo {
 
 // The measures of a shadow in logical pixels, as QGraphicsDropShadowEffect takes them, and the
 // corner radius of the card's outline (the shadow is cast by that rounded rectangle).
-struct GolgeOlculeri {
+struct GolgeOlculeri
+{
     QColor renk;
     QPointF kayma;
     qreal bulaniklik = 0;

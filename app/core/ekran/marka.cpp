@@ -97,7 +97,8 @@ QLabel* markaLogosu(double boyut, QWidget* ust)
         kare.addRoundedRect(QRectF(0, 0, piksel, piksel), 0.22 * piksel, 0.22 * piksel);
         p.fillPath(kare, tema::birincil);
         const int ikon = qRound(0.55 * boyut);
-        const QPixmap etiketSimgesi = tema::simgeResmi(QStringLiteral("local_offer_outlined"), Qt::white, ikon, oran);
+        const QPixmap etiketSimgesi =
+            tema::simgeResmi(QStringLiteral("local_offer_outlined"), Qt::white, ikon, oran);
         const qreal yan = (piksel - ikon * oran) / 2.0;
         p.drawPixmap(QPointF(yan, yan), etiketSimgesi);
         p.end();
@@ -114,8 +115,8 @@ MarkaBasligi::MarkaBasligi(double yukseklik, bool ortala, QWidget* ust) : QLabel
     setObjectName(QStringLiteral("markaBasligi"));
     setAccessibleName(QStringLiteral("Nuvelo"));
     setAlignment((ortala ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    const QPixmap resim = yukseklikteOku(tema::markaDosyasi(QStringLiteral("nuvelo_yazi.png")), yukseklik,
-                                         ekranOrani(ust));
+    const QPixmap resim =
+        yukseklikteOku(tema::markaDosyasi(QStringLiteral("nuvelo_yazi.png")), yukseklik, ekranOrani(ust));
     resimli_ = !resim.isNull();
     if (resimli_) {
         setPixmap(resim);
@@ -148,13 +149,14 @@ QLabel* ureticiSatiri(const QString& ekMetin, QWidget* ust)
     QString uretici;
     if (!okuyucu.size().isEmpty()) {
         markaKaynaklariniKur();
-        uretici = QStringLiteral("<img src=\"%1:%2\" height=\"20\" style=\"vertical-align: middle\" alt=\"Derava\">")
+        uretici = QStringLiteral(
+                      "<img src=\"%1:%2\" height=\"20\" style=\"vertical-align: middle\" alt=\"Derava\">")
                       .arg(markaSemasi, dosya);
-    }
-    else
+    } else
         uretici = QStringLiteral("<b style=\"color:%1\">Derava</b>").arg(tema::css(tema::govde));
-    etiket->setText(QStringLiteral("<span style=\"color:%1\">Nuvelo, bir %2 ürünüdür&nbsp;&nbsp;·&nbsp;&nbsp;%3</span>")
-                        .arg(tema::css(tema::soluk), uretici, ekMetin.toHtmlEscaped()));
+    etiket->setText(
+        QStringLiteral("<span style=\"color:%1\">Nuvelo, bir %2 ürünüdür&nbsp;&nbsp;·&nbsp;&nbsp;%3</span>")
+            .arg(tema::css(tema::soluk), uretici, ekMetin.toHtmlEscaped()));
     etiket->setAccessibleName(QStringLiteral("Nuvelo, bir Derava ürünüdür  ·  ") + ekMetin);
     return etiket;
 }

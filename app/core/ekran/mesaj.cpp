@@ -49,7 +49,8 @@ public:
         // A wrapped text needs the height for this width, which adjustSize does not ask for.
         setFixedHeight(layout()->totalHeightForWidth(width()));
         int alt = pencere->height() - 16;
-        if (auto* oge = qobject_cast<QWidget*>(pencere->property(ustundeDurulan).value<QObject*>()); oge && oge->isVisible())
+        if (auto* oge = qobject_cast<QWidget*>(pencere->property(ustundeDurulan).value<QObject*>());
+            oge && oge->isVisible())
             alt = qMin(alt, oge->mapTo(pencere, QPoint(0, 0)).y() - 8);
         move((pencere->width() - width()) / 2, qMax(0, alt - height()));
         raise();

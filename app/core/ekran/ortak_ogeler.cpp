@@ -29,7 +29,6 @@ QLabel* yaziEtiketi(const QString& metin, double boyut, int agirlik, const QColo
     return e;
 }
 
-
 } // namespace
 
 DuyarliSatir::DuyarliSatir(QWidget* blok, QList<QWidget*> eylemler, Olculer olculer, QWidget* ust)
@@ -84,8 +83,8 @@ void DuyarliSatir::duzenle(bool tekSatir)
     layout()->activate();
 }
 
-SayfaBasligi::SayfaBasligi(const QString& baslik, const std::optional<QString>& altBaslik, QList<QWidget*> eylemler,
-                           QWidget* ust)
+SayfaBasligi::SayfaBasligi(const QString& baslik, const std::optional<QString>& altBaslik,
+                           QList<QWidget*> eylemler, QWidget* ust)
     : QWidget(ust)
 {
     setObjectName(QStringLiteral("sayfaBasligi"));
@@ -145,13 +144,16 @@ QWidget* basliklaAlan(const QString& baslik, QWidget* alan, QWidget* ust)
     return kutu;
 }
 
-BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString& simge, int dolgu, QWidget* ust)
+BaslikliKart::BaslikliKart(const QString& baslik, QWidget* icerik, const QString& simge, int dolgu,
+                           QWidget* ust)
     : QFrame(ust)
 {
     setObjectName(QStringLiteral("baslikliKart"));
     // The style sheet's margin keeps the shadow's room free of the card's background and border.
-    setStyleSheet(QStringLiteral("QFrame#baslikliKart { background: white; border: 1px solid %1; border-radius: 12px; %2 }")
-                      .arg(tema::css(tema::cizgi), golgePayiCss(golgeOlculeri)));
+    setStyleSheet(
+        QStringLiteral(
+            "QFrame#baslikliKart { background: white; border: 1px solid %1; border-radius: 12px; %2 }")
+            .arg(tema::css(tema::cizgi), golgePayiCss(golgeOlculeri)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(dolgu, dolgu, dolgu, dolgu);
@@ -190,8 +192,8 @@ void BaslikliKart::paintEvent(QPaintEvent* olay)
     QFrame::paintEvent(olay);
 }
 
-SecenekKarti::SecenekKarti(const QString& baslik, const QString& aciklama, bool secili, std::function<void()> dokununca,
-                           QWidget* ust)
+SecenekKarti::SecenekKarti(const QString& baslik, const QString& aciklama, bool secili,
+                           std::function<void()> dokununca, QWidget* ust)
     : QFrame(ust), secili_(secili), dokununca_(std::move(dokununca))
 {
     setObjectName(QStringLiteral("secenekKarti"));
@@ -204,7 +206,8 @@ SecenekKarti::SecenekKarti(const QString& baslik, const QString& aciklama, bool 
     ustSatir->addWidget(yaziEtiketi(baslik, 13.5, 800, tema::murekkep, this), 1);
     isaret_ = new QLabel(this);
     isaret_->setObjectName(QStringLiteral("seciliIsareti"));
-    isaret_->setPixmap(tema::simgeResmi(QStringLiteral("check_circle"), tema::birincil, 16, devicePixelRatioF()));
+    isaret_->setPixmap(
+        tema::simgeResmi(QStringLiteral("check_circle"), tema::birincil, 16, devicePixelRatioF()));
     ustSatir->addWidget(isaret_);
     duzen->addLayout(ustSatir);
     duzen->addSpacing(3);
@@ -222,10 +225,13 @@ void SecenekKarti::seciliAyarla(bool secili)
 {
     secili_ = secili;
     isaret_->setVisible(secili);
-    setStyleSheet(secili ? QStringLiteral("QFrame#secenekKarti { background: %1; border: 2px solid %2; border-radius: 8px; }")
-                               .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil))
-                         : QStringLiteral("QFrame#secenekKarti { background: white; border: 1px solid %1; border-radius: 8px; }")
-                               .arg(tema::css(tema::cizgi)));
+    setStyleSheet(
+        secili ? QStringLiteral(
+                     "QFrame#secenekKarti { background: %1; border: 2px solid %2; border-radius: 8px; }")
+                     .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil))
+               : QStringLiteral(
+                     "QFrame#secenekKarti { background: white; border: 1px solid %1; border-radius: 8px; }")
+                     .arg(tema::css(tema::cizgi)));
     QAccessible::State durum;
     durum.checked = secili;
     QAccessibleStateChangeEvent olay(this, durum);
@@ -248,8 +254,8 @@ void SecenekKarti::keyPressEvent(QKeyEvent* olay)
     QFrame::keyPressEvent(olay);
 }
 
-SecimDugmesi::SecimDugmesi(const QString& anahtar, const QString& metin, bool secili, std::function<void()> dokununca,
-                           QWidget* ust)
+SecimDugmesi::SecimDugmesi(const QString& anahtar, const QString& metin, bool secili,
+                           std::function<void()> dokununca, QWidget* ust)
     : QPushButton(metin, ust)
 {
     setObjectName(anahtar);
@@ -268,12 +274,15 @@ SecimDugmesi::SecimDugmesi(const QString& anahtar, const QString& metin, bool se
 void SecimDugmesi::seciliAyarla(bool secili)
 {
     setChecked(secili);
-    setStyleSheet(secili ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %2; border-radius: 8px;"
-                                          " padding: 7px 16px; font-size: 13px; font-weight: 700; }")
-                               .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil))
-                         : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
-                                          " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 700; }")
-                               .arg(tema::css(tema::menuPasif), tema::css(tema::denetimCizgisi)));
+    setStyleSheet(
+        secili
+            ? QStringLiteral(
+                  "QPushButton { background: %1; color: %2; border: 1px solid %2; border-radius: 8px;"
+                  " padding: 7px 16px; font-size: 13px; font-weight: 700; }")
+                  .arg(tema::css(tema::acikBirincil), tema::css(tema::birincil))
+            : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+                             " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 700; }")
+                  .arg(tema::css(tema::menuPasif), tema::css(tema::denetimCizgisi)));
 }
 
 AramaKutusu::AramaKutusu(const QString& ipucu, int genislik, QWidget* ust) : QLineEdit(ust)
@@ -379,7 +388,8 @@ AciklamaliEylemSatiri::AciklamaliEylemSatiri(const QString& metin, QList<QWidget
 {
 }
 
-Donen::Donen(QWidget* ust, int boyut, qreal yay, qreal kalinlik) : QWidget(ust), yay_(yay), kalinlik_(kalinlik)
+Donen::Donen(QWidget* ust, int boyut, qreal yay, qreal kalinlik)
+    : QWidget(ust), yay_(yay), kalinlik_(kalinlik)
 {
     setFixedSize(boyut, boyut);
     auto* anim = new QVariantAnimation(this);
@@ -405,7 +415,8 @@ void Donen::paintEvent(QPaintEvent*)
 
 // Filled buttons turn white; outlined ones in the accent colour.
 DugmeDonencesi::DugmeDonencesi(QPushButton* dugme)
-    : DugmeDonencesi(dugme, dugme->property("dugmeTuru").toString().isEmpty() ? QColor(Qt::white) : tema::birincil)
+    : DugmeDonencesi(dugme,
+                     dugme->property("dugmeTuru").toString().isEmpty() ? QColor(Qt::white) : tema::birincil)
 {
 }
 
@@ -445,7 +456,8 @@ void DugmeDonencesi::ciz()
     p.setRenderHint(QPainter::Antialiasing);
     const qreal kalinlik = qMax(2.0, boyut.width() / 8.0);
     p.setPen(QPen(renk_, kalinlik, Qt::SolidLine, Qt::RoundCap));
-    const QRectF kutu = QRectF(QPointF(0, 0), QSizeF(boyut)).adjusted(kalinlik, kalinlik, -kalinlik, -kalinlik);
+    const QRectF kutu =
+        QRectF(QPointF(0, 0), QSizeF(boyut)).adjusted(kalinlik, kalinlik, -kalinlik, -kalinlik);
     // Qt counts angles in sixteenths of a degree, anticlockwise.
     p.drawArc(kutu, -aci_ * 16, 270 * 16);
     p.end();

@@ -29,11 +29,12 @@ class DuyarliSatir : public QWidget
 {
     Q_OBJECT
 public:
-    struct Olculer {
-        int kirilma;        // width where the row begins
-        int satirBoslugu;   // between the block and the first action in a row
-        int sutunBoslugu;   // between the block and the actions in a column
-        bool ustHizali;     // wrapped actions sit at the top of their run
+    struct Olculer
+    {
+        int kirilma;      // width where the row begins
+        int satirBoslugu; // between the block and the first action in a row
+        int sutunBoslugu; // between the block and the actions in a column
+        bool ustHizali;   // wrapped actions sit at the top of their run
     };
     DuyarliSatir(QWidget* blok, QList<QWidget*> eylemler, Olculer olculer, QWidget* ust = nullptr);
     bool tekSatirMi() const { return tekSatir_; }
@@ -220,6 +221,7 @@ private:
 };
 
 // A button in the frame's style: filled (accent) or outlined.
-QPushButton* dugme(const QString& metin, bool cizgili = false, const QString& simge = {}, QWidget* ust = nullptr);
+QPushButton* dugme(const QString& metin, bool cizgili = false, const QString& simge = {},
+                   QWidget* ust = nullptr);
 
 } // namespace nuvelo

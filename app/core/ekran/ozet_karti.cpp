@@ -24,13 +24,18 @@ protected:
         QPainter p(this);
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, width()));
     }
 };
 
 QString renkCss(const QColor& renk)
 {
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(renk.red()).arg(renk.green()).arg(renk.blue()).arg(renk.alpha());
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(renk.red())
+        .arg(renk.green())
+        .arg(renk.blue())
+        .arg(renk.alpha());
 }
 
 } // namespace
@@ -57,7 +62,8 @@ void SigdirilanYazi::sigdir()
     if (dogal > width() && dogal > 0 && width() > 0)
         boyut = qMax(1.0, boyut_ * width() / dogal);
     // Rounding of the scaled font can overshoot by a pixel or two: step down until it fits.
-    while (boyut > 1.0 && QFontMetrics(tema::yazi(boyut, agirlik_)).horizontalAdvance(text()) > width() && width() > 0)
+    while (boyut > 1.0 && QFontMetrics(tema::yazi(boyut, agirlik_)).horizontalAdvance(text()) > width() &&
+           width() > 0)
         boyut -= 0.25;
     if (boyut != kullanilan_) {
         kullanilan_ = boyut;
@@ -71,8 +77,10 @@ OzetKarti::OzetKarti(const QString& etiket, const QString& deger, const QString&
 {
     setObjectName(QStringLiteral("ozetKarti"));
     const QColor soluk = vurgulu ? QColor(255, 255, 255, 179) : tema::soluk;
-    setStyleSheet(QStringLiteral("QFrame#ozetKarti { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                      .arg(tema::css(vurgulu ? tema::birincil : tema::yuzey), tema::css(vurgulu ? tema::birincil : tema::cizgi)));
+    setStyleSheet(
+        QStringLiteral("QFrame#ozetKarti { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(tema::css(vurgulu ? tema::birincil : tema::yuzey),
+                 tema::css(vurgulu ? tema::birincil : tema::cizgi)));
     auto* sutun = new QVBoxLayout(this);
     sutun->setContentsMargins(18, 18, 18, 18);
     sutun->setSpacing(0);
@@ -80,13 +88,15 @@ OzetKarti::OzetKarti(const QString& etiket, const QString& deger, const QString&
     auto* ust_ = new QHBoxLayout;
     ust_->setSpacing(8);
     auto* simgeEtiketi = new QLabel(this);
-    simgeEtiketi->setPixmap(tema::simgeResmi(simge, vurgulu ? soluk : tema::birincil, 17, devicePixelRatioF()));
+    simgeEtiketi->setPixmap(
+        tema::simgeResmi(simge, vurgulu ? soluk : tema::birincil, 17, devicePixelRatioF()));
     simgeEtiketi->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     ust_->addWidget(simgeEtiketi);
     etiket_ = new KesilenYazi(etiket, this);
     etiket_->setObjectName(QStringLiteral("ozetEtiketi"));
     etiket_->setFont(tema::yazi(12.5, 600));
-    etiket_->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(renkCss(soluk)));
+    etiket_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent; border: none;").arg(renkCss(soluk)));
     ust_->addWidget(etiket_, 1);
     sutun->addLayout(ust_);
     sutun->addSpacing(10);
@@ -101,7 +111,8 @@ OzetKarti::OzetKarti(const QString& etiket, const QString& deger, const QString&
         not_ = new QLabel(*notMetni, this);
         not_->setObjectName(QStringLiteral("ozetNotu"));
         not_->setFont(tema::yazi(12));
-        not_->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(renkCss(soluk)));
+        not_->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent; border: none;").arg(renkCss(soluk)));
         sutun->addWidget(not_);
     }
 }
@@ -125,7 +136,8 @@ QSize RenkliRozet::boyut(const QString& metin)
     return {fm.horizontalAdvance(metin) + 2 * 10, fm.height() + 2 * 4};
 }
 
-void RenkliRozet::ciz(QPainter* p, const QPoint& yer, const QString& metin, const QColor& zemin, const QColor& yaziRengi)
+void RenkliRozet::ciz(QPainter* p, const QPoint& yer, const QString& metin, const QColor& zemin,
+                      const QColor& yaziRengi)
 {
     const QRect alan(yer, boyut(metin));
     p->save();

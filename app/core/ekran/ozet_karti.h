@@ -66,7 +66,8 @@ public:
     static QFont yazi();
     static QSize boyut(const QString& metin);
     // The badge with its top-left corner at `yer`.
-    static void ciz(QPainter* p, const QPoint& yer, const QString& metin, const QColor& zemin, const QColor& yaziRengi);
+    static void ciz(QPainter* p, const QPoint& yer, const QString& metin, const QColor& zemin,
+                    const QColor& yaziRengi);
 
 protected:
     void paintEvent(QPaintEvent* olay) override;

@@ -83,7 +83,8 @@ protected:
     {
         if (olay->button() != Qt::LeftButton)
             return;
-        if (const std::optional<QDate> gun = gunAt(olay->position().toPoint()); gun && durum_.dokunulabilirMi(*gun))
+        if (const std::optional<QDate> gun = gunAt(olay->position().toPoint());
+            gun && durum_.dokunulabilirMi(*gun))
             dokununca_(*gun);
     }
 
@@ -152,12 +153,14 @@ QWidget* TarihAraligiSecici::donemListesi(const std::optional<TarihFiltresi>& do
         d->setCursor(Qt::PointingHandCursor);
         d->setFixedHeight(38);
         d->setFont(tema::yazi(13.5, isaretli ? 700 : 500));
-        d->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 12px; border: none; border-radius: 8px;"
-                                        " color: %1; background: %2; }"
-                                        " QPushButton:hover { background: %3; }")
-                             .arg(tema::css(isaretli ? tema::ikincil : tema::govde),
-                                  isaretli ? tema::css(tema::acikBirincil) : QStringLiteral("transparent"),
-                                  tema::css(isaretli ? tema::acikBirincil : tema::fareUstu)));
+        d->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { text-align: left; padding: 0 12px; border: none; border-radius: 8px;"
+                " color: %1; background: %2; }"
+                " QPushButton:hover { background: %3; }")
+                .arg(tema::css(isaretli ? tema::ikincil : tema::govde),
+                     isaretli ? tema::css(tema::acikBirincil) : QStringLiteral("transparent"),
+                     tema::css(isaretli ? tema::acikBirincil : tema::fareUstu)));
         connect(d, &QPushButton::clicked, this, [this, secim] { Q_EMIT secildi(secim); });
         sutun->addWidget(d);
     };
@@ -166,7 +169,8 @@ QWidget* TarihAraligiSecici::donemListesi(const std::optional<TarihFiltresi>& do
     for (TarihFiltresi d : tumTarihFiltreleri) {
         if (d == TarihFiltresi::aralik)
             continue;
-        satirEkle(tarihFiltresiAdi(d), tarihFiltresiEtiketi(d), donem == d, DonemSecimi{d, donemAraligi(d, simdi)});
+        satirEkle(tarihFiltresiAdi(d), tarihFiltresiEtiketi(d), donem == d,
+                  DonemSecimi{d, donemAraligi(d, simdi)});
     }
     return liste;
 }
@@ -179,8 +183,10 @@ QWidget* TarihAraligiSecici::takvim()
     sutun->setSpacing(0);
 
     auto* baslik = new QHBoxLayout;
-    onceki_ = okDugmesi(QStringLiteral("chevron_left"), QStringLiteral("Önceki ay"), QStringLiteral("onceki-ay"), alan);
-    sonraki_ = okDugmesi(QStringLiteral("chevron_right"), QStringLiteral("Sonraki ay"), QStringLiteral("sonraki-ay"), alan);
+    onceki_ = okDugmesi(QStringLiteral("chevron_left"), QStringLiteral("Önceki ay"),
+                        QStringLiteral("onceki-ay"), alan);
+    sonraki_ = okDugmesi(QStringLiteral("chevron_right"), QStringLiteral("Sonraki ay"),
+                         QStringLiteral("sonraki-ay"), alan);
     ayBasligi_ = yazi({}, 14, 700, tema::murekkep, alan);
     ayBasligi_->setObjectName(QStringLiteral("ayBasligi"));
     ayBasligi_->setAlignment(Qt::AlignCenter);
@@ -206,7 +212,8 @@ QWidget* TarihAraligiSecici::takvim()
     }
     sutun->addLayout(gunler);
     sutun->addSpacing(4);
-    izgara_ = new GunIzgarasi(durum_, [this](QDate gun) { gunDokun(gun); }, alan);
+    izgara_ = new GunIzgarasi(
+        durum_, [this](QDate gun) { gunDokun(gun); }, alan);
     sutun->addWidget(izgara_);
     sutun->addSpacing(4);
     istem_ = yazi({}, 11.5, 400, tema::soluk, alan);
@@ -239,7 +246,8 @@ void TarihAraligiSecici::gunDokun(const QDate& gun)
     takvimiGuncelle();
 }
 
-TarihAraligiDugmesi::TarihAraligiDugmesi(bool tumuGoster, QWidget* ust) : QPushButton(ust), tumuGoster_(tumuGoster)
+TarihAraligiDugmesi::TarihAraligiDugmesi(bool tumuGoster, QWidget* ust)
+    : QPushButton(ust), tumuGoster_(tumuGoster)
 {
     setObjectName(QStringLiteral("tarihAraligiDugmesi"));
     setCursor(Qt::PointingHandCursor);
@@ -261,7 +269,8 @@ TarihAraligiDugmesi::TarihAraligiDugmesi(bool tumuGoster, QWidget* ust) : QPushB
     gorunumuGuncelle();
 }
 
-void TarihAraligiDugmesi::ayarla(const std::optional<TarihFiltresi>& donem, const std::optional<TarihAraligi>& aralik)
+void TarihAraligiDugmesi::ayarla(const std::optional<TarihFiltresi>& donem,
+                                 const std::optional<TarihAraligi>& aralik)
 {
     donem_ = donem;
     aralik_ = aralik;
@@ -277,15 +286,18 @@ void TarihAraligiDugmesi::gorunumuGuncelle()
 {
     const bool aktif = aktifMi();
     const QColor renk = aktif ? tema::birincil : tema::govde;
-    takvimSimgesi_->setPixmap(tema::simgeResmi(QStringLiteral("calendar_today"), renk, 18, devicePixelRatioF()));
+    takvimSimgesi_->setPixmap(
+        tema::simgeResmi(QStringLiteral("calendar_today"), renk, 18, devicePixelRatioF()));
     ok_->setPixmap(tema::simgeResmi(QStringLiteral("arrow_drop_down"), renk, 18, devicePixelRatioF()));
     metin_->setText(etiket());
     metin_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(renk)));
-    setStyleSheet(QStringLiteral("QPushButton#tarihAraligiDugmesi { border: 1px solid %1; border-radius: 8px; background: %2;"
-                                 " padding: 0; }"
-                                 " QPushButton#tarihAraligiDugmesi:hover { background: %3; }")
-                      .arg(tema::css(aktif ? tema::birincil : tema::denetimCizgisi),
-                           tema::css(aktif ? tema::acikBirincil : tema::yuzey), tema::css(tema::fareUstu)));
+    setStyleSheet(
+        QStringLiteral(
+            "QPushButton#tarihAraligiDugmesi { border: 1px solid %1; border-radius: 8px; background: %2;"
+            " padding: 0; }"
+            " QPushButton#tarihAraligiDugmesi:hover { background: %3; }")
+            .arg(tema::css(aktif ? tema::birincil : tema::denetimCizgisi),
+                 tema::css(aktif ? tema::acikBirincil : tema::yuzey), tema::css(tema::fareUstu)));
     setMinimumSize(layout()->sizeHint());
     setFixedSize(layout()->sizeHint());
     setAccessibleName(etiket());
@@ -299,9 +311,11 @@ void TarihAraligiDugmesi::menuyuAc(const QDateTime& simdi)
     menu->setObjectName(QStringLiteral("donemMenusu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAttribute(Qt::WA_TranslucentBackground);
-    menu->setStyleSheet(QStringLiteral("QFrame#donemMenusu > QFrame#donemMenusuYuzeyi { background: white; border: 1px solid %1;"
-                                       " border-radius: 12px; }")
-                            .arg(tema::css(tema::cizgi)));
+    menu->setStyleSheet(
+        QStringLiteral(
+            "QFrame#donemMenusu > QFrame#donemMenusuYuzeyi { background: white; border: 1px solid %1;"
+            " border-radius: 12px; }")
+            .arg(tema::css(tema::cizgi)));
     auto* duzen = new QVBoxLayout(menu);
     duzen->setContentsMargins(0, 0, 0, 0);
     auto* yuzey = new QFrame(menu);

@@ -49,9 +49,15 @@ void uygulamaStiliniKur()
     QApplication::setStyle(new UygulamaStili);
 }
 
-QString css(const QColor& renk) { return renk.name(QColor::HexRgb).toUpper(); }
+QString css(const QColor& renk)
+{
+    return renk.name(QColor::HexRgb).toUpper();
+}
 
-void varlikDiziniAyarla(const QString& dizin) { ayarlananVarlikDizini() = dizin; }
+void varlikDiziniAyarla(const QString& dizin)
+{
+    ayarlananVarlikDizini() = dizin;
+}
 
 QString varlikDizini()
 {
@@ -73,7 +79,8 @@ bool ekranYaziTipleriniYukle()
     bool hepsi = true;
     const QDir dizin(QDir(varlikDizini()).filePath(QStringLiteral("fonts")));
     for (const char* kesim : {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"}) {
-        const QString yol = dizin.filePath(QStringLiteral("PlusJakartaSans-%1.ttf").arg(QLatin1String(kesim)));
+        const QString yol =
+            dizin.filePath(QStringLiteral("PlusJakartaSans-%1.ttf").arg(QLatin1String(kesim)));
         if (QFontDatabase::addApplicationFont(yol) < 0) {
             qDebug().noquote() << "[nuvelo] ekran yazı tipi yüklenemedi:" << yol;
             hepsi = false;

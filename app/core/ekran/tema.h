@@ -11,14 +11,14 @@ class QWidget;
 
 namespace nuvelo::tema {
 
-inline const QColor birincil{0x0F, 0x6E, 0x56};      // accent: filled buttons, selection, brand
-inline const QColor ikincil{0x0B, 0x52, 0x40};       // text on the accent tint
-inline const QColor acikBirincil{0xE6, 0xF2, 0xEE};  // accent tint
+inline const QColor birincil{0x0F, 0x6E, 0x56};     // accent: filled buttons, selection, brand
+inline const QColor ikincil{0x0B, 0x52, 0x40};      // text on the accent tint
+inline const QColor acikBirincil{0xE6, 0xF2, 0xEE}; // accent tint
 inline const QColor hata{0xC6, 0x28, 0x28};
-inline const QColor murekkep{0x17, 0x20, 0x2A};      // main text; snack bars, tooltips
-inline const QColor govde{0x37, 0x41, 0x4D};         // body text, section headings
-inline const QColor soluk{0x68, 0x72, 0x80};         // captions, labels, step text
-inline const QColor ipucu{0x9A, 0xA2, 0xAD};         // hints, icons inside fields
+inline const QColor murekkep{0x17, 0x20, 0x2A}; // main text; snack bars, tooltips
+inline const QColor govde{0x37, 0x41, 0x4D};    // body text, section headings
+inline const QColor soluk{0x68, 0x72, 0x80};    // captions, labels, step text
+inline const QColor ipucu{0x9A, 0xA2, 0xAD};    // hints, icons inside fields
 inline const QColor menuPasif{0x4A, 0x55, 0x62};
 inline const QColor denetimCizgisi{0xCD, 0xD4, 0xDB}; // field and outlined-button borders
 inline const QColor cizgi{0xE3, 0xE7, 0xEB};          // card borders, dividers

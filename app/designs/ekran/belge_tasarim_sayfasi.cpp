@@ -9,10 +9,10 @@
 #include "designs/belge_ornekleri.h"
 #include "designs/ekran/tasarim_denetimleri.h"
 #include "designs/ekran/tasarim_penceresi.h"
-#include "printkit/belge_yapi_taslari.h"
 #include "documents/fis_belgesi.h"
 #include "documents/liste_belgesi.h"
 #include "print/baski_servisi.h"
+#include "printkit/belge_yapi_taslari.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QComboBox>
@@ -36,8 +36,7 @@ class BelgeOnizlemeAlani : public QWidget
 public:
     static constexpr double oran = 595.28 / 419.53;
 
-    explicit BelgeOnizlemeAlani(QWidget* ust)
-        : QWidget(ust)
+    explicit BelgeOnizlemeAlani(QWidget* ust) : QWidget(ust)
     {
         setObjectName(QStringLiteral("belge-onizleme"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -62,7 +61,10 @@ public:
     QSize sizeHint() const override { return {480, heightForWidth(480)}; }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { donen_->move((width() - donen_->width()) / 2, (height() - donen_->height()) / 2); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        donen_->move((width() - donen_->width()) / 2, (height() - donen_->height()) / 2);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter boyaci(this);
@@ -105,20 +107,26 @@ BelgeTasarimSorulari BelgeTasarimSayfasi::belgeYollari(BelgeTuru tur, const Yazi
     yollar.rasterlestir = pdfOnizlemeCizici();
     const YaziTipiKatalogu kopya = katalog;
     if (tur == BelgeTuru::liste) {
-        yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek, const Ayarlar& ayarlar) {
-            const SubeKimligi kimlik = subeKimligiOlustur(baskiServisi ? baskiServisi->logolar() : Logolar{}, ayarlar);
+        yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek,
+                                                          const Ayarlar& ayarlar) {
+            const SubeKimligi kimlik =
+                subeKimligiOlustur(baskiServisi ? baskiServisi->logolar() : Logolar{}, ayarlar);
             const QString duzenleyen = ayarlar.duzenleyen.isEmpty() ? ornekDuzenleyen : ayarlar.duzenleyen;
-            return listePdfOlustur(ornekListeYap(listeOrnekSatiri(ornek)), kopya, duzenleyen, kimlik, sube, taslak, true)
+            return listePdfOlustur(ornekListeYap(listeOrnekSatiri(ornek)), kopya, duzenleyen, kimlik, sube,
+                                   taslak, true)
                 .pdfYaz();
         };
         if (baskiServisi)
             yollar.testBas = [baskiServisi, kopya, sube](Ayarlar ayarlar, int ornek) {
-                return baskiServisi->listeBas(ornekListeYap(listeOrnekSatiri(ornek)), std::move(ayarlar), kopya, sube);
+                return baskiServisi->listeBas(ornekListeYap(listeOrnekSatiri(ornek)), std::move(ayarlar),
+                                              kopya, sube);
             };
         return yollar;
     }
-    yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek, const Ayarlar& ayarlar) {
-        const SubeKimligi kimlik = subeKimligiOlustur(baskiServisi ? baskiServisi->logolar() : Logolar{}, ayarlar);
+    yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek,
+                                                      const Ayarlar& ayarlar) {
+        const SubeKimligi kimlik =
+            subeKimligiOlustur(baskiServisi ? baskiServisi->logolar() : Logolar{}, ayarlar);
         return fisPdfOlustur(ornekFisGonderisiYap(sube, ornek == 1), kopya, kimlik, taslak, 1).pdfYaz();
     };
     if (baskiServisi)
@@ -136,7 +144,9 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     setObjectName(QStringLiteral("belgeTasarimSayfasi"));
     BelgeTasarimSorulari sorular = belgeYollari(tur, katalog, baskiServisi, sube);
     sorular.yuklemeHatasi = [this](QString mesaj) { return yuklemeHatasiGoster(this, std::move(mesaj)); };
-    sorular.mesaj = [this](const QString& metin, int sureMs, bool turuncu) { mesajGoster(this, metin, sureMs, turuncu); };
+    sorular.mesaj = [this](const QString& metin, int sureMs, bool turuncu) {
+        mesajGoster(this, metin, sureMs, turuncu);
+    };
     durum_ = new BelgeTasarimSayfasiDurumu(tur, std::move(ayarlar), std::move(islemler), std::move(sorular),
                                            std::move(onDegisiklik), this);
     durum_->cihazOraniAyarla(devicePixelRatioF());
@@ -151,11 +161,14 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     sablonIzgarasi_ = new QWidget(kontroller_);
     new QGridLayout(sablonIzgarasi_);
     const auto sablonEkle = [this](const QString& id, const QString& baslik, const QString& aciklama) {
-        auto* karti = new SecenekKarti(baslik, aciklama, false, [this, id] {
-            BelgeTasarimiDegisikligi d;
-            d.sablon = id;
-            durum_->taslagiDegistir(durum_->taslak().kopyala(d));
-        }, sablonIzgarasi_);
+        auto* karti = new SecenekKarti(
+            baslik, aciklama, false,
+            [this, id] {
+                BelgeTasarimiDegisikligi d;
+                d.sablon = id;
+                durum_->taslagiDegistir(durum_->taslak().kopyala(d));
+            },
+            sablonIzgarasi_);
         karti->setObjectName(QStringLiteral("belge-sablon-") + id);
         sablonKartlari_[id] = karti;
     };
@@ -197,22 +210,28 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
         bool yalnizListe;
     };
     static const Anahtar anahtarlar[] = {
-        {"belge-buyuk-harf", "Ad ve adresleri BÜYÜK HARFLE bas", "", &BelgeTasarimiDegisikligi::buyukHarf, false},
-        {"belge-logo", "Logoyu göster", "Logo Ayarlar → Firma bölümünden yüklenir", &BelgeTasarimiDegisikligi::logoGoster, false},
+        {"belge-buyuk-harf", "Ad ve adresleri BÜYÜK HARFLE bas", "", &BelgeTasarimiDegisikligi::buyukHarf,
+         false},
+        {"belge-logo", "Logoyu göster", "Logo Ayarlar → Firma bölümünden yüklenir",
+         &BelgeTasarimiDegisikligi::logoGoster, false},
         {"belge-kimlik-gizle", "Şube adı, telefon ve sorumlu adı yazılmasın",
-         "İrsaliyede şube adı, şube telefonu ve düzenleyen kişinin adı basılmaz", &BelgeTasarimiDegisikligi::kimlikGizle, true},
+         "İrsaliyede şube adı, şube telefonu ve düzenleyen kişinin adı basılmaz",
+         &BelgeTasarimiDegisikligi::kimlikGizle, true},
         {"belge-acik-gri", "Açık gri zemin",
-         "Lazer yazıcıda toner harcar; kapalıyken belge yalnızca çizgilerle basılır", &BelgeTasarimiDegisikligi::acikGri, false},
+         "Lazer yazıcıda toner harcar; kapalıyken belge yalnızca çizgilerle basılır",
+         &BelgeTasarimiDegisikligi::acikGri, false},
     };
     for (const Anahtar& a : anahtarlar) {
         if (a.yalnizListe && tur != BelgeTuru::liste)
             continue;
-        auto* anahtar = new TasarimAnahtari(QString::fromLatin1(a.id), QString::fromUtf8(a.baslik), QString::fromUtf8(a.not_),
-                                            [this, a](bool acik) {
-                                                BelgeTasarimiDegisikligi d;
-                                                d.*a.alan = acik;
-                                                durum_->taslagiDegistir(durum_->taslak().kopyala(d));
-                                            }, gorunum);
+        auto* anahtar = new TasarimAnahtari(
+            QString::fromLatin1(a.id), QString::fromUtf8(a.baslik), QString::fromUtf8(a.not_),
+            [this, a](bool acik) {
+                BelgeTasarimiDegisikligi d;
+                d.*a.alan = acik;
+                durum_->taslagiDegistir(durum_->taslak().kopyala(d));
+            },
+            gorunum);
         // The switch's own key is the element key, not "anahtar-" + key.
         anahtar->kutu()->setObjectName(QString::fromLatin1(a.id));
         anahtarlar_[QString::fromLatin1(a.id)] = anahtar;
@@ -234,8 +253,9 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     rozet_ = new QLabel(QStringLiteral("Kaydedilmedi"), onizlemePaneli_);
     rozet_->setObjectName(QStringLiteral("belge-kaydedilmedi"));
     rozet_->setFont(tema::yazi(12.5, 700));
-    rozet_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 3px 10px; }")
-                              .arg(tema::css(kehribar), tema::css(kehribarZemin)));
+    rozet_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 3px 10px; }")
+            .arg(tema::css(kehribar), tema::css(kehribarZemin)));
     ustSatir->addWidget(rozet_);
     ustSatir->addStretch(1);
     panelDuzeni->addLayout(ustSatir);
@@ -272,10 +292,11 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     connect(test_, &QPushButton::clicked, this, [this] { durum_->testBaskisiAl(); });
     panelDuzeni->addWidget(dugmeler);
     panelDuzeni->addSpacing(8);
-    panelDuzeni->addWidget(griYazi(QStringLiteral("Değişiklikler önizlemede hemen görünür; baskıya yalnızca Kaydet ile geçer. "
-                                                  "Test baskısı kaydedilmemiş tasarımı örnek veriyle basar, hiçbir şeyi "
-                                                  "kaydetmez."),
-                                   onizlemePaneli_));
+    panelDuzeni->addWidget(
+        griYazi(QStringLiteral("Değişiklikler önizlemede hemen görünür; baskıya yalnızca Kaydet ile geçer. "
+                               "Test baskısı kaydedilmemiş tasarımı örnek veriyle basar, hiçbir şeyi "
+                               "kaydetmez."),
+                onizlemePaneli_));
 
     auto* sol = new QWidget;
     solDuzen_ = new QVBoxLayout(sol);
@@ -387,7 +408,8 @@ void BelgeTasarimSayfasi::yenile()
     ayarla("belge-logo", t.logoGoster);
     ayarla("belge-kimlik-gizle", t.kimlikGizle);
     ayarla("belge-acik-gri", t.acikGri);
-    sablonYazisi_->setText(QStringLiteral("Şablon yazısı: ") + yaziTipiBul(sablonYaziAilesi(d.tur(), t.sablon)).ad);
+    sablonYazisi_->setText(QStringLiteral("Şablon yazısı: ") +
+                           yaziTipiBul(sablonYaziAilesi(d.tur(), t.sablon)).ad);
     const bool degisti = d.degisti();
     rozet_->setVisible(degisti);
     kaydet_->setEnabled(degisti);

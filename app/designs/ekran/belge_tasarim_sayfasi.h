@@ -31,9 +31,9 @@ class BelgeTasarimSayfasi : public QWidget
 public:
     static constexpr int genisSinir = 980;
 
-    BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi,
-                        QString sube, TasarimIslemleri islemler, std::function<void(bool)> onDegisiklik,
-                        QWidget* ust = nullptr);
+    BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const YaziTipiKatalogu& katalog,
+                        BaskiServisi* baskiServisi, QString sube, TasarimIslemleri islemler,
+                        std::function<void(bool)> onDegisiklik, QWidget* ust = nullptr);
     ~BelgeTasarimSayfasi() override;
 
     BelgeTasarimSayfasiDurumu& durum() { return *durum_; }
@@ -41,8 +41,8 @@ public:
 
     // The kind's sample PDF and print roads from the print service (the list ones only when the
     // list document is part of the program).
-    static BelgeTasarimSorulari belgeYollari(BelgeTuru tur, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi,
-                                             const QString& sube);
+    static BelgeTasarimSorulari belgeYollari(BelgeTuru tur, const YaziTipiKatalogu& katalog,
+                                             BaskiServisi* baskiServisi, const QString& sube);
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;

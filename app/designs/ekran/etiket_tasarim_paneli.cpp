@@ -55,9 +55,10 @@ struct AnahtarTanimi
 const AnahtarTanimi gorunurlukAnahtarlari[] = {
     {"baslik-goster", "Üst başlık bandı", "Şube adı, logo, tarih ve düzenleyen satırı",
      &EtiketTasarimiDegisikligi::baslikGoster, &EtiketTasarimi::baslikGoster, false},
-    {"logo-goster", "Logo", "Ayarlar’da logo yüklüyse başlıkta basılır", &EtiketTasarimiDegisikligi::logoGoster,
-     &EtiketTasarimi::logoGoster, true},
-    {"tarih-goster", "Tarih ve saat", "", &EtiketTasarimiDegisikligi::tarihGoster, &EtiketTasarimi::tarihGoster, true},
+    {"logo-goster", "Logo", "Ayarlar’da logo yüklüyse başlıkta basılır",
+     &EtiketTasarimiDegisikligi::logoGoster, &EtiketTasarimi::logoGoster, true},
+    {"tarih-goster", "Tarih ve saat", "", &EtiketTasarimiDegisikligi::tarihGoster,
+     &EtiketTasarimi::tarihGoster, true},
     {"duzenleyen-goster", "Düzenleyen satırı", "Sorumlu kişi · büro telefonu",
      &EtiketTasarimiDegisikligi::duzenleyenGoster, &EtiketTasarimi::duzenleyenGoster, true},
     {"telefon-goster", "Gönderici ve alıcı telefonu", "", &EtiketTasarimiDegisikligi::telefonGoster,
@@ -65,9 +66,10 @@ const AnahtarTanimi gorunurlukAnahtarlari[] = {
     {"adet-kutusu-goster", "Adet kutusu", "", &EtiketTasarimiDegisikligi::adetKutusuGoster,
      &EtiketTasarimi::adetKutusuGoster, false},
     {"serit-goster", "", "", &EtiketTasarimiDegisikligi::seritGoster, &EtiketTasarimi::seritGoster, false},
-    {"barkod-goster", "Barkod", "", &EtiketTasarimiDegisikligi::barkodGoster, &EtiketTasarimi::barkodGoster, false},
-    {"gonderi-no-goster", "Gönderi no", "Etiket kodu (TR 0000 0000 0012)", &EtiketTasarimiDegisikligi::okunurNoGoster,
-     &EtiketTasarimi::okunurNoGoster, false},
+    {"barkod-goster", "Barkod", "", &EtiketTasarimiDegisikligi::barkodGoster, &EtiketTasarimi::barkodGoster,
+     false},
+    {"gonderi-no-goster", "Gönderi no", "Etiket kodu (TR 0000 0000 0012)",
+     &EtiketTasarimiDegisikligi::okunurNoGoster, &EtiketTasarimi::okunurNoGoster, false},
 };
 
 struct KaydiriciTanimi
@@ -81,11 +83,16 @@ struct KaydiriciTanimi
 };
 
 const KaydiriciTanimi kaydiricilar[] = {
-    {"yazi-olcegi", "Tüm yazılar", &EtiketTasarimiDegisikligi::yaziOlcegi, &EtiketTasarimi::yaziOlcegi, 0.6, 1.6},
-    {"sube-olcegi", "Şube adı", &EtiketTasarimiDegisikligi::subeOlcegi, &EtiketTasarimi::subeOlcegi, 0.6, 1.6},
-    {"kisi-olcegi", "Gönderici / alıcı", &EtiketTasarimiDegisikligi::kisiOlcegi, &EtiketTasarimi::kisiOlcegi, 0.6, 1.6},
-    {"varis-olcegi", "Varış yeri", &EtiketTasarimiDegisikligi::varisOlcegi, &EtiketTasarimi::varisOlcegi, 0.6, 1.6},
-    {"adet-olcegi", "Adet kutusu", &EtiketTasarimiDegisikligi::adetOlcegi, &EtiketTasarimi::adetOlcegi, 0.6, 1.2},
+    {"yazi-olcegi", "Tüm yazılar", &EtiketTasarimiDegisikligi::yaziOlcegi, &EtiketTasarimi::yaziOlcegi, 0.6,
+     1.6},
+    {"sube-olcegi", "Şube adı", &EtiketTasarimiDegisikligi::subeOlcegi, &EtiketTasarimi::subeOlcegi, 0.6,
+     1.6},
+    {"kisi-olcegi", "Gönderici / alıcı", &EtiketTasarimiDegisikligi::kisiOlcegi, &EtiketTasarimi::kisiOlcegi,
+     0.6, 1.6},
+    {"varis-olcegi", "Varış yeri", &EtiketTasarimiDegisikligi::varisOlcegi, &EtiketTasarimi::varisOlcegi, 0.6,
+     1.6},
+    {"adet-olcegi", "Adet kutusu", &EtiketTasarimiDegisikligi::adetOlcegi, &EtiketTasarimi::adetOlcegi, 0.6,
+     1.2},
     {"harf-araligi", "Harf aralığı", &EtiketTasarimiDegisikligi::harfAraligiOlcegi,
      &EtiketTasarimi::harfAraligiOlcegi, 0.0, 3.0},
 };
@@ -112,8 +119,10 @@ struct KalinlikTanimi
 };
 
 const KalinlikTanimi kalinliklar[] = {
-    {"baslik", "Küçük başlıklar", &EtiketTasarimiDegisikligi::kalinlikBaslik, &EtiketTasarimi::kalinlikBaslik},
-    {"deger", "Alıcı, gönderen, çıkış", &EtiketTasarimiDegisikligi::kalinlikDeger, &EtiketTasarimi::kalinlikDeger},
+    {"baslik", "Küçük başlıklar", &EtiketTasarimiDegisikligi::kalinlikBaslik,
+     &EtiketTasarimi::kalinlikBaslik},
+    {"deger", "Alıcı, gönderen, çıkış", &EtiketTasarimiDegisikligi::kalinlikDeger,
+     &EtiketTasarimi::kalinlikDeger},
     {"vurgu", "Varış ve adet", &EtiketTasarimiDegisikligi::kalinlikVurgu, &EtiketTasarimi::kalinlikVurgu},
 };
 
@@ -156,10 +165,9 @@ QWidget* sutunlu(QWidget*& icerik, QVBoxLayout*& duzen)
 
 } // namespace
 
-EtiketTasarimPaneli::EtiketTasarimPaneli(const YaziTipiKatalogu& katalog, QWidget* hazirIzgara, Degistir degistir,
-                                         std::function<void()> hazirAyaraDon, QWidget* ust)
-    : QWidget(ust),
-      degistir_(std::move(degistir))
+EtiketTasarimPaneli::EtiketTasarimPaneli(const YaziTipiKatalogu& katalog, QWidget* hazirIzgara,
+                                         Degistir degistir, std::function<void()> hazirAyaraDon, QWidget* ust)
+    : QWidget(ust), degistir_(std::move(degistir))
 {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -168,9 +176,10 @@ EtiketTasarimPaneli::EtiketTasarimPaneli(const YaziTipiKatalogu& katalog, QWidge
     QWidget* hazir = nullptr;
     QVBoxLayout* hazirDuzen = nullptr;
     sutunlu(hazir, hazirDuzen);
-    hazirDuzen->addWidget(griYazi(QStringLiteral("Bir şablon seçin, sonra aşağıdan istediğiniz her şeyi değiştirin. "
-                                                 "Şablon seçmek önceki ayarların yerine geçer."),
-                                  hazir));
+    hazirDuzen->addWidget(
+        griYazi(QStringLiteral("Bir şablon seçin, sonra aşağıdan istediğiniz her şeyi değiştirin. "
+                               "Şablon seçmek önceki ayarların yerine geçer."),
+                hazir));
     hazirDuzen->addSpacing(14);
     hazirDuzen->addWidget(hazirIzgara);
     hazirDegisti_ = new QWidget(hazir);
@@ -263,40 +272,43 @@ QWidget* EtiketTasarimPaneli::kalinlikKarti(const YaziTipiKatalogu&)
         vurguAilesi_->addItem(tanim.ad, tanim.kimlik);
         vurguAilesi_->setItemData(vurguAilesi_->count() - 1, QFont(tanim.aile), Qt::FontRole);
     }
-    connect(vurguAilesi_, &QComboBox::activated, this, [this](int sira) {
-        degis({.vurguAilesi = vurguAilesi_->itemData(sira).toString()});
-    });
+    connect(vurguAilesi_, &QComboBox::activated, this,
+            [this](int sira) { degis({.vurguAilesi = vurguAilesi_->itemData(sira).toString()}); });
     duzen->addWidget(vurguAilesi_);
     duzen->addSpacing(4);
-    duzen->addWidget(griYazi(QStringLiteral("Dar bir yazı tipi (Barlow Condensed, Bebas Neue) uzun illerde varışı daha "
-                                            "büyük yazar."),
-                             icerik));
+    duzen->addWidget(
+        griYazi(QStringLiteral("Dar bir yazı tipi (Barlow Condensed, Bebas Neue) uzun illerde varışı daha "
+                               "büyük yazar."),
+                icerik));
     duzen->addSpacing(14);
     for (const KalinlikTanimi& k : kalinliklar) {
         const QString anahtar = QStringLiteral("kalinlik-") + QString::fromLatin1(k.id);
-        auto* serit = new SecimSeridi(anahtar, kumeSecenekleri<YaziKalinligi>(), [this, k](const QString& deger) {
-            EtiketTasarimiDegisikligi d;
-            d.*k.alan = anahtardan<YaziKalinligi>(deger);
-            degis(d);
-        });
+        auto* serit =
+            new SecimSeridi(anahtar, kumeSecenekleri<YaziKalinligi>(), [this, k](const QString& deger) {
+                EtiketTasarimiDegisikligi d;
+                d.*k.alan = anahtardan<YaziKalinligi>(deger);
+                degis(d);
+            });
         seritler_[anahtar] = serit;
         duzen->addWidget(basliklaSatir(QString::fromUtf8(k.baslik), 150, serit, icerik));
     }
     duzen->addSpacing(4);
     duzen->addWidget(kucukNot(QStringLiteral("Adet kutusunun zemini"), icerik));
-    auto* zemin = new SecimSeridi(QStringLiteral("adet-zemini"), kumeSecenekleri<AdetZemini>(), [this](const QString& deger) {
-        degis({.adetZemini = anahtardan<AdetZemini>(deger)});
-    });
+    auto* zemin = new SecimSeridi(
+        QStringLiteral("adet-zemini"), kumeSecenekleri<AdetZemini>(),
+        [this](const QString& deger) { degis({.adetZemini = anahtardan<AdetZemini>(deger)}); });
     seritler_[QStringLiteral("adet-zemini")] = zemin;
     duzen->addWidget(zemin);
     duzen->addSpacing(12);
-    auto* baslikZemini = new TasarimAnahtari(QStringLiteral("baslik-zemini"), QStringLiteral("Üst bilgi satırı siyah zeminli"),
-                                             {}, [this](bool acik) { degis({.baslikZemini = acik}); }, icerik);
+    auto* baslikZemini = new TasarimAnahtari(
+        QStringLiteral("baslik-zemini"), QStringLiteral("Üst bilgi satırı siyah zeminli"), {},
+        [this](bool acik) { degis({.baslikZemini = acik}); }, icerik);
     anahtarlar_[QStringLiteral("baslik-zemini")] = baslikZemini;
     duzen->addWidget(baslikZemini);
-    duzen->addWidget(griYazi(QStringLiteral("Varış zemini (siyah bant / gri / çerçeveli / sade) aşağıdaki “Hizalama ve "
-                                            "varış” bölümünde."),
-                             icerik));
+    duzen->addWidget(
+        griYazi(QStringLiteral("Varış zemini (siyah bant / gri / çerçeveli / sade) aşağıdaki “Hizalama ve "
+                               "varış” bölümünde."),
+                icerik));
     return kart(QStringLiteral("KALINLIK VE ZEMİNLER"), icerik);
 }
 
@@ -307,12 +319,14 @@ QWidget* EtiketTasarimPaneli::boyutKarti()
     sutunlu(icerik, duzen);
     duzen->setSpacing(8);
     for (const KaydiriciTanimi& k : kaydiricilar) {
-        auto* kaydirici = new OlcekKaydirici(QString::fromLatin1(k.id), QString::fromUtf8(k.baslik), k.enAz, k.enCok,
-                                             [this, k](double deger) {
-                                                 EtiketTasarimiDegisikligi d;
-                                                 d.*k.alan = deger;
-                                                 degis(d);
-                                             }, icerik);
+        auto* kaydirici = new OlcekKaydirici(
+            QString::fromLatin1(k.id), QString::fromUtf8(k.baslik), k.enAz, k.enCok,
+            [this, k](double deger) {
+                EtiketTasarimiDegisikligi d;
+                d.*k.alan = deger;
+                degis(d);
+            },
+            icerik);
         kaydiricilar_[QString::fromLatin1(k.id)] = kaydirici;
         duzen->addWidget(kaydirici);
     }
@@ -332,23 +346,25 @@ QWidget* EtiketTasarimPaneli::yerlesimKarti()
     sutunlu(icerik, duzen);
     for (const HizaTanimi& h : hizalar) {
         const QString anahtar = QStringLiteral("hiza-") + QString::fromUtf8(h.baslik);
-        auto* serit = new SecimSeridi(anahtar, kumeSecenekleri<TasarimHiza>(), [this, h](const QString& deger) {
-            EtiketTasarimiDegisikligi d;
-            d.*h.alan = anahtardan<TasarimHiza>(deger);
-            degis(d);
-        });
+        auto* serit =
+            new SecimSeridi(anahtar, kumeSecenekleri<TasarimHiza>(), [this, h](const QString& deger) {
+                EtiketTasarimiDegisikligi d;
+                d.*h.alan = anahtardan<TasarimHiza>(deger);
+                degis(d);
+            });
         seritler_[anahtar] = serit;
         duzen->addWidget(basliklaSatir(QString::fromUtf8(h.baslik), 150, serit, icerik));
     }
     duzen->addSpacing(4);
     duzen->addWidget(kucukNot(QStringLiteral("Varış satırı"), icerik));
-    auto* varis = new SecimSeridi(QStringLiteral("varis-stili"), kumeSecenekleri<VarisStili>(), [this](const QString& deger) {
-        degis({.varisStili = anahtardan<VarisStili>(deger)});
-    });
+    auto* varis = new SecimSeridi(
+        QStringLiteral("varis-stili"), kumeSecenekleri<VarisStili>(),
+        [this](const QString& deger) { degis({.varisStili = anahtardan<VarisStili>(deger)}); });
     seritler_[QStringLiteral("varis-stili")] = varis;
     duzen->addWidget(varis);
-    griNotu_ = renkliNot(QStringLiteral("Gri zemin termal yazıcıda noktalı taranır; en net sonuç için siyah bant önerilir."),
-                         QStringLiteral("varis-gri-notu"), kehribar, kehribarZemin, icerik);
+    griNotu_ = renkliNot(
+        QStringLiteral("Gri zemin termal yazıcıda noktalı taranır; en net sonuç için siyah bant önerilir."),
+        QStringLiteral("varis-gri-notu"), kehribar, kehribarZemin, icerik);
     duzen->addSpacing(8);
     duzen->addWidget(griNotu_);
     return kart(QStringLiteral("YERLEŞİM, HİZALAMA VE VARIŞ"), icerik);
@@ -360,12 +376,14 @@ QWidget* EtiketTasarimPaneli::gorunurlukKarti()
     QVBoxLayout* duzen = nullptr;
     sutunlu(icerik, duzen);
     for (const AnahtarTanimi& a : gorunurlukAnahtarlari) {
-        auto* anahtar = new TasarimAnahtari(QString::fromLatin1(a.id), QString::fromUtf8(a.baslik),
-                                            QString::fromUtf8(a.altBaslik), [this, a](bool acik) {
-                                                EtiketTasarimiDegisikligi d;
-                                                d.*a.alan = acik;
-                                                degis(d);
-                                            }, icerik);
+        auto* anahtar = new TasarimAnahtari(
+            QString::fromLatin1(a.id), QString::fromUtf8(a.baslik), QString::fromUtf8(a.altBaslik),
+            [this, a](bool acik) {
+                EtiketTasarimiDegisikligi d;
+                d.*a.alan = acik;
+                degis(d);
+            },
+            icerik);
         anahtarlar_[QString::fromLatin1(a.id)] = anahtar;
         duzen->addWidget(anahtar);
     }
@@ -378,12 +396,14 @@ QWidget* EtiketTasarimPaneli::yaziKarti()
     QVBoxLayout* duzen = nullptr;
     sutunlu(icerik, duzen);
     for (const MetinTanimi& m : metinler) {
-        auto* alan = new TasarimMetinAlani(QString::fromLatin1(m.id), QString::fromUtf8(m.baslik), QString::fromUtf8(m.ipucu),
-                                           m.enFazla, [this, m](const QString& metin) {
-                                               EtiketTasarimiDegisikligi d;
-                                               d.*m.alan = metin;
-                                               degis(d);
-                                           }, icerik);
+        auto* alan = new TasarimMetinAlani(
+            QString::fromLatin1(m.id), QString::fromUtf8(m.baslik), QString::fromUtf8(m.ipucu), m.enFazla,
+            [this, m](const QString& metin) {
+                EtiketTasarimiDegisikligi d;
+                d.*m.alan = metin;
+                degis(d);
+            },
+            icerik);
         metinler_[QString::fromLatin1(m.id)] = alan;
         duzen->addWidget(alan);
     }
@@ -395,40 +415,47 @@ void EtiketTasarimPaneli::guncelle(const EtiketTasarimi& taslak, const std::opti
     taslak_ = taslak;
     hazirDegisti_->setVisible(hazirAdi.has_value());
     if (hazirAdi)
-        hazirDegistiYazisi_->setText(QStringLiteral("“") + *hazirAdi + QStringLiteral("” şablonunda değişiklik yaptınız"));
+        hazirDegistiYazisi_->setText(QStringLiteral("“") + *hazirAdi +
+                                     QStringLiteral("” şablonunda değişiklik yaptınız"));
 
     for (const auto& [id, karti] : aileKartlari_) {
         const bool secili = id == taslak.aile;
-        karti->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; border-radius: 10px; background: %4; }")
-                                 .arg(karti->objectName(), secili ? QStringLiteral("2") : QStringLiteral("1"),
-                                      tema::css(secili ? tema::birincil : tema::cizgi),
-                                      tema::css(secili ? tema::acikBirincil : tema::yuzey)));
+        karti->setStyleSheet(
+            QStringLiteral("QFrame#%1 { border: %2px solid %3; border-radius: 10px; background: %4; }")
+                .arg(karti->objectName(), secili ? QStringLiteral("2") : QStringLiteral("1"),
+                     tema::css(secili ? tema::birincil : tema::cizgi),
+                     tema::css(secili ? tema::acikBirincil : tema::yuzey)));
         aileIsaretleri_[id]->setVisible(secili);
     }
     const int vurgu = vurguAilesi_->findData(taslak.vurguAilesi);
     vurguAilesi_->setCurrentIndex(vurgu < 0 ? 0 : vurgu);
 
     for (const KalinlikTanimi& k : kalinliklar)
-        seritler_[QStringLiteral("kalinlik-") + QString::fromLatin1(k.id)]->seciliAyarla(depoAnahtari(taslak.*k.deger));
+        seritler_[QStringLiteral("kalinlik-") + QString::fromLatin1(k.id)]->seciliAyarla(
+            depoAnahtari(taslak.*k.deger));
     seritler_[QStringLiteral("adet-zemini")]->seciliAyarla(depoAnahtari(taslak.adetZemini));
     for (const HizaTanimi& h : hizalar)
-        seritler_[QStringLiteral("hiza-") + QString::fromUtf8(h.baslik)]->seciliAyarla(depoAnahtari(taslak.*h.deger));
+        seritler_[QStringLiteral("hiza-") + QString::fromUtf8(h.baslik)]->seciliAyarla(
+            depoAnahtari(taslak.*h.deger));
     seritler_[QStringLiteral("varis-stili")]->seciliAyarla(depoAnahtari(taslak.varisStili));
     griNotu_->setVisible(taslak.varisStili == VarisStili::gri);
 
     for (const KaydiriciTanimi& k : kaydiricilar)
         kaydiricilar_[QString::fromLatin1(k.id)]->ayarla(taslak.*k.deger);
-    anahtarlar_[QStringLiteral("buyuk-harf")]->ayarla(taslak.buyukHarf, QStringLiteral("Her şeyi BÜYÜK HARFLE yaz"),
-                                                      QStringLiteral("Şube, ünvan, adres ve düzenleyen büyük harfle basılır "
-                                                                     "(İ/ı doğru dönüşür)"));
-    anahtarlar_[QStringLiteral("baslik-zemini")]->ayarla(taslak.baslikZemini, QStringLiteral("Üst bilgi satırı siyah zeminli"), {});
+    anahtarlar_[QStringLiteral("buyuk-harf")]->ayarla(
+        taslak.buyukHarf, QStringLiteral("Her şeyi BÜYÜK HARFLE yaz"),
+        QStringLiteral("Şube, ünvan, adres ve düzenleyen büyük harfle basılır "
+                       "(İ/ı doğru dönüşür)"));
+    anahtarlar_[QStringLiteral("baslik-zemini")]->ayarla(
+        taslak.baslikZemini, QStringLiteral("Üst bilgi satırı siyah zeminli"), {});
     const bool serit = taslak.duzen == EtiketDuzeni::serit;
     for (const AnahtarTanimi& a : gorunurlukAnahtarlari) {
         TasarimAnahtari* anahtar = anahtarlar_[QString::fromLatin1(a.id)];
         QString baslik = QString::fromUtf8(a.baslik);
         QString altBaslik = QString::fromUtf8(a.altBaslik);
         if (QLatin1String(a.id) == QLatin1String("serit-goster")) {
-            baslik = serit ? QStringLiteral("Soldaki dikey bölüm adları") : QStringLiteral("Sol sütundaki başlıklar");
+            baslik = serit ? QStringLiteral("Soldaki dikey bölüm adları")
+                           : QStringLiteral("Sol sütundaki başlıklar");
             altBaslik = serit ? QStringLiteral("GÖNDERİCİ, ALICI, VARIŞ şeritleri")
                               : QStringLiteral("GÖNDEREN, ALICI, VARIŞ… başlık hücreleri");
         }
@@ -449,13 +476,15 @@ TasarimIslemCubugu::TasarimIslemCubugu(std::function<void()> testBas, std::funct
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(8);
     auto* ilk = new QHBoxLayout;
-    kayitli_ = griYazi(QStringLiteral("Kayıtlı tasarım gösteriliyor"), this, QStringLiteral("kayitli-yazisi"));
+    kayitli_ =
+        griYazi(QStringLiteral("Kayıtlı tasarım gösteriliyor"), this, QStringLiteral("kayitli-yazisi"));
     kayitli_->setWordWrap(false);
     rozet_ = new QLabel(QStringLiteral("Kaydedilmedi"), this);
     rozet_->setObjectName(QStringLiteral("kaydedilmedi-rozeti"));
     rozet_->setFont(tema::yazi(12.5, 700));
-    rozet_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 3px 10px; }")
-                              .arg(tema::css(kehribar), tema::css(kehribarZemin)));
+    rozet_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 10px; padding: 3px 10px; }")
+            .arg(tema::css(kehribar), tema::css(kehribarZemin)));
     ilk->addWidget(kayitli_);
     ilk->addWidget(rozet_);
     ilk->addStretch(1);

@@ -64,8 +64,8 @@ class TasarimIslemCubugu : public QWidget
 {
     Q_OBJECT
 public:
-    TasarimIslemCubugu(std::function<void()> testBas, std::function<void()> kaydet, std::function<void()> vazgec,
-                       QWidget* ust = nullptr);
+    TasarimIslemCubugu(std::function<void()> testBas, std::function<void()> kaydet,
+                       std::function<void()> vazgec, QWidget* ust = nullptr);
     void guncelle(bool yaziciVar, bool testBasiliyor, bool degisti);
 
 private:

@@ -1,8 +1,8 @@
 // The label design editor's screen.
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
 
-#include "core/ekran/mesaj.h"
 #include "core/ekran/denetim_kurallari.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "designs/ekran/etiket_tasarim_paneli.h"
@@ -33,7 +33,8 @@ namespace {
 class HazirAyarKarti : public DokunulanKart
 {
 public:
-    HazirAyarKarti(const HazirAyarSecenegi& secenek, std::function<void()> dokununca, SahneGorunumu*& sahne, QWidget* ust)
+    HazirAyarKarti(const HazirAyarSecenegi& secenek, std::function<void()> dokununca, SahneGorunumu*& sahne,
+                   QWidget* ust)
         : DokunulanKart(std::move(dokununca), ust)
     {
         setObjectName(QStringLiteral("sablon-") + secenek.id);
@@ -64,10 +65,11 @@ public:
     void seciliAyarla(bool secili)
     {
         isaret_->setVisible(secili);
-        setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; border-radius: 10px; background: %4; }")
-                          .arg(objectName(), secili ? QStringLiteral("2") : QStringLiteral("1"),
-                               tema::css(secili ? tema::birincil : tema::cizgi),
-                               tema::css(secili ? tema::acikBirincil : tema::yuzey)));
+        setStyleSheet(
+            QStringLiteral("QFrame#%1 { border: %2px solid %3; border-radius: 10px; background: %4; }")
+                .arg(objectName(), secili ? QStringLiteral("2") : QStringLiteral("1"),
+                     tema::css(secili ? tema::birincil : tema::cizgi),
+                     tema::css(secili ? tema::acikBirincil : tema::yuzey)));
     }
 
 private:
@@ -79,8 +81,7 @@ class BoyutIzleyici : public QObject
 {
 public:
     BoyutIzleyici(QWidget* izlenen, std::function<void()> degisti)
-        : QObject(izlenen),
-          degisti_(std::move(degisti))
+        : QObject(izlenen), degisti_(std::move(degisti))
     {
         izlenen->installEventFilter(this);
     }
@@ -99,8 +100,9 @@ private:
 
 } // namespace
 
-EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi,
-                                           QString sube, TasarimIslemleri islemler, QWidget* ust)
+EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalogu& katalog,
+                                           BaskiServisi* baskiServisi, QString sube,
+                                           TasarimIslemleri islemler, QWidget* ust)
     : QWidget(ust)
 {
     setObjectName(QStringLiteral("etiketTasarimSayfasi"));
@@ -108,17 +110,22 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     sorular.yeniMotor = [this] { return yeniMotorSor(this); };
     sorular.cikis = [this] { return kaydedilmemisDegisiklikSor(this, true); };
     sorular.yuklemeHatasi = [this](QString mesaj) { return yuklemeHatasiGoster(this, std::move(mesaj)); };
-    sorular.mesaj = [this](const QString& metin, int sureMs, bool turuncu) { mesajGoster(this, metin, sureMs, turuncu); };
-    sorular.yukle = [this](EtiketTasarimi dosyadaki) { return tasarimYukleSor(this, durum_, std::move(dosyadaki)); };
+    sorular.mesaj = [this](const QString& metin, int sureMs, bool turuncu) {
+        mesajGoster(this, metin, sureMs, turuncu);
+    };
+    sorular.yukle = [this](EtiketTasarimi dosyadaki) {
+        return tasarimYukleSor(this, durum_, std::move(dosyadaki));
+    };
     if (baskiServisi) {
         const YaziTipiKatalogu kopya = katalog;
         sorular.testBas = [baskiServisi, kopya](Ayarlar a, EtiketTasarimi t, Gonderi g) {
             return tasarimTestEtiketiBas(*baskiServisi, std::move(a), std::move(t), kopya, std::move(g));
         };
     }
-    durum_ = new EtiketTasarimSayfasiDurumu(std::move(ayarlar), katalog, std::move(sube),
-                                            baskiServisi ? baskiServisi->logolar().etiketLogosu : std::nullopt,
-                                            std::move(islemler), std::move(sorular), this);
+    durum_ =
+        new EtiketTasarimSayfasiDurumu(std::move(ayarlar), katalog, std::move(sube),
+                                       baskiServisi ? baskiServisi->logolar().etiketLogosu : std::nullopt,
+                                       std::move(islemler), std::move(sorular), this);
 
     QPushButton* yukle = dugme(QStringLiteral("Yükle"), true, {}, this);
     yukle->setObjectName(QStringLiteral("tasarim-yukle"));
@@ -126,19 +133,22 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     disari->setObjectName(QStringLiteral("tasarim-disari-aktar"));
     connect(yukle, &QPushButton::clicked, this, [this] { durum_->iceAktar(); });
     connect(disari, &QPushButton::clicked, this, [this] { durum_->disariAktar(); });
-    baslik_ = new SayfaBasligi(QStringLiteral("Tasarım"),
-                               QStringLiteral("Değişiklikleri önizlemede anında görün; Kaydet’e basana kadar etiketlere geçmez"),
-                               {yukle, disari}, this);
+    baslik_ = new SayfaBasligi(
+        QStringLiteral("Tasarım"),
+        QStringLiteral("Değişiklikleri önizlemede anında görün; Kaydet’e basana kadar etiketlere geçmez"),
+        {yukle, disari}, this);
 
     mevcutSerit_ = new QFrame(this);
     mevcutSerit_->setObjectName(QStringLiteral("mevcut-motor-seridi"));
-    mevcutSerit_->setStyleSheet(QStringLiteral("QFrame#mevcut-motor-seridi { background: #EEF3F8; border-radius: 10px; }"));
+    mevcutSerit_->setStyleSheet(
+        QStringLiteral("QFrame#mevcut-motor-seridi { background: #EEF3F8; border-radius: 10px; }"));
     {
         auto* satir = new QHBoxLayout(mevcutSerit_);
         satir->setContentsMargins(14, 10, 14, 10);
-        auto* yazi = new QLabel(QStringLiteral("Etiketler şu an Mevcut motorla basılıyor. Burada kaydettiğiniz tasarım Yeni "
-                                               "motor açılınca kullanılır."),
-                                mevcutSerit_);
+        auto* yazi = new QLabel(
+            QStringLiteral("Etiketler şu an Mevcut motorla basılıyor. Burada kaydettiğiniz tasarım Yeni "
+                           "motor açılınca kullanılır."),
+            mevcutSerit_);
         yazi->setWordWrap(true);
         yazi->setFont(tema::yazi(13));
         satir->addWidget(yazi, 1);
@@ -147,15 +157,18 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
         connect(ac, &QPushButton::clicked, this, [this] { durum_->yeniMotoruAc(); });
         satir->addWidget(ac);
     }
-    denemeSerit_ = renkliNot(QStringLiteral("Deneme motoru açık: etiketler bu ekrandaki yeni şablonlarla basılır. Sorun "
-                                            "olursa Ayarlar → Etiket yazıcısı → Etiket motoru: Mevcut ile eskisine dönün."),
-                             QStringLiteral("deneme-motoru-seridi"), tema::ikincil, tema::acikBirincil, this);
+    denemeSerit_ = renkliNot(
+        QStringLiteral("Deneme motoru açık: etiketler bu ekrandaki yeni şablonlarla basılır. Sorun "
+                       "olursa Ayarlar → Etiket yazıcısı → Etiket motoru: Mevcut ile eskisine dönün."),
+        QStringLiteral("deneme-motoru-seridi"), tema::ikincil, tema::acikBirincil, this);
 
     izgara_ = hazirIzgarasiKur();
-    panel_ = new EtiketTasarimPaneli(katalog, izgara_, [this](const EtiketTasarimi& t) { durum_->taslagiDegistir(t); },
-                                     [this] { durum_->hazirAyaraDon(); }, this);
-    islemCubugu_ = new TasarimIslemCubugu([this] { durum_->testBaskisiAl(); }, [this] { durum_->tasarimiKaydet(); },
-                                          [this] { durum_->vazgec(); }, this);
+    panel_ = new EtiketTasarimPaneli(
+        katalog, izgara_, [this](const EtiketTasarimi& t) { durum_->taslagiDegistir(t); },
+        [this] { durum_->hazirAyaraDon(); }, this);
+    islemCubugu_ =
+        new TasarimIslemCubugu([this] { durum_->testBaskisiAl(); }, [this] { durum_->tasarimiKaydet(); },
+                               [this] { durum_->vazgec(); }, this);
     onizleme_ = new SahneGorunumu(this);
     onizleme_->setObjectName(QStringLiteral("tasarim-onizleme"));
     onizlemePaneli_ = onizlemePaneliKur();
@@ -212,7 +225,8 @@ QWidget* EtiketTasarimSayfasi::hazirIzgarasiKur()
     for (const HazirAyarSecenegi& secenek : hazirAyarSecenekleri()) {
         SahneGorunumu* sahne = nullptr;
         const EtiketTasarimi tasarim = secenek.tasarim;
-        auto* karti = new HazirAyarKarti(secenek, [this, tasarim] { durum_->taslagiDegistir(tasarim); }, sahne, izgara);
+        auto* karti = new HazirAyarKarti(
+            secenek, [this, tasarim] { durum_->taslagiDegistir(tasarim); }, sahne, izgara);
         kartlar_[secenek.id] = karti;
         kartSahneleri_[secenek.id] = sahne;
     }
@@ -270,26 +284,30 @@ QWidget* EtiketTasarimSayfasi::onizlemePaneliKur()
     auto* okunurlukDuzeni = new QVBoxLayout(okunurluk_);
     okunurlukDuzeni->setContentsMargins(0, 14, 0, 0);
     okunurlukDuzeni->setSpacing(4);
-    okunurlukDuzeni->addWidget(kucukNot(QStringLiteral("Gece okunurluğu (büyük harf yüksekliği)"), okunurluk_));
+    okunurlukDuzeni->addWidget(
+        kucukNot(QStringLiteral("Gece okunurluğu (büyük harf yüksekliği)"), okunurluk_));
     auto* satirlar = new QWidget(okunurluk_);
     okunurlukSatirlari_ = new QVBoxLayout(satirlar);
     okunurlukSatirlari_->setContentsMargins(0, 0, 0, 0);
     okunurlukSatirlari_->setSpacing(4);
     okunurlukDuzeni->addWidget(satirlar);
-    okunurlukUyarisi_ = renkliNot(QStringLiteral("Bu tasarımda bazı yazılar gece, uzaktan okumak için küçük. Yazı boyutunu "
-                                                 "büyütün ya da daha az bilgi gösterin."),
-                                  QStringLiteral("olcut-uyari"), kehribar, kehribarZemin, okunurluk_);
+    okunurlukUyarisi_ =
+        renkliNot(QStringLiteral("Bu tasarımda bazı yazılar gece, uzaktan okumak için küçük. Yazı boyutunu "
+                                 "büyütün ya da daha az bilgi gösterin."),
+                  QStringLiteral("olcut-uyari"), kehribar, kehribarZemin, okunurluk_);
     okunurlukDuzeni->addWidget(okunurlukUyarisi_);
     duzen->addWidget(okunurluk_);
-    sigmiyor_ = renkliNot(QStringLiteral("Bu tasarım etiketin altına sığmıyor; baskıda alt kısım kesilir. Bölüm "
-                                         "yüksekliklerini küçültün ya da bir bölümü gizleyin."),
-                          QStringLiteral("tasarim-sigmiyor"), kehribar, kehribarZemin, icerik);
+    sigmiyor_ =
+        renkliNot(QStringLiteral("Bu tasarım etiketin altına sığmıyor; baskıda alt kısım kesilir. Bölüm "
+                                 "yüksekliklerini küçültün ya da bir bölümü gizleyin."),
+                  QStringLiteral("tasarim-sigmiyor"), kehribar, kehribarZemin, icerik);
     duzen->addSpacing(14);
     duzen->addWidget(sigmiyor_);
     duzen->addSpacing(10);
-    duzen->addWidget(griYazi(QStringLiteral("Önizleme ekrandır; yazıcıda çıkan etiket aynı yerleşimi kullanır. İlk "
-                                              "baskıyı Ayarlar → Deneme baskısıyla kontrol edin."),
-                               icerik));
+    duzen->addWidget(
+        griYazi(QStringLiteral("Önizleme ekrandır; yazıcıda çıkan etiket aynı yerleşimi kullanır. İlk "
+                               "baskıyı Ayarlar → Deneme baskısıyla kontrol edin."),
+                icerik));
     return new BaslikliKart(QStringLiteral("ÖNİZLEME"), icerik);
 }
 
@@ -361,7 +379,8 @@ void EtiketTasarimSayfasi::yenile()
     kullanimdaAyarla(denemeSerit_, d.yeniMotorAcik(), true);
 
     const std::optional<HazirAyarSecenegi> secili = d.seciliHazirAyar();
-    panel_->guncelle(d.taslak(), secili && d.hazirAyarDegisti() ? std::optional<QString>(secili->ad) : std::nullopt);
+    panel_->guncelle(d.taslak(),
+                     secili && d.hazirAyarDegisti() ? std::optional<QString>(secili->ad) : std::nullopt);
     for (const HazirAyarSecenegi& secenek : hazirAyarSecenekleri()) {
         static_cast<HazirAyarKarti*>(kartlar_[secenek.id])->seciliAyarla(secenek.id == d.taslak().sablon);
         kartSahneleri_[secenek.id]->sahneAyarla(d.kartSahnesi(secenek), d.resimler());
@@ -372,9 +391,11 @@ void EtiketTasarimSayfasi::yenile()
     ornekSecimi_->seciliAyarla(degerAdi(d.ornek()));
 
     duzeniBosalt(okunurlukSatirlari_);
-    for (QWidget* eski : okunurlukSatirlari_->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget* eski :
+         okunurlukSatirlari_->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete eski;
-    const std::vector<OkunurlukOlcutu> olcutler = d.yeniMotorAcik() ? geceOkunurlugunuOlc(sahne) : std::vector<OkunurlukOlcutu>{};
+    const std::vector<OkunurlukOlcutu> olcutler =
+        d.yeniMotorAcik() ? geceOkunurlugunuOlc(sahne) : std::vector<OkunurlukOlcutu>{};
     bool hepsiGeciyor = true;
     for (const OkunurlukOlcutu& o : olcutler) {
         auto* satir = new QWidget(okunurlukSatirlari_->parentWidget());
@@ -382,8 +403,9 @@ void EtiketTasarimSayfasi::yenile()
         auto* duzen = new QHBoxLayout(satir);
         duzen->setContentsMargins(0, 0, 0, 0);
         auto* simge = new QLabel(satir);
-        simge->setPixmap(tema::simgeResmi(o.geciyor() ? QStringLiteral("check_circle") : QStringLiteral("error_outline"),
-                                          o.geciyor() ? tema::birincil : kehribar, 16));
+        simge->setPixmap(
+            tema::simgeResmi(o.geciyor() ? QStringLiteral("check_circle") : QStringLiteral("error_outline"),
+                             o.geciyor() ? tema::birincil : kehribar, 16));
         duzen->addWidget(simge);
         auto* ad = new QLabel(o.ad, satir);
         ad->setFont(tema::yazi(13));
@@ -393,7 +415,8 @@ void EtiketTasarimSayfasi::yenile()
                                  satir);
         deger->setObjectName(QStringLiteral("olcut-degeri"));
         deger->setFont(tema::yazi(13, 700));
-        deger->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(o.geciyor() ? tema::soluk : kehribar)));
+        deger->setStyleSheet(
+            QStringLiteral("color: %1;").arg(tema::css(o.geciyor() ? tema::soluk : kehribar)));
         duzen->addWidget(deger);
         okunurlukSatirlari_->addWidget(satir);
         hepsiGeciyor = hepsiGeciyor && o.geciyor();

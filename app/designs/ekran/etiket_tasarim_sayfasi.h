@@ -30,8 +30,8 @@ public:
     static constexpr int genisSinir = 980;
 
     // `testBas` replaces the print road (tests); empty: the print service's label road.
-    EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi, QString sube,
-                         TasarimIslemleri islemler, QWidget* ust = nullptr);
+    EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi,
+                         QString sube, TasarimIslemleri islemler, QWidget* ust = nullptr);
     ~EtiketTasarimSayfasi() override;
 
     EtiketTasarimSayfasiDurumu& durum() { return *durum_; }

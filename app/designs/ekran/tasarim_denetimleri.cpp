@@ -26,10 +26,13 @@ SecimSeridi::SecimSeridi(const QString& anahtar, const QList<std::pair<QString, 
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(4);
     for (const auto& [deger, metin] : secenekler) {
-        auto* d = new SecimDugmesi(anahtar + QLatin1Char('-') + deger, metin, false, [this, deger, secildi] {
-            if (deger != secili_ && secildi)
-                secildi(deger);
-        }, this);
+        auto* d = new SecimDugmesi(
+            anahtar + QLatin1Char('-') + deger, metin, false,
+            [this, deger, secildi] {
+                if (deger != secili_ && secildi)
+                    secildi(deger);
+            },
+            this);
         dugmeler_.append({deger, d});
         satir->addWidget(d);
     }
@@ -90,9 +93,7 @@ QString yuzdeMetni(double deger)
 
 OlcekKaydirici::OlcekKaydirici(const QString& id, const QString& baslik, double enAz, double enCok,
                                std::function<void(double)> degisti, QWidget* ust)
-    : QWidget(ust),
-      enAz_(enAz),
-      enCok_(enCok)
+    : QWidget(ust), enAz_(enAz), enCok_(enCok)
 {
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(0, 0, 0, 0);
@@ -131,8 +132,8 @@ void OlcekKaydirici::ayarla(double deger)
     yuzde_->setText(yuzdeMetni(deger));
 }
 
-TasarimMetinAlani::TasarimMetinAlani(const QString& id, const QString& baslik, const QString& ipucu, int enFazla,
-                                     std::function<void(const QString&)> degisti, QWidget* ust)
+TasarimMetinAlani::TasarimMetinAlani(const QString& id, const QString& baslik, const QString& ipucu,
+                                     int enFazla, std::function<void(const QString&)> degisti, QWidget* ust)
     : QWidget(ust)
 {
     auto* sutun = new QVBoxLayout(this);
@@ -158,9 +159,7 @@ void TasarimMetinAlani::ayarla(const QString& deger)
 }
 
 SahneGorunumu::SahneGorunumu(QWidget* ust, int enGenis, bool golge)
-    : QWidget(ust),
-      enGenis_(enGenis),
-      golge_(golge)
+    : QWidget(ust), enGenis_(enGenis), golge_(golge)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setMaximumWidth(enGenis + 8);
@@ -170,8 +169,8 @@ void SahneGorunumu::sahneAyarla(const EtiketSahnesi& sahne, const ResimHaritasi&
 {
     if (sahne_ && *sahne_ == sahne && resimler.boyut() == resimler_.boyut())
         return;
-    const bool oranDegisti = !sahne_ || sahne_->genislikMm() != sahne.genislikMm() ||
-                             sahne_->yukseklikMm() != sahne.yukseklikMm();
+    const bool oranDegisti =
+        !sahne_ || sahne_->genislikMm() != sahne.genislikMm() || sahne_->yukseklikMm() != sahne.yukseklikMm();
     sahne_ = sahne;
     resimler_ = resimler;
     if (oranDegisti)
@@ -214,8 +213,7 @@ void SahneGorunumu::paintEvent(QPaintEvent*)
 }
 
 DokunulanKart::DokunulanKart(std::function<void()> dokununca, QWidget* ust)
-    : QFrame(ust),
-      dokununca_(std::move(dokununca))
+    : QFrame(ust), dokununca_(std::move(dokununca))
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -253,14 +251,16 @@ QLabel* griYazi(const QString& metin, QWidget* ust, const QString& anahtar)
     return etiket;
 }
 
-QLabel* renkliNot(const QString& metin, const QString& anahtar, const QColor& yazi, const QColor& zemin, QWidget* ust)
+QLabel* renkliNot(const QString& metin, const QString& anahtar, const QColor& yazi, const QColor& zemin,
+                  QWidget* ust)
 {
     auto* etiket = new QLabel(metin, ust);
     etiket->setObjectName(anahtar);
     etiket->setWordWrap(true);
     etiket->setFont(tema::yazi(13, 600));
-    etiket->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 10px 12px; }")
-                              .arg(tema::css(yazi), tema::css(zemin)));
+    etiket->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 10px 12px; }")
+            .arg(tema::css(yazi), tema::css(zemin)));
     return etiket;
 }
 

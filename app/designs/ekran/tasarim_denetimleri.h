@@ -45,8 +45,8 @@ class TasarimAnahtari : public QWidget
 {
     Q_OBJECT
 public:
-    TasarimAnahtari(const QString& id, const QString& baslik, const QString& altBaslik, std::function<void(bool)> degisti,
-                    QWidget* ust = nullptr);
+    TasarimAnahtari(const QString& id, const QString& baslik, const QString& altBaslik,
+                    std::function<void(bool)> degisti, QWidget* ust = nullptr);
     void ayarla(bool acik, const QString& baslik, const QString& altBaslik);
     QCheckBox* kutu() const { return kutu_; }
 

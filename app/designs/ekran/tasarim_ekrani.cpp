@@ -12,20 +12,18 @@
 
 namespace nuvelo {
 
-TasarimEkrani::TasarimEkrani(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi, QString sube,
-                             TasarimIslemleri islemler, QWidget* ust)
-    : QWidget(ust),
-      ayarlar_(std::move(ayarlar)),
-      katalog_(katalog),
-      baskiServisi_(baskiServisi),
-      sube_(std::move(sube)),
-      islemler_(std::move(islemler))
+TasarimEkrani::TasarimEkrani(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, BaskiServisi* baskiServisi,
+                             QString sube, TasarimIslemleri islemler, QWidget* ust)
+    : QWidget(ust), ayarlar_(std::move(ayarlar)), katalog_(katalog), baskiServisi_(baskiServisi),
+      sube_(std::move(sube)), islemler_(std::move(islemler))
 {
     setObjectName(QStringLiteral("tasarimEkrani"));
     if (!islemler_.dosyaAc)
         islemler_.dosyaAc = [] { return tasarimDosyasiAc(); };
     if (!islemler_.dosyaKaydet)
-        islemler_.dosyaKaydet = [](QString ad, QString metin) { return tasarimDosyasiKaydet(std::move(ad), std::move(metin)); };
+        islemler_.dosyaKaydet = [](QString ad, QString metin) {
+            return tasarimDosyasiKaydet(std::move(ad), std::move(metin));
+        };
     // An editor built after a save (a tab change) must start from what was saved, not from the
     // settings the page was opened with.
     const auto kabuk = islemler_.ayarlarDegisti;
@@ -43,10 +41,13 @@ TasarimEkrani::TasarimEkrani(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, B
     QList<std::pair<QString, QString>> sekmeler;
     for (const auto& kayit : DegerKumesi<TasarimSekmesi>::degerler)
         sekmeler.append({QString::fromUtf8(kayit.anahtar), QString::fromUtf8(kayit.baslik)});
-    sekmeler_ = new SecimSeridi(QStringLiteral("tasarim-alt-menu"), sekmeler, [this](const QString& anahtar) {
-        if (const auto sekme = anahtardanCoz<TasarimSekmesi>(anahtar))
-            durum_->sekmeDegistir(*sekme);
-    }, this);
+    sekmeler_ = new SecimSeridi(
+        QStringLiteral("tasarim-alt-menu"), sekmeler,
+        [this](const QString& anahtar) {
+            if (const auto sekme = anahtardanCoz<TasarimSekmesi>(anahtar))
+                durum_->sekmeDegistir(*sekme);
+        },
+        this);
     duzen_->addWidget(sekmeler_);
     connect(durum_, &TasarimEkraniDurumu::sekmeDegisti, this, &TasarimEkrani::editoruKur);
     editoruKur();
@@ -84,11 +85,13 @@ void TasarimEkrani::editoruKur()
         editor_ = sayfa;
     } else {
         const BelgeTuru tur = sekme == TasarimSekmesi::fis ? BelgeTuru::fis : BelgeTuru::liste;
-        auto* sayfa = new BelgeTasarimSayfasi(tur, ayarlar_, katalog_, baskiServisi_, sube_, islemler_,
-                                              [d = QPointer<TasarimEkraniDurumu>(durum_)](bool degisti) {
-                                                  if (d)
-                                                      d->belgeDegistiAyarla(degisti);
-                                              }, this);
+        auto* sayfa = new BelgeTasarimSayfasi(
+            tur, ayarlar_, katalog_, baskiServisi_, sube_, islemler_,
+            [d = QPointer<TasarimEkraniDurumu>(durum_)](bool degisti) {
+                if (d)
+                    d->belgeDegistiAyarla(degisti);
+            },
+            this);
         durum_->belgeDurumuAyarla(&sayfa->durum());
         durum_->etiketDurumuAyarla(nullptr);
         editor_ = sayfa;

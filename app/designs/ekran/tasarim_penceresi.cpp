@@ -18,8 +18,8 @@
 
 namespace nuvelo {
 
-TasarimPenceresi::TasarimPenceresi(QWidget* ekran, const QString& anahtar, const QString& baslik, QWidget* icerik,
-                                   std::vector<Dugme> dugmeler, int genislik)
+TasarimPenceresi::TasarimPenceresi(QWidget* ekran, const QString& anahtar, const QString& baslik,
+                                   QWidget* icerik, std::vector<Dugme> dugmeler, int genislik)
     : QWidget(ekran->window())
 {
     setObjectName(anahtar);
@@ -29,7 +29,8 @@ TasarimPenceresi::TasarimPenceresi(QWidget* ekran, const QString& anahtar, const
     kart_->setObjectName(QStringLiteral("pencereKarti"));
     // The card lies on the main window, outside the page root that carries the program's style
     // sheet: it brings the sheet along, or its filled buttons would look like the others.
-    kart_->setStyleSheet(tema::stilSayfasi() + QStringLiteral("#pencereKarti { background: white; border-radius: 14px; }"));
+    kart_->setStyleSheet(tema::stilSayfasi() +
+                         QStringLiteral("#pencereKarti { background: white; border-radius: 14px; }"));
     kart_->setMaximumWidth(genislik);
     auto* duzen = new QVBoxLayout(kart_);
     duzen->setContentsMargins(24, 22, 24, 18);
@@ -139,9 +140,10 @@ QLabel* pencereMetni(const QString& metin)
 
 QCoro::Task<std::optional<CikisCevabi>> kaydedilmemisDegisiklikSor(QWidget* ekran, bool etiket)
 {
-    const QString metin = etiket
-                              ? QStringLiteral("Tasarımdaki değişiklikler henüz etiketlere geçmedi. Kaydetmek ister misiniz?")
-                              : QStringLiteral("Tasarımdaki değişiklikler henüz belgelere geçmedi. Kaydetmek ister misiniz?");
+    const QString metin =
+        etiket
+            ? QStringLiteral("Tasarımdaki değişiklikler henüz etiketlere geçmedi. Kaydetmek ister misiniz?")
+            : QStringLiteral("Tasarımdaki değişiklikler henüz belgelere geçmedi. Kaydetmek ister misiniz?");
     auto* pencere = new TasarimPenceresi(
         ekran, etiket ? QStringLiteral("cikis-sorusu") : QStringLiteral("tasarim-cikis-sorusu"),
         QStringLiteral("Kaydedilmemiş değişiklik var"), pencereMetni(metin),
@@ -177,8 +179,9 @@ QCoro::Task<std::optional<bool>> yeniMotorSor(QWidget* ekran)
 
 QCoro::Task<> yuklemeHatasiGoster(QWidget* ekran, QString mesaj)
 {
-    auto* pencere = new TasarimPenceresi(ekran, QStringLiteral("yukleme-hatasi"), QStringLiteral("Tasarım yüklenemedi"),
-                                         pencereMetni(mesaj), {{QStringLiteral("yukleme-hatasi-tamam"), QStringLiteral("Tamam"), true, 0}});
+    auto* pencere = new TasarimPenceresi(
+        ekran, QStringLiteral("yukleme-hatasi"), QStringLiteral("Tasarım yüklenemedi"), pencereMetni(mesaj),
+        {{QStringLiteral("yukleme-hatasi-tamam"), QStringLiteral("Tamam"), true, 0}});
     auto bekleme = pencere->bekle();
     co_await std::move(bekleme);
 }

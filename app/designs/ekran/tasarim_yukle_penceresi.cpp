@@ -15,7 +15,8 @@
 
 namespace nuvelo {
 
-EtiketTasarimi yuklenecekTasarim(const EtiketTasarimi& dosyadaki, const QString& buBilgisayardaki, bool dosyadakiMarka)
+EtiketTasarimi yuklenecekTasarim(const EtiketTasarimi& dosyadaki, const QString& buBilgisayardaki,
+                                 bool dosyadakiMarka)
 {
     return dosyadaki.kopyala({.markaYazisi = dosyadakiMarka ? dosyadaki.markaYazisi : buBilgisayardaki});
 }
@@ -54,24 +55,29 @@ QCoro::Task<std::optional<EtiketTasarimi>> tasarimYukleSor(QWidget* ekran, Etike
         duzen->addWidget(bu);
         duzen->addWidget(dosya);
         QPointer<EtiketTasarimSayfasiDurumu> d(durum);
-        QObject::connect(dosya, &QRadioButton::toggled, icerik, [&dosyadakiMarka, d, dosyadan, dosyadaki, buMarka, ornek](bool secili) {
-            dosyadakiMarka = secili;
-            if (d)
-                dosyadan->sahneAyarla(d->sahneKur(yuklenecekTasarim(dosyadaki, buMarka, secili), ornek), d->resimler());
-        });
+        QObject::connect(dosya, &QRadioButton::toggled, icerik,
+                         [&dosyadakiMarka, d, dosyadan, dosyadaki, buMarka, ornek](bool secili) {
+                             dosyadakiMarka = secili;
+                             if (d)
+                                 dosyadan->sahneAyarla(
+                                     d->sahneKur(yuklenecekTasarim(dosyadaki, buMarka, secili), ornek),
+                                     d->resimler());
+                         });
     }
     duzen->addSpacing(10);
-    auto* not_ = new QLabel(QStringLiteral("Yüklenen tasarım önce TASLAK olur; Test baskısı alıp Kaydet’e basana kadar "
-                                           "etiketlere geçmez."),
-                            icerik);
+    auto* not_ = new QLabel(
+        QStringLiteral("Yüklenen tasarım önce TASLAK olur; Test baskısı alıp Kaydet’e basana kadar "
+                       "etiketlere geçmez."),
+        icerik);
     not_->setWordWrap(true);
     not_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
     duzen->addWidget(not_);
 
-    auto* pencere = new TasarimPenceresi(ekran, QStringLiteral("yukleme-onizleme"), QStringLiteral("Tasarımı yükle"), icerik,
-                                         {{QStringLiteral("yukleme-vazgec"), QStringLiteral("Vazgeç"), false, 0},
-                                          {QStringLiteral("yukleme-tasluga-al"), QStringLiteral("Taslağa al"), true, 1}},
-                                         720);
+    auto* pencere = new TasarimPenceresi(
+        ekran, QStringLiteral("yukleme-onizleme"), QStringLiteral("Tasarımı yükle"), icerik,
+        {{QStringLiteral("yukleme-vazgec"), QStringLiteral("Vazgeç"), false, 0},
+         {QStringLiteral("yukleme-tasluga-al"), QStringLiteral("Taslağa al"), true, 1}},
+        720);
     auto bekleme = pencere->bekle();
     const std::optional<int> cevap = co_await std::move(bekleme);
     if (!cevap || *cevap != 1)

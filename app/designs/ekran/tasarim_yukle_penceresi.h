@@ -18,6 +18,7 @@ QCoro::Task<std::optional<EtiketTasarimi>> tasarimYukleSor(QWidget* ekran, Etike
                                                            EtiketTasarimi dosyadaki);
 
 // The design "Taslağa al" hands over: the file's design with the brand text chosen.
-EtiketTasarimi yuklenecekTasarim(const EtiketTasarimi& dosyadaki, const QString& buBilgisayardaki, bool dosyadakiMarka);
+EtiketTasarimi yuklenecekTasarim(const EtiketTasarimi& dosyadaki, const QString& buBilgisayardaki,
+                                 bool dosyadakiMarka);
 
 } // namespace nuvelo

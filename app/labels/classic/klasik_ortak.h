@@ -1,8 +1,8 @@
 // Small pieces that the strip and the table arrangements of the classic engine both use.
 #pragma once
 
-#include "labels/scene/etiket_sahnesi.h"
 #include "labels/etiket_tasarimi.h"
+#include "labels/scene/etiket_sahnesi.h"
 
 #include <vector>
 

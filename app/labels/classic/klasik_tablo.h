@@ -4,8 +4,8 @@
 
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/scene/etiket_sahnesi.h"
 #include "labels/etiket_tasarimi.h"
+#include "labels/scene/etiket_sahnesi.h"
 
 #include <QByteArray>
 

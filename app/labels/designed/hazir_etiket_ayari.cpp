@@ -2,8 +2,8 @@
 // resource, matched preset by preset in the same order.
 #include "labels/designed/hazir_etiket_ayari.h"
 
-#include "labels/etiket_ayarlari.h"
 #include "labels/designed/yerlesim_agaci_okuyucu.h"
+#include "labels/etiket_ayarlari.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/ayarlar.h"
-#include "labels/etiket_tasarimi.h"
 #include "labels/designed/yerlesim_agaci.h"
+#include "labels/etiket_tasarimi.h"
 
 #include <QString>
 

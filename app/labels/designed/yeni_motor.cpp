@@ -3,8 +3,8 @@
 // each cell's items, fitting every text to its box.
 #include "labels/designed/yeni_motor.h"
 
-#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/classic/klasik_olcum.h"
+#include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/scene/resim_haritasi.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 
 #include "core/gonderi.h"
 #include "core/yazi_tipi_katalogu.h"
-#include "labels/scene/etiket_sahnesi.h"
-#include "labels/etiket_tasarimi.h"
 #include "labels/designed/yerlesim_agaci.h"
+#include "labels/etiket_tasarimi.h"
+#include "labels/scene/etiket_sahnesi.h"
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 // EPL jobs, LF line ends, beginning with an empty line; bitmap rows inverted (a set bit is white).
 #include "labels/languages/epl_yazici.h"
 
-
 namespace nuvelo {
 namespace {
 

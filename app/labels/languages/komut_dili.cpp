@@ -2,9 +2,9 @@
 #include "labels/languages/komut_dili.h"
 
 #include "labels/languages/epl_yazici.h"
-#include "labels/scene/kod128.h"
 #include "labels/languages/tspl_yazici.h"
 #include "labels/languages/zpl_yazici.h"
+#include "labels/scene/kod128.h"
 
 #include <QRegularExpression>
 

@@ -2,10 +2,10 @@
 // checks of a job and the placement of native Code 128 barcodes.
 #pragma once
 
+#include "labels/printer/yazici_kumeleri.h"
 #include "labels/scene/etiket_bitmapi.h"
 #include "labels/scene/etiket_resmi.h"
 #include "labels/scene/etiket_sahnesi.h"
-#include "labels/printer/yazici_kumeleri.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

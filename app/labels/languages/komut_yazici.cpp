@@ -13,16 +13,20 @@ const KomutYazici& komutYazicisi(YaziciDili dil)
     static const TsplYazici tspl;
     static const EplYazici epl;
     switch (dil) {
-    case YaziciDili::zpl: return zpl;
-    case YaziciDili::tspl: return tspl;
-    case YaziciDili::epl: return epl;
-    case YaziciDili::surucu: break;
+    case YaziciDili::zpl:
+        return zpl;
+    case YaziciDili::tspl:
+        return tspl;
+    case YaziciDili::epl:
+        return epl;
+    case YaziciDili::surucu:
+        break;
     }
     throw GecersizArgumanHatasi("Sürücü dili komutlu iş üretmez.");
 }
 
-QByteArray komutProgramiOlustur(const KomutYazici& yazici, const std::vector<EtiketSahnesi>& sahneler, int dpi,
-                                int hiz, int koyuluk, const BitmapUretici& bitmapUret)
+QByteArray komutProgramiOlustur(const KomutYazici& yazici, const std::vector<EtiketSahnesi>& sahneler,
+                                int dpi, int hiz, int koyuluk, const BitmapUretici& bitmapUret)
 {
     isDenetle(sahneler, dpi);
     QByteArray is;
@@ -39,8 +43,8 @@ QByteArray komutProgramiOlustur(const KomutYazici& yazici, const std::vector<Eti
     return is;
 }
 
-QCoro::Task<QByteArray> komutProgramiYaz(YaziciDili dil, std::vector<EtiketSahnesi> sahneler, int dpi, int hiz,
-                                         int koyuluk)
+QCoro::Task<QByteArray> komutProgramiYaz(YaziciDili dil, std::vector<EtiketSahnesi> sahneler, int dpi,
+                                         int hiz, int koyuluk)
 {
     const KomutYazici& yazici = komutYazicisi(dil);
     return isciyeYaptir([&yazici, sahneler = std::move(sahneler), dpi, hiz, koyuluk] {

@@ -18,7 +18,8 @@ public:
     // that every label shares it.
     virtual void isBasiYaz(QByteArray& is, const std::vector<EtiketSahnesi>& sahneler, int dpi, int hiz,
                            int koyuluk) const = 0;
-    virtual void etiketBasiYaz(QByteArray& is, const EtiketSahnesi& sahne, int dpi, int hiz, int koyuluk) const = 0;
+    virtual void etiketBasiYaz(QByteArray& is, const EtiketSahnesi& sahne, int dpi, int hiz,
+                               int koyuluk) const = 0;
     virtual QByteArray bitmapYaz(const BitmapParcasi& parca) const = 0;
     virtual QByteArray barkodYaz(const BarkodYerlesimi& yer, const QString& veri) const = 0;
     virtual QByteArray etiketSonu() const = 0;
@@ -29,10 +30,11 @@ public:
 const KomutYazici& komutYazicisi(YaziciDili dil);
 
 // Command job of the scenes in one language.
-QByteArray komutProgramiOlustur(const KomutYazici& yazici, const std::vector<EtiketSahnesi>& sahneler, int dpi,
-                                int hiz, int koyuluk, const BitmapUretici& bitmapUret = etiketBitmapiOlustur);
+QByteArray komutProgramiOlustur(const KomutYazici& yazici, const std::vector<EtiketSahnesi>& sahneler,
+                                int dpi, int hiz, int koyuluk,
+                                const BitmapUretici& bitmapUret = etiketBitmapiOlustur);
 // The same with the scene bitmaps (text drawing) on a worker thread.
-QCoro::Task<QByteArray> komutProgramiYaz(YaziciDili dil, std::vector<EtiketSahnesi> sahneler, int dpi, int hiz,
-                                         int koyuluk);
+QCoro::Task<QByteArray> komutProgramiYaz(YaziciDili dil, std::vector<EtiketSahnesi> sahneler, int dpi,
+                                         int hiz, int koyuluk);
 
 } // namespace nuvelo

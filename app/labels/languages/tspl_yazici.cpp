@@ -1,7 +1,6 @@
 // TSPL jobs, CR LF line ends; bitmap rows inverted (a set bit is white).
 #include "labels/languages/tspl_yazici.h"
 
-
 namespace nuvelo {
 namespace {
 
@@ -9,9 +8,10 @@ using S = QByteArray;
 
 void baslikYaz(QByteArray& is, double genislikMm, double yukseklikMm, int hiz, int koyuluk)
 {
-    is += "SIZE " + komut::mmYaz(genislikMm) + " mm," + komut::mmYaz(yukseklikMm) + " mm\r\nGAP " + komut::mmYaz(etiketBoslukMm) +
-          " mm,0 mm\r\nDIRECTION 0\r\nDENSITY " + S::number(koyulukKodu(koyuluk, 15)) + "\r\nSPEED " +
-          S::number(hizKodu(hiz)) + "\r\nSET TEAR ON\r\n";
+    is += "SIZE " + komut::mmYaz(genislikMm) + " mm," + komut::mmYaz(yukseklikMm) + " mm\r\nGAP " +
+          komut::mmYaz(etiketBoslukMm) + " mm,0 mm\r\nDIRECTION 0\r\nDENSITY " +
+          S::number(koyulukKodu(koyuluk, 15)) + "\r\nSPEED " + S::number(hizKodu(hiz)) +
+          "\r\nSET TEAR ON\r\n";
 }
 
 // Mode 0 before the data: overwrite.

@@ -1,7 +1,6 @@
 // ZPL jobs, LF line ends. The darkness command stands before every ^XA, so each label sets it.
 #include "labels/languages/zpl_yazici.h"
 
-
 namespace nuvelo {
 namespace {
 

@@ -11,14 +11,14 @@ QByteArray zplResimIsi(const std::vector<EtiketResmi>& resimler, int hiz, int ko
 QByteArray zplBitmapYaz(const BitmapParcasi& parca);
 QByteArray zplBarkodYaz(const BarkodYerlesimi& yer, const QString& veri);
 
-
 // Command jobs in this language (see komutProgramiOlustur).
 class ZplYazici final : public KomutYazici
 {
 public:
     void isBasiYaz(QByteArray& is, const std::vector<EtiketSahnesi>& sahneler, int dpi, int hiz,
                    int koyuluk) const override;
-    void etiketBasiYaz(QByteArray& is, const EtiketSahnesi& sahne, int dpi, int hiz, int koyuluk) const override;
+    void etiketBasiYaz(QByteArray& is, const EtiketSahnesi& sahne, int dpi, int hiz,
+                       int koyuluk) const override;
     QByteArray bitmapYaz(const BitmapParcasi& parca) const override;
     QByteArray barkodYaz(const BarkodYerlesimi& yer, const QString& veri) const override;
     QByteArray etiketSonu() const override;

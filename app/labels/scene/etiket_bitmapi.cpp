@@ -2,8 +2,8 @@
 #include "labels/scene/etiket_bitmapi.h"
 #include "core/birimler.h"
 
-#include "printkit/logolar.h"
 #include "labels/scene/sahne_yazisi_cizimi.h"
+#include "printkit/logolar.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,16 +20,20 @@ constexpr int bitmapEsigi = 160;
 uchar noktaDegeri(SahneRengi renk)
 {
     switch (renk) {
-    case SahneRengi::siyah: return 0;
-    case SahneRengi::beyaz: return 255;
-    case SahneRengi::gri: return uchar(sahneGriDegeri);
+    case SahneRengi::siyah:
+        return 0;
+    case SahneRengi::beyaz:
+        return 255;
+    case SahneRengi::gri:
+        return uchar(sahneGriDegeri);
     }
     return 0;
 }
 
 // The canvas of a text item: its box in dots, the supersampling factor and the part that is drawn,
 // the top-left tuvalW × tuvalH dots that can land on the page.
-struct YaziTuvali {
+struct YaziTuvali
+{
     int kutuW = 1;
     int kutuH = 1;
     int carpan = 1;
@@ -57,7 +61,7 @@ EtiketResmi yaziCiz(const SahneYazisi& oge, int dpi, const YaziTuvali& t)
     QImage tuval(t.tuvalW * n, t.tuvalH * n, QImage::Format_RGB32);
     if (tuval.isNull())
         throw GecersizArgumanHatasi("Etiket yazısı için çizim alanı ayrılamadı.");
-    tuval.fill(oge.ters ? QColor(Qt::black)
+    tuval.fill(oge.ters       ? QColor(Qt::black)
                : oge.griZemin ? QColor(sahneGriDegeri, sahneGriDegeri, sahneGriDegeri)
                               : QColor(Qt::white));
     if (!oge.metin.isEmpty()) {
@@ -76,7 +80,8 @@ void yerlestir(QByteArray& sayfa, int W, int H, const EtiketResmi& parca, int x,
     const int w = std::min(parca.genislik(), W - x);
     const int h = std::min(parca.yukseklik(), H - y);
     for (int j = 0; j < h; ++j) {
-        const uchar* k = reinterpret_cast<const uchar*>(parca.noktalar().constData()) + qsizetype(j) * parca.genislik();
+        const uchar* k =
+            reinterpret_cast<const uchar*>(parca.noktalar().constData()) + qsizetype(j) * parca.genislik();
         uchar* hedef = reinterpret_cast<uchar*>(sayfa.data()) + qsizetype(y + j) * W + x;
         if (degistir)
             std::copy_n(k, w, hedef);
@@ -113,7 +118,9 @@ std::optional<OgeDolgusu> ogeDolgusu(const SahneOgesi& oge, int dpi)
 
 EtiketResmi resmeCevir(const SahneYazisi& oge, int dpi, int carpan)
 {
-    return yaziCiz(oge, dpi, yaziTuvali(oge, dpi, carpan, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+    return yaziCiz(
+        oge, dpi,
+        yaziTuvali(oge, dpi, carpan, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
 }
 
 EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
@@ -125,7 +132,8 @@ EtiketResmi resmeCevir(const SahneResmi& oge, int genislik, int yukseklik)
         return EtiketResmi::bos(std::max(genislik, 0), std::max(yukseklik, 0));
     EtiketResmi::bos(genislik, yukseklik); // refuses sizes no raster may have, before scaling
     // The layout already gave the rectangle the logo's proportions: no aspect correction.
-    const QImage olcekli = resim->scaled(genislik, yukseklik, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage olcekli =
+        resim->scaled(genislik, yukseklik, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (olcekli.isNull())
         throw GecersizArgumanHatasi("Sahnedeki resim çözülemedi.");
     return EtiketResmi::resimden(olcekli);
@@ -150,7 +158,8 @@ std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, in
         } else if (const auto* yazi = std::get_if<SahneYazisi>(&oge)) {
             if (yazi->metin.trimmed().isEmpty() && !yazi->ters)
                 continue;
-            const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, yazi->x, yazi->y, yazi->genislik, yazi->yukseklik);
+            const NoktaDikdortgen r =
+                NoktaDikdortgen::mmden(dpi, yazi->x, yazi->y, yazi->genislik, yazi->yukseklik);
             const int gorunurW = std::min(r.genislik, W - r.x);
             const int gorunurH = std::min(r.yukseklik, H - r.y);
             if (gorunurW <= 0 || gorunurH <= 0)
@@ -161,11 +170,14 @@ std::optional<BitmapParcasi> etiketBitmapiOlustur(const EtiketSahnesi& sahne, in
             const bool degistir = yazi->ters || yazi->griZemin;
             yerlestir(sayfa, W, H, yaziCiz(*yazi, dpi, t), r.x, r.y, degistir);
             if (degistir && gorunurW > t.tuvalW)
-                yerlestir(sayfa, W, H, EtiketResmi::bos(gorunurW - t.tuvalW, t.tuvalH), r.x + t.tuvalW, r.y, true);
+                yerlestir(sayfa, W, H, EtiketResmi::bos(gorunurW - t.tuvalW, t.tuvalH), r.x + t.tuvalW, r.y,
+                          true);
             if (degistir && gorunurH > t.tuvalH)
-                yerlestir(sayfa, W, H, EtiketResmi::bos(gorunurW, gorunurH - t.tuvalH), r.x, r.y + t.tuvalH, true);
+                yerlestir(sayfa, W, H, EtiketResmi::bos(gorunurW, gorunurH - t.tuvalH), r.x, r.y + t.tuvalH,
+                          true);
         } else if (const auto* resim = std::get_if<SahneResmi>(&oge)) {
-            const NoktaDikdortgen r = NoktaDikdortgen::mmden(dpi, resim->x, resim->y, resim->genislik, resim->yukseklik);
+            const NoktaDikdortgen r =
+                NoktaDikdortgen::mmden(dpi, resim->x, resim->y, resim->genislik, resim->yukseklik);
             if (r.bosMu())
                 continue;
             yerlestir(sayfa, W, H, resmeCevir(*resim, r.genislik, r.yukseklik), r.x, r.y, false);

@@ -10,7 +10,8 @@
 namespace nuvelo {
 
 // The dots a rule or box fills, and with which colour; none for other items.
-struct OgeDolgusu {
+struct OgeDolgusu
+{
     NoktaDikdortgen dikdortgen;
     SahneRengi renk = SahneRengi::siyah;
     bool operator==(const OgeDolgusu&) const = default;

@@ -2,10 +2,10 @@
 #include "labels/scene/etiket_pdf.h"
 #include "core/birimler.h"
 
-#include "printkit/belge_yapi_taslari.h"
-#include "printkit/logolar.h"
 #include "labels/scene/resim_haritasi.h"
 #include "labels/scene/sahne_cizici.h"
+#include "printkit/belge_yapi_taslari.h"
+#include "printkit/logolar.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -24,7 +24,8 @@ constexpr double kenarPayiMm = 4.0;
 constexpr double filigranPuntosu = 60.0;
 constexpr int pdfCozunurlugu = 1200; // device pixels per inch of the writer's page
 
-class EtiketPdfHatasi : public std::runtime_error {
+class EtiketPdfHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -79,8 +80,8 @@ bool ayniSayfaBicimi(const QPageLayout& a, const QPageLayout& b)
     const auto yakin = [](double x, double y) { return std::abs(x - y) < 1e-6; };
     const QSizeF ab = sayfaBoyutuPt(a), bb = sayfaBoyutuPt(b);
     const QMarginsF ak = sayfaKenarlariPt(a), bk = sayfaKenarlariPt(b);
-    return yakin(ab.width(), bb.width()) && yakin(ab.height(), bb.height()) && yakin(ak.left(), bk.left())
-        && yakin(ak.top(), bk.top()) && yakin(ak.right(), bk.right()) && yakin(ak.bottom(), bk.bottom());
+    return yakin(ab.width(), bb.width()) && yakin(ab.height(), bb.height()) && yakin(ak.left(), bk.left()) &&
+           yakin(ak.top(), bk.top()) && yakin(ak.right(), bk.right()) && yakin(ak.bottom(), bk.bottom());
 }
 
 QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar)
@@ -88,8 +89,8 @@ QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar)
     return sayfaBicimi(ayarlar.etiketGenislikMm * ptMm, ayarlar.etiketYukseklikMm * ptMm);
 }
 
-EtiketSayfaKonumu etiketSayfaKonumu(double genislikMm, double yukseklikMm, double solOfsetMm, double ustOfsetMm,
-                                    const std::optional<QPageLayout>& sayfa)
+EtiketSayfaKonumu etiketSayfaKonumu(double genislikMm, double yukseklikMm, double solOfsetMm,
+                                    double ustOfsetMm, const std::optional<QPageLayout>& sayfa)
 {
     const double m = genislikMm * ptMm;
     const double pay = kenarPayiMm * ptMm;
@@ -108,8 +109,8 @@ QByteArray tekSayfaPdfYaz(QSizeF sayfaPt, const std::function<void(QPainter& boy
         hata(metin);
         throw std::logic_error(metin); // `hata` throws; this is only its safety net
     };
-    if (!(sayfaPt.width() > 0) || !(sayfaPt.height() > 0) || !std::isfinite(sayfaPt.width())
-        || !std::isfinite(sayfaPt.height()))
+    if (!(sayfaPt.width() > 0) || !(sayfaPt.height() > 0) || !std::isfinite(sayfaPt.width()) ||
+        !std::isfinite(sayfaPt.height()))
         dur(metinler.boyut);
     QByteArray pdf;
     QBuffer tampon(&pdf);
@@ -140,19 +141,22 @@ QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& k
             boyaci.save();
             boyaci.translate(konumPt * pikselPt);
             SahneCizici(cizilecek, resimler)
-                .ciz(boyaci, QSizeF(cizilecek.genislikMm() * ptMm * pikselPt, cizilecek.yukseklikMm() * ptMm * pikselPt));
+                .ciz(boyaci, QSizeF(cizilecek.genislikMm() * ptMm * pikselPt,
+                                    cizilecek.yukseklikMm() * ptMm * pikselPt));
             boyaci.restore();
         }
         if (sahne.deneme())
             denemeFiligrani(katalog, filigranPuntosu)
                 .ciz(boyaci, QRectF(0, 0, sayfaPt.width() * pikselPt, sayfaPt.height() * pikselPt));
     };
-    return tekSayfaPdfYaz(sayfaPt, ciz,
-                          {"Etiket sayfasının boyutu geçersiz.", "Etiket sayfası kurulamadı.", "Etiket PDF'i yazılamadı."},
-                          [](const char* metin) { throw EtiketPdfHatasi(metin); });
+    return tekSayfaPdfYaz(
+        sayfaPt, ciz,
+        {"Etiket sayfasının boyutu geçersiz.", "Etiket sayfası kurulamadı.", "Etiket PDF'i yazılamadı."},
+        [](const char* metin) { throw EtiketPdfHatasi(metin); });
 }
 
-QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatalogu katalog, QPageLayout sayfa)
+QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatalogu katalog,
+                                              QPageLayout sayfa)
 {
     const QSizeF boyut = sayfaBoyutuPt(sayfa);
     const QPointF konum((boyut.width() - sahne.genislikMm() * ptMm) / 2,

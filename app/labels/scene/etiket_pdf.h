@@ -3,8 +3,8 @@
 // of a scene for command jobs.
 #pragma once
 
-#include "core/birimler.h"
 #include "core/ayarlar.h"
+#include "core/birimler.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/scene/etiket_sahnesi.h"
 
@@ -22,7 +22,6 @@ class QPainter;
 
 namespace nuvelo {
 
-
 // A page format in points, exactly as given (no snapping to a standard paper size).
 QPageLayout sayfaBicimi(double genislikPt, double yukseklikPt, const QMarginsF& kenarPt = {});
 // Width, height and the four margins compared in points.
@@ -35,7 +34,8 @@ QPageLayout etiketSayfaBicimi(const Ayarlar& ayarlar);
 
 // The texts of a one-page PDF's failures: a size that is not a finite positive number, a page that
 // cannot be set up, a page that cannot be written.
-struct PdfSayfaHatalari {
+struct PdfSayfaHatalari
+{
     const char* boyut;
     const char* kurulum;
     const char* yazma;
@@ -48,10 +48,12 @@ QByteArray tekSayfaPdfYaz(QSizeF sayfaPt, const std::function<void(QPainter& boy
 
 // Builds the one-page PDF of a label: copy number (always 1), and the page format the driver
 // chose or none for the label-sized page.
-using EtiketSayfasiKurucusu = std::function<QCoro::Task<QByteArray>(int kopya, std::optional<QPageLayout> sayfa)>;
+using EtiketSayfasiKurucusu =
+    std::function<QCoro::Task<QByteArray>(int kopya, std::optional<QPageLayout> sayfa)>;
 
 // Where a label lands on its page, in points from the page's top-left corner.
-struct EtiketSayfaKonumu {
+struct EtiketSayfaKonumu
+{
     QSizeF sayfaPt;
     QPointF konumPt; // top-left corner of the label
 
@@ -60,8 +62,8 @@ struct EtiketSayfaKonumu {
 
 // Centred across the page and moved by the left offset, never more than 4 mm beyond either page
 // edge; moved down by the top offset, at most 4 mm up. Without a page the label is the page.
-EtiketSayfaKonumu etiketSayfaKonumu(double genislikMm, double yukseklikMm, double solOfsetMm, double ustOfsetMm,
-                                    const std::optional<QPageLayout>& sayfa);
+EtiketSayfaKonumu etiketSayfaKonumu(double genislikMm, double yukseklikMm, double solOfsetMm,
+                                    double ustOfsetMm, const std::optional<QPageLayout>& sayfa);
 
 // The scene drawn on a page of `sayfaPt` with its top-left corner at `konumPt`: items in order,
 // images that do not decode left out, the "DENEME" watermark over everything on a test scene.
@@ -70,7 +72,8 @@ QByteArray sahneSayfasiYaz(const EtiketSahnesi& sahne, const YaziTipiKatalogu& k
                            QPointF konumPt);
 
 // The scene centred on the page (either distance may be negative on a smaller page).
-QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatalogu katalog, QPageLayout sayfa);
+QCoro::Task<QByteArray> ortaliSahnePdfOlustur(EtiketSahnesi sahne, YaziTipiKatalogu katalog,
+                                              QPageLayout sayfa);
 
 // Page builder of a ready scene: centred on the page it is given, else on the label's own page.
 EtiketSayfasiKurucusu sahneSayfaUretici(EtiketSahnesi sahne, YaziTipiKatalogu katalog, Ayarlar ayarlar);

@@ -35,10 +35,14 @@ void boyutDenetle(int genislik, int yukseklik)
 {
     if (genislik < 0 || yukseklik < 0)
         throw GecersizArgumanHatasi(QStringLiteral("Etiket resmi boyutu geçersiz: %1 × %2 nokta.")
-                                        .arg(genislik).arg(yukseklik).toStdString());
+                                        .arg(genislik)
+                                        .arg(yukseklik)
+                                        .toStdString());
     if (qint64(genislik) * yukseklik > EtiketResmi::enFazlaNokta)
         throw GecersizArgumanHatasi(QStringLiteral("Etiket resmi çok büyük: %1 × %2 nokta.")
-                                        .arg(genislik).arg(yukseklik).toStdString());
+                                        .arg(genislik)
+                                        .arg(yukseklik)
+                                        .toStdString());
 }
 
 inline uchar griDegeri(uint r, uint g, uint b, uint a)
@@ -84,15 +88,15 @@ QByteArray kutuylaKucult(int w, int hgt, int kat, const SatirToplami& satirTopla
         for (int i = 0; i < yeniW; ++i) {
             const int sutunSayisi = std::min(i * kat + kat, w) - i * kat;
             const qint64 kapsanan = qint64(satirSayisi) * sutunSayisi;
-            h[qsizetype(j) * yeniW + i] = uchar((toplam[size_t(i)] + (alan - kapsanan) * 255 + alan / 2) / alan);
+            h[qsizetype(j) * yeniW + i] =
+                uchar((toplam[size_t(i)] + (alan - kapsanan) * 255 + alan / 2) / alan);
         }
     }
     return sonuc;
 }
 
 // Adds a row of w values, read by deger(x), to the sums of its kat-wide cells.
-template <typename Deger>
-void hucrelereEkle(int w, int kat, qint64* toplam, const Deger& deger)
+template <typename Deger> void hucrelereEkle(int w, int kat, qint64* toplam, const Deger& deger)
 {
     int x0 = 0, i = 0;
     // The factor the label road draws at gets a loop the compiler can unroll.
@@ -119,7 +123,8 @@ QByteArray ucteBireKucult(const QImage& resim)
     auto* h = reinterpret_cast<uchar*>(sonuc.data());
     const auto gri = [](QRgb p) -> uint {
         const uint b = p & 0xFFu;
-        return ((p ^ (b * 0x010101u)) & 0xFFFFFFu) == 0 ? b : griDegeri(uint(qRed(p)), uint(qGreen(p)), b, 255);
+        return ((p ^ (b * 0x010101u)) & 0xFFFFFFu) == 0 ? b
+                                                        : griDegeri(uint(qRed(p)), uint(qGreen(p)), b, 255);
     };
     // Three pixels of one colour, white or black most of all, in one comparison.
     const auto ucGri = [&gri](const QRgb* p) -> uint {
@@ -218,7 +223,8 @@ EtiketResmi EtiketResmi::griden(int genislik, int yukseklik, QByteArray noktalar
     boyutDenetle(genislik, yukseklik);
     if (noktalar.size() != qsizetype(genislik) * yukseklik)
         throw GecersizArgumanHatasi(QStringLiteral("Gri veri %1 bayt, gereken %2.")
-                                        .arg(noktalar.size()).arg(qsizetype(genislik) * yukseklik)
+                                        .arg(noktalar.size())
+                                        .arg(qsizetype(genislik) * yukseklik)
                                         .toStdString());
     return {genislik, yukseklik, std::move(noktalar)};
 }
@@ -229,7 +235,9 @@ EtiketResmi EtiketResmi::rgbadanOlustur(int genislik, int yukseklik, QByteArrayV
     const qsizetype gereken = qsizetype(genislik) * yukseklik * 4;
     if (rgba.size() < gereken)
         throw GecersizArgumanHatasi(QStringLiteral("RGBA verisi kısa: %1 bayt, gereken %2.")
-                                        .arg(rgba.size()).arg(gereken).toStdString());
+                                        .arg(rgba.size())
+                                        .arg(gereken)
+                                        .toStdString());
     QByteArray noktalar(qsizetype(genislik) * yukseklik, Qt::Uninitialized);
     const auto* k = reinterpret_cast<const uchar*>(rgba.data());
     auto* h = reinterpret_cast<uchar*>(noktalar.data());
@@ -279,7 +287,8 @@ EtiketResmi EtiketResmi::resimden(const QImage& resim)
 EtiketResmi EtiketResmi::kucult(int kat) const
 {
     if (kat < 1)
-        throw GecersizArgumanHatasi(QStringLiteral("kat: 1 veya daha büyük olmalı. (%1)").arg(kat).toStdString());
+        throw GecersizArgumanHatasi(
+            QStringLiteral("kat: 1 veya daha büyük olmalı. (%1)").arg(kat).toStdString());
     if (kat == 1)
         return *this;
     const auto* k = reinterpret_cast<const uchar*>(noktalar_.constData());
@@ -287,13 +296,15 @@ EtiketResmi EtiketResmi::kucult(int kat) const
         const uchar* satir = k + qsizetype(y) * genislik_;
         hucrelereEkle(genislik_, kat, toplam, [satir](int x) { return satir[x]; });
     });
-    return {int((qint64(genislik_) + kat - 1) / kat), int((qint64(yukseklik_) + kat - 1) / kat), std::move(sonuc)};
+    return {int((qint64(genislik_) + kat - 1) / kat), int((qint64(yukseklik_) + kat - 1) / kat),
+            std::move(sonuc)};
 }
 
 EtiketResmi EtiketResmi::resimdenKucult(const QImage& resim, int kat)
 {
     if (kat < 1)
-        throw GecersizArgumanHatasi(QStringLiteral("kat: 1 veya daha büyük olmalı. (%1)").arg(kat).toStdString());
+        throw GecersizArgumanHatasi(
+            QStringLiteral("kat: 1 veya daha büyük olmalı. (%1)").arg(kat).toStdString());
     if (resim.format() != QImage::Format_RGB32 && resim.format() != QImage::Format_ARGB32)
         return resimden(resim).kucult(kat);
     boyutDenetle(resim.width(), resim.height());
@@ -382,7 +393,8 @@ QByteArray EtiketResmi::pdfeCevir(const QPageLayout& sayfa) const
         QPdfWriter yazici(&tampon);
         yazici.setCreator(QStringLiteral("Nuvelo"));
         yazici.setResolution(1200);
-        const QPageLayout duzen(sayfa.pageSize(), sayfa.orientation(), QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        const QPageLayout duzen(sayfa.pageSize(), sayfa.orientation(), QMarginsF(0, 0, 0, 0),
+                                QPageLayout::Point);
         yazici.setPageLayout(duzen);
         QPainter boya(&yazici);
         boya.setRenderHint(QPainter::LosslessImageRendering);

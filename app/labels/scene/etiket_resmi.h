@@ -18,7 +18,8 @@ namespace nuvelo {
 
 // A value handed to a raster operation that it cannot work with (short pixel data, a factor
 // below 1, an undecodable image, a raster too large to allocate).
-class GecersizArgumanHatasi : public std::runtime_error {
+class GecersizArgumanHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -27,7 +28,8 @@ public:
 // finite give 0 and the result is held within ±2^30 so that no caller overflows an int with it.
 int nokta(int dpi, double mm);
 
-struct NoktaDikdortgen {
+struct NoktaDikdortgen
+{
     int x = 0;
     int y = 0;
     int genislik = 0;
@@ -47,7 +49,8 @@ struct NoktaDikdortgen {
 size_t qHash(const NoktaDikdortgen& d, size_t tohum = 0) noexcept;
 
 // One 1-bit part of a label for the command-mode jobs (1 = black, MSB = leftmost dot).
-class BitmapParcasi {
+class BitmapParcasi
+{
 public:
     BitmapParcasi(NoktaDikdortgen konum, QByteArray bitler);
 
@@ -61,7 +64,8 @@ public:
 private:
     NoktaDikdortgen konum_;
     QByteArray bitler_;
-    struct TersBitler {
+    struct TersBitler
+    {
         std::once_flag yapildi;
         QByteArray bitler;
     };
@@ -70,7 +74,8 @@ private:
 };
 
 // A grey raster of one label or one scene item: 0 black, 255 white, row by row from the top left.
-class EtiketResmi {
+class EtiketResmi
+{
 public:
     // Rasters above this many dots are refused: a 1 m² label at 600 dpi stays well inside it,
     // a scene with a nonsensical size does not take the machine's memory.

@@ -33,9 +33,15 @@ QString metin(YaziDondurme deger)
     return QStringLiteral("YaziDondurme.") + QLatin1String(adlar[int(deger)]);
 }
 
-QString metin(BarkodTuru) { return QStringLiteral("BarkodTuru.code128"); }
+QString metin(BarkodTuru)
+{
+    return QStringLiteral("BarkodTuru.code128");
+}
 
-QString metin(YaziTipi deger) { return yaziTipiMetni(deger); }
+QString metin(YaziTipi deger)
+{
+    return yaziTipiMetni(deger);
+}
 
 namespace {
 
@@ -53,9 +59,13 @@ bool alanVar(double x, double y, double genislik, double yukseklik)
 }
 
 // 0.0 and -0.0 are equal, so they must hash alike.
-size_t realKarma(double d, size_t tohum) { return ::qHash(d == 0 ? 0.0 : d, tohum); }
+size_t realKarma(double d, size_t tohum)
+{
+    return ::qHash(d == 0 ? 0.0 : d, tohum);
+}
 
-class Karma {
+class Karma
+{
 public:
     explicit Karma(size_t tohum) : h_(tohum) {}
     Karma& operator<<(double d) { return ekle(realKarma(d, 0)); }
@@ -64,10 +74,8 @@ public:
     Karma& operator<<(const QString& s) { return ekle(::qHash(s, 0)); }
     Karma& operator<<(const QByteArray& b) { return ekle(::qHash(b, 0)); }
     template <typename T>
-        requires std::is_enum_v<T>
-    Karma& operator<<(T e) { return ekle(::qHash(int(e), 0)); }
-    template <typename T>
-    Karma& operator<<(const std::optional<T>& o)
+    requires std::is_enum_v<T> Karma& operator<<(T e) { return ekle(::qHash(int(e), 0)); }
+    template <typename T> Karma& operator<<(const std::optional<T>& o)
     {
         if (!o)
             return ekle(0x9e3779b9u);
@@ -101,7 +109,8 @@ QString realYaz(double d)
     return s;
 }
 
-class Yazici {
+class Yazici
+{
 public:
     Yazici& operator<<(double d) { return ekle(realYaz(d)); }
     Yazici& operator<<(int i) { return ekle(QString::number(i)); }
@@ -109,10 +118,8 @@ public:
     Yazici& operator<<(const QString& s) { return ekle(s); }
     Yazici& operator<<(const QByteArray& b) { return ekle(QStringLiteral("<%1 bayt>").arg(b.size())); }
     template <typename T>
-        requires std::is_enum_v<T>
-    Yazici& operator<<(T e) { return ekle(metin(e)); }
-    template <typename T>
-    Yazici& operator<<(const std::optional<T>& o)
+    requires std::is_enum_v<T> Yazici& operator<<(T e) { return ekle(metin(e)); }
+    template <typename T> Yazici& operator<<(const std::optional<T>& o)
     {
         if (!o)
             return ekle(QStringLiteral("null"));
@@ -120,7 +127,8 @@ public:
     }
     QString yaz(const char* tur) const
     {
-        return QLatin1String(tur) + QLatin1Char('(') + parcalar_.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return QLatin1String(tur) + QLatin1Char('(') + parcalar_.join(QStringLiteral(", ")) +
+               QLatin1Char(')');
     }
 
 private:
@@ -133,36 +141,32 @@ private:
 };
 
 // Every field in order, for both the hash and the text form.
-template <typename Akis>
-void alanlar(Akis& a, const SahneYazisi& o)
+template <typename Akis> void alanlar(Akis& a, const SahneYazisi& o)
 {
     a << o.x << o.y << o.genislik << o.yukseklik << o.metin << o.yaziTipi << o.punto << o.istenenPunto
-      << o.enKucukPunto << o.yatayHiza << o.dikeyHiza << o.enFazlaSatir << o.kirp << o.tekSatir << o.harfAraligi
-      << o.icBoslukX << o.icBoslukY << o.ters << o.griZemin << o.dondurme << o.yaziAilesi << o.rol;
+      << o.enKucukPunto << o.yatayHiza << o.dikeyHiza << o.enFazlaSatir << o.kirp << o.tekSatir
+      << o.harfAraligi << o.icBoslukX << o.icBoslukY << o.ters << o.griZemin << o.dondurme << o.yaziAilesi
+      << o.rol;
 }
-template <typename Akis>
-void alanlar(Akis& a, const SahneCizgisi& o)
+template <typename Akis> void alanlar(Akis& a, const SahneCizgisi& o)
 {
     a << o.x << o.y << o.uzunluk << o.kalinlik << o.yatay << o.renk;
 }
-template <typename Akis>
-void alanlar(Akis& a, const SahneKutusu& o)
+template <typename Akis> void alanlar(Akis& a, const SahneKutusu& o)
 {
     a << o.x << o.y << o.genislik << o.yukseklik << o.renk << o.cerceve;
 }
-template <typename Akis>
-void alanlar(Akis& a, const SahneBarkodu& o)
+template <typename Akis> void alanlar(Akis& a, const SahneBarkodu& o)
 {
-    a << o.x << o.y << o.genislik << o.yukseklik << o.tur << o.veri << o.modulMm << o.solBosluk << o.yaziGoster;
+    a << o.x << o.y << o.genislik << o.yukseklik << o.tur << o.veri << o.modulMm << o.solBosluk
+      << o.yaziGoster;
 }
-template <typename Akis>
-void alanlar(Akis& a, const SahneResmi& o)
+template <typename Akis> void alanlar(Akis& a, const SahneResmi& o)
 {
     a << o.x << o.y << o.genislik << o.yukseklik << o.resim << o.pikselGenislik << o.pikselYukseklik;
 }
 
-template <typename T>
-size_t ogeKarmasi(const T& o, size_t tohum, int tur)
+template <typename T> size_t ogeKarmasi(const T& o, size_t tohum, int tur)
 {
     Karma k(tohum);
     k << tur;
@@ -184,7 +188,8 @@ QRectF ogeAlani(const SahneOgesi& oge)
         [](const auto& o) -> QRectF {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, SahneCizgisi>)
-                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik) : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
+                return o.yatay ? QRectF(o.x, o.y, o.uzunluk, o.kalinlik)
+                               : QRectF(o.x, o.y, o.kalinlik, o.uzunluk);
             else
                 return QRectF(o.x, o.y, o.genislik, o.yukseklik);
         },
@@ -204,27 +209,44 @@ bool ogeBos(const SahneOgesi& oge)
         oge);
 }
 
-EtiketSahnesi::EtiketSahnesi(double genislikMm, double yukseklikMm, std::vector<SahneOgesi> ogeler, bool deneme)
-    : genislikMm_(genislikMm),
-      yukseklikMm_(yukseklikMm),
-      ogeler_(std::make_shared<const std::vector<SahneOgesi>>(std::move(ogeler))),
-      deneme_(deneme)
+EtiketSahnesi::EtiketSahnesi(double genislikMm, double yukseklikMm, std::vector<SahneOgesi> ogeler,
+                             bool deneme)
+    : genislikMm_(genislikMm), yukseklikMm_(yukseklikMm),
+      ogeler_(std::make_shared<const std::vector<SahneOgesi>>(std::move(ogeler))), deneme_(deneme)
 {
 }
 
-bool EtiketSahnesi::bos() const { return !alanVar(0, 0, genislikMm_, yukseklikMm_); }
+bool EtiketSahnesi::bos() const
+{
+    return !alanVar(0, 0, genislikMm_, yukseklikMm_);
+}
 
 bool EtiketSahnesi::operator==(const EtiketSahnesi& diger) const
 {
-    return genislikMm_ == diger.genislikMm_ && yukseklikMm_ == diger.yukseklikMm_ && deneme_ == diger.deneme_ &&
-           (ogeler_ == diger.ogeler_ || *ogeler_ == *diger.ogeler_);
+    return genislikMm_ == diger.genislikMm_ && yukseklikMm_ == diger.yukseklikMm_ &&
+           deneme_ == diger.deneme_ && (ogeler_ == diger.ogeler_ || *ogeler_ == *diger.ogeler_);
 }
 
-size_t qHash(const SahneYazisi& oge, size_t tohum) { return ogeKarmasi(oge, tohum, 0); }
-size_t qHash(const SahneCizgisi& oge, size_t tohum) { return ogeKarmasi(oge, tohum, 1); }
-size_t qHash(const SahneKutusu& oge, size_t tohum) { return ogeKarmasi(oge, tohum, 2); }
-size_t qHash(const SahneBarkodu& oge, size_t tohum) { return ogeKarmasi(oge, tohum, 3); }
-size_t qHash(const SahneResmi& oge, size_t tohum) { return ogeKarmasi(oge, tohum, 4); }
+size_t qHash(const SahneYazisi& oge, size_t tohum)
+{
+    return ogeKarmasi(oge, tohum, 0);
+}
+size_t qHash(const SahneCizgisi& oge, size_t tohum)
+{
+    return ogeKarmasi(oge, tohum, 1);
+}
+size_t qHash(const SahneKutusu& oge, size_t tohum)
+{
+    return ogeKarmasi(oge, tohum, 2);
+}
+size_t qHash(const SahneBarkodu& oge, size_t tohum)
+{
+    return ogeKarmasi(oge, tohum, 3);
+}
+size_t qHash(const SahneResmi& oge, size_t tohum)
+{
+    return ogeKarmasi(oge, tohum, 4);
+}
 
 size_t qHash(const SahneOgesi& oge, size_t tohum)
 {
@@ -259,7 +281,8 @@ QString metin(const EtiketSahnesi& sahne)
         ogeler << metin(oge);
     return QStringLiteral("EtiketSahnesi(%1×%2, deneme=%3, [%4])")
         .arg(realYaz(sahne.genislikMm()), realYaz(sahne.yukseklikMm()),
-             sahne.deneme() ? QStringLiteral("true") : QStringLiteral("false"), ogeler.join(QStringLiteral(", ")));
+             sahne.deneme() ? QStringLiteral("true") : QStringLiteral("false"),
+             ogeler.join(QStringLiteral(", ")));
 }
 
 } // namespace nuvelo

@@ -37,35 +37,37 @@ inline constexpr int sahneGriDegeri = 184;
 inline constexpr int resimYerTutucuGriDegeri = 221;
 
 // A text in a box.
-struct SahneYazisi {
-    double x = 0;          // mm, left edge of the box
-    double y = 0;          // mm, top edge
-    double genislik = 0;   // mm
-    double yukseklik = 0;  // mm
-    QString metin{};       // may hold "\n"
+struct SahneYazisi
+{
+    double x = 0;         // mm, left edge of the box
+    double y = 0;         // mm, top edge
+    double genislik = 0;  // mm
+    double yukseklik = 0; // mm
+    QString metin{};      // may hold "\n"
     YaziTipi yaziTipi = YaziTipi::normal;
-    double punto = 10;        // pt, the size drawn
-    double istenenPunto = 10; // pt, the size the layout asked for before fitting
+    double punto = 10;                    // pt, the size drawn
+    double istenenPunto = 10;             // pt, the size the layout asked for before fitting
     std::optional<double> enKucukPunto{}; // pt, the smallest size fitting could use
     YatayHiza yatayHiza = YatayHiza::sol;
     DikeyHiza dikeyHiza = DikeyHiza::ust;
     std::optional<int> enFazlaSatir{}; // lines of a wrapping text; none: unlimited
-    bool kirp = false;     // one line, cut at the box
-    bool tekSatir = false; // one line
-    double harfAraligi = 0; // pt after every character
-    double icBoslukX = 0;   // mm, left and right
-    double icBoslukY = 0;   // mm, top and bottom
-    bool ters = false;      // black box, white text
-    bool griZemin = false;  // grey box behind black text (not with ters)
+    bool kirp = false;                 // one line, cut at the box
+    bool tekSatir = false;             // one line
+    double harfAraligi = 0;            // pt after every character
+    double icBoslukX = 0;              // mm, left and right
+    double icBoslukY = 0;              // mm, top and bottom
+    bool ters = false;                 // black box, white text
+    bool griZemin = false;             // grey box behind black text (not with ters)
     YaziDondurme dondurme = YaziDondurme::yok;
     QString yaziAilesi = varsayilanYaziTipiKimligi; // font id
-    std::optional<QString> rol{}; // shipment field shown, "baslik" for a title
+    std::optional<QString> rol{};                   // shipment field shown, "baslik" for a title
 
     bool operator==(const SahneYazisi&) const = default;
 };
 
 // A straight rule; drawn black in every output.
-struct SahneCizgisi {
+struct SahneCizgisi
+{
     double x = 0;        // mm
     double y = 0;        // mm
     double uzunluk = 0;  // mm, along x when yatay, else along y
@@ -77,7 +79,8 @@ struct SahneCizgisi {
 };
 
 // A filled rectangle (filled whole; frames are built from boxes or rules).
-struct SahneKutusu {
+struct SahneKutusu
+{
     double x = 0;         // mm
     double y = 0;         // mm
     double genislik = 0;  // mm
@@ -89,7 +92,8 @@ struct SahneKutusu {
 };
 
 // A Code 128 symbol drawn to fill its rectangle, without a readable line.
-struct SahneBarkodu {
+struct SahneBarkodu
+{
     double x = 0;         // mm, left edge of the bars
     double y = 0;         // mm, top edge of the bars
     double genislik = 0;  // mm, module count × modulMm
@@ -104,7 +108,8 @@ struct SahneBarkodu {
 };
 
 // A raster image (the label logo), stretched to its rectangle.
-struct SahneResmi {
+struct SahneResmi
+{
     double x = 0;         // mm
     double y = 0;         // mm
     double genislik = 0;  // mm
@@ -127,7 +132,8 @@ bool ogeBos(const SahneOgesi& oge);
 QRectF ogeAlani(const SahneOgesi& oge);
 
 // One laid-out label. Immutable: its item list is fixed once built; copies share it.
-class EtiketSahnesi {
+class EtiketSahnesi
+{
 public:
     EtiketSahnesi(double genislikMm, double yukseklikMm, std::vector<SahneOgesi> ogeler, bool deneme = false);
 
@@ -164,7 +170,7 @@ QString metin(const EtiketSahnesi& sahne);
 
 } // namespace nuvelo
 
-template <>
-struct std::hash<nuvelo::EtiketSahnesi> {
+template <> struct std::hash<nuvelo::EtiketSahnesi>
+{
     size_t operator()(const nuvelo::EtiketSahnesi& s) const { return nuvelo::qHash(s); }
 };

@@ -14,7 +14,8 @@ namespace {
 // Long enough for any code of this program, short enough that a symbol stays on a label.
 constexpr int enFazlaKarakter = 80;
 
-struct SembolSilici {
+struct SembolSilici
+{
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
 
@@ -30,7 +31,8 @@ std::vector<QRectF> Kod128Sembolu::cubukDikdortgenleri(const QRectF& alan) const
     const double modul = alan.width() / modulSayisi;
     sonuc.reserve(cubuklar.size());
     for (const Kod128Cubugu& c : cubuklar)
-        sonuc.emplace_back(alan.left() + c.baslangicModul * modul, alan.top(), c.genislikModul * modul, alan.height());
+        sonuc.emplace_back(alan.left() + c.baslangicModul * modul, alan.top(), c.genislikModul * modul,
+                           alan.height());
     return sonuc;
 }
 
@@ -39,12 +41,14 @@ Kod128Sembolu kod128Kodla(const QString& veri)
     if (veri.isEmpty())
         throw Kod128Hatasi(QStringLiteral("Barkod verisi boş."));
     if (veri.size() > enFazlaKarakter)
-        throw Kod128Hatasi(QStringLiteral("Barkod verisi çok uzun (en fazla %1 karakter).").arg(enFazlaKarakter));
+        throw Kod128Hatasi(
+            QStringLiteral("Barkod verisi çok uzun (en fazla %1 karakter).").arg(enFazlaKarakter));
     for (const QChar c : veri)
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            throw Kod128Hatasi(QStringLiteral("Barkod verisinde kullanılamayan karakter: \"%1\". Barkoda yalnızca "
-                                              "İngilizce harfler, rakamlar ve işaretler yazılabilir.")
-                                   .arg(c));
+            throw Kod128Hatasi(
+                QStringLiteral("Barkod verisinde kullanılamayan karakter: \"%1\". Barkoda yalnızca "
+                               "İngilizce harfler, rakamlar ve işaretler yazılabilir.")
+                    .arg(c));
 
     std::unique_ptr<zint_symbol, SembolSilici> sembol(ZBarcode_Create());
     if (!sembol)
@@ -59,7 +63,8 @@ Kod128Sembolu kod128Kodla(const QString& veri)
     const int sonuc = ZBarcode_Encode_and_Buffer_Vector(
         sembol.get(), reinterpret_cast<const unsigned char*>(baytlar.constData()), int(baytlar.size()), 0);
     if (sonuc >= ZINT_ERROR || !sembol->vector || sembol->width <= 0)
-        throw Kod128Hatasi(QStringLiteral("Barkod oluşturulamadı: %1").arg(QString::fromLatin1(sembol->errtxt)));
+        throw Kod128Hatasi(
+            QStringLiteral("Barkod oluşturulamadı: %1").arg(QString::fromLatin1(sembol->errtxt)));
 
     Kod128Sembolu s;
     s.veri = veri;
@@ -71,8 +76,9 @@ Kod128Sembolu kod128Kodla(const QString& veri)
             continue;
         s.cubuklar.push_back({int(std::lround(r->x / modul)), int(std::lround(r->width / modul))});
     }
-    std::sort(s.cubuklar.begin(), s.cubuklar.end(),
-              [](const Kod128Cubugu& a, const Kod128Cubugu& b) { return a.baslangicModul < b.baslangicModul; });
+    std::sort(s.cubuklar.begin(), s.cubuklar.end(), [](const Kod128Cubugu& a, const Kod128Cubugu& b) {
+        return a.baslangicModul < b.baslangicModul;
+    });
     return s;
 }
 

@@ -11,13 +11,15 @@
 namespace nuvelo {
 
 // Data that Code 128 cannot carry here (empty, not printable ASCII, too long) or a zint failure.
-class Kod128Hatasi : public std::runtime_error {
+class Kod128Hatasi : public std::runtime_error
+{
 public:
     explicit Kod128Hatasi(const QString& mesaj);
 };
 
 // One black bar: where it starts and how wide it is, in modules from the symbol's left edge.
-struct Kod128Cubugu {
+struct Kod128Cubugu
+{
     int baslangicModul = 0;
     int genislikModul = 0;
     bool operator==(const Kod128Cubugu&) const = default;
@@ -25,7 +27,8 @@ struct Kod128Cubugu {
 
 // An encoded symbol: its total width in modules (zint's symbol width: start, data, check and stop
 // characters, no quiet zone) and its black bars from left to right.
-struct Kod128Sembolu {
+struct Kod128Sembolu
+{
     QString veri;
     int modulSayisi = 0;
     std::vector<Kod128Cubugu> cubuklar;

@@ -28,8 +28,8 @@ double sayiOku(const QString& metin)
 
 std::optional<QRegularExpressionMatch> mediaBoxBul(QByteArrayView parca)
 {
-    static const QRegularExpression desen(QStringLiteral(
-        R"(/MediaBox\s*\[\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s*\])"));
+    static const QRegularExpression desen(
+        QStringLiteral(R"(/MediaBox\s*\[\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s*\])"));
     // Latin-1 keeps one character per byte, whatever binary streams lie around the box.
     QRegularExpressionMatch eslesme = desen.match(QString::fromLatin1(parca));
     if (!eslesme.hasMatch())
@@ -43,7 +43,8 @@ int guvenliCarpan(int dpi, const PdfSayfaBoyutu& boyut, QSizeF sayfaPt)
 {
     int n = ornekCarpaniSec(dpi, boyut.genislikMm, boyut.yukseklikMm, 3);
     if (sayfaPt.isValid() && !sayfaPt.isEmpty())
-        n = std::min(n, ornekCarpaniSec(dpi, sayfaPt.width() * mmInc / ptInc, sayfaPt.height() * mmInc / ptInc, 3));
+        n = std::min(
+            n, ornekCarpaniSec(dpi, sayfaPt.width() * mmInc / ptInc, sayfaPt.height() * mmInc / ptInc, 3));
     const double pikselW = std::ceil(ptdenNoktaKesir(sayfaPt.width(), dpi) * n);
     const double pikselH = std::ceil(ptdenNoktaKesir(sayfaPt.height(), dpi) * n);
     if (!(pikselW * pikselH * 4 <= 4.0 * EtiketResmi::enFazlaNokta))
@@ -55,7 +56,8 @@ int guvenliCarpan(int dpi, const PdfSayfaBoyutu& boyut, QSizeF sayfaPt)
 
 std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
 {
-    std::optional<QRegularExpressionMatch> eslesme = mediaBoxBul(QByteArrayView(pdf).first(std::min(pdf.size(), aramaBoyu)));
+    std::optional<QRegularExpressionMatch> eslesme =
+        mediaBoxBul(QByteArrayView(pdf).first(std::min(pdf.size(), aramaBoyu)));
     if (!eslesme && pdf.size() > aramaBoyu)
         eslesme = mediaBoxBul(QByteArrayView(pdf).last(aramaBoyu));
     if (!eslesme)
@@ -72,7 +74,8 @@ std::optional<PdfSayfaBoyutu> pdfSayfaBoyutuOku(const QByteArray& pdf)
 namespace {
 
 // The PDF's first page, opened, with the supersampling factor it is drawn at.
-struct AcikSayfa {
+struct AcikSayfa
+{
     std::unique_ptr<platform::PdfBelgesi> belge;
     std::unique_ptr<platform::PdfSayfasi> sayfa;
     int carpan = 1;

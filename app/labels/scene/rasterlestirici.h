@@ -14,18 +14,21 @@
 namespace nuvelo {
 
 // A page box number in a PDF that is not a real number (for instance "1.2.3").
-class PdfSayiHatasi : public std::runtime_error {
+class PdfSayiHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The PDF could not be opened or its first page could not be drawn.
-class PdfRasterHatasi : public std::runtime_error {
+class PdfRasterHatasi : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
-struct PdfSayfaBoyutu {
+struct PdfSayfaBoyutu
+{
     double genislikMm = 0;
     double yukseklikMm = 0;
     bool operator==(const PdfSayfaBoyutu&) const = default;

@@ -14,7 +14,8 @@ namespace nuvelo {
 // Map from an image item's byte object to its decoded image. Keyed by the identity of the byte
 // buffer (copies of a QByteArray share it), not by content, so a look-up never hashes a logo.
 // Holds a copy of each key, which keeps the buffer, and so the key, alive.
-class ResimHaritasi {
+class ResimHaritasi
+{
 public:
     void ekle(const QByteArray& baytlar, const QImage& resim);
     // The decoded image of exactly these bytes, or null.
@@ -22,7 +23,8 @@ public:
     int boyut() const { return int(girdiler_.size()); }
 
 private:
-    struct Girdi {
+    struct Girdi
+    {
         QByteArray baytlar;
         QImage resim;
     };

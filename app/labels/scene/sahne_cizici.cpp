@@ -15,9 +15,12 @@ namespace {
 QColor renk(SahneRengi r)
 {
     switch (r) {
-    case SahneRengi::siyah: return Qt::black;
-    case SahneRengi::beyaz: return Qt::white;
-    case SahneRengi::gri: return QColor(sahneGriDegeri, sahneGriDegeri, sahneGriDegeri);
+    case SahneRengi::siyah:
+        return Qt::black;
+    case SahneRengi::beyaz:
+        return Qt::white;
+    case SahneRengi::gri:
+        return QColor(sahneGriDegeri, sahneGriDegeri, sahneGriDegeri);
     }
     return Qt::black;
 }
@@ -97,7 +100,8 @@ void SahneCizici::ciz(QPainter& boyaci, const QSizeF& boyut) const
                                              : QSizeF(cizgi->kalinlik * s, cizgi->uzunluk * s);
             boyaci.fillRect(QRectF(QPointF(cizgi->x * s, cizgi->y * s), olcu), Qt::black);
         } else if (const auto* kutu = std::get_if<SahneKutusu>(&oge)) {
-            boyaci.fillRect(QRectF(kutu->x * s, kutu->y * s, kutu->genislik * s, kutu->yukseklik * s), renk(kutu->renk));
+            boyaci.fillRect(QRectF(kutu->x * s, kutu->y * s, kutu->genislik * s, kutu->yukseklik * s),
+                            renk(kutu->renk));
         } else if (const auto* barkod = std::get_if<SahneBarkodu>(&oge)) {
             barkodCiz(boyaci, *barkod,
                       QRectF(barkod->x * s, barkod->y * s, barkod->genislik * s, barkod->yukseklik * s));

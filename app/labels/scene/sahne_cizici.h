@@ -10,7 +10,8 @@ class QPainter;
 
 namespace nuvelo {
 
-class SahneCizici {
+class SahneCizici
+{
 public:
     // `resimler` holds the decoded images of the scene's image items; the painter keeps a copy
     // (cheap, shared) and remembers how many it held.

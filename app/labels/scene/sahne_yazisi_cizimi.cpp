@@ -2,9 +2,9 @@
 #include "labels/scene/sahne_yazisi_cizimi.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLine>
-#include <QFontMetricsF>
 #include <QTextOption>
 
 #include <atomic>
@@ -18,7 +18,10 @@ constexpr double satirYuksekligiCarpani = 1.2;
 // Width a text that must not wrap is laid out at; line breaks in the text still start lines.
 constexpr double sarmasizGenislik = 1'000'000;
 
-bool pozitif(double d) { return std::isfinite(d) && d > 0; }
+bool pozitif(double d)
+{
+    return std::isfinite(d) && d > 0;
+}
 
 // A font object of the paragraph's own, never a copy of the catalogue's: copies of a QFont share
 // its private data, whose engine cache is filled lazily and is not safe to fill from two threads
@@ -100,8 +103,8 @@ YaziParagrafi::YaziParagrafi(const QString& metin, const OlcekliYaziTipi& yazi, 
         satirGenisliginiAyarla(satir, alanGenisligi, cikinti);
         const double bosluk = (satirYuksekligi - (satir.ascent() + satir.descent())) / 2;
         // A slanted last glyph is kept inside the box when the line has room for it.
-        const double murekkep = satir.naturalTextWidth() <= alanGenisligi ? satir.naturalTextWidth()
-                                                                          : satir.horizontalAdvance();
+        const double murekkep =
+            satir.naturalTextWidth() <= alanGenisligi ? satir.naturalTextWidth() : satir.horizontalAdvance();
         const double x = genislik >= sarmasizGenislik ? 0 : (alanGenisligi - murekkep) * hizaPayi;
         satir.setPosition(QPointF(x, satirSayisi_ * satirYuksekligi + bosluk));
         enUzun = std::max(enUzun, satir.horizontalAdvance());
@@ -133,7 +136,8 @@ namespace {
 // Where a scene text's paragraph goes in the area: the top-left corner of its box on the area
 // (solX, ustY) and the box's sides; for a rotated text the box is the turned paragraph, which is
 // paragrafGenisligi × paragrafYuksekligi before it turns.
-struct YaziYeri {
+struct YaziYeri
+{
     std::unique_ptr<YaziParagrafi> paragraf;
     bool dondurulmus = false;
     double solX = 0, ustY = 0;
@@ -166,12 +170,11 @@ std::optional<YaziYeri> yaziYeri(const SahneYazisi& oge, double W, double H, dou
 
     Qt::Alignment hiza = Qt::AlignLeft;
     if (sarar)
-        hiza = oge.yatayHiza == YatayHiza::orta ? Qt::AlignHCenter
+        hiza = oge.yatayHiza == YatayHiza::orta  ? Qt::AlignHCenter
                : oge.yatayHiza == YatayHiza::sag ? Qt::AlignRight
-                                                  : Qt::AlignLeft;
+                                                 : Qt::AlignLeft;
 
-    auto paragraf =
-        yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik);
+    auto paragraf = yaziParagrafiKur(oge, satirSiniri, hiza, p, sarar ? aw : sarmasizGenislik);
     const double paragrafGenisligi = sarar ? aw : paragraf->enUzunSatir();
     const double paragrafYuksekligi = paragraf->yukseklik();
     const double kutuGenisligi = dondurulmus ? paragrafYuksekligi : paragrafGenisligi;
@@ -187,8 +190,8 @@ std::optional<YaziYeri> yaziYeri(const SahneYazisi& oge, double W, double H, dou
         oy /= 2;
     else
         oy = 0;
-    return YaziYeri{std::move(paragraf), dondurulmus, icX + ox, icY + oy, kutuGenisligi, kutuYuksekligi,
-                    paragrafGenisligi, paragrafYuksekligi};
+    return YaziYeri{std::move(paragraf), dondurulmus,    icX + ox,          icY + oy,
+                    kutuGenisligi,       kutuYuksekligi, paragrafGenisligi, paragrafYuksekligi};
 }
 
 } // namespace

@@ -25,7 +25,8 @@ OlcekliYaziTipi sahneYaziTipi(const SahneYazisi& oge, double pikselBoyut);
 // limit of lines. Letter spacing is given in pixels. A line breaks where its advance width would
 // pass `genislik`, as layouts measure; it is aligned within `genislik` itself, so a right-aligned or
 // centred line never reaches past it for the slant of its last glyph.
-class YaziParagrafi {
+class YaziParagrafi
+{
 public:
     YaziParagrafi(const QString& metin, const OlcekliYaziTipi& yazi, double harfAraligiPiksel,
                   std::optional<int> satirSiniri, Qt::Alignment hiza, double genislik);

@@ -3,17 +3,17 @@
 #include "core/bicimlendirici.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "printkit/belge_yapi_taslari.h"
-#include "documents/liste_belgesi.h"
 #include "core/telefon_tutar.h"
+#include "documents/liste_belgesi.h"
+#include "printkit/belge_yapi_taslari.h"
 
+#include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QCoro/QCoroSignal>
 
 #include <algorithm>
 
@@ -133,12 +133,13 @@ ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList
     ic->addWidget(notEtiketi(sayimMetni(liste), icerik));
     aciklama_ = new QLineEdit(icerik);
     aciklama_->setObjectName(QStringLiteral("kes-aciklama"));
-    ic->addWidget(basliklaAlan(QStringLiteral("Açıklama (plaka, otobüs firması, not — belgeye basılır)"), aciklama_, icerik));
+    ic->addWidget(basliklaAlan(QStringLiteral("Açıklama (plaka, otobüs firması, not — belgeye basılır)"),
+                               aciklama_, icerik));
     if (masrafAlani_) {
         masraf_ = new QLineEdit(icerik);
         masraf_->setObjectName(QStringLiteral("kes-masraf"));
-        ic->addWidget(basliklaAlan(QStringLiteral("Masraf (₺) — otobüse ödenen; belgede ÜCRET olarak basılır"), masraf_,
-                                   icerik));
+        ic->addWidget(basliklaAlan(
+            QStringLiteral("Masraf (₺) — otobüse ödenen; belgede ÜCRET olarak basılır"), masraf_, icerik));
         connect(masraf_, &QLineEdit::textChanged, this, &ListeKesmePenceresi::guncelle);
     }
     if (ucretGoster_) {
@@ -152,9 +153,10 @@ ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList
         eksikMasraf_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(turuncu)));
         ic->addWidget(eksikMasraf_);
     }
-    ic->addWidget(notEtiketi(QStringLiteral("Belge A5 olarak fiş yazıcısından basılır. Baskı başarılı olursa liste "
-                                            "kapanır ve bir daha değiştirilemez."),
-                             icerik));
+    ic->addWidget(
+        notEtiketi(QStringLiteral("Belge A5 olarak fiş yazıcısından basılır. Baskı başarılı olursa liste "
+                                  "kapanır ve bir daha değiştirilemez."),
+                   icerik));
     duzen->addWidget(icerik);
     auto* vazgec = dugme(QStringLiteral("Vazgeç"), true, {}, this);
     onay_ = dugme(QStringLiteral("Kes ve yazdır"), false, QStringLiteral("print"), this);
@@ -199,12 +201,14 @@ void ListeKesmePenceresi::guncelle()
     const std::optional<double> toplam = ucretToplami(tutarlar);
     ucret_->setText(toplam ? QStringLiteral("Ücret: ") + paraYaz(*toplam) + QStringLiteral(" ₺")
                            : QStringLiteral("Ücret: girilmemiş (belgeye basılmaz)"));
-    const auto eksik = std::count_if(kalemler_.cbegin(), kalemler_.cend(), [](const ListeKalemi& k) { return !k.masraf; });
+    const auto eksik =
+        std::count_if(kalemler_.cbegin(), kalemler_.cend(), [](const ListeKalemi& k) { return !k.masraf; });
     const bool goster = !masrafAlani_ && eksik > 0;
     eksikMasraf_->setVisible(goster);
-    eksikMasraf_->setText(goster ? QStringLiteral("%1 gönderinin masrafı girilmemiş; toplam girilenlerden hesaplandı.")
-                                       .arg(eksik)
-                                 : QString());
+    eksikMasraf_->setText(
+        goster
+            ? QStringLiteral("%1 gönderinin masrafı girilmemiş; toplam girilenlerden hesaplandı.").arg(eksik)
+            : QString());
 }
 
 ListeSilmePenceresi::ListeSilmePenceresi(const TeslimListesi& liste, QWidget* ust) : QDialog(ust)
@@ -215,18 +219,20 @@ ListeSilmePenceresi::ListeSilmePenceresi(const TeslimListesi& liste, QWidget* us
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(24, 20, 24, 20);
     duzen->addWidget(baslikEtiketi(baslik, this));
-    auto* metin = notEtiketi(liste.gonderiSayisi > 0
-                                 ? QStringLiteral("Liste kaldırılır; içindeki %1 gönderi listesiz kalır (gönderiler "
-                                                  "silinmez).")
-                                       .arg(liste.gonderiSayisi)
-                                 : QStringLiteral("Liste kaldırılır."),
-                             this);
+    auto* metin =
+        notEtiketi(liste.gonderiSayisi > 0
+                       ? QStringLiteral("Liste kaldırılır; içindeki %1 gönderi listesiz kalır (gönderiler "
+                                        "silinmez).")
+                             .arg(liste.gonderiSayisi)
+                       : QStringLiteral("Liste kaldırılır."),
+                   this);
     metin->setMinimumWidth(340);
     duzen->addWidget(metin);
     auto* vazgec = dugme(QStringLiteral("Vazgeç"), true, {}, this);
     auto* sil = dugme(QStringLiteral("Sil"), false, {}, this);
     sil->setObjectName(QStringLiteral("liste-sil-onay"));
-    sil->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }").arg(tema::css(tema::hata)));
+    sil->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }")
+                           .arg(tema::css(tema::hata)));
     vazgec->setAutoDefault(false);
     sil->setAutoDefault(false);
     duzen->addLayout(dugmeSatiri(vazgec, sil));
@@ -237,7 +243,8 @@ ListeSilmePenceresi::ListeSilmePenceresi(const TeslimListesi& liste, QWidget* us
 QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust)
 {
     auto* p = new YeniListePenceresi(ust);
-    auto bekleme = pencereBekle<YeniListePenceresi, QString>(p, [](const YeniListePenceresi& d) { return d.ad(); });
+    auto bekleme =
+        pencereBekle<YeniListePenceresi, QString>(p, [](const YeniListePenceresi& d) { return d.ad(); });
     co_return co_await bekleme;
 }
 
@@ -254,7 +261,8 @@ QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, Teslim
 QCoro::Task<bool> listeSilmeSor(QWidget* ust, TeslimListesi liste)
 {
     auto* p = new ListeSilmePenceresi(liste, ust);
-    auto bekleme = pencereBekle<ListeSilmePenceresi, bool>(p, [](const ListeSilmePenceresi&) { return true; });
+    auto bekleme =
+        pencereBekle<ListeSilmePenceresi, bool>(p, [](const ListeSilmePenceresi&) { return true; });
     co_return (co_await bekleme).value_or(false);
 }
 

@@ -35,8 +35,9 @@ QFrame* kart(const QString& anahtar, const QColor& kenar, QWidget* ust)
 {
     auto* k = new QFrame(ust);
     k->setObjectName(anahtar);
-    k->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
-                         .arg(anahtar, tema::css(kenar)));
+    k->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
+            .arg(anahtar, tema::css(kenar)));
     return k;
 }
 
@@ -93,15 +94,15 @@ QPushButton* icerikDugmesi(const TeslimListesi& l, bool acik, QWidget* ust)
 
 TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, const Ayarlar& ayarlar,
                                              const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
-                                             const QString& sube, std::function<void()> acikListeSayisiniYenile,
-                                             QWidget* ust)
+                                             const QString& sube,
+                                             std::function<void()> acikListeSayisiniYenile, QWidget* ust)
     : QWidget(ust)
 {
     setObjectName(QStringLiteral("teslimListeleriEkrani"));
     QPointer<TeslimListeleriEkrani> self(this);
     TeslimListeleriEkraniDurumu::Pencereler pencereler{
-        [self](TeslimListesi l, QList<ListeKalemi> k, bool masrafAlani, bool ucretGoster)
-            -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+        [self](TeslimListesi l, QList<ListeKalemi> k, bool masrafAlani,
+               bool ucretGoster) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
             if (!self)
                 co_return std::nullopt;
             auto soru = listeKesmeSor(self, std::move(l), std::move(k), masrafAlani, ucretGoster);
@@ -195,9 +196,10 @@ void TeslimListeleriEkrani::ciz()
     }
     duzen->addWidget(bolumBasligi(QStringLiteral("AÇIK LİSTELER"), govde_));
     if (d.acikListeler().isEmpty())
-        duzen->addWidget(bosKart(QStringLiteral("Açık liste yok. Yeni Gönderi ekranındaki İrsaliye kutusundan ya da "
-                                                "yukarıdaki \"Yeni liste\" düğmesinden liste açabilirsiniz."),
-                                 govde_));
+        duzen->addWidget(
+            bosKart(QStringLiteral("Açık liste yok. Yeni Gönderi ekranındaki İrsaliye kutusundan ya da "
+                                   "yukarıdaki \"Yeni liste\" düğmesinden liste açabilirsiniz."),
+                    govde_));
     for (const TeslimListesi& l : d.acikListeler())
         duzen->addWidget(acikListeKarti(l));
     duzen->addSpacing(14);
@@ -241,11 +243,13 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
     QHBoxLayout* ust = kartBasi(k, l);
     QVBoxLayout* d = kartDuzeni(k);
     if (kalmis) {
-        auto* rozet = yazi(QStringLiteral("⚠ ") + tarihSaatYaz(l.acilis) + QStringLiteral(" tarihinden kalmış"), 12, 700,
-                           amber, k);
+        auto* rozet =
+            yazi(QStringLiteral("⚠ ") + tarihSaatYaz(l.acilis) + QStringLiteral(" tarihinden kalmış"), 12,
+                 700, amber, k);
         rozet->setObjectName(QStringLiteral("liste-kalmis-%1").arg(l.id));
-        rozet->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 2px 8px;")
-                                 .arg(tema::css(amber), tema::css(amberZemin)));
+        rozet->setStyleSheet(
+            QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 2px 8px;")
+                .arg(tema::css(amber), tema::css(amberZemin)));
         ust->addWidget(rozet);
     } else {
         ust->addWidget(yazi(QStringLiteral("Açılış ") + l.acilis.toString(QStringLiteral("HH:mm")), 12.5, 400,

@@ -22,8 +22,9 @@ class TeslimListeleriEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    TeslimListeleriEkrani(VeritabaniServisi& veritabani, const Ayarlar& ayarlar, const YaziTipiKatalogu& yaziTipleri,
-                          BaskiServisi& baskiServisi, const QString& sube, std::function<void()> acikListeSayisiniYenile,
+    TeslimListeleriEkrani(VeritabaniServisi& veritabani, const Ayarlar& ayarlar,
+                          const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
+                          const QString& sube, std::function<void()> acikListeSayisiniYenile,
                           QWidget* ust = nullptr);
 
     TeslimListeleriEkraniDurumu& durum() { return *durum_; }

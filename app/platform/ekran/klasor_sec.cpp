@@ -6,7 +6,8 @@
 
 namespace nuvelo {
 
-QCoro::Task<std::optional<QString>> klasorSec(QString baslik, std::optional<QString> baslangic, QString kabulMetni)
+QCoro::Task<std::optional<QString>> klasorSec(QString baslik, std::optional<QString> baslangic,
+                                              QString kabulMetni)
 {
     DosyaPenceresi pencere = dosyaPenceresiKur(baslik, false, kabulMetni, {});
     pencere->setFileMode(QFileDialog::Directory);

@@ -8,6 +8,7 @@ namespace nuvelo {
 
 // Shows the folder dialog titled `baslik`, opened in `baslangic` when given, with `kabulMetni` on
 // its confirm button. Answers the chosen folder, or none when the user cancels.
-QCoro::Task<std::optional<QString>> klasorSec(QString baslik, std::optional<QString> baslangic, QString kabulMetni);
+QCoro::Task<std::optional<QString>> klasorSec(QString baslik, std::optional<QString> baslangic,
+                                              QString kabulMetni);
 
 } // namespace nuvelo

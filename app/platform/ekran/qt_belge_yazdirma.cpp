@@ -26,7 +26,8 @@ QPageLayout duzene(const SayfaOlcusu& s)
                        QPageLayout::Millimeter);
 }
 
-class QtBelgeYazdirma final : public BelgeYazdirmaServisi {
+class QtBelgeYazdirma final : public BelgeYazdirmaServisi
+{
 public:
     std::vector<KuruluYazici> yazicilariListele() override
     {
@@ -61,7 +62,8 @@ public:
             return false;
         std::unique_ptr<PdfBelgesi> belge;
         try {
-            belge = pdfAc(QByteArray(pdf.data(), qsizetype(pdf.size())), {.kenarYumusatma = true, .yaziYumusatma = true});
+            belge = pdfAc(QByteArray(pdf.data(), qsizetype(pdf.size())),
+                          {.kenarYumusatma = true, .yaziYumusatma = true});
         } catch (const PdfModuluHatasi& e) {
             // The job fails as any refused job does; why is in the log.
             qWarning().noquote() << "[nuvelo] Belge yazdırılamadı:" << QString::fromUtf8(e.what());

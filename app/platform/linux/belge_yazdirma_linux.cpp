@@ -14,7 +14,8 @@ namespace {
 
 constexpr double ptYuzdeMm = 72.0 / 2540.0; // points per hundredth of a millimetre
 
-struct BaglantiKapatici {
+struct BaglantiKapatici
+{
     void operator()(http_t* h) const { httpClose(h); }
 };
 using Baglanti = std::unique_ptr<http_t, BaglantiKapatici>;
@@ -24,12 +25,14 @@ Baglanti baglan()
     return Baglanti(zamanlayiciyaBaglan());
 }
 
-struct HedefSilici {
+struct HedefSilici
+{
     void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
 };
 using Hedef = std::unique_ptr<cups_dest_t, HedefSilici>;
 
-struct BilgiSilici {
+struct BilgiSilici
+{
     void operator()(cups_dinfo_t* d) const { cupsFreeDestInfo(d); }
 };
 
@@ -40,7 +43,8 @@ std::string sayi(double deger)
     return tampon;
 }
 
-class CupsBelgeYazdirma final : public BelgeYazdirmaServisi {
+class CupsBelgeYazdirma final : public BelgeYazdirmaServisi
+{
 public:
     std::vector<KuruluYazici> yazicilariListele() override
     {
@@ -53,8 +57,7 @@ public:
         if (sayi == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING &&
             cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
             cupsFreeDests(sayi, hedefler);
-            throw BelgeYazdirmaHatasi(std::string("Yazıcı listesi okunamadı: ") +
-                                      cupsLastErrorString());
+            throw BelgeYazdirmaHatasi(std::string("Yazıcı listesi okunamadı: ") + cupsLastErrorString());
         }
         std::vector<KuruluYazici> liste;
         for (int i = 0; i < sayi; ++i) {
@@ -81,11 +84,11 @@ public:
         if (!bilgi)
             return istenen;
         cups_size_t boyut{};
-        if (!cupsGetDestMediaDefault(http.get(), hedef.get(), bilgi.get(), 0, &boyut) ||
-            boyut.width <= 0 || boyut.length <= 0)
+        if (!cupsGetDestMediaDefault(http.get(), hedef.get(), bilgi.get(), 0, &boyut) || boyut.width <= 0 ||
+            boyut.length <= 0)
             return istenen;
         return {boyut.width * ptYuzdeMm, boyut.length * ptYuzdeMm, boyut.left * ptYuzdeMm,
-                boyut.top * ptYuzdeMm,   boyut.right * ptYuzdeMm, boyut.bottom * ptYuzdeMm};
+                boyut.top * ptYuzdeMm,   boyut.right * ptYuzdeMm,  boyut.bottom * ptYuzdeMm};
     }
 
     bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
@@ -108,16 +111,14 @@ public:
             secenekSayisi = cupsAddOption(
                 "media", ("Custom." + sayi(sayfa.genislikPt) + "x" + sayi(sayfa.yukseklikPt)).c_str(),
                 secenekSayisi, &secenekler);
-        const int isNo =
-            cupsCreateJob(http.get(), yazici.c_str(), isAdi.c_str(), secenekSayisi, secenekler);
+        const int isNo = cupsCreateJob(http.get(), yazici.c_str(), isAdi.c_str(), secenekSayisi, secenekler);
         cupsFreeOptions(secenekSayisi, secenekler);
         if (isNo == 0)
             return false;
 
-        bool tamam = cupsStartDocument(http.get(), yazici.c_str(), isNo, isAdi.c_str(),
-                                              CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
-        tamam =
-            tamam && cupsWriteRequestData(http.get(), pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+        bool tamam = cupsStartDocument(http.get(), yazici.c_str(), isNo, isAdi.c_str(), CUPS_FORMAT_PDF, 1) ==
+                     HTTP_STATUS_CONTINUE;
+        tamam = tamam && cupsWriteRequestData(http.get(), pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
         if (tamam) {
             tamam = cupsFinishDocument(http.get(), yazici.c_str()) == IPP_STATUS_OK;
             if (tamam)

@@ -258,8 +258,7 @@ private:
                                               "printer-resolution-default"};
         ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
         ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
-                             istenen);
+        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, istenen);
         ipp_t* cevap = cupsDoRequest(http, istek, "/");
         if (cevap == nullptr)
             return;

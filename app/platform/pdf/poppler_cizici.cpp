@@ -23,7 +23,8 @@ std::mutex& popplerKilidi()
     return kilit;
 }
 
-class PopplerSayfasi final : public PdfSayfasi {
+class PopplerSayfasi final : public PdfSayfasi
+{
 public:
     explicit PopplerSayfasi(std::unique_ptr<Poppler::Page> sayfa) : sayfa_(std::move(sayfa)) {}
     ~PopplerSayfasi() override
@@ -48,7 +49,8 @@ private:
     std::unique_ptr<Poppler::Page> sayfa_;
 };
 
-class PopplerBelgesi final : public PdfBelgesi {
+class PopplerBelgesi final : public PdfBelgesi
+{
 public:
     explicit PopplerBelgesi(std::unique_ptr<Poppler::Document> belge) : belge_(std::move(belge)) {}
     ~PopplerBelgesi() override
@@ -83,7 +85,8 @@ private:
     std::unique_ptr<Poppler::Document> belge_;
 };
 
-class PopplerAcici final : public PdfAcici {
+class PopplerAcici final : public PdfAcici
+{
 public:
     std::unique_ptr<PdfBelgesi> ac(const QByteArray& pdf, PdfCizimIpuclari ipuclari) const override
     {

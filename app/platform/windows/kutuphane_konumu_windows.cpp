@@ -17,7 +17,8 @@ std::filesystem::path buKutuphaneninKlasoru()
     // GetModuleHandleExW with FROM_ADDRESS: the DLL mapped at this address, without taking a
     // reference to it; GetModuleFileNameW: its full path, in a buffer grown until it fits.
     HMODULE modul = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                             reinterpret_cast<LPCWSTR>(&isaret), &modul))
         return {};
     std::wstring yol(MAX_PATH, L'\0');

@@ -1,6 +1,6 @@
 // The platform functions on Win32: run a program and wait for it, start one detached, restart
-// this program, the user's folders and the shell's save dialog. Standard library types only; the awaiting happens in
-// the caller (the program run blocks, so it belongs on a worker thread).
+// this program, the user's folders and the shell's save dialog. Standard library types only; the awaiting
+// happens in the caller (the program run blocks, so it belongs on a worker thread).
 #pragma once
 #include <windows.h>
 

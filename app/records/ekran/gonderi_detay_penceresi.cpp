@@ -2,14 +2,14 @@
 #include "lists/teslim_listesi_deposu.h"
 
 #include "core/bicimlendirici.h"
+#include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
-#include "core/veritabani_servisi.h"
-#include "core/ekran/gonderi_tablosu.h"
-#include "records/gonderi_degisiklikleri.h"
 #include "core/telefon_tutar.h"
+#include "core/veritabani_servisi.h"
+#include "records/gonderi_degisiklikleri.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -53,7 +53,8 @@ QPushButton* metinDugmesi(const QString& metin, QWidget* ust)
     d->setFlat(true);
     d->setCursor(Qt::PointingHandCursor);
     d->setFont(tema::yazi(12.5, 700));
-    d->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px 6px; } QPushButton:disabled { color: %2; }")
+    d->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; "
+                                    "padding: 2px 6px; } QPushButton:disabled { color: %2; }")
                          .arg(tema::css(tema::birincil), tema::css(tema::ipucu)));
     return d;
 }
@@ -92,7 +93,8 @@ Gonderi subeyiTamamla(const Gonderi& gonderi, const QString& sube)
     return g;
 }
 
-const QStringList FisIptalPenceresi::nedenler{QStringLiteral("Yanlış bilgi"), QStringLiteral("Müşteri vazgeçti"),
+const QStringList FisIptalPenceresi::nedenler{QStringLiteral("Yanlış bilgi"),
+                                              QStringLiteral("Müşteri vazgeçti"),
                                               QStringLiteral("Mükerrer kayıt"), QStringLiteral("Diğer")};
 
 FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) : QDialog(ust)
@@ -103,7 +105,8 @@ FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) :
     // The dialog follows its content: the reason field shown for "Diğer" gets its full height
     // instead of being squeezed into the size the dialog opened with.
     sutun->setSizeConstraint(QLayout::SetFixedSize);
-    auto* metin = yazi(fisNumarasi + QStringLiteral(" numaralı fiş iptal edilecek. İptal nedenini seçin:"), 13, 500, tema::govde, this);
+    auto* metin = yazi(fisNumarasi + QStringLiteral(" numaralı fiş iptal edilecek. İptal nedenini seçin:"),
+                       13, 500, tema::govde, this);
     metin->setFixedWidth(380);
     sutun->addWidget(metin);
     secim_ = new QButtonGroup(this);
@@ -120,14 +123,17 @@ FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) :
     diger_->hide();
     sutun->addWidget(diger_);
     sutun->addWidget(yazi(QStringLiteral("Bu işlem geri alınamaz."), 12.5, 700, kirmizi, this));
-    QLabel* not_ = yazi(QStringLiteral("İptal edilen fiş silinmez, listede İPTAL olarak görünür; yeniden basılamaz ve raporlara katılmaz."),
+    QLabel* not_ = yazi(QStringLiteral("İptal edilen fiş silinmez, listede İPTAL olarak görünür; yeniden "
+                                       "basılamaz ve raporlara katılmaz."),
                         12, 400, tema::soluk, this);
     not_->setFixedWidth(380);
     sutun->addWidget(not_);
     onay_ = dugme(QStringLiteral("Fişi iptal et"), false, {}, this);
     onay_->setObjectName(QStringLiteral("iptal-onay"));
-    onay_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; } QPushButton:disabled { background: %2; }")
-                             .arg(tema::css(kirmizi), tema::css(tema::denetimCizgisi)));
+    onay_->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background: %1; color: white; } QPushButton:disabled { background: %2; }")
+            .arg(tema::css(kirmizi), tema::css(tema::denetimCizgisi)));
     sutun->addLayout(dugmeSatiri(this, onay_));
     connect(secim_, &QButtonGroup::idClicked, this, [this] { guncelle(); });
     connect(diger_, &QLineEdit::textChanged, this, [this] { guncelle(); });
@@ -165,7 +171,8 @@ void FisIptalPenceresi::guncelle()
     onay_->setEnabled(neden().has_value());
 }
 
-FisDuzeltmePenceresi::FisDuzeltmePenceresi(const Gonderi& gonderi, QWidget* ust) : QDialog(ust), gonderi_(gonderi)
+FisDuzeltmePenceresi::FisDuzeltmePenceresi(const Gonderi& gonderi, QWidget* ust)
+    : QDialog(ust), gonderi_(gonderi)
 {
     setWindowTitle(QStringLiteral("Fişi düzelt · ") + fisNo(gonderi));
     tema::uygula(this);
@@ -213,7 +220,8 @@ MasrafPenceresi::MasrafPenceresi(const Gonderi& gonderi, QWidget* ust) : QDialog
     setWindowTitle(QStringLiteral("Masraf · ") + fisNo(gonderi));
     tema::uygula(this);
     auto* sutun = new QVBoxLayout(this);
-    sutun->addWidget(yazi(QStringLiteral("Alınan ücret: ") + paraMetni(gonderi.ucret), 13, 500, tema::govde, this));
+    sutun->addWidget(
+        yazi(QStringLiteral("Alınan ücret: ") + paraMetni(gonderi.ucret), 13, 500, tema::govde, this));
     tutar_ = new QLineEdit(gonderi.masraf ? paraYaz(*gonderi.masraf) : QString(), this);
     tutar_->setObjectName(QStringLiteral("masraf-tutar"));
     tutar_->setFixedWidth(360);
@@ -248,8 +256,8 @@ QString irsaliyeNumarasi(qint64 listeId)
     return QStringLiteral("İR-") + altiHane(listeId);
 }
 
-ListeSecimPenceresi::ListeSecimPenceresi(const QList<TeslimListesi>& acikListeler, std::optional<qint64> mevcutListe,
-                                         QWidget* ust)
+ListeSecimPenceresi::ListeSecimPenceresi(const QList<TeslimListesi>& acikListeler,
+                                         std::optional<qint64> mevcutListe, QWidget* ust)
     : QDialog(ust)
 {
     setWindowTitle(QStringLiteral("İrsaliye"));
@@ -270,7 +278,8 @@ ListeSecimPenceresi::ListeSecimPenceresi(const QList<TeslimListesi>& acikListele
         ++secenek;
     }
     if (secenek == 0) {
-        QLabel* bos = yazi(QStringLiteral("Seçilebilecek açık liste yok. İrsaliyeler menüsünden ya da Yeni Gönderi ekranından liste açın."),
+        QLabel* bos = yazi(QStringLiteral("Seçilebilecek açık liste yok. İrsaliyeler menüsünden ya da Yeni "
+                                          "Gönderi ekranından liste açın."),
                            12.5, 500, tema::soluk, this);
         bos->setFixedWidth(340);
         sutun->addWidget(bos);
@@ -289,28 +298,27 @@ ListeSecimPenceresi::ListeSecimPenceresi(const QList<TeslimListesi>& acikListele
 
 GonderiDetayPenceresi::GonderiDetayPenceresi(VeritabaniServisi& veritabani, Gonderi gonderi, Ayarlar ayarlar,
                                              YeniGonderiYazicilari yazicilar, QString sube, QWidget* ust)
-    : QDialog(ust),
-      veritabani_(veritabani),
-      gonderi_(std::move(gonderi)),
-      ayarlar_(std::move(ayarlar)),
-      yazicilar_(std::move(yazicilar)),
-      sube_(std::move(sube))
+    : QDialog(ust), veritabani_(veritabani), gonderi_(std::move(gonderi)), ayarlar_(std::move(ayarlar)),
+      yazicilar_(std::move(yazicilar)), sube_(std::move(sube))
 {
     setObjectName(QStringLiteral("gonderiDetayPenceresi"));
     setWindowTitle(QStringLiteral("Fiş No ") + fisNo(gonderi_));
     tema::uygula(this);
     // A disabled reprint must look disabled: a cancelled shipment is never printed again.
-    setStyleSheet(styleSheet()
-                  + QStringLiteral("QPushButton:disabled { background: %1; color: white; }"
-                                   " QPushButton[dugmeTuru=\"cizgili\"]:disabled { background: white; color: %2; }")
-                        .arg(tema::css(tema::denetimCizgisi), tema::css(tema::ipucu)));
+    setStyleSheet(
+        styleSheet() +
+        QStringLiteral("QPushButton:disabled { background: %1; color: white; }"
+                       " QPushButton[dugmeTuru=\"cizgili\"]:disabled { background: white; color: %2; }")
+            .arg(tema::css(tema::denetimCizgisi), tema::css(tema::ipucu)));
     kur();
 }
 
 std::optional<Gonderi> GonderiDetayPenceresi::ac(QWidget* ust, VeritabaniServisi& veritabani, Gonderi gonderi,
-                                                 Ayarlar ayarlar, YeniGonderiYazicilari yazicilar, QString sube)
+                                                 Ayarlar ayarlar, YeniGonderiYazicilari yazicilar,
+                                                 QString sube)
 {
-    GonderiDetayPenceresi p(veritabani, std::move(gonderi), std::move(ayarlar), std::move(yazicilar), std::move(sube), ust);
+    GonderiDetayPenceresi p(veritabani, std::move(gonderi), std::move(ayarlar), std::move(yazicilar),
+                            std::move(sube), ust);
     p.exec();
     return p.sonuc();
 }
@@ -323,7 +331,8 @@ void GonderiDetayPenceresi::kur()
     sutun->setSpacing(8);
 
     auto* baslik = new QHBoxLayout;
-    QLabel* no = yazi(QStringLiteral("Fiş No ") + fisNo(g), 17, 800, g.iptal ? tema::ipucu : tema::murekkep, this);
+    QLabel* no =
+        yazi(QStringLiteral("Fiş No ") + fisNo(g), 17, 800, g.iptal ? tema::ipucu : tema::murekkep, this);
     no->setObjectName(QStringLiteral("detayBaslik"));
     QFont f = no->font();
     f.setStrikeOut(g.iptal);
@@ -372,7 +381,8 @@ void GonderiDetayPenceresi::kur()
     if (ayarlar_.masrafModu == MasrafModu::kargo) {
         QPushButton* masrafDugmesi = nullptr;
         if (!g.iptal) {
-            masrafDugmesi = metinDugmesi(g.masraf ? QStringLiteral("Masrafı düzenle") : QStringLiteral("Masraf gir"), icerik);
+            masrafDugmesi = metinDugmesi(
+                g.masraf ? QStringLiteral("Masrafı düzenle") : QStringLiteral("Masraf gir"), icerik);
             masrafDugmesi->setObjectName(QStringLiteral("detay-masraf"));
             connect(masrafDugmesi, &QPushButton::clicked, this, [this] {
                 MasrafPenceresi d(gonderi_, this);
@@ -392,7 +402,8 @@ void GonderiDetayPenceresi::kur()
                 return;
             listeSeciliyor_ = true;
             try {
-                ListeSecimPenceresi p(TeslimListesiDeposu(veritabani_).acikListeleriGetir(), liste_ ? std::optional<qint64>(liste_->id) : std::nullopt, this);
+                ListeSecimPenceresi p(TeslimListesiDeposu(veritabani_).acikListeleriGetir(),
+                                      liste_ ? std::optional<qint64>(liste_->id) : std::nullopt, this);
                 if (p.exec() == QDialog::Accepted && p.secim())
                     listeDegistir(*p.secim());
             } catch (const std::exception& e) {
@@ -404,9 +415,11 @@ void GonderiDetayPenceresi::kur()
         listeEtiketi_ = icerik->findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
     }
     if (!g.duzeltme.isEmpty()) {
-        QLabel* kutu = yazi(QStringLiteral("Bu fiş düzeltildi:\n") + g.duzeltme, 12, 500, QColor(0x8A, 0x55, 0x00), icerik);
+        QLabel* kutu = yazi(QStringLiteral("Bu fiş düzeltildi:\n") + g.duzeltme, 12, 500,
+                            QColor(0x8A, 0x55, 0x00), icerik);
         kutu->setObjectName(QStringLiteral("duzeltmeKutusu"));
-        kutu->setStyleSheet(kutu->styleSheet() + QStringLiteral("background: #FFF4DE; border-radius: 8px; padding: 8px;"));
+        kutu->setStyleSheet(kutu->styleSheet() +
+                            QStringLiteral("background: #FFF4DE; border-radius: 8px; padding: 8px;"));
         satirlar->addWidget(kutu);
     }
     if (g.iptal) {
@@ -418,7 +431,8 @@ void GonderiDetayPenceresi::kur()
         metin += QStringLiteral("\nİptal edilen fiş yeniden basılamaz; ciroya ve raporlara katılmaz.");
         QLabel* kutu = yazi(metin, 12, 500, kirmizi, icerik);
         kutu->setObjectName(QStringLiteral("iptalKutusu"));
-        kutu->setStyleSheet(kutu->styleSheet() + QStringLiteral("background: #FDECEC; border-radius: 8px; padding: 8px;"));
+        kutu->setStyleSheet(kutu->styleSheet() +
+                            QStringLiteral("background: #FDECEC; border-radius: 8px; padding: 8px;"));
         satirlar->addWidget(kutu);
     }
     sutun->addWidget(icerik);
@@ -464,14 +478,16 @@ void GonderiDetayPenceresi::listeyiYukle()
         return;
     listeEtiketi_->setText(QStringLiteral("…"));
     try {
-        const std::optional<qint64> id = GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiListesiId(*gonderi_.id);
+        const std::optional<qint64> id =
+            GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiListesiId(*gonderi_.id);
         liste_ = id ? TeslimListesiDeposu(veritabani_).listeGetir(*id) : std::nullopt;
     } catch (const std::exception& e) {
-        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Gönderinin listesi okunamadı"), {.hata = QString::fromUtf8(e.what())});
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Gönderinin listesi okunamadı"),
+                    {.hata = QString::fromUtf8(e.what())});
         return; // the row stays "…"
     }
-    listeEtiketi_->setText(liste_ ? liste_->ad + QStringLiteral(" · ") + irsaliyeNumarasi(liste_->id)
-                                        + (liste_->kesilis ? QStringLiteral(" (kesildi)") : QString())
+    listeEtiketi_->setText(liste_ ? liste_->ad + QStringLiteral(" · ") + irsaliyeNumarasi(liste_->id) +
+                                        (liste_->kesilis ? QStringLiteral(" (kesildi)") : QString())
                                   : QStringLiteral("—"));
     // No button for a cancelled shipment or one in a cut list.
     const bool dugme = !gonderi_.iptal && !(liste_ && liste_->kesilis);
@@ -541,7 +557,8 @@ QCoro::Task<> GonderiDetayPenceresi::yenidenBas(bool etiket, bool fis)
         // A receipt that answered false fails the whole reprint; otherwise the label decides.
         const bool basarili = (fisSonucu && !*fisSonucu) ? false : etiketSonucu.value_or(true);
         if (self)
-            bildir(basarili ? QStringLiteral("Yazdırıldı") : QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."),
+            bildir(basarili ? QStringLiteral("Yazdırıldı")
+                            : QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."),
                    !basarili);
     } catch (const std::exception& e) {
         if (self)
@@ -577,8 +594,9 @@ void GonderiDetayPenceresi::iptalEt(const QString& neden)
     dugmeleriGuncelle();
 }
 
-void GonderiDetayPenceresi::degistir(bool& bayrak, const std::function<std::optional<Gonderi>(GonderiDegisiklikDeposu&)>& islem,
-                                     const QString& hataOneki)
+void GonderiDetayPenceresi::degistir(
+    bool& bayrak, const std::function<std::optional<Gonderi>(GonderiDegisiklikDeposu&)>& islem,
+    const QString& hataOneki)
 {
     if (gonderi_.iptal || !gonderi_.id || mesgul())
         return;
@@ -600,14 +618,16 @@ void GonderiDetayPenceresi::degistir(bool& bayrak, const std::function<std::opti
 
 void GonderiDetayPenceresi::duzelt(int adet, std::optional<double> ucret)
 {
-    degistir(duzeltiliyor_, [&](GonderiDegisiklikDeposu& d) { return d.gonderiDuzelt(*gonderi_.id, adet, ucret); },
-             QStringLiteral("Düzeltilemedi: "));
+    degistir(
+        duzeltiliyor_, [&](GonderiDegisiklikDeposu& d) { return d.gonderiDuzelt(*gonderi_.id, adet, ucret); },
+        QStringLiteral("Düzeltilemedi: "));
 }
 
 void GonderiDetayPenceresi::masrafGir(std::optional<double> masraf)
 {
-    degistir(masrafKaydediliyor_, [&](GonderiDegisiklikDeposu& d) { return d.masrafKaydet(*gonderi_.id, masraf); },
-             QStringLiteral("Masraf kaydedilemedi: "));
+    degistir(
+        masrafKaydediliyor_, [&](GonderiDegisiklikDeposu& d) { return d.masrafKaydet(*gonderi_.id, masraf); },
+        QStringLiteral("Masraf kaydedilemedi: "));
 }
 
 } // namespace nuvelo

@@ -9,8 +9,8 @@
 #include "core/teslim_listesi.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
-#include <QDialog>
 #include <QCoro/QCoroTask>
+#include <QDialog>
 
 #include <functional>
 #include <optional>
@@ -87,7 +87,8 @@ class ListeSecimPenceresi : public QDialog
 {
     Q_OBJECT
 public:
-    ListeSecimPenceresi(const QList<TeslimListesi>& acikListeler, std::optional<qint64> mevcutListe, QWidget* ust = nullptr);
+    ListeSecimPenceresi(const QList<TeslimListesi>& acikListeler, std::optional<qint64> mevcutListe,
+                        QWidget* ust = nullptr);
     // After a choice: the list id, or none for "Listeden çıkar". Unset when closed otherwise.
     const std::optional<std::optional<qint64>>& secim() const { return secim_; }
 
@@ -102,12 +103,12 @@ class GonderiDetayPenceresi : public QDialog
 {
     Q_OBJECT
 public:
-    GonderiDetayPenceresi(VeritabaniServisi& veritabani, Gonderi gonderi, Ayarlar ayarlar, YeniGonderiYazicilari yazicilar,
-                          QString sube, QWidget* ust = nullptr);
+    GonderiDetayPenceresi(VeritabaniServisi& veritabani, Gonderi gonderi, Ayarlar ayarlar,
+                          YeniGonderiYazicilari yazicilar, QString sube, QWidget* ust = nullptr);
 
     // Shows the dialog and answers the changed shipment, or none when it was closed otherwise.
-    static std::optional<Gonderi> ac(QWidget* ust, VeritabaniServisi& veritabani, Gonderi gonderi, Ayarlar ayarlar,
-                                     YeniGonderiYazicilari yazicilar, QString sube);
+    static std::optional<Gonderi> ac(QWidget* ust, VeritabaniServisi& veritabani, Gonderi gonderi,
+                                     Ayarlar ayarlar, YeniGonderiYazicilari yazicilar, QString sube);
 
     const std::optional<Gonderi>& sonuc() const { return sonuc_; }
     bool mesgul() const { return basiliyor_ || iptalEdiliyor_ || duzeltiliyor_ || masrafKaydediliyor_; }

@@ -1,12 +1,12 @@
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 
-#include "core/ekran/mesaj.h"
-#include "core/ekran/ortak_ogeler.h"
-#include "core/ekran/tema.h"
-#include "core/gunluk_servisi.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/tema.h"
+#include "core/gunluk_servisi.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -19,10 +19,8 @@ namespace nuvelo {
 
 GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre,
                                                GonderiKayitlariIslevleri islevler, QWidget* ust)
-    : QWidget(ust),
-      durum_(new GonderiKayitlariDurumu(veritabani, filtre, this)),
-      islevler_(std::move(islevler)),
-      veritabani_(veritabani)
+    : QWidget(ust), durum_(new GonderiKayitlariDurumu(veritabani, filtre, this)),
+      islevler_(std::move(islevler)), veritabani_(veritabani)
 {
     setObjectName(QStringLiteral("gonderiKayitlariEkrani"));
     auto* sutun = new QVBoxLayout(this);
@@ -33,7 +31,8 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     arama_->setObjectName(QStringLiteral("kayitArama"));
     excel_ = dugme(QStringLiteral("Excel'e Aktar"), true, QStringLiteral("download"), this);
     excel_->setObjectName(QStringLiteral("excelAktar"));
-    baslik_ = new SayfaBasligi(QStringLiteral("Gönderi Kayıtları"), QStringLiteral("Yükleniyor…"), {arama_, excel_}, this);
+    baslik_ = new SayfaBasligi(QStringLiteral("Gönderi Kayıtları"), QStringLiteral("Yükleniyor…"),
+                               {arama_, excel_}, this);
     sutun->addWidget(baslik_);
     sutun->addSpacing(16);
 
@@ -41,8 +40,8 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     filtreSatiri->setSpacing(12);
     donem_ = new TarihAraligiDugmesi(true, this);
     donem_->ayarla(filtre.donem(), filtre.aralik());
-    firma_ = new FirmaFiltresi([&veritabani](QString metin) { return firmaSecenekleriGetir(veritabani, std::move(metin)); },
-                               this);
+    firma_ = new FirmaFiltresi(
+        [&veritabani](QString metin) { return firmaSecenekleriGetir(veritabani, std::move(metin)); }, this);
     firma_->ayarla(filtre.kisi(), filtre.rol());
     filtreSatiri->addWidget(donem_, 0, Qt::AlignVCenter);
     filtreSatiri->addWidget(firma_, 1, Qt::AlignVCenter);
@@ -52,8 +51,10 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     yigin_ = new QStackedLayout;
     bosKart_ = new QFrame(this);
     bosKart_->setObjectName(QStringLiteral("kayitBosKart"));
-    bosKart_->setStyleSheet(QStringLiteral("QFrame#kayitBosKart { background: white; border: 1px solid %1; border-radius: 12px; }")
-                                .arg(tema::css(tema::cizgi)));
+    bosKart_->setStyleSheet(
+        QStringLiteral(
+            "QFrame#kayitBosKart { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(tema::css(tema::cizgi)));
     new QVBoxLayout(bosKart_);
     auto* bosSarici = new QWidget(this);
     auto* bosSutun = new QVBoxLayout(bosSarici);
@@ -75,14 +76,16 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     connect(firma_, &FirmaFiltresi::kisiDegisti, this, [this](const std::optional<KisiKaydi>& kisi) {
         durum_->filtre().kisiSec(kisi);
         // Rebuilt after this signal returns: the element that sent it is replaced.
-        QMetaObject::invokeMethod(this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
+            Qt::QueuedConnection);
         filtreDegisti();
     });
     connect(firma_, &FirmaFiltresi::rolDegisti, this, [this](const std::optional<KisiRolu>& rol) {
         durum_->filtre().rolSec(rol);
-        QMetaObject::invokeMethod(this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
+            Qt::QueuedConnection);
         filtreDegisti();
     });
     connect(excel_, &QPushButton::clicked, this, [this] {
@@ -90,8 +93,10 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
             islevler_.exceleAktar(this, veritabani_, durum_->filtre(), arama_->text());
     });
     connect(tablo_, &GonderiTablosu::satirSecildi, this, [this](const Gonderi& g) { detayiAc(g); });
-    connect(tablo_->verticalScrollBar(), &QScrollBar::valueChanged, this, &GonderiKayitlariEkrani::kaydirmaDenetle);
-    connect(tablo_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &GonderiKayitlariEkrani::kaydirmaDenetle);
+    connect(tablo_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &GonderiKayitlariEkrani::kaydirmaDenetle);
+    connect(tablo_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &GonderiKayitlariEkrani::kaydirmaDenetle);
 
     connect(durum_, &GonderiKayitlariDurumu::sayfaDegisti, this, [this] {
         tablo_->gonderileriAyarla(durum_->satirlar());
@@ -125,7 +130,7 @@ bool GonderiKayitlariEkrani::bosDurumGorunuyor() const
 void GonderiKayitlariEkrani::durumuGoster()
 {
     const GonderiKayitlariDurumu& d = *durum_;
-    altBaslik()->setText(d.yukleniyor() ? QStringLiteral("Yükleniyor…")
+    altBaslik()->setText(d.yukleniyor()  ? QStringLiteral("Yükleniyor…")
                          : d.sayiliyor() ? QStringLiteral("Sayılıyor…")
                                          : QStringLiteral("%1 kayıt").arg(d.toplam()));
     excel_->setEnabled(islevler_.exceleAktar && !d.yukleniyor() && !d.sayiliyor() && d.toplam() != 0);
@@ -173,7 +178,8 @@ QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)
         QCoro::Task<std::optional<Gonderi>> gorev = islevler_.detayAc(this, gonderi);
         yeni = co_await std::move(gorev);
     } catch (const std::exception& e) {
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi ayrıntısı açılamadı"), {.hata = QString::fromUtf8(e.what())});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi ayrıntısı açılamadı"),
+                   {.hata = QString::fromUtf8(e.what())});
         if (self)
             mesajGoster(this, QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
     }

@@ -5,9 +5,9 @@
 #include "core/gonderi.h"
 #include "records/gonderi_kayitlari_durumu.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <optional>

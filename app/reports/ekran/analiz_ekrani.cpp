@@ -4,8 +4,8 @@
 #include "core/ekran/akis_duzeni.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
-#include "core/ekran/ozet_karti.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/ozet_karti.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
 #include "reports/ekran/analiz_grafikleri.h"
@@ -56,20 +56,24 @@ AnalizEkrani::AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtr
         donem_->ayarla(durum_->filtre().donem(), durum_->filtre().aralik());
     });
     donem_->ayarla(filtre.donem(), filtre.aralik());
-    firma_ = new FirmaFiltresi([&veritabani](QString metin) { return firmaSecenekleriGetir(veritabani, std::move(metin)); });
+    firma_ = new FirmaFiltresi(
+        [&veritabani](QString metin) { return firmaSecenekleriGetir(veritabani, std::move(metin)); });
     // The element is rebuilt after its own signal has returned: the part that sent it is replaced.
     const auto firmayiGoster = [this] {
-        QMetaObject::invokeMethod(this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { firma_->ayarla(durum_->filtre().kisi(), durum_->filtre().rol()); },
+            Qt::QueuedConnection);
     };
-    connect(firma_, &FirmaFiltresi::kisiDegisti, this, [this, firmayiGoster](const std::optional<KisiKaydi>& kisi) {
-        durum_->kisiSec(kisi);
-        firmayiGoster();
-    });
-    connect(firma_, &FirmaFiltresi::rolDegisti, this, [this, firmayiGoster](const std::optional<KisiRolu>& rol) {
-        durum_->rolSec(rol);
-        firmayiGoster();
-    });
+    connect(firma_, &FirmaFiltresi::kisiDegisti, this,
+            [this, firmayiGoster](const std::optional<KisiKaydi>& kisi) {
+                durum_->kisiSec(kisi);
+                firmayiGoster();
+            });
+    connect(firma_, &FirmaFiltresi::rolDegisti, this,
+            [this, firmayiGoster](const std::optional<KisiRolu>& rol) {
+                durum_->rolSec(rol);
+                firmayiGoster();
+            });
     firma_->ayarla(filtre.kisi(), filtre.rol());
     auto* suzgecler = new QWidget(this);
     auto* akis = new AkisDuzeni(12, 10, false, suzgecler);
@@ -94,7 +98,8 @@ QWidget* AnalizEkrani::baslikOlustur()
     QToolButton* yenile = yenileDugmesi();
     connect(yenile, &QToolButton::clicked, durum_, [this] { durum_->yukle(); });
     const GonderiFiltresi& f = durum_->filtre();
-    return new SayfaBasligi(QStringLiteral("Analiz"), analizAltBasligi(f.kisi(), f.rol(), f.aralik()), {excel, yenile});
+    return new SayfaBasligi(QStringLiteral("Analiz"), analizAltBasligi(f.kisi(), f.rol(), f.aralik()),
+                            {excel, yenile});
 }
 
 QWidget* AnalizEkrani::kartlarOlustur()
@@ -105,18 +110,22 @@ QWidget* AnalizEkrani::kartlarOlustur()
         return karsilastirmaNotu(deger, p ? std::optional<double>(double((*p).*alan)) : std::nullopt);
     };
     QList<QWidget*> kartlar{
-        new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false,
-             not_(double(o.sayi), &AnalizOzeti::sayi)),
-        new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
+        new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi),
+                      QStringLiteral("receipt_long"), false, not_(double(o.sayi), &AnalizOzeti::sayi)),
+        new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"),
+                      false, {}),
         new OzetKarti(QStringLiteral("Toplam Tutar"), ekranParasi(o.toplam), QStringLiteral("payments"), true,
-             not_(o.toplam, &AnalizOzeti::toplam)),
+                      not_(o.toplam, &AnalizOzeti::toplam)),
     };
     if (durum_->masrafModu()) {
-        kartlar << new OzetKarti(QStringLiteral("Toplam Masraf"), ekranParasi(o.masraf), QStringLiteral("account_balance_wallet"),
-                        false, not_(o.masraf, &AnalizOzeti::masraf))
-                << new OzetKarti(QStringLiteral("Kalan (Tutar − Masraf)"), ekranParasi(o.kalan()), QStringLiteral("savings"), true, {});
+        kartlar << new OzetKarti(QStringLiteral("Toplam Masraf"), ekranParasi(o.masraf),
+                                 QStringLiteral("account_balance_wallet"), false,
+                                 not_(o.masraf, &AnalizOzeti::masraf))
+                << new OzetKarti(QStringLiteral("Kalan (Tutar − Masraf)"), ekranParasi(o.kalan()),
+                                 QStringLiteral("savings"), true, {});
     }
-    kartlar << new OzetKarti(QStringLiteral("Ortalama Tutar"), ekranParasi(o.ortalama()), QStringLiteral("calculate"), false, {});
+    kartlar << new OzetKarti(QStringLiteral("Ortalama Tutar"), ekranParasi(o.ortalama()),
+                             QStringLiteral("calculate"), false, {});
     return new KartIzgarasi(kartlar);
 }
 
@@ -129,12 +138,16 @@ QWidget* AnalizEkrani::dagilimOlustur()
     d->setSpacing(20);
     const std::optional<TarihAraligi> aralik = durum_->filtre().aralik();
     if (gunlukGrafikGosterilir(aralik, v.dagilim.gunler))
-        d->addWidget(new BaslikliKart(QStringLiteral("GÜNLÜK DAĞILIM"), new GunlukGrafik(*aralik, v.dagilim.gunler)));
-    auto* aylik = new BaslikliKart(QStringLiteral("AYLIK DAĞILIM"), new DagilimListesi(aylikGirdiler(v.dagilim.aylar), false));
-    auto* adlar = new BaslikliKart(v.dagilim.gondericiMi ? QStringLiteral("EN ÇOK GÖNDEREN") : QStringLiteral("EN ÇOK GÖNDERİLEN ALICI"),
+        d->addWidget(
+            new BaslikliKart(QStringLiteral("GÜNLÜK DAĞILIM"), new GunlukGrafik(*aralik, v.dagilim.gunler)));
+    auto* aylik = new BaslikliKart(QStringLiteral("AYLIK DAĞILIM"),
+                                   new DagilimListesi(aylikGirdiler(v.dagilim.aylar), false));
+    auto* adlar = new BaslikliKart(v.dagilim.gondericiMi ? QStringLiteral("EN ÇOK GÖNDEREN")
+                                                         : QStringLiteral("EN ÇOK GÖNDERİLEN ALICI"),
                                    new DagilimListesi(kisiGirdileri(v.dagilim.kisiler), true));
     adlar->setObjectName(QStringLiteral("adlarKarti"));
-    QBoxLayout* ikili = genis_ ? static_cast<QBoxLayout*>(new QHBoxLayout) : static_cast<QBoxLayout*>(new QVBoxLayout);
+    QBoxLayout* ikili =
+        genis_ ? static_cast<QBoxLayout*>(new QHBoxLayout) : static_cast<QBoxLayout*>(new QVBoxLayout);
     ikili->setSpacing(14);
     ikili->addWidget(aylik, 1, genis_ ? Qt::AlignTop : Qt::Alignment());
     ikili->addWidget(adlar, 1, genis_ ? Qt::AlignTop : Qt::Alignment());
@@ -149,9 +162,10 @@ QWidget* AnalizEkrani::dagilimOlustur()
     td->addWidget(new BaslikliKart(QStringLiteral("GÖNDERİLER"), tablo, {}, 16));
     d->addWidget(tabloAlani);
     if (v.satirlar.size() < v.ozet.sayi) {
-        td->addWidget(griNot(QStringLiteral("Tabloda son %1 gönderi gösteriliyor; kartlar ve Excel dosyası %2 gönderinin tamamını kapsar.")
-                                .arg(v.satirlar.size())
-                                .arg(v.ozet.sayi)));
+        td->addWidget(griNot(QStringLiteral("Tabloda son %1 gönderi gösteriliyor; kartlar ve Excel dosyası "
+                                            "%2 gönderinin tamamını kapsar.")
+                                 .arg(v.satirlar.size())
+                                 .arg(v.ozet.sayi)));
     }
     return alan;
 }
@@ -170,16 +184,19 @@ QWidget* AnalizEkrani::govdeOlustur()
     d->addWidget(kartlarOlustur());
     if (o.ucretli < o.sayi) {
         d->addSpacing(10);
-        d->addWidget(uyariSatiri(QString::number(o.sayi - o.ucretli)
-                                 + QStringLiteral(" gönderinin ücreti girilmemiş; toplam tutar eksik olabilir.")));
+        d->addWidget(
+            uyariSatiri(QString::number(o.sayi - o.ucretli) +
+                        QStringLiteral(" gönderinin ücreti girilmemiş; toplam tutar eksik olabilir.")));
     }
     if (o.iptal > 0) {
         d->addSpacing(10);
-        d->addWidget(griNot(QString::number(o.iptal) + QStringLiteral(" iptal edilen fiş analize dahil değil")));
+        d->addWidget(
+            griNot(QString::number(o.iptal) + QStringLiteral(" iptal edilen fiş analize dahil değil")));
     }
     d->addSpacing(20);
     if (o.sayi == 0)
-        d->addWidget(new BaslikliKart(QString(), new BosDurum(QStringLiteral("Bu filtre için gönderi yok"), QStringLiteral("insights"), false)));
+        d->addWidget(new BaslikliKart(QString(), new BosDurum(QStringLiteral("Bu filtre için gönderi yok"),
+                                                              QStringLiteral("insights"), false)));
     else
         d->addWidget(dagilimOlustur());
     return govde;

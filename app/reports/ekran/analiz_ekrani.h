@@ -18,7 +18,8 @@ class AnalizEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu, QWidget* ust = nullptr);
+    AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre, bool masrafModu,
+                 QWidget* ust = nullptr);
 
     AnalizEkraniDurumu& durum() { return *durum_; }
     TarihAraligiDugmesi* donemDugmesi() const { return donem_; }

@@ -107,7 +107,8 @@ bool GunlukGrafik::event(QEvent* olay)
     return QWidget::event(olay);
 }
 
-DagilimListesi::DagilimListesi(const QList<DagilimGirdisi>& girdiler, bool ikiSatir, QWidget* ust) : QWidget(ust)
+DagilimListesi::DagilimListesi(const QList<DagilimGirdisi>& girdiler, bool ikiSatir, QWidget* ust)
+    : QWidget(ust)
 {
     auto* d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
@@ -152,7 +153,8 @@ QList<DagilimGirdisi> aylikGirdiler(const QList<AnalizAySatiri>& aylar)
         enCok = std::max(enCok, a.sayi);
     QList<DagilimGirdisi> g;
     for (const AnalizAySatiri& a : aylar)
-        g.append({ayEtiketi(a.ay), QString::number(a.sayi) + QStringLiteral(" gönderi · ") + ekranParasi(a.toplam),
+        g.append({ayEtiketi(a.ay),
+                  QString::number(a.sayi) + QStringLiteral(" gönderi · ") + ekranParasi(a.toplam),
                   enCok > 0 ? double(a.sayi) / double(enCok) : 0.0});
     return g;
 }

@@ -17,7 +17,8 @@
 
 namespace nuvelo {
 
-GunSonuRaporuEkrani::GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
+GunSonuRaporuEkrani::GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri,
+                                         QString sube,
                                          std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma,
                                          const QDateTime& simdi, QWidget* ust)
     : QWidget(ust), vt_(veritabani), yaziTipleri_(std::move(yaziTipleri)), sube_(std::move(sube)),
@@ -49,7 +50,9 @@ QWidget* GunSonuRaporuEkrani::baslikOlustur()
     if (!durum_->yukleniyor() && durum_->ozet().sayi >= 1) {
         QPushButton* excel = dugme(QStringLiteral("Excel'e Aktar"), true, QStringLiteral("download"));
         excel->setObjectName(QStringLiteral("excelAktar"));
-        aktarimDugmesiBagla(excel, [this] { return gonderileriExceleAktar(this, vt_, excelAktarimIstegi(durum_->aralik())); });
+        aktarimDugmesiBagla(excel, [this] {
+            return gonderileriExceleAktar(this, vt_, excelAktarimIstegi(durum_->aralik()));
+        });
         QPushButton* yazdir = dugme(QStringLiteral("Raporu Yazdır"), false, QStringLiteral("print"));
         yazdir->setObjectName(QStringLiteral("raporuYazdir"));
         connect(yazdir, &QPushButton::clicked, this, [this] { raporuBas(); });
@@ -73,13 +76,18 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
     d->setSpacing(0);
     const AnalizOzeti& o = durum_->ozet();
     const double ortalama = o.ucretli > 0 ? o.toplam / double(o.ucretli) : 0;
-    d->addWidget(new KartIzgarasi({new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi), QStringLiteral("receipt_long"), false, {}),
-                                   new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet), QStringLiteral("inventory_2"), false, {}),
-                                   new OzetKarti(QStringLiteral("Toplam Ücret"), ekranParasi(o.toplam), QStringLiteral("payments"), true, {}),
-                                   new OzetKarti(QStringLiteral("Ortalama Ücret"), ekranParasi(ortalama), QStringLiteral("calculate"), false, {})}));
+    d->addWidget(new KartIzgarasi({new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi),
+                                                 QStringLiteral("receipt_long"), false, {}),
+                                   new OzetKarti(QStringLiteral("Toplam Adet"), QString::number(o.adet),
+                                                 QStringLiteral("inventory_2"), false, {}),
+                                   new OzetKarti(QStringLiteral("Toplam Ücret"), ekranParasi(o.toplam),
+                                                 QStringLiteral("payments"), true, {}),
+                                   new OzetKarti(QStringLiteral("Ortalama Ücret"), ekranParasi(ortalama),
+                                                 QStringLiteral("calculate"), false, {})}));
     if (o.iptal >= 1) {
         d->addSpacing(10);
-        d->addWidget(griNot(QString::number(o.iptal) + QStringLiteral(" iptal edilen fiş rapora dahil değil")));
+        d->addWidget(
+            griNot(QString::number(o.iptal) + QStringLiteral(" iptal edilen fiş rapora dahil değil")));
     }
     d->addSpacing(20);
     const QList<Gonderi>& satirlar = durum_->satirlar();
@@ -97,9 +105,11 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
     d->addWidget(new BaslikliKart(QString(), icerik, {}, satirlar.isEmpty() ? 20 : 4));
     if (satirlar.size() < o.sayi) {
         d->addSpacing(10);
-        d->addWidget(griNot(QStringLiteral("Tabloda son %1 kayıt gösteriliyor; kartlar ve yazdırılan rapor %2 kaydın tamamını kapsar.")
-                                .arg(satirlar.size())
-                                .arg(o.sayi)));
+        d->addWidget(griNot(
+            QStringLiteral(
+                "Tabloda son %1 kayıt gösteriliyor; kartlar ve yazdırılan rapor %2 kaydın tamamını kapsar.")
+                .arg(satirlar.size())
+                .arg(o.sayi)));
     }
     return govde;
 }
@@ -126,7 +136,8 @@ QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
                                    raporBelgeAdi(aralik), belgeYazdirma_);
     const RaporBaskiSonucu sonuc = co_await std::move(baski);
     if (sonuc == RaporBaskiSonucu::basarisiz && self)
-        mesajGoster(self, QStringLiteral("Rapor yazdırılamadı. Yazıcı bağlantısını kontrol edin."), 4000, true);
+        mesajGoster(self, QStringLiteral("Rapor yazdırılamadı. Yazıcı bağlantısını kontrol edin."), 4000,
+                    true);
 }
 
 } // namespace nuvelo

@@ -22,9 +22,10 @@ class GunSonuRaporuEkrani : public QWidget
 {
     Q_OBJECT
 public:
-    GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
-                        std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma = platform::yerelBelgeYazdirmaOlustur(),
-                        const QDateTime& simdi = QDateTime::currentDateTime(), QWidget* ust = nullptr);
+    GunSonuRaporuEkrani(
+        VeritabaniServisi& veritabani, YaziTipiKatalogu yaziTipleri, QString sube,
+        std::shared_ptr<platform::BelgeYazdirmaServisi> belgeYazdirma = platform::yerelBelgeYazdirmaOlustur(),
+        const QDateTime& simdi = QDateTime::currentDateTime(), QWidget* ust = nullptr);
 
     GunSonuRaporuDurumu& durum() { return *durum_; }
     TarihAraligiDugmesi* donemDugmesi() const { return donem_; }

@@ -53,7 +53,8 @@ void KartIzgarasi::yerlestir(int sutun)
     updateGeometry();
 }
 
-void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik, QWidget* yeniGovde)
+void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik,
+                           QWidget* yeniGovde)
 {
     for (QWidget* eski : {baslik, govde}) {
         if (eski) {
@@ -97,9 +98,10 @@ QToolButton* yenileDugmesi(QWidget* ust)
     d->setIconSize(QSize(20, 20));
     d->setFixedSize(40, 40);
     d->setCursor(Qt::PointingHandCursor);
-    d->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 20px; background: white; }"
-                                    "QToolButton:hover { background: %2; }")
-                         .arg(tema::css(tema::denetimCizgisi), tema::css(tema::fareUstu)));
+    d->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 20px; background: white; }"
+                       "QToolButton:hover { background: %2; }")
+            .arg(tema::css(tema::denetimCizgisi), tema::css(tema::fareUstu)));
     return d;
 }
 
@@ -115,7 +117,8 @@ QWidget* ilerlemeAlani(QWidget* ust)
 
 QWidget* okumaHatasiAlani(const QString& metin, QWidget* ust)
 {
-    auto* kart = new BaslikliKart(QString(), new BosDurum(metin, QStringLiteral("error_outline"), false), {}, 20, ust);
+    auto* kart =
+        new BaslikliKart(QString(), new BosDurum(metin, QStringLiteral("error_outline"), false), {}, 20, ust);
     kart->setObjectName(QStringLiteral("okumaHatasi"));
     return kart;
 }

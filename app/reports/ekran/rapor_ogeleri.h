@@ -2,10 +2,10 @@
 // 760 px, two from 420 px, else one), the "Yenile" icon button, the busy indicator and a grey note.
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
-#include <QCoro/QCoroTask>
 
 #include <functional>
 
@@ -39,7 +39,8 @@ private:
 // Puts a freshly built header at the top of `duzen` and a body just above its final stretch, in
 // place of the previous ones (hidden at once, deleted later). Pages rebuild these two on every
 // state change and keep their filter row, so an open menu or a focused field is never torn away.
-void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik, QWidget* yeniGovde);
+void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik,
+                           QWidget* yeniGovde);
 
 // "Excel'e Aktar" of a page: a click runs the export while the button turns and refuses a second
 // click, so a long export is seen to be working.

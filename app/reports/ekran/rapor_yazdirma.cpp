@@ -19,8 +19,8 @@ QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi)
 {
     auto yazici = std::make_shared<QPrinter>(QPrinter::HighResolution);
     yazici->setDocName(yazdirmaBelgeAdi(belgeAdi));
-    yazici->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                      QPageLayout::Millimeter));
+    yazici->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     // No parent: a page left while the dialog is open must not take it (and this coroutine) along.
     auto* pencere = new QPrintDialog(yazici.get());
     pencere->setObjectName(QStringLiteral("raporYazdirmaPenceresi"));

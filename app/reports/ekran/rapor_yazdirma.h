@@ -5,8 +5,8 @@
 #include "reports/rapor_gonderimi.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <functional>
 #include <memory>

@@ -19,8 +19,9 @@ namespace {
 
 QCoro::Task<bool> degistirilsinMi(QString yol)
 {
-    auto* soru = new QMessageBox(QMessageBox::Question, QStringLiteral("Farklı Kaydet"),
-                                 QStringLiteral("%1 zaten var. Değiştirilsin mi?").arg(QFileInfo(yol).fileName()));
+    auto* soru =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Farklı Kaydet"),
+                        QStringLiteral("%1 zaten var. Değiştirilsin mi?").arg(QFileInfo(yol).fileName()));
     soru->setObjectName(QStringLiteral("uzerineYazSorusu"));
     QPushButton* evet = soru->addButton(QStringLiteral("Değiştir"), QMessageBox::AcceptRole);
     soru->addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
@@ -36,8 +37,9 @@ QCoro::Task<bool> degistirilsinMi(QString yol)
 
 QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd)
 {
-    DosyaPenceresi pencere = dosyaPenceresiKur(QStringLiteral("Farklı Kaydet"), true, QStringLiteral("Kaydet"),
-                                               {TurGrubu{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}});
+    DosyaPenceresi pencere =
+        dosyaPenceresiKur(QStringLiteral("Farklı Kaydet"), true, QStringLiteral("Kaydet"),
+                          {TurGrubu{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}});
     pencere->setDefaultSuffix(QStringLiteral("xlsx"));
     pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     pencere->selectFile(onerilenAd);
@@ -66,8 +68,8 @@ QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString oneri
     co_return yol;
 }
 
-QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, const GonderiFiltresi& filtre,
-                                     QString arama)
+QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani,
+                                     const GonderiFiltresi& filtre, QString arama)
 {
     auto aktarim = gonderileriExceleAktar(ekran, veritabani, excelAktarimIstegi(filtre, arama));
     co_await std::move(aktarim);
@@ -76,11 +78,12 @@ QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritaba
 QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, ExcelAktarimIstegi istek)
 {
     QPointer<QWidget> sayfa(ekran);
-    auto aktarim = gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet, [sayfa](const QString& metin) {
-        // A page left meanwhile has no bar to show it on; the file is saved all the same.
-        if (sayfa)
-            mesajGoster(sayfa, metin, aktarimMesajiMs);
-    });
+    auto aktarim =
+        gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet, [sayfa](const QString& metin) {
+            // A page left meanwhile has no bar to show it on; the file is saved all the same.
+            if (sayfa)
+                mesajGoster(sayfa, metin, aktarimMesajiMs);
+        });
     co_await std::move(aktarim);
 }
 

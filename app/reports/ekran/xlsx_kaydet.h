@@ -4,8 +4,8 @@
 #include "reports/excel_aktarimi.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QCoro/QCoroTask>
+#include <QString>
 
 #include <optional>
 
@@ -24,8 +24,8 @@ QCoro::Task<std::optional<QString>> xlsxKaydet(QByteArray baytlar, QString oneri
 
 // "Excel'e Aktar" of a page: the export with the save dialog, its outcome in the page's snack bar
 // for 4 seconds. The filter is read when the export starts.
-QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, const GonderiFiltresi& filtre,
-                                     QString arama = {});
+QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani,
+                                     const GonderiFiltresi& filtre, QString arama = {});
 QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, ExcelAktarimIstegi istek);
 
 } // namespace nuvelo

@@ -31,9 +31,10 @@ QToolButton* yuvarlakDugme(const QString& simge, const QString& ipucu, QWidget* 
     d->setToolTip(ipucu);
     d->setCursor(Qt::PointingHandCursor);
     d->setFixedSize(34, 34);
-    d->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: 8px; }"
-                                    "QToolButton:hover { background: %2; }")
-                         .arg(tema::css(tema::denetimCizgisi), tema::css(tema::fareUstu)));
+    d->setStyleSheet(
+        QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: 8px; }"
+                       "QToolButton:hover { background: %2; }")
+            .arg(tema::css(tema::denetimCizgisi), tema::css(tema::fareUstu)));
     return d;
 }
 
@@ -69,9 +70,10 @@ Adimlayici::Adimlayici(const QString& anahtar, Metinler metinler, std::function<
         sifirla_ = new QPushButton(QStringLiteral("Sıfırla"), this);
         sifirla_->setObjectName(anahtar + QStringLiteral("-sifirla"));
         sifirla_->setCursor(Qt::PointingHandCursor);
-        sifirla_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; padding: 6px 10px; }"
-                                               "QPushButton:hover { background: %2; }")
-                                    .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
+        sifirla_->setStyleSheet(
+            QStringLiteral("QPushButton { background: transparent; color: %1; padding: 6px 10px; }"
+                           "QPushButton:hover { background: %2; }")
+                .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
         connect(sifirla_, &QPushButton::clicked, this, [sifirla = std::move(sifirla)] {
             if (sifirla)
                 sifirla();

@@ -16,12 +16,13 @@ class Adimlayici : public QWidget
 {
     Q_OBJECT
 public:
-    struct Metinler {
+    struct Metinler
+    {
         QString baslik;
         QString azaltIpucu;
         QString artirIpucu;
-        bool sifirlanir = false;     // offers "Sıfırla" while the value is not 0
-        bool baslikUstte = true;     // the caption above the row (sizes) or at its left (offsets)
+        bool sifirlanir = false; // offers "Sıfırla" while the value is not 0
+        bool baslikUstte = true; // the caption above the row (sizes) or at its left (offsets)
     };
     Adimlayici(const QString& anahtar, Metinler metinler, std::function<void(int yon)> adim,
                std::function<void()> sifirla = {}, QWidget* ust = nullptr);
@@ -37,6 +38,5 @@ private:
     QLabel* deger_;
     QPushButton* sifirla_ = nullptr;
 };
-
 
 } // namespace nuvelo

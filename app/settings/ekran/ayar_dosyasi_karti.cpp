@@ -5,10 +5,10 @@
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "settings/ayarlar_ekrani_durumu.h"
+#include "platform/duzenli_dosya.h"
 #include "platform/ekran/dosya_sec.h"
 #include "platform/ekran/kayit_yeri_sec.h"
-#include "platform/duzenli_dosya.h"
+#include "settings/ayarlar_ekrani_durumu.h"
 #include "settings/ekran/eksik_yazici_penceresi.h"
 
 #include <QFile>
@@ -62,9 +62,10 @@ struct IptalEdildi
 
 } // namespace
 
-AyarDosyasiKarti::AyarDosyasiKarti(AyarlarEkraniDurumu& durum, Bildir bildir, std::function<void()> ofisKartiniYenile,
-                                   Islemler islemler, QWidget* ust)
-    : QWidget(ust), durum_(&durum), bildir_(std::move(bildir)), ofisKartiniYenile_(std::move(ofisKartiniYenile))
+AyarDosyasiKarti::AyarDosyasiKarti(AyarlarEkraniDurumu& durum, Bildir bildir,
+                                   std::function<void()> ofisKartiniYenile, Islemler islemler, QWidget* ust)
+    : QWidget(ust), durum_(&durum), bildir_(std::move(bildir)),
+      ofisKartiniYenile_(std::move(ofisKartiniYenile))
 {
     islemleriAyarla(std::move(islemler));
 
@@ -74,12 +75,14 @@ AyarDosyasiKarti::AyarDosyasiKarti(AyarlarEkraniDurumu& durum, Bildir bildir, st
     ice_ = dugme(QStringLiteral("İçe Aktar"), true, QStringLiteral("download"));
     ice_->setObjectName(QStringLiteral("ayar-ice-aktar"));
     auto* satir = new AciklamaliEylemSatiri(
-        QStringLiteral("Yazıcı, etiket boyutu, kaydırma, kopya ve alt not ayarlarını dosyaya kaydedip aynı yazıcıyı "
-                       "kullanan başka bir bilgisayara taşıyın. Şube adı ve firma bilgileri dosyaya girmez."),
+        QStringLiteral(
+            "Yazıcı, etiket boyutu, kaydırma, kopya ve alt not ayarlarını dosyaya kaydedip aynı yazıcıyı "
+            "kullanan başka bir bilgisayara taşıyın. Şube adı ve firma bilgileri dosyaya girmez."),
         {disa_, ice_});
     connect(disa_, &QPushButton::clicked, this, [this] { ayarDosyasiDisaAktar(); });
     connect(ice_, &QPushButton::clicked, this, [this] { ayarDosyasiIceAktar(); });
-    auto* kart = new BaslikliKart(QStringLiteral("AYAR DOSYASI"), satir, QStringLiteral("import_export"), 20, this);
+    auto* kart =
+        new BaslikliKart(QStringLiteral("AYAR DOSYASI"), satir, QStringLiteral("import_export"), 20, this);
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);
@@ -159,8 +162,9 @@ QCoro::Task<> AyarDosyasiKarti::ayarDosyasiIceAktar()
         const YaziciEslesmesi eslesme(dosya, adaylar);
         // A printer named in the file and missing here: the clerk chooses; cancelling ends the
         // import before anything is written.
-        const auto yaziciSecimi = [&](const std::optional<QString>& eksik, const std::optional<QString>& bulunan,
-                                      const QString& tur, bool etiket) -> QCoro::Task<std::optional<QString>> {
+        const auto yaziciSecimi = [&](const std::optional<QString>& eksik,
+                                      const std::optional<QString>& bulunan, const QString& tur,
+                                      bool etiket) -> QCoro::Task<std::optional<QString>> {
             if (!eksik)
                 co_return bulunan;
             const QString simdiki = etiket ? durum->ayarlar().etiketYazici : durum->ayarlar().fisYazici;
@@ -182,10 +186,11 @@ QCoro::Task<> AyarDosyasiKarti::ayarDosyasiIceAktar()
             co_return;
         if (ofisKartiniYenile_)
             ofisKartiniYenile_();
-        const QStringList farklar =
-            AyarDosyasi::farklar(eski, yeni, [d = durum](const QString& ad) { return d ? d->yaziciAdiGoster(ad) : ad; });
+        const QStringList farklar = AyarDosyasi::farklar(
+            eski, yeni, [d = durum](const QString& ad) { return d ? d->yaziciAdiGoster(ad) : ad; });
         mesaj = farklar.isEmpty()
-                    ? QStringLiteral("Ayarlar içe aktarıldı; bu bilgisayardaki ayarlar zaten dosyadakiyle aynıydı.")
+                    ? QStringLiteral(
+                          "Ayarlar içe aktarıldı; bu bilgisayardaki ayarlar zaten dosyadakiyle aynıydı.")
                     : QStringLiteral("Ayarlar içe aktarıldı:\n• ") + farklar.join(QStringLiteral("\n• "));
         sure = sonucSuresiMs;
     } catch (const IptalEdildi&) {

@@ -71,17 +71,19 @@ void SecimDizisi::gorunumuGuncelle()
         QPushButton* d = segmentler_[i].second;
         const bool secili = segmentler_[i].first == secili_;
         // Joined segments: only the outer corners are round and inner borders are drawn once.
-        const QString koseler = QStringLiteral("border-top-left-radius: %1px; border-bottom-left-radius: %1px;"
-                                               " border-top-right-radius: %2px; border-bottom-right-radius: %2px;")
-                                    .arg(i == 0 ? 8 : 0)
-                                    .arg(i == son ? 8 : 0);
+        const QString koseler =
+            QStringLiteral("border-top-left-radius: %1px; border-bottom-left-radius: %1px;"
+                           " border-top-right-radius: %2px; border-bottom-right-radius: %2px;")
+                .arg(i == 0 ? 8 : 0)
+                .arg(i == son ? 8 : 0);
         d->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; %4"
                                         " border-left-width: %5px; padding: 7px 16px; font-size: 13px;"
                                         " font-weight: %6; }"
                                         "QPushButton:hover { background: %7; }")
                              .arg(tema::css(secili ? tema::acikBirincil : tema::yuzey),
-                                  tema::css(secili ? tema::ikincil : tema::menuPasif), tema::css(tema::denetimCizgisi),
-                                  koseler, QString::number(i == 0 ? 1 : 0), secili ? QStringLiteral("700") : QStringLiteral("600"),
+                                  tema::css(secili ? tema::ikincil : tema::menuPasif),
+                                  tema::css(tema::denetimCizgisi), koseler, QString::number(i == 0 ? 1 : 0),
+                                  secili ? QStringLiteral("700") : QStringLiteral("600"),
                                   tema::css(secili ? tema::acikBirincil : tema::fareUstu)));
         d->setAccessibleDescription(secili ? QStringLiteral("seçili") : QString());
     }
@@ -116,8 +118,8 @@ void Anahtar::paintEvent(QPaintEvent*)
     p.drawEllipse(QPointF(merkezX, iz.center().y()), cap / 2, cap / 2);
 }
 
-AnahtarSatiri::AnahtarSatiri(const QString& anahtar, const QString& baslik, const QString& aciklama, bool acik,
-                             std::function<void(bool)> degisti, QWidget* ust)
+AnahtarSatiri::AnahtarSatiri(const QString& anahtar, const QString& baslik, const QString& aciklama,
+                             bool acik, std::function<void(bool)> degisti, QWidget* ust)
     : QFrame(ust), anahtar_(new Anahtar(this)), degisti_(std::move(degisti))
 {
     setObjectName(anahtar);

@@ -30,8 +30,8 @@ public:
         QString anahtar;
         QString metin;
     };
-    SecimDizisi(const QString& anahtar, QList<Secenek> secenekler, std::function<void(const QString&)> secildi,
-                QWidget* ust = nullptr);
+    SecimDizisi(const QString& anahtar, QList<Secenek> secenekler,
+                std::function<void(const QString&)> secildi, QWidget* ust = nullptr);
     void seciliAyarla(const QString& anahtar);
     const QString& secili() const { return secili_; }
     QPushButton* segment(const QString& anahtar) const;

@@ -6,11 +6,11 @@
 #include "core/ekran/tema.h"
 #include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/ayar_ogeleri.h"
-#include "settings/ekran/yazici_model_secici.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
 #include "settings/ekran/etiket_motoru_karti.h"
 #include "settings/ekran/yazici_karti.h"
+#include "settings/ekran/yazici_model_secici.h"
 #include "settings/ekran/yedek_karti.h"
 
 #include <QEvent>
@@ -35,8 +35,8 @@ QWidget* kart(const QString& baslik, const QString& simge, QWidget* icerik)
 AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
 {
     setObjectName(QStringLiteral("ayarlarEkrani"));
-    durum_ = new AyarlarEkraniDurumu(std::move(girdiler.ayarlar), std::move(girdiler.sube), std::move(girdiler.islemler),
-                                     std::move(girdiler.ayarlarDegisti), this);
+    durum_ = new AyarlarEkraniDurumu(std::move(girdiler.ayarlar), std::move(girdiler.sube),
+                                     std::move(girdiler.islemler), std::move(girdiler.ayarlarDegisti), this);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -52,23 +52,27 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
         eylemler << sihirbaz_;
     }
     eylemler << yenile_;
-    duzen->addWidget(
-        new SayfaBasligi(QStringLiteral("Ayarlar"), QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), eylemler, this));
+    duzen->addWidget(new SayfaBasligi(QStringLiteral("Ayarlar"),
+                                      QStringLiteral("Yazıcılar, firma bilgileri ve yedekleme"), eylemler,
+                                      this));
 
     hataKutusu_ = new QFrame(this);
     hataKutusu_->setObjectName(QStringLiteral("yazici-hata-kutusu"));
-    hataKutusu_->setStyleSheet(QStringLiteral("QFrame#yazici-hata-kutusu { background: #FDECEA; border-radius: 10px; }"));
+    hataKutusu_->setStyleSheet(
+        QStringLiteral("QFrame#yazici-hata-kutusu { background: #FDECEA; border-radius: 10px; }"));
     auto* hataSatiri = new QHBoxLayout(hataKutusu_);
     hataSatiri->setContentsMargins(14, 12, 14, 12);
     hataSatiri->setSpacing(10);
     auto* hataSimgesi = new QLabel(hataKutusu_);
-    hataSimgesi->setPixmap(tema::simgeResmi(QStringLiteral("error_outline"), tema::hata, 20, devicePixelRatioF()));
+    hataSimgesi->setPixmap(
+        tema::simgeResmi(QStringLiteral("error_outline"), tema::hata, 20, devicePixelRatioF()));
     hataSatiri->addWidget(hataSimgesi, 0, Qt::AlignTop);
     hataYazisi_ = new QLabel(hataKutusu_);
     hataYazisi_->setObjectName(QStringLiteral("yazici-hata-metni"));
     hataYazisi_->setWordWrap(true);
     hataYazisi_->setFont(tema::yazi(13));
-    hataYazisi_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::hata)));
+    hataYazisi_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::hata)));
     hataSatiri->addWidget(hataYazisi_, 1);
     duzen->addWidget(hataKutusu_);
 
@@ -80,7 +84,8 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     const auto bildir = [this](const QString& metin) { bildirimGoster(metin); };
     if (girdiler.veritabani) {
         yedek_ = new YedekKarti(
-            *girdiler.veritabani, durum_->sube(), [d = QPointer<AyarlarEkraniDurumu>(durum_)] { return d ? d->ayarlar() : Ayarlar{}; },
+            *girdiler.veritabani, durum_->sube(),
+            [d = QPointer<AyarlarEkraniDurumu>(durum_)] { return d ? d->ayarlar() : Ayarlar{}; },
             [d = QPointer<AyarlarEkraniDurumu>(durum_)](Ayarlar a) -> QCoro::Task<> {
                 if (!d)
                     co_return;
@@ -115,8 +120,8 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
         ekDuzen->addWidget(modelSecici_);
     }
     motor_ = new EtiketMotoruKarti(
-        durum_->ayarlar(), [this](Ayarlar a) { durum_->kaydet(std::move(a)); }, durum_->islemler().motorKarsilastirmaBas,
-        etiketEk);
+        durum_->ayarlar(), [this](Ayarlar a) { durum_->kaydet(std::move(a)); },
+        durum_->islemler().motorKarsilastirmaBas, etiketEk);
     ekDuzen->addWidget(motor_);
     kayma_ = new KaymaBolumu(*durum_, etiketEk);
     ekDuzen->addWidget(kayma_);
@@ -146,8 +151,8 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
             co_await std::move(pencere);
         };
     yedekEkleri.sonBulutYedegi = std::move(girdiler.sonBulutYedegi);
-    destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu, bildir, {}, this,
-                                       std::move(yedekEkleri));
+    destek_ = new DestekBilgileriKarti(std::move(girdiler.veriKlasoru), girdiler.destekTelefonu, bildir, {},
+                                       this, std::move(yedekEkleri));
     duzen->addWidget(destek_);
     duzen->addStretch(1);
 
@@ -171,7 +176,8 @@ BuroBilgileriKarti* AyarlarEkrani::buroKartiKur()
     // Saves of the card land on the newest working copy; the card is told nothing else.
     return new BuroBilgileriKarti(
         durum_->ayarlar(), durum_->sube(), *baskiServisi_,
-        [d = QPointer<AyarlarEkraniDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
+        [d = QPointer<AyarlarEkraniDurumu>(durum_)](
+            std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
             if (!d)
                 co_return;
             auto kayit = d->ayarDegistir(std::move(degistir));
@@ -204,20 +210,22 @@ QWidget* AyarlarEkrani::masrafKarti()
     soru->setFont(tema::yazi(14, 600));
     soru->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
     duzen->addWidget(soru);
-    masrafModu_ = new SecimDizisi(QStringLiteral("masraf-modu"),
-                                     {{masrafModuAnahtari(MasrafModu::kapali), QStringLiteral("Kapalı")},
-                                      {masrafModuAnahtari(MasrafModu::kargo), QStringLiteral("Kargo başına")},
-                                      {masrafModuAnahtari(MasrafModu::liste), QStringLiteral("Liste başına")}},
-                                     [this](const QString& anahtar) {
-                                         if (const std::optional<MasrafModu> m = masrafModuCoz(anahtar))
-                                             durum_->kaydet(durum_->ayarlar().kopyala({.masrafModu = *m}));
-                                     },
-                                     icerik);
+    masrafModu_ = new SecimDizisi(
+        QStringLiteral("masraf-modu"),
+        {{masrafModuAnahtari(MasrafModu::kapali), QStringLiteral("Kapalı")},
+         {masrafModuAnahtari(MasrafModu::kargo), QStringLiteral("Kargo başına")},
+         {masrafModuAnahtari(MasrafModu::liste), QStringLiteral("Liste başına")}},
+        [this](const QString& anahtar) {
+            if (const std::optional<MasrafModu> m = masrafModuCoz(anahtar))
+                durum_->kaydet(durum_->ayarlar().kopyala({.masrafModu = *m}));
+        },
+        icerik);
     duzen->addWidget(masrafModu_);
-    duzen->addWidget(griNot(QStringLiteral("Kargo başına: Kayıtlar'da bir gönderiye tıklayınca masraf girilir. Liste "
-                                           "başına: irsaliye kesilirken bir kez girilir. Açıkken Analiz'de toplam masraf "
-                                           "ve kalan görünür."),
-                            QStringLiteral("masraf-notu"), icerik));
+    duzen->addWidget(
+        griNot(QStringLiteral("Kargo başına: Kayıtlar'da bir gönderiye tıklayınca masraf girilir. Liste "
+                              "başına: irsaliye kesilirken bir kez girilir. Açıkken Analiz'de toplam masraf "
+                              "ve kalan görünür."),
+               QStringLiteral("masraf-notu"), icerik));
     return kart(QStringLiteral("MASRAF"), QStringLiteral("local_shipping"), icerik);
 }
 
@@ -225,9 +233,11 @@ QWidget* AyarlarEkrani::irsaliyeKarti()
 {
     teslimListesi_ = new AnahtarSatiri(
         QStringLiteral("teslim-listesi"), QStringLiteral("İrsaliye"),
-        QStringLiteral("Açıkken aynı otobüse gidecek gönderiler bir listede toplanır; otobüse teslimde liste kesilip A5 "
-                       "olarak yazdırılır. Kapalıyken menü ve liste seçimi görünmez; kayıtlı listeler silinmez."),
-        durum_->ayarlar().teslimListesi, [this](bool acik) { durum_->kaydet(durum_->ayarlar().kopyala({.teslimListesi = acik})); });
+        QStringLiteral(
+            "Açıkken aynı otobüse gidecek gönderiler bir listede toplanır; otobüse teslimde liste kesilip A5 "
+            "olarak yazdırılır. Kapalıyken menü ve liste seçimi görünmez; kayıtlı listeler silinmez."),
+        durum_->ayarlar().teslimListesi,
+        [this](bool acik) { durum_->kaydet(durum_->ayarlar().kopyala({.teslimListesi = acik})); });
     return kart(QStringLiteral("İRSALİYE"), QStringLiteral("list_alt"), teslimListesi_);
 }
 
@@ -295,7 +305,8 @@ void AyarlarEkrani::siradakiBildirim()
         return;
     bildirimCubugu_ = cubuk;
     beklenenCubuk_ = cubuk;
-    connect(cubuk, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
+    connect(cubuk, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &AyarlarEkrani::siradakiBildirim); });
     cubuk->show();
 }
 

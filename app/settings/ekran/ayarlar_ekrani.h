@@ -41,12 +41,13 @@ public:
     // Below this width the receipt card stands under the label card.
     static constexpr int yanYanaSiniri = 800;
 
-    struct Girdiler {
+    struct Girdiler
+    {
         Ayarlar ayarlar;
         QString sube;
         AyarlarEkraniIslemleri islemler;
         std::function<void(const Ayarlar&)> ayarlarDegisti; // the shell's
-        std::optional<QString> veriKlasoru;                  // the print service's data folder
+        std::optional<QString> veriKlasoru;                 // the print service's data folder
         QString destekTelefonu;
         // For the office card and its logos; without it the page has no office card.
         BaskiServisi* baskiServisi = nullptr;
@@ -122,7 +123,8 @@ private:
     AyarDosyasiKarti* ayarDosyasi_ = nullptr;
     YaziciModelSecici* modelSecici_ = nullptr;
 
-    struct Bildirim {
+    struct Bildirim
+    {
         QString metin;
         int sureMs;
         bool turuncu;

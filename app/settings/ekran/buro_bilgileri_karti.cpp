@@ -6,11 +6,11 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "core/telefon_tutar.h"
+#include "platform/duzenli_dosya.h"
+#include "platform/ekran/dosya_sec.h"
 #include "print/baski_servisi.h"
 #include "settings/logo_donusumu.h"
-#include "platform/ekran/dosya_sec.h"
-#include "platform/duzenli_dosya.h"
-#include "core/telefon_tutar.h"
 
 #include <QDebug>
 #include <QFile>
@@ -67,7 +67,8 @@ private:
     bool yumusak_;
 };
 
-QWidget* onizlemeSutunu(const QByteArray& png, bool yumusak, const QString& yazi, const QString& ad, QWidget* ust)
+QWidget* onizlemeSutunu(const QByteArray& png, bool yumusak, const QString& yazi, const QString& ad,
+                        QWidget* ust)
 {
     auto* sutun = new QWidget(ust);
     sutun->setObjectName(ad);
@@ -88,9 +89,10 @@ QPushButton* metinDugmesi(const QString& metin, const QString& ad, QWidget* ust)
     d->setObjectName(ad);
     d->setFlat(true);
     d->setCursor(Qt::PointingHandCursor);
-    d->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; padding: 6px 8px; }"
-                                    "QPushButton:hover { background: %2; }")
-                         .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
+    d->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; padding: 6px 8px; }"
+                       "QPushButton:hover { background: %2; }")
+            .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
     return d;
 }
 
@@ -123,7 +125,8 @@ QByteArray logoDosyasiniOku(const QString& yol)
 {
     QFile dosya(yol);
     const auto hata = [&] {
-        return LogoDosyasiHatasi(QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
+        return LogoDosyasiHatasi(
+            QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
     };
     if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
         throw LogoDosyasiHatasi(duzenliDosyaDegilMesaji);
@@ -142,18 +145,21 @@ QFrame* subeKutusu(const QString& sube, QWidget* ust)
 {
     auto* kutu = new QFrame(ust);
     kutu->setObjectName(QStringLiteral("sube-kutusu"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#sube-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
+    kutu->setStyleSheet(
+        QStringLiteral("QFrame#sube-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
     auto* subeSatiri = new QHBoxLayout(kutu);
     subeSatiri->setContentsMargins(14, 11, 12, 11);
     auto* subeYazisi = new QLabel(sube.isEmpty() ? QStringLiteral("—") : sube, kutu);
     subeYazisi->setObjectName(QStringLiteral("sube"));
     subeYazisi->setFont(tema::yazi(13.5, 700));
-    subeYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
+    subeYazisi->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
     subeSatiri->addWidget(subeYazisi, 1);
     auto* kilit = new QLabel(kutu);
     kilit->setObjectName(QStringLiteral("sube-kilidi"));
-    kilit->setPixmap(tema::simgeResmi(QStringLiteral("lock_outlined"), tema::ipucu, 18, ust->devicePixelRatioF()));
+    kilit->setPixmap(
+        tema::simgeResmi(QStringLiteral("lock_outlined"), tema::ipucu, 18, ust->devicePixelRatioF()));
     kilit->setToolTip(QStringLiteral("Büro adı kurulumda belirlenir, buradan değiştirilemez."));
     kilit->setStyleSheet(QStringLiteral("background: transparent;"));
     subeSatiri->addWidget(kilit);
@@ -163,7 +169,8 @@ QFrame* subeKutusu(const QString& sube, QWidget* ust)
 QCoro::Task<std::optional<QString>> platformLogoSecici()
 {
     QCoro::Task<std::optional<QString>> gorev =
-        dosyaSec({TurGrubu{QStringLiteral("Resim"), {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}}},
+        dosyaSec({TurGrubu{QStringLiteral("Resim"),
+                           {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}}},
                  QStringLiteral("Logo Seç"));
     co_return co_await gorev;
 }
@@ -172,8 +179,9 @@ QCoro::Task<std::optional<QString>> platformLogoSecici()
 
 BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, BaskiServisi& baskiServisi,
                                        AyarDegistirIslevi ayarDegistir, bool altNotGoster, QWidget* ust)
-    : QFrame(ust), sube_(std::move(sube)), baskiServisi_(baskiServisi), ayarDegistir_(std::move(ayarDegistir)),
-      dosyaSecici_(platformLogoSecici), altNotGoster_(altNotGoster), logoVar_(ayarlar.logoVar)
+    : QFrame(ust), sube_(std::move(sube)), baskiServisi_(baskiServisi),
+      ayarDegistir_(std::move(ayarDegistir)), dosyaSecici_(platformLogoSecici), altNotGoster_(altNotGoster),
+      logoVar_(ayarlar.logoVar)
 {
     setObjectName(QStringLiteral("buro-bilgileri-karti"));
     kayitZamanlayicisi_ = new QTimer(this);
@@ -201,7 +209,8 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
 
     altNotBolumunuKur(duzen, icerik, ayarlar);
 
-    auto* kart = new BaslikliKart(QStringLiteral("BÜRO BİLGİLERİ"), icerik, QStringLiteral("storefront"), 20, this);
+    auto* kart =
+        new BaslikliKart(QStringLiteral("BÜRO BİLGİLERİ"), icerik, QStringLiteral("storefront"), 20, this);
     auto* kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->addWidget(kart);
@@ -244,7 +253,6 @@ void BuroBilgileriKarti::alanlariKur(QVBoxLayout* duzen, QWidget* icerik, const 
     });
     connect(telefonAlani_, &QLineEdit::textEdited, this, [this] { kayitZamanla(); });
     connect(telefonAlani_, &QLineEdit::editingFinished, this, [this] { telefonDuzenlemesiBitti(); });
-
 }
 
 // The footnote exists in the wizard too, hidden, so that its stored value is saved back unchanged.
@@ -255,14 +263,15 @@ void BuroBilgileriKarti::altNotBolumunuKur(QVBoxLayout* duzen, QWidget* icerik, 
     altNotAlani_->setPlainText(ayarlar.fisAltNotu);
     altNotAlani_->setPlaceholderText(QStringLiteral("Boş bırakırsanız fişe not basılmaz"));
     altNotAlani_->setTabChangesFocus(true);
-    altNotAlani_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: 8px;"
-                                               " padding: 6px 8px; font-size: 13.5px; color: %2; }"
-                                               "QPlainTextEdit:focus { border: 1.6px solid %3; }")
-                                    .arg(tema::css(tema::denetimCizgisi), tema::css(tema::murekkep),
-                                         tema::css(tema::birincil)));
+    altNotAlani_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: 8px;"
+                       " padding: 6px 8px; font-size: 13.5px; color: %2; }"
+                       "QPlainTextEdit:focus { border: 1.6px solid %3; }")
+            .arg(tema::css(tema::denetimCizgisi), tema::css(tema::murekkep), tema::css(tema::birincil)));
     const int satir = altNotAlani_->fontMetrics().lineSpacing();
     altNotAlani_->setFixedHeight(2 * satir + 2 * int(altNotAlani_->document()->documentMargin()) + 2 * 7 + 2);
-    varsayilanaDonDugmesi_ = metinDugmesi(QStringLiteral("Varsayılana dön"), QStringLiteral("varsayilana-don"), icerik);
+    varsayilanaDonDugmesi_ =
+        metinDugmesi(QStringLiteral("Varsayılana dön"), QStringLiteral("varsayilana-don"), icerik);
     // The caption row keeps its height whether the button shows or not, so the field stays put.
     QSizePolicy dugmePolitikasi = varsayilanaDonDugmesi_->sizePolicy();
     dugmePolitikasi.setRetainSizeWhenHidden(true);
@@ -296,7 +305,6 @@ void BuroBilgileriKarti::altNotBolumunuKur(QVBoxLayout* duzen, QWidget* icerik, 
     connect(varsayilanaDonDugmesi_, &QPushButton::clicked, this, [this] {
         altNotAlani_->setPlainText(varsayilanFisAltNotu()); // textChanged schedules and redraws
     });
-
 }
 
 BuroBilgileriKarti::~BuroBilgileriKarti()
@@ -351,7 +359,8 @@ QCoro::Task<> BuroBilgileriKarti::kaydet(std::function<Ayarlar(Ayarlar)> degisti
         co_await gorev;
     } catch (const std::exception& hata) {
         if (ben)
-            mesajGoster(ben, QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(hata), bildirimSuresiMs);
+            mesajGoster(ben, QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(hata),
+                        bildirimSuresiMs);
         else
             qDebug() << "[nuvelo] Büro bilgileri kaydedilemedi:" << hata.what();
     }
@@ -447,7 +456,8 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     logoDugmesi_ = dugme(logoVar ? QStringLiteral("Değiştir") : QStringLiteral("Logo Seç"), true,
                          QStringLiteral("image_outlined"), logoSatiri_);
     logoDugmesi_->setObjectName(QStringLiteral("logo-sec"));
-    logoDugmesi_->setStyleSheet(QStringLiteral("QPushButton:disabled { color: %1; }").arg(tema::css(tema::ipucu)));
+    logoDugmesi_->setStyleSheet(
+        QStringLiteral("QPushButton:disabled { color: %1; }").arg(tema::css(tema::ipucu)));
     logoDugmesi_->setEnabled(!logoIsleniyor_);
     // The button is made anew with the row: its spinner goes with it.
     (new DugmeDonencesi(logoDugmesi_, tema::soluk))->calis(logoIsleniyor_);

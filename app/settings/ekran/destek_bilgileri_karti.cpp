@@ -29,11 +29,10 @@ QCoro::Task<> dosyaYoneticisindeAc(QString klasor)
 
 } // namespace
 
-DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, QString destekTelefonu, Bildir bildir,
-                                           KlasorAcici klasorAc, QWidget* ust, YedekEkleri yedek)
-    : QWidget(ust),
-      veriKlasoru_(std::move(veriKlasoru)),
-      bildir_(std::move(bildir)),
+DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, QString destekTelefonu,
+                                           Bildir bildir, KlasorAcici klasorAc, QWidget* ust,
+                                           YedekEkleri yedek)
+    : QWidget(ust), veriKlasoru_(std::move(veriKlasoru)), bildir_(std::move(bildir)),
       klasorAc_(klasorAc ? std::move(klasorAc) : KlasorAcici(dosyaYoneticisindeAc))
 {
     setObjectName(QStringLiteral("destek-bilgileri"));
@@ -50,7 +49,8 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
         {QStringLiteral("Program sürümü"), QStringLiteral("Nuvelo ") + QStringLiteral(NUVELO_SURUM)},
         {QStringLiteral("Geliştirici"), QStringLiteral("Derava")},
         // An installation without a configured line shows a dash rather than an empty row.
-        {QStringLiteral("Destek telefonu"), destekTelefonu.trimmed().isEmpty() ? QStringLiteral("—") : destekTelefonu.trimmed()},
+        {QStringLiteral("Destek telefonu"),
+         destekTelefonu.trimmed().isEmpty() ? QStringLiteral("—") : destekTelefonu.trimmed()},
     };
     const auto satirEkle = [&](int satir, const QString& baslik, const QString& deger, const QString& ad) {
         auto* b = new QLabel(baslik, icerik);
@@ -72,7 +72,8 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
             QLabel* bulut = satirEkle(satir++, QStringLiteral("Son bulut yedeği"), QStringLiteral("…"),
                                       QStringLiteral("son-bulut-yedegi"));
             // Asked once, when the card is made; an upload meanwhile shows when the page opens again.
-            [](QPointer<QLabel> etiket, std::function<QCoro::Task<std::optional<QDateTime>>()> sor) -> QCoro::Task<> {
+            [](QPointer<QLabel> etiket,
+               std::function<QCoro::Task<std::optional<QDateTime>>()> sor) -> QCoro::Task<> {
                 try {
                     auto gorev = sor();
                     const std::optional<QDateTime> son = co_await std::move(gorev);
@@ -96,7 +97,8 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
     dugmeler->setSpacing(10);
     dugmeler->addWidget(gunlukDugmesi_);
     if (yedek.geriYukle) {
-        geriYukleDugmesi_ = dugme(QStringLiteral("Yedekten geri yükle"), true, QStringLiteral("cloud_download"), icerik);
+        geriYukleDugmesi_ =
+            dugme(QStringLiteral("Yedekten geri yükle"), true, QStringLiteral("cloud_download"), icerik);
         geriYukleDugmesi_->setObjectName(QStringLiteral("yedekten-geri-yukle"));
         geriYukleDugmesi_->setEnabled(veriKlasoru_.has_value());
         connect(geriYukleDugmesi_, &QPushButton::clicked, this, [ac = yedek.geriYukle] { ac(); });
@@ -105,7 +107,8 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
     dugmeler->addStretch(1);
     duzen->addLayout(dugmeler);
 
-    auto* kart = new BaslikliKart(QStringLiteral("DESTEK BİLGİLERİ"), icerik, QStringLiteral("support_agent"), 20, this);
+    auto* kart = new BaslikliKart(QStringLiteral("DESTEK BİLGİLERİ"), icerik, QStringLiteral("support_agent"),
+                                  20, this);
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);

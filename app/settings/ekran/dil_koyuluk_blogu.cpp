@@ -1,10 +1,10 @@
 // Recognition, language trial, darkness control and calibration labels of the wizard's label step.
 #include "settings/ekran/dil_koyuluk_blogu.h"
 
+#include "core/deger_kumesi.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "core/deger_kumesi.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/koyuluk_secici.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
@@ -42,20 +42,24 @@ DilKoyulukBlogu::DilKoyulukBlogu(KurulumSihirbaziDurumu& durum, QWidget* ust) : 
     auto* duzen = dikey(this, 14);
     duzen->addWidget(dilBolumu());
 
-    surucuNotu_ = griNot(QStringLiteral("Windows sürücüsü yolunda koyuluk yazıcının sürücü ayarlarından gelir; ayar "
-                                        "etiketi bu yolda kullanılmaz."),
-                         QStringLiteral("sihirbaz-surucu-koyuluk"), this);
+    surucuNotu_ =
+        griNot(QStringLiteral("Windows sürücüsü yolunda koyuluk yazıcının sürücü ayarlarından gelir; ayar "
+                              "etiketi bu yolda kullanılmaz."),
+               QStringLiteral("sihirbaz-surucu-koyuluk"), this);
     duzen->addWidget(surucuNotu_);
 
     koyulukBolumu_ = new QWidget(this);
     auto* kd = dikey(koyulukBolumu_, 10);
     kd->addWidget(ayarPaneli());
-    koyuluk_ = new KoyulukSecici(durum_.profil().koyuluk, [this](int k) { durum_.koyulukSec(k); }, true, koyulukBolumu_);
+    koyuluk_ = new KoyulukSecici(
+        durum_.profil().koyuluk, [this](int k) { durum_.koyulukSec(k); }, true, koyulukBolumu_);
     kd->addWidget(koyuluk_);
-    ayarAc_ = metinDugmesi(QStringLiteral("Ayar etiketi ile seç"), QStringLiteral("ayar-etiketi-ac"), koyulukBolumu_);
+    ayarAc_ = metinDugmesi(QStringLiteral("Ayar etiketi ile seç"), QStringLiteral("ayar-etiketi-ac"),
+                           koyulukBolumu_);
     ayarAc_->setIcon(tema::simge(QStringLiteral("tune"), tema::birincil, 18));
     kd->addWidget(ayarAc_, 0, Qt::AlignLeft);
-    ayarSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::ayarEtiketi, QStringLiteral("ayar-etiketi-sonucu"), koyulukBolumu_);
+    ayarSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::ayarEtiketi, QStringLiteral("ayar-etiketi-sonucu"),
+                                        koyulukBolumu_);
     kd->addWidget(ayarSonucu_);
     duzen->addWidget(koyulukBolumu_);
 
@@ -77,17 +81,19 @@ QWidget* DilKoyulukBlogu::dilBolumu()
     tahminAyrintisi_->setFont(tema::yazi(12.5));
     ti->addWidget(tahminBasligi_);
     ti->addWidget(tahminAyrintisi_);
-    tahminKutusu_ = bilgiKutusu(QStringLiteral("sihirbaz-tahmin"), QStringLiteral("info"), tahminIcerik, tahminBolumu_);
+    tahminKutusu_ =
+        bilgiKutusu(QStringLiteral("sihirbaz-tahmin"), QStringLiteral("info"), tahminIcerik, tahminBolumu_);
     d->addWidget(tahminKutusu_);
 
-    dilDugmesi_ = new BaskiDugmesi(SihirbazBaskisi::dilTesti, QStringLiteral("dil-testi"), QStringLiteral("Test et"),
-                                   QStringLiteral("science"), tahminBolumu_);
+    dilDugmesi_ = new BaskiDugmesi(SihirbazBaskisi::dilTesti, QStringLiteral("dil-testi"),
+                                   QStringLiteral("Test et"), QStringLiteral("science"), tahminBolumu_);
     d->addWidget(dilDugmesi_, 0, Qt::AlignLeft);
     sayac_ = griNot({}, QStringLiteral("sihirbaz-deneme-sayaci"), tahminBolumu_);
     d->addWidget(sayac_);
     gonderiliyor_ = griNot({}, QStringLiteral("sihirbaz-dil-gonderiliyor"), tahminBolumu_);
     d->addWidget(gonderiliyor_);
-    dilSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::dilTesti, QStringLiteral("dil-testi-sonucu"), tahminBolumu_);
+    dilSonucu_ =
+        new BaskiSonucuKutusu(SihirbazBaskisi::dilTesti, QStringLiteral("dil-testi-sonucu"), tahminBolumu_);
     d->addWidget(dilSonucu_);
 
     soru_ = new QWidget(tahminBolumu_);
@@ -118,15 +124,19 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
 {
     panel_ = new QFrame;
     panel_->setObjectName(QStringLiteral("ayar-etiketi-akis"));
-    panel_->setStyleSheet(QStringLiteral("QFrame#ayar-etiketi-akis { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                              .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
+    panel_->setStyleSheet(
+        QStringLiteral(
+            "QFrame#ayar-etiketi-akis { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
     auto* d = new QVBoxLayout(panel_);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(10);
     d->addWidget(kalinYazi(QStringLiteral("Ayar etiketi"), QStringLiteral("ayar-etiketi-baslik"), panel_));
 
-    onay_ = griNot(QStringLiteral("5 etiket basılacak (A–E). Her biri farklı koyulukta çıkar; en net olanı seçeceksiniz."),
-                   QStringLiteral("ayar-etiketi-onay"), panel_);
+    onay_ =
+        griNot(QStringLiteral(
+                   "5 etiket basılacak (A–E). Her biri farklı koyulukta çıkar; en net olanı seçeceksiniz."),
+               QStringLiteral("ayar-etiketi-onay"), panel_);
     d->addWidget(onay_);
 
     ilerlemeSatiri_ = new QWidget(panel_);
@@ -139,7 +149,8 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
     il->addWidget(ilerleme_, 1);
     d->addWidget(ilerlemeSatiri_);
 
-    soruMetni_ = kalinYazi(QStringLiteral("En net etiket hangisi?"), QStringLiteral("ayar-etiketi-soru"), panel_);
+    soruMetni_ =
+        kalinYazi(QStringLiteral("En net etiket hangisi?"), QStringLiteral("ayar-etiketi-soru"), panel_);
     d->addWidget(soruMetni_);
     harfSatiri_ = new QWidget(panel_);
     auto* hs = new QHBoxLayout(harfSatiri_);
@@ -163,7 +174,8 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
     ayarBas_->setObjectName(QStringLiteral("ayar-etiketi-bas"));
     ayarYeniden_ = dugme(QStringLiteral("Yeniden dene"), false, QStringLiteral("refresh"), panel_);
     ayarYeniden_->setObjectName(QStringLiteral("ayar-etiketi-yeniden"));
-    tekrar_ = metinDugmesi(QStringLiteral("Hiçbiri / tekrar bas"), QStringLiteral("ayar-etiketi-tekrar"), panel_);
+    tekrar_ =
+        metinDugmesi(QStringLiteral("Hiçbiri / tekrar bas"), QStringLiteral("ayar-etiketi-tekrar"), panel_);
     vazgec_ = metinDugmesi(QStringLiteral("Vazgeç"), QStringLiteral("ayar-etiketi-vazgec"), panel_);
     eylemler->addWidget(ayarBas_);
     eylemler->addWidget(ayarYeniden_);
@@ -171,7 +183,8 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
     eylemler->addWidget(vazgec_);
     eylemler->addStretch(1);
     d->addLayout(eylemler);
-    panelSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::ayarEtiketi, QStringLiteral("ayar-etiketi-akis-sonucu"), panel_);
+    panelSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::ayarEtiketi,
+                                         QStringLiteral("ayar-etiketi-akis-sonucu"), panel_);
     d->addWidget(panelSonucu_);
 
     connect(ayarBas_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketleriniGonder(); });
@@ -202,14 +215,16 @@ void DilKoyulukBlogu::dilGuncelle()
 
     const bool suruyor = durum_.dilDenemesiSuruyor();
     const bool gonderiliyor = durum_.calisanBaski() == SihirbazBaskisi::dilTesti;
-    dilDugmesi_->setText(suruyor && !gonderiliyor ? QStringLiteral("Yeniden dene") : QStringLiteral("Test et"));
+    dilDugmesi_->setText(suruyor && !gonderiliyor ? QStringLiteral("Yeniden dene")
+                                                  : QStringLiteral("Test et"));
     dilDugmesi_->guncelle(durum_, !durum_.dilCevabiBekleniyor());
     const int n = static_cast<int>(durum_.dilSirasi().size());
     const int konum = durum_.dilSirasiKonumu();
     sayac_->setVisible(suruyor && !gonderiliyor);
     sayac_->setText(QStringLiteral("Deneme %1 / %2 · kalan %3").arg(konum + 1).arg(n).arg(n - konum - 1));
     gonderiliyor_->setVisible(gonderiliyor);
-    gonderiliyor_->setText(QStringLiteral("Test etiketi gönderiliyor · deneme %1 / %2").arg(konum + 1).arg(n));
+    gonderiliyor_->setText(
+        QStringLiteral("Test etiketi gönderiliyor · deneme %1 / %2").arg(konum + 1).arg(n));
     dilSonucu_->guncelle(durum_);
     soru_->setVisible(durum_.dilCevabiBekleniyor());
     kullanimdaAyarla(evet_, !durum_.baskiSuruyor());

@@ -22,7 +22,8 @@ constexpr int icerikGenisligi = 460;
 } // namespace
 
 EksikYaziciPenceresi::EksikYaziciPenceresi(const QString& tur, const QString& dosyadakiAd,
-                                           const std::vector<YaziciAdayi>& adaylar, const QString& simdiki, QWidget* ust)
+                                           const std::vector<YaziciAdayi>& adaylar, const QString& simdiki,
+                                           QWidget* ust)
     : QDialog(ust)
 {
     setObjectName(QStringLiteral("eksik-yazici-penceresi"));
@@ -34,8 +35,8 @@ EksikYaziciPenceresi::EksikYaziciPenceresi(const QString& tur, const QString& do
     auto* baslik = new QLabel(QStringLiteral("Yazıcı bulunamadı"), this);
     baslik->setFont(tema::yazi(17, 800));
     duzen->addWidget(baslik);
-    auto* metin = new QLabel(QStringLiteral("Dosyadaki '") + dosyadakiAd + QStringLiteral("' ") + tur
-                                 + QStringLiteral(" yazıcısı bu bilgisayarda yok. Hangi yazıcı kullanılsın?"),
+    auto* metin = new QLabel(QStringLiteral("Dosyadaki '") + dosyadakiAd + QStringLiteral("' ") + tur +
+                                 QStringLiteral(" yazıcısı bu bilgisayarda yok. Hangi yazıcı kullanılsın?"),
                              this);
     metin->setObjectName(QStringLiteral("eksik-yazici-metni"));
     metin->setWordWrap(true);
@@ -47,8 +48,9 @@ EksikYaziciPenceresi::EksikYaziciPenceresi(const QString& tur, const QString& do
     kutu->setFixedWidth(icerikGenisligi);
     kutu->setMaximumHeight(260);
     kutu->setWidgetResizable(true);
-    kutu->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 8px; background: white; }")
-                            .arg(tema::css(tema::denetimCizgisi)));
+    kutu->setStyleSheet(
+        QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 8px; background: white; }")
+            .arg(tema::css(tema::denetimCizgisi)));
     auto* liste = new QWidget;
     liste->setStyleSheet(QStringLiteral("background: white;"));
     auto* satirlar = new QVBoxLayout(liste);
@@ -56,7 +58,8 @@ EksikYaziciPenceresi::EksikYaziciPenceresi(const QString& tur, const QString& do
     satirlar->setSpacing(6);
     grup_ = new QButtonGroup(this);
     for (const YaziciAdayi& a : adaylar) {
-        QString yazi = a.kimlik == pdfYazicisi ? QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)") : a.gorunenAd;
+        QString yazi = a.kimlik == pdfYazicisi ? QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)")
+                                               : a.gorunenAd;
         if (a.varsayilan)
             yazi += QStringLiteral("  (varsayılan)");
         auto* r = new QRadioButton(yazi, liste);

@@ -22,8 +22,9 @@ class EksikYaziciPenceresi : public QDialog
 public:
     // `tur` is "etiket" or "fiş"; `simdiki` the printer of that kind chosen now, selected when it is
     // among the options.
-    EksikYaziciPenceresi(const QString& tur, const QString& dosyadakiAd, const std::vector<YaziciAdayi>& adaylar,
-                         const QString& simdiki, QWidget* ust = nullptr);
+    EksikYaziciPenceresi(const QString& tur, const QString& dosyadakiAd,
+                         const std::vector<YaziciAdayi>& adaylar, const QString& simdiki,
+                         QWidget* ust = nullptr);
 
     // After the dialog closed: none for "Vazgeç" (or closing it otherwise), the empty text for
     // "Seçmeden devam et", else the chosen identifier.

@@ -4,8 +4,8 @@
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/adimlayici.h"
+#include "settings/ekran/ayar_ogeleri.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -14,9 +14,10 @@
 
 namespace nuvelo {
 
-EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar)> kaydet, Karsilastir karsilastir,
-                                     QWidget* ust)
-    : QWidget(ust), ayarlar_(std::move(ayarlar)), kaydet_(std::move(kaydet)), karsilastir_(std::move(karsilastir))
+EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar)> kaydet,
+                                     Karsilastir karsilastir, QWidget* ust)
+    : QWidget(ust), ayarlar_(std::move(ayarlar)), kaydet_(std::move(kaydet)),
+      karsilastir_(std::move(karsilastir))
 {
     setObjectName(QStringLiteral("etiket-motoru-karti"));
     auto* duzen = new QVBoxLayout(this);
@@ -26,12 +27,13 @@ EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar
     QList<SecimDizisi::Secenek> segmentler;
     for (EtiketMotoru m : {EtiketMotoru::mevcut, EtiketMotoru::yeni})
         segmentler.push_back({etiketMotoruAnahtari(m), etiketMotoruYazisi(m)});
-    motor_ = new SecimDizisi(QStringLiteral("etiket-motoru"), segmentler,
-                                [this](const QString& anahtar) {
-                                    if (const std::optional<EtiketMotoru> m = etiketMotoruCoz(anahtar); m && kaydet_)
-                                        kaydet_(ayarlar_.kopyala({.etiketMotoru = *m}));
-                                },
-                                this);
+    motor_ = new SecimDizisi(
+        QStringLiteral("etiket-motoru"), segmentler,
+        [this](const QString& anahtar) {
+            if (const std::optional<EtiketMotoru> m = etiketMotoruCoz(anahtar); m && kaydet_)
+                kaydet_(ayarlar_.kopyala({.etiketMotoru = *m}));
+        },
+        this);
     duzen->addWidget(motor_);
     duzen->addSpacing(8);
     aciklama_ = new QLabel(this);
@@ -41,7 +43,8 @@ EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar
     aciklama_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));
     duzen->addWidget(aciklama_);
     duzen->addSpacing(12);
-    dugme_ = dugme(QStringLiteral("Karşılaştırma baskısı (Mevcut + Yeni)"), true, QStringLiteral("compare"), this);
+    dugme_ =
+        dugme(QStringLiteral("Karşılaştırma baskısı (Mevcut + Yeni)"), true, QStringLiteral("compare"), this);
     dugme_->setObjectName(QStringLiteral("karsilastirma-bas"));
     bekleme_ = new DugmeDonencesi(dugme_);
     connect(dugme_, &QPushButton::clicked, this, [this] { karsilastirmaBas(); });
@@ -64,12 +67,13 @@ void EtiketMotoruKarti::ayarlarAyarla(const Ayarlar& ayarlar)
 void EtiketMotoruKarti::guncelle()
 {
     motor_->seciliAyarla(etiketMotoruAnahtari(ayarlar_.etiketMotoru));
-    aciklama_->setText(ayarlar_.etiketMotoru == EtiketMotoru::yeni
-                           ? QStringLiteral("Yeni motor açık: etiketler Tasarım menüsündeki yeni şablonlarla basılır. "
-                                            "Baskıda sorun görürseniz Mevcut'a dönün; bir sonraki etiket eskisi gibi "
-                                            "çıkar. Tasarımlarınız kaybolmaz.")
-                           : QStringLiteral("Mevcut motor (önerilen): etiketler her zamanki gibi basılır. Yeni motoru "
-                                            "denemek isterseniz seçin; iki motorun tasarımı ayrı saklanır."));
+    aciklama_->setText(
+        ayarlar_.etiketMotoru == EtiketMotoru::yeni
+            ? QStringLiteral("Yeni motor açık: etiketler Tasarım menüsündeki yeni şablonlarla basılır. "
+                             "Baskıda sorun görürseniz Mevcut'a dönün; bir sonraki etiket eskisi gibi "
+                             "çıkar. Tasarımlarınız kaybolmaz.")
+            : QStringLiteral("Mevcut motor (önerilen): etiketler her zamanki gibi basılır. Yeni motoru "
+                             "denemek isterseniz seçin; iki motorun tasarımı ayrı saklanır."));
     kullanimdaAyarla(dugme_, !ayarlar_.etiketYazici.isEmpty() && !karsilastiriliyor_ && karsilastir_);
     bekleme_->calis(karsilastiriliyor_);
     mesajEtiketi_->setVisible(mesaj_.has_value());
@@ -87,9 +91,11 @@ QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
     QString mesaj;
     try {
         auto gorev = karsilastir_(ayarlar_);
-        mesaj = co_await std::move(gorev)
-                    ? QStringLiteral("İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın.")
-                    : QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
+        mesaj =
+            co_await std::move(gorev)
+                ? QStringLiteral(
+                      "İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın.")
+                : QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
     } catch (const std::exception& e) {
         mesaj = QStringLiteral("Etiketler gönderilemedi: ") + QString::fromUtf8(e.what());
     }

@@ -13,7 +13,8 @@
 
 namespace nuvelo {
 
-KoyulukSecici::KoyulukSecici(int koyuluk, std::function<void(int)> degisti, bool hazirlarGorunsun, QWidget* ust)
+KoyulukSecici::KoyulukSecici(int koyuluk, std::function<void(int)> degisti, bool hazirlarGorunsun,
+                             QWidget* ust)
     : QWidget(ust), koyuluk_(koyuluk), deger_(koyuluk), degisti_(std::move(degisti))
 {
     setObjectName(QStringLiteral("koyulukSecici"));
@@ -68,8 +69,9 @@ KoyulukSecici::KoyulukSecici(int koyuluk, std::function<void(int)> degisti, bool
     kaydirmaSatiri->addWidget(degerEtiketi_);
     sutun->addLayout(kaydirmaSatiri);
 
-    auto* not_ = griNot(QStringLiteral("Baskı silik çıkıyorsa artırın; yazılar kalınlaşıp bulanıklaşıyorsa azaltın."),
-                        QStringLiteral("koyulukNotu"), this, 12);
+    auto* not_ =
+        griNot(QStringLiteral("Baskı silik çıkıyorsa artırın; yazılar kalınlaşıp bulanıklaşıyorsa azaltın."),
+               QStringLiteral("koyulukNotu"), this, 12);
     not_->setContentsMargins(0, 2, 0, 0);
     sutun->addWidget(not_);
 

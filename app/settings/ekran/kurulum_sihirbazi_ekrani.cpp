@@ -104,7 +104,8 @@ KurulumSihirbaziEkrani::KurulumSihirbaziEkrani(int anahtar, KurulumSihirbaziDuru
     // Saves of the office card land on the wizard's newest working copy.
     buro_ = new BuroBilgileriKarti(
         ilkAyarlar, sube, baskiServisi,
-        [durum = QPointer<KurulumSihirbaziDurumu>(durum_)](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
+        [durum = QPointer<KurulumSihirbaziDurumu>(durum_)](
+            std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
             if (!durum)
                 co_return;
             auto kayit = durum->ayarDegistir(std::move(degistir));
@@ -127,8 +128,9 @@ KurulumSihirbaziEkrani::KurulumSihirbaziEkrani(int anahtar, KurulumSihirbaziDuru
 
     hata_ = yazi({}, 13, 600, tema::hata, sutun);
     hata_->setObjectName(QStringLiteral("sihirbaz-bitirme-hatasi"));
-    hata_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: #FDECEA; border-radius: 10px; padding: 12px 14px; }")
-                             .arg(tema::css(tema::hata)));
+    hata_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: #FDECEA; border-radius: 10px; padding: 12px 14px; }")
+            .arg(tema::css(tema::hata)));
     d->addWidget(hata_);
     d->addSpacing(12);
     d->addWidget(dugmeSatiri());
@@ -173,7 +175,8 @@ QWidget* KurulumSihirbaziEkrani::baslikSatiri()
     metinler->addWidget(alt);
     satir->addLayout(metinler);
     satir->addStretch(1);
-    sonraTamamla_ = metinDugmesi(QStringLiteral("Kurulumu sonra tamamla"), QStringLiteral("kurulumu-sonra-tamamla"), w);
+    sonraTamamla_ =
+        metinDugmesi(QStringLiteral("Kurulumu sonra tamamla"), QStringLiteral("kurulumu-sonra-tamamla"), w);
     satir->addWidget(sonraTamamla_);
     connect(sonraTamamla_, &QPushButton::clicked, this, [this] {
         bekleyenleriGonder();
@@ -195,7 +198,8 @@ QWidget* KurulumSihirbaziEkrani::hosGeldinKarti()
     karo->setFixedSize(52, 52);
     karo->setAlignment(Qt::AlignCenter);
     karo->setPixmap(tema::simgeResmi(QStringLiteral("storefront"), tema::birincil, 26, devicePixelRatioF()));
-    karo->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;").arg(tema::css(tema::acikBirincil)));
+    karo->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 12px;").arg(tema::css(tema::acikBirincil)));
     subeSatiri->addWidget(karo);
     auto* subeMetni = new QVBoxLayout;
     subeMetni->setSpacing(2);
@@ -207,16 +211,18 @@ QWidget* KurulumSihirbaziEkrani::hosGeldinKarti()
     subeSatiri->addLayout(subeMetni, 1);
     d->addLayout(subeSatiri);
 
-    d->addWidget(yazi(QStringLiteral("Sırayla büro bilgilerini, etiket ve fiş yazıcısını ayarlayıp bir deneme baskısı "
-                                     "alacağız."),
-                      14, 500, tema::govde, icerik));
-    d->addWidget(griNot(QStringLiteral("İstediğiniz adımı \"Sonra yap\" ile geçebilirsiniz; program yine de çalışır. "
-                                       "Sihirbazı daha sonra Ayarlar ekranındaki \"Kurulum Sihirbazı\" düğmesiyle "
-                                       "yeniden açabilirsiniz."),
-                        QStringLiteral("sihirbaz-hos-geldin-notu"), icerik));
+    d->addWidget(
+        yazi(QStringLiteral("Sırayla büro bilgilerini, etiket ve fiş yazıcısını ayarlayıp bir deneme baskısı "
+                            "alacağız."),
+             14, 500, tema::govde, icerik));
+    d->addWidget(
+        griNot(QStringLiteral("İstediğiniz adımı \"Sonra yap\" ile geçebilirsiniz; program yine de çalışır. "
+                              "Sihirbazı daha sonra Ayarlar ekranındaki \"Kurulum Sihirbazı\" düğmesiyle "
+                              "yeniden açabilirsiniz."),
+               QStringLiteral("sihirbaz-hos-geldin-notu"), icerik));
     if (durum_->geriYukleVar()) {
-        geriYukle_ = dugme(QStringLiteral("Önceki bilgisayarımdaki verileri getir"), true, QStringLiteral("cloud_download"),
-                           icerik);
+        geriYukle_ = dugme(QStringLiteral("Önceki bilgisayarımdaki verileri getir"), true,
+                           QStringLiteral("cloud_download"), icerik);
         geriYukle_->setObjectName(QStringLiteral("sihirbaz-geri-yukle"));
         connect(geriYukle_, &QPushButton::clicked, this, [this] { durum_->geriYuklemeAc(); });
         d->addWidget(geriYukle_, 0, Qt::AlignLeft);

@@ -62,7 +62,8 @@ QFrame* bilgiKutusu(const QString& anahtar, const QString& simge, QWidget* iceri
     satir->setSpacing(10);
     satir->addWidget(simgeEtiketi(simge, tema::birincil, kutu), 0, Qt::AlignTop);
     icerik->setParent(kutu);
-    icerik->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(tema::css(tema::ikincil)));
+    icerik->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(tema::css(tema::ikincil)));
     satir->addWidget(icerik, 1);
     return kutu;
 }
@@ -112,12 +113,15 @@ SihirbazYaziciSecici::SihirbazYaziciSecici(const QString& tur, KurulumSihirbaziD
     auto* hataSatiri = new QHBoxLayout(hataKutusu_);
     hataSatiri->setContentsMargins(14, 8, 8, 8);
     hataSatiri->setSpacing(10);
-    hataSatiri->addWidget(simgeEtiketi(QStringLiteral("error_outline"), tema::hata, hataKutusu_), 0, Qt::AlignVCenter);
+    hataSatiri->addWidget(simgeEtiketi(QStringLiteral("error_outline"), tema::hata, hataKutusu_), 0,
+                          Qt::AlignVCenter);
     hataMetni_ = kutuMetni(hataKutusu_);
-    hataMetni_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::hata)));
+    hataMetni_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::hata)));
     hataSatiri->addWidget(hataMetni_, 1);
-    yenidenDene_ = metinDugmesi(QStringLiteral("Yeniden dene"), QStringLiteral("sihirbaz-") + tur + QStringLiteral("-yeniden-dene"),
-                                hataKutusu_);
+    yenidenDene_ =
+        metinDugmesi(QStringLiteral("Yeniden dene"),
+                     QStringLiteral("sihirbaz-") + tur + QStringLiteral("-yeniden-dene"), hataKutusu_);
     hataSatiri->addWidget(yenidenDene_);
     duzen->addSpacing(8);
     duzen->addWidget(hataKutusu_);
@@ -162,8 +166,8 @@ void SihirbazYaziciSecici::guncelle(const QString& secili)
 
 // ---- sub-step button ----
 
-BaskiDugmesi::BaskiDugmesi(SihirbazBaskisi baski, const QString& anahtar, const QString& metin, const QString& simge,
-                           QWidget* ust)
+BaskiDugmesi::BaskiDugmesi(SihirbazBaskisi baski, const QString& anahtar, const QString& metin,
+                           const QString& simge, QWidget* ust)
     : QPushButton(metin, ust), baski_(baski)
 {
     setObjectName(anahtar);
@@ -218,8 +222,9 @@ void BaskiSonucuKutusu::guncelle(const KurulumSihirbaziDurumu& durum)
     const QColor renk = basarili_ ? tema::ikincil : amber;
     setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
                       .arg(objectName(), tema::css(basarili_ ? tema::acikBirincil : acikAmber)));
-    simge_->setPixmap(tema::simgeResmi(basarili_ ? QStringLiteral("check_circle") : QStringLiteral("warning_amber"),
-                                       basarili_ ? tema::birincil : amber, 20, devicePixelRatioF()));
+    simge_->setPixmap(
+        tema::simgeResmi(basarili_ ? QStringLiteral("check_circle") : QStringLiteral("warning_amber"),
+                         basarili_ ? tema::birincil : amber, 20, devicePixelRatioF()));
     metin_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(renk)));
     metin_->setText(sonuc->metin);
 }

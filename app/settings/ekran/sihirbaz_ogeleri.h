@@ -26,8 +26,8 @@ class SihirbazYaziciSecici : public QWidget
     Q_OBJECT
 public:
     // `tur` is "etiket" or "fis"; `degisince` gets the chosen printer's name.
-    SihirbazYaziciSecici(const QString& tur, KurulumSihirbaziDurumu& durum, std::function<void(const QString&)> degisince,
-                         QWidget* ust = nullptr);
+    SihirbazYaziciSecici(const QString& tur, KurulumSihirbaziDurumu& durum,
+                         std::function<void(const QString&)> degisince, QWidget* ust = nullptr);
     void guncelle(const QString& secili);
 
     QComboBox* kutu() const { return kutu_; }

@@ -3,12 +3,12 @@
 
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "settings/ekran/ayar_ogeleri.h"
-#include "settings/ekran/adimlayici.h"
-#include "settings/ekran/yazici_karti.h"
 #include "printkit/etiket_boyutu.h"
+#include "settings/ekran/adimlayici.h"
+#include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/dil_koyuluk_blogu.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
+#include "settings/ekran/yazici_karti.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -68,8 +68,8 @@ EtiketAdimi::EtiketAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
 {
     auto* icerik = new QWidget;
     auto* d = kartDuzeni(icerik);
-    secici_ = new SihirbazYaziciSecici(QStringLiteral("etiket"), durum_,
-                                       [this](const QString& ad) { durum_.etiketYaziciSec(ad); }, icerik);
+    secici_ = new SihirbazYaziciSecici(
+        QStringLiteral("etiket"), durum_, [this](const QString& ad) { durum_.etiketYaziciSec(ad); }, icerik);
     d->addWidget(secici_);
     blok_ = new DilKoyulukBlogu(durum_, icerik);
     d->addWidget(blok_);
@@ -88,18 +88,23 @@ EtiketAdimi::EtiketAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
     hizalama_ = new BaskiDugmesi(SihirbazBaskisi::hizalama, QStringLiteral("sihirbaz-hizalama"),
                                  QStringLiteral("Hizalama Testi Bas"), QStringLiteral("straighten"), icerik);
     d->addWidget(hizalama_, 0, Qt::AlignLeft);
-    hizalamaSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::hizalama, QStringLiteral("sihirbaz-hizalama-sonucu"), icerik);
+    hizalamaSonucu_ =
+        new BaskiSonucuKutusu(SihirbazBaskisi::hizalama, QStringLiteral("sihirbaz-hizalama-sonucu"), icerik);
     d->addWidget(hizalamaSonucu_);
 
     d->addSpacing(6);
     d->addWidget(kucukNot(QStringLiteral("Baskı kayması (mm)"), icerik));
-    d->addWidget(griNot(QStringLiteral("Baskı kâğıdın ortasında değilse sola ya da sağa kaydırıp test etiketi basarak "
-                                       "kontrol edin. Cetvelle milimetrik ölçüm Ayarlar ekranında yapılabilir."),
-                        QStringLiteral("sihirbaz-kayma-notu"), icerik));
+    d->addWidget(
+        griNot(QStringLiteral("Baskı kâğıdın ortasında değilse sola ya da sağa kaydırıp test etiketi basarak "
+                              "kontrol edin. Cetvelle milimetrik ölçüm Ayarlar ekranında yapılabilir."),
+               QStringLiteral("sihirbaz-kayma-notu"), icerik));
     kayma_ = new Adimlayici(
         QStringLiteral("sihirbaz-kayma"),
-        {.baslik = {}, .azaltIpucu = QStringLiteral("Sola kaydır"), .artirIpucu = QStringLiteral("Sağa kaydır"),
-         .sifirlanir = true, .baslikUstte = false},
+        {.baslik = {},
+         .azaltIpucu = QStringLiteral("Sola kaydır"),
+         .artirIpucu = QStringLiteral("Sağa kaydır"),
+         .sifirlanir = true,
+         .baslikUstte = false},
         [this](int yon) { durum_.solOfsetAyarla(durum_.profil().solOfsetMm + yon * 0.5); },
         [this] { durum_.solOfsetAyarla(0.0); }, icerik);
     kayma_->azalt()->setIcon(tema::simge(QStringLiteral("remove_circle_outline"), tema::govde, 20));
@@ -110,7 +115,8 @@ EtiketAdimi::EtiketAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
     testEtiketi_ = new BaskiDugmesi(SihirbazBaskisi::etiket, QStringLiteral("sihirbaz-test-etiketi"),
                                     QStringLiteral("Test Etiketi Bas"), QStringLiteral("print"), icerik);
     d->addWidget(testEtiketi_, 0, Qt::AlignLeft);
-    etiketSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::etiket, QStringLiteral("sihirbaz-test-etiketi-sonucu"), icerik);
+    etiketSonucu_ = new BaskiSonucuKutusu(SihirbazBaskisi::etiket,
+                                          QStringLiteral("sihirbaz-test-etiketi-sonucu"), icerik);
     d->addWidget(etiketSonucu_);
     yaziciYok_ = amberNot(QStringLiteral("Test baskısı için önce etiket yazıcısını seçin."),
                           QStringLiteral("sihirbaz-etiket-yazici-yok"), icerik);
@@ -142,7 +148,8 @@ void EtiketAdimi::guncelle()
     }
     ozelNot_->setVisible(!boyut);
     ozelNot_->setText(QStringLiteral("Özel boyut: ") + mmMetni(a.etiketGenislikMm) + QStringLiteral(" × ") +
-                      mmMetni(a.etiketYukseklikMm) + QStringLiteral(" mm. Değiştirmek için Ayarlar ekranını kullanın."));
+                      mmMetni(a.etiketYukseklikMm) +
+                      QStringLiteral(" mm. Değiştirmek için Ayarlar ekranını kullanın."));
 
     const bool yaziciVar = !a.etiketYazici.isEmpty();
     hizalama_->guncelle(durum_, yaziciVar);
@@ -162,13 +169,14 @@ FisAdimi::FisAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(ust), 
 {
     auto* icerik = new QWidget;
     auto* d = kartDuzeni(icerik);
-    d->addWidget(griNot(QStringLiteral("A5 · Yatay · Lazer"), QStringLiteral("sihirbaz-fis-alt-baslik"), icerik));
-    secici_ = new SihirbazYaziciSecici(QStringLiteral("fis"), durum_, [this](const QString& ad) { durum_.fisYaziciSec(ad); },
-                                       icerik);
+    d->addWidget(
+        griNot(QStringLiteral("A5 · Yatay · Lazer"), QStringLiteral("sihirbaz-fis-alt-baslik"), icerik));
+    secici_ = new SihirbazYaziciSecici(
+        QStringLiteral("fis"), durum_, [this](const QString& ad) { durum_.fisYaziciSec(ad); }, icerik);
     d->addWidget(secici_);
     d->addSpacing(6);
-    testFisi_ = new BaskiDugmesi(SihirbazBaskisi::fis, QStringLiteral("sihirbaz-test-fisi"), QStringLiteral("Test Fişi Bas"),
-                                 QStringLiteral("receipt_long"), icerik);
+    testFisi_ = new BaskiDugmesi(SihirbazBaskisi::fis, QStringLiteral("sihirbaz-test-fisi"),
+                                 QStringLiteral("Test Fişi Bas"), QStringLiteral("receipt_long"), icerik);
     d->addWidget(testFisi_, 0, Qt::AlignLeft);
     sonuc_ = new BaskiSonucuKutusu(SihirbazBaskisi::fis, QStringLiteral("sihirbaz-test-fisi-sonucu"), icerik);
     d->addWidget(sonuc_);
@@ -195,11 +203,13 @@ DenemeAdimi::DenemeAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
 {
     auto* icerik = new QWidget;
     auto* d = kartDuzeni(icerik);
-    auto* aciklama = new QLabel(QStringLiteral("Deneme fişinin ve etiketinin üzerinde büyük harflerle \"DENEME\" yazar. "
-                                               "Bunlar gönderi kayıtlarına ve gün sonu raporuna girmez."));
+    auto* aciklama =
+        new QLabel(QStringLiteral("Deneme fişinin ve etiketinin üzerinde büyük harflerle \"DENEME\" yazar. "
+                                  "Bunlar gönderi kayıtlarına ve gün sonu raporuna girmez."));
     aciklama->setWordWrap(true);
     aciklama->setFont(tema::yazi(13));
-    d->addWidget(bilgiKutusu(QStringLiteral("sihirbaz-deneme-bilgi"), QStringLiteral("info"), aciklama, icerik));
+    d->addWidget(
+        bilgiKutusu(QStringLiteral("sihirbaz-deneme-bilgi"), QStringLiteral("info"), aciklama, icerik));
     etiketYazici_ = yaziciSatiri(QStringLiteral("Etiket yazıcısı"), d, icerik);
     etiketYazici_->setObjectName(QStringLiteral("sihirbaz-deneme-etiket-yazicisi"));
     fisYazici_ = yaziciSatiri(QStringLiteral("Fiş yazıcısı"), d, icerik);
@@ -210,9 +220,10 @@ DenemeAdimi::DenemeAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
     d->addWidget(deneme_, 0, Qt::AlignLeft);
     sonuc_ = new BaskiSonucuKutusu(SihirbazBaskisi::deneme, QStringLiteral("sihirbaz-deneme-sonucu"), icerik);
     d->addWidget(sonuc_);
-    yaziciYok_ = amberNot(QStringLiteral("Yazıcı seçilmedi. Deneme baskısı için 3. ve 4. adımda etiket ve fiş yazıcısını "
-                                         "seçin."),
-                          QStringLiteral("sihirbaz-deneme-yazici-yok"), icerik);
+    yaziciYok_ = amberNot(
+        QStringLiteral("Yazıcı seçilmedi. Deneme baskısı için 3. ve 4. adımda etiket ve fiş yazıcısını "
+                       "seçin."),
+        QStringLiteral("sihirbaz-deneme-yazici-yok"), icerik);
     d->addWidget(yaziciYok_);
     kartiYerlestir(this, QStringLiteral("DENEME BASKISI"), QStringLiteral("task_alt"), icerik);
     connect(deneme_, &QPushButton::clicked, this, [this] { durum_.denemeBas(); });

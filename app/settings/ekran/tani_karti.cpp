@@ -2,8 +2,8 @@
 
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
-#include "settings/ekran/ayar_ogeleri.h"
 #include "core/ekran/tema.h"
+#include "settings/ekran/ayar_ogeleri.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -17,7 +17,6 @@ namespace {
 const QColor kehribar{0xA4, 0x62, 0x0C};
 const QColor acikKehribar{0xFD, 0xF3, 0xE1};
 
-
 } // namespace
 
 TaniKarti::TaniKarti(Ayarlar ayarlar, TaniBasici taniBas, QWidget* ust)
@@ -28,10 +27,11 @@ TaniKarti::TaniKarti(Ayarlar ayarlar, TaniBasici taniBas, QWidget* ust)
     sutun->setContentsMargins(0, 14, 0, 0);
     sutun->setSpacing(0);
     sutun->addWidget(kucukNot(QStringLiteral("Tanı etiketi"), this));
-    sutun->addWidget(griNot(QStringLiteral("Yazıcının baskı kalitesini görmek için tek bir etiket basar. Çıktıda şunlara "
-                                        "bakın: koyuluk basamaklarından (A–E) hangisi en net; 6 punto yazı okunuyor mu; "
-                                        "barkodlar telefonla ya da okuyucuyla okunuyor mu."),
-                         QStringLiteral("tani-aciklama"), this));
+    sutun->addWidget(griNot(
+        QStringLiteral("Yazıcının baskı kalitesini görmek için tek bir etiket basar. Çıktıda şunlara "
+                       "bakın: koyuluk basamaklarından (A–E) hangisi en net; 6 punto yazı okunuyor mu; "
+                       "barkodlar telefonla ya da okuyucuyla okunuyor mu."),
+        QStringLiteral("tani-aciklama"), this));
     sutun->addSpacing(8);
 
     auto* satir = new QHBoxLayout;

@@ -4,10 +4,10 @@
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "settings/ekran/ayar_ogeleri.h"
-#include "settings/ekran/adimlayici.h"
 #include "labels/etiket_ayarlari.h"
 #include "printkit/etiket_boyutu.h"
+#include "settings/ekran/adimlayici.h"
+#include "settings/ekran/ayar_ogeleri.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -59,7 +59,8 @@ QComboBox* acilirKutu(const QString& anahtar, QWidget* ust)
     k->setObjectName(anahtar);
     k->setCursor(Qt::PointingHandCursor);
     k->setFont(tema::yazi(13.5));
-    k->setStyleSheet(kutuStili.arg(tema::css(tema::denetimCizgisi), tema::css(tema::murekkep), tema::css(tema::fareUstu)));
+    k->setStyleSheet(
+        kutuStili.arg(tema::css(tema::denetimCizgisi), tema::css(tema::murekkep), tema::css(tema::fareUstu)));
     k->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     k->setMinimumContentsLength(12);
     return k;
@@ -74,20 +75,23 @@ QToolButton* yazicilariYenileDugmesi(const QString& anahtar, QWidget* ust)
     d->setToolTip(QStringLiteral("Yazıcıları yenile"));
     d->setCursor(Qt::PointingHandCursor);
     d->setFixedSize(40, 40);
-    d->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; }"
-                                    "QToolButton:hover { background: %1; }")
-                         .arg(tema::css(tema::fareUstu)));
+    d->setStyleSheet(
+        QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 20px; }"
+                       "QToolButton:hover { background: %1; }")
+            .arg(tema::css(tema::fareUstu)));
     return d;
 }
 
 QString etiketKartiAltBasligi(const Ayarlar& ayarlar)
 {
     return mmMetni(ayarlar.etiketGenislikMm) + QStringLiteral("×") + mmMetni(ayarlar.etiketYukseklikMm) +
-           QStringLiteral("mm · ") + QString::number(yaziciProfiliOku(ayarlar).dpi) + QStringLiteral("dpi · Termal");
+           QStringLiteral("mm · ") + QString::number(yaziciProfiliOku(ayarlar).dpi) +
+           QStringLiteral("dpi · Termal");
 }
 
-YaziciKarti::YaziciKarti(const QString& anahtar, const QString& baslik, std::function<void(const QString&)> yaziciSecildi,
-                         std::function<void()> testBas, QWidget* ekIcerik, QWidget* ust)
+YaziciKarti::YaziciKarti(const QString& anahtar, const QString& baslik,
+                         std::function<void(const QString&)> yaziciSecildi, std::function<void()> testBas,
+                         QWidget* ekIcerik, QWidget* ust)
     : QWidget(ust), yaziciSecildi_(std::move(yaziciSecildi))
 {
     setObjectName(anahtar + QStringLiteral("-yazici-karti"));
@@ -136,7 +140,8 @@ YaziciKarti::YaziciKarti(const QString& anahtar, const QString& baslik, std::fun
     });
 }
 
-void YaziciKarti::guncelle(const QString& altBaslik, const YaziciSecimi& secim, bool yukleniyor, bool basiliyor)
+void YaziciKarti::guncelle(const QString& altBaslik, const YaziciSecimi& secim, bool yukleniyor,
+                           bool basiliyor)
 {
     altBaslik_->setText(altBaslik);
     {
@@ -177,12 +182,14 @@ EtiketBoyutuBolumu::EtiketBoyutuBolumu(AyarlarEkraniDurumu& durum, QWidget* ust)
 
     auto* satir = new QHBoxLayout;
     satir->setSpacing(16);
-    genislik_ = new Adimlayici(QStringLiteral("etiket-genislik"),
-                               {QStringLiteral("Genişlik"), QStringLiteral("Azalt"), QStringLiteral("Artır")},
-                               [this](int yon) { durum_.genislikAdimla(yon * boyutAdimiMm); }, {}, this);
-    yukseklik_ = new Adimlayici(QStringLiteral("etiket-yukseklik"),
-                                {QStringLiteral("Yükseklik"), QStringLiteral("Azalt"), QStringLiteral("Artır")},
-                                [this](int yon) { durum_.yukseklikAdimla(yon * boyutAdimiMm); }, {}, this);
+    genislik_ = new Adimlayici(
+        QStringLiteral("etiket-genislik"),
+        {QStringLiteral("Genişlik"), QStringLiteral("Azalt"), QStringLiteral("Artır")},
+        [this](int yon) { durum_.genislikAdimla(yon * boyutAdimiMm); }, {}, this);
+    yukseklik_ = new Adimlayici(
+        QStringLiteral("etiket-yukseklik"),
+        {QStringLiteral("Yükseklik"), QStringLiteral("Azalt"), QStringLiteral("Artır")},
+        [this](int yon) { durum_.yukseklikAdimla(yon * boyutAdimiMm); }, {}, this);
     satir->addWidget(genislik_, 1);
     satir->addWidget(yukseklik_, 1);
     duzen->addLayout(satir);
@@ -215,16 +222,19 @@ KaymaBolumu::KaymaBolumu(AyarlarEkraniDurumu& durum, QWidget* ust) : QWidget(ust
 
     surucuAnahtari_ = new AnahtarSatiri(
         QStringLiteral("surucu-ayari"), QStringLiteral("Yazıcının kendi kâğıt ve konum ayarlarını kullan"),
-        QStringLiteral("Kapalıyken uygulama kâğıt boyutunu sürücüye zorla verir; bu, sürücüdeki hizalama/ofset "
-                       "ayarlarını sıfırlayabilir. Kayma varsa önce bunu açıp Hizalama Testi basın."),
-        durum_.ayarlar().etiketSurucuAyari, [this](bool acik) { durum_.kaydet(durum_.ayarlar().kopyala({.etiketSurucuAyari = acik})); }, this);
+        QStringLiteral(
+            "Kapalıyken uygulama kâğıt boyutunu sürücüye zorla verir; bu, sürücüdeki hizalama/ofset "
+            "ayarlarını sıfırlayabilir. Kayma varsa önce bunu açıp Hizalama Testi basın."),
+        durum_.ayarlar().etiketSurucuAyari,
+        [this](bool acik) { durum_.kaydet(durum_.ayarlar().kopyala({.etiketSurucuAyari = acik})); }, this);
     duzen->addWidget(surucuAnahtari_);
     duzen->addSpacing(16);
 
     duzen->addWidget(kucukNot(QStringLiteral("Baskı kayması düzeltmesi (mm)"), this));
-    duzen->addWidget(griNot(QStringLiteral("1) Hizalama Testi bas. 2) Cetvelde kâğıdın sol ve sağ kenarına denk gelen "
-                                           "değerleri gir, Uygula'ya bas. Kayma otomatik hesaplanır."),
-                            this));
+    duzen->addWidget(
+        griNot(QStringLiteral("1) Hizalama Testi bas. 2) Cetvelde kâğıdın sol ve sağ kenarına denk gelen "
+                              "değerleri gir, Uygula'ya bas. Kayma otomatik hesaplanır."),
+               this));
     duzen->addSpacing(12);
     if (durum_.islemler().hizalamaSayfasiBas) {
         hizalama_ = dugme(QStringLiteral("Hizalama Testi Bas"), true, QStringLiteral("straighten"), this);
@@ -244,7 +254,8 @@ KaymaBolumu::KaymaBolumu(AyarlarEkraniDurumu& durum, QWidget* ust) : QWidget(ust
     duzen->addSpacing(12);
 
     // Digits with one decimal comma or point, as read off the ruler.
-    auto* okuma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,3}([.,][0-9]{0,2})?")), this);
+    auto* okuma = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,3}([.,][0-9]{0,2})?")), this);
     auto* cetvel = new QHBoxLayout;
     cetvel->setSpacing(8);
     solKenar_ = new QLineEdit(this);
@@ -273,13 +284,19 @@ KaymaBolumu::KaymaBolumu(AyarlarEkraniDurumu& durum, QWidget* ust) : QWidget(ust
 
     solSag_ = new Adimlayici(
         QStringLiteral("sol-ofset"),
-        {QStringLiteral("Sol / sağ"), QStringLiteral("Sola kaydır"), QStringLiteral("Sağa kaydır"), true, false},
-        [this](int yon) { durum_.solKaymaAyarla(kaymaAdimla(durum_.profil().solOfsetMm, yon * kaymaAdimiMm)); },
+        {QStringLiteral("Sol / sağ"), QStringLiteral("Sola kaydır"), QStringLiteral("Sağa kaydır"), true,
+         false},
+        [this](int yon) {
+            durum_.solKaymaAyarla(kaymaAdimla(durum_.profil().solOfsetMm, yon * kaymaAdimiMm));
+        },
         [this] { durum_.solKaymaAyarla(0); }, this);
     yukariAsagi_ = new Adimlayici(
         QStringLiteral("ust-ofset"),
-        {QStringLiteral("Yukarı / aşağı"), QStringLiteral("Yukarı kaydır"), QStringLiteral("Aşağı kaydır"), true, false},
-        [this](int yon) { durum_.ustKaymaAyarla(kaymaAdimla(durum_.profil().ustOfsetMm, yon * kaymaAdimiMm)); },
+        {QStringLiteral("Yukarı / aşağı"), QStringLiteral("Yukarı kaydır"), QStringLiteral("Aşağı kaydır"),
+         true, false},
+        [this](int yon) {
+            durum_.ustKaymaAyarla(kaymaAdimla(durum_.profil().ustOfsetMm, yon * kaymaAdimiMm));
+        },
         [this] { durum_.ustKaymaAyarla(0); }, this);
     duzen->addWidget(solSag_);
     duzen->addSpacing(8);
@@ -301,8 +318,9 @@ void KaymaBolumu::guncelle()
         surucuKutusu_->setText(kutu->metin);
         const QColor zemin = kutu->farkli ? QColor(0xFF, 0xF3, 0xE0) : QColor(0xE8, 0xF5, 0xE9);
         const QColor yazi = kutu->farkli ? QColor(0x8A, 0x4B, 0x00) : QColor(0x1B, 0x5E, 0x20);
-        surucuKutusu_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; }")
-                                         .arg(tema::css(zemin), tema::css(yazi)));
+        surucuKutusu_->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; }")
+                .arg(tema::css(zemin), tema::css(yazi)));
         surucuKutusu_->setProperty("farkli", kutu->farkli);
         surucuKutusu_->show();
     } else {

@@ -29,8 +29,9 @@ class YaziciKarti : public QWidget
     Q_OBJECT
 public:
     // `anahtar` ("etiket" or "fis") prefixes the element names.
-    YaziciKarti(const QString& anahtar, const QString& baslik, std::function<void(const QString&)> yaziciSecildi,
-                std::function<void()> testBas, QWidget* ekIcerik = nullptr, QWidget* ust = nullptr);
+    YaziciKarti(const QString& anahtar, const QString& baslik,
+                std::function<void(const QString&)> yaziciSecildi, std::function<void()> testBas,
+                QWidget* ekIcerik = nullptr, QWidget* ust = nullptr);
 
     void guncelle(const QString& altBaslik, const YaziciSecimi& secim, bool yukleniyor, bool basiliyor);
 

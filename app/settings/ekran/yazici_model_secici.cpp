@@ -4,13 +4,13 @@
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
+#include "labels/etiket_ayarlari.h"
+#include "labels/printer/yazici_modeli.h"
+#include "print/ham_baski_gonderici.h"
+#include "print/yazici_tahmini_al.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/koyuluk_secici.h"
 #include "settings/ekran/tani_karti.h"
-#include "labels/etiket_ayarlari.h"
-#include "print/ham_baski_gonderici.h"
-#include "labels/printer/yazici_modeli.h"
-#include "print/yazici_tahmini_al.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -51,19 +51,20 @@ QComboBox* acilirListe(QWidget* ust)
     k->setMaximumWidth(aciklamaGenisligi);
     k->setMinimumHeight(42);
     // The field look of the program's text fields, with the icon set's chevron.
-    k->setStyleSheet(QStringLiteral("QComboBox { background: %1; border: 1px solid %2; border-radius: 8px;"
-                                    " padding: 0 12px; color: %3; }"
-                                    "QComboBox[ipucuGorunur=\"true\"] { color: %8; }"
-                                    "QComboBox:hover { background: %4; }"
-                                    "QComboBox:focus { border: 1.6px solid %5; }"
-                                    "QComboBox::drop-down { border: none; width: 32px; }"
-                                    "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px;"
-                                    " height: 20px; }"
-                                    "QComboBox QAbstractItemView { background: %1; selection-background-color: %6;"
-                                    " selection-color: %7; }")
-                         .arg(tema::css(tema::yuzey), tema::css(tema::denetimCizgisi), tema::css(tema::murekkep),
-                              tema::css(tema::fareUstu), tema::css(tema::birincil), tema::css(tema::acikBirincil),
-                              tema::css(tema::ikincil), tema::css(tema::ipucu)));
+    k->setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; border: 1px solid %2; border-radius: 8px;"
+                       " padding: 0 12px; color: %3; }"
+                       "QComboBox[ipucuGorunur=\"true\"] { color: %8; }"
+                       "QComboBox:hover { background: %4; }"
+                       "QComboBox:focus { border: 1.6px solid %5; }"
+                       "QComboBox::drop-down { border: none; width: 32px; }"
+                       "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px;"
+                       " height: 20px; }"
+                       "QComboBox QAbstractItemView { background: %1; selection-background-color: %6;"
+                       " selection-color: %7; }")
+            .arg(tema::css(tema::yuzey), tema::css(tema::denetimCizgisi), tema::css(tema::murekkep),
+                 tema::css(tema::fareUstu), tema::css(tema::birincil), tema::css(tema::acikBirincil),
+                 tema::css(tema::ikincil), tema::css(tema::ipucu)));
     QObject::connect(k, &QComboBox::currentIndexChanged, k, [k] { ipucuRenginiGuncelle(k); });
     ipucuRenginiGuncelle(k);
     return k;
@@ -107,8 +108,8 @@ QCoro::Task<> kaydiIzle(QCoro::Task<> kayit, QPointer<QWidget> ekran)
 
 } // namespace
 
-YaziciModelSecici::YaziciModelSecici(Ayarlar ayarlar, AyarKaydetici kaydet, TaniBasici taniBas, YaziciTanici tanici,
-                                     QWidget* ust)
+YaziciModelSecici::YaziciModelSecici(Ayarlar ayarlar, AyarKaydetici kaydet, TaniBasici taniBas,
+                                     YaziciTanici tanici, QWidget* ust)
     : QWidget(ust), ayarlar_(std::move(ayarlar)), kaydet_(std::move(kaydet)),
       tanici_(tanici ? std::move(tanici) : YaziciTanici(biriktiriciyleTani))
 {
@@ -174,9 +175,10 @@ void YaziciModelSecici::kur()
     alan->addWidget(oneriKutusu_);
     sutun->addWidget(oneriAlani);
 
-    surucuNotu_ = griNot(QStringLiteral("Etiket PDF olarak Windows yazıcı sürücüsüyle basılır. Çözünürlük ve koyuluk "
-                                        "sürücü ayarlarından gelir."),
-                         QStringLiteral("profil-surucu-notu"), this);
+    surucuNotu_ =
+        griNot(QStringLiteral("Etiket PDF olarak Windows yazıcı sürücüsüyle basılır. Çözünürlük ve koyuluk "
+                              "sürücü ayarlarından gelir."),
+               QStringLiteral("profil-surucu-notu"), this);
     surucuNotu_->setContentsMargins(0, 10, 0, 0);
     surucuNotu_->setMaximumWidth(aciklamaGenisligi);
     sutun->addWidget(surucuNotu_);
@@ -188,13 +190,16 @@ void YaziciModelSecici::kur()
     dogrudan->setSpacing(0);
     dogrudan->addWidget(kucukNot(QStringLiteral("Çözünürlük"), dogrudanBolumu_));
     dpiSecimi_ = new SecimDizisi(
-        QStringLiteral("etiket-dpi"), {{QStringLiteral("203"), QStringLiteral("203 dpi")}, {QStringLiteral("300"), QStringLiteral("300 dpi")}},
-        [this](const QString& dpi) { profilKaydet(profil().kopyala({.dpi = dpi.toInt()})); }, dogrudanBolumu_);
+        QStringLiteral("etiket-dpi"),
+        {{QStringLiteral("203"), QStringLiteral("203 dpi")},
+         {QStringLiteral("300"), QStringLiteral("300 dpi")}},
+        [this](const QString& dpi) { profilKaydet(profil().kopyala({.dpi = dpi.toInt()})); },
+        dogrudanBolumu_);
     dogrudan->addWidget(dpiSecimi_);
     dogrudan->addSpacing(12);
     koyuluk_ = new KoyulukSecici(
-        profil().koyuluk, [this](int koyuluk) { profilKaydet(profil().kopyala({.koyuluk = koyuluk})); }, false,
-        dogrudanBolumu_);
+        profil().koyuluk, [this](int koyuluk) { profilKaydet(profil().kopyala({.koyuluk = koyuluk})); },
+        false, dogrudanBolumu_);
     koyuluk_->setMaximumWidth(aciklamaGenisligi);
     dogrudan->addWidget(koyuluk_);
     sutun->addWidget(dogrudanBolumu_);
@@ -202,7 +207,8 @@ void YaziciModelSecici::kur()
     sutun->addWidget(taniKarti_);
     taniKarti_->setMaximumWidth(aciklamaGenisligi);
 
-    gelismis_ = new AcilirBolum(QStringLiteral("profil-gelismis"), QStringLiteral("Gelişmiş"), gelismisIcerigi(), this);
+    gelismis_ = new AcilirBolum(QStringLiteral("profil-gelismis"), QStringLiteral("Gelişmiş"),
+                                gelismisIcerigi(), this);
     gelismis_->setContentsMargins(0, 10, 0, 0);
     sutun->addWidget(gelismis_);
 }
@@ -247,17 +253,20 @@ QWidget* YaziciModelSecici::gelismisIcerigi()
     dogrudan->addWidget(hizSecimi_);
     dogrudan->addSpacing(8);
     komutlaBas_ = new AnahtarSatiri(
-        QStringLiteral("profil-komutla-bas"), QStringLiteral("Barkodu yazıcının kendi komutuyla bas (önerilen)"),
+        QStringLiteral("profil-komutla-bas"),
+        QStringLiteral("Barkodu yazıcının kendi komutuyla bas (önerilen)"),
         QStringLiteral("Barkod ve çizgiler yazıcıya komut olarak gider; daha keskin ve okunaklı olur. Barkod "
-                       "okunmuyorsa ya da baskı bozuksa kapatın: etiket eski yöntemle, tamamen resim olarak gönderilir."),
+                       "okunmuyorsa ya da baskı bozuksa kapatın: etiket eski yöntemle, tamamen resim olarak "
+                       "gönderilir."),
         true, [this](bool acik) { profilKaydet(profil().kopyala({.komutlaBas = acik})); }, dogrudanGelismis_);
     dogrudan->addWidget(komutlaBas_);
     sutun->addWidget(dogrudanGelismis_);
 
     netResim_ = new AnahtarSatiri(
         QStringLiteral("profil-net-resim"), QStringLiteral("Sürücüde net resim"),
-        QStringLiteral("Etiket yazıcının çözünürlüğünde keskin resim olarak gönderilir; yazılar ve barkod daha net "
-                       "çıkar."),
+        QStringLiteral(
+            "Etiket yazıcının çözünürlüğünde keskin resim olarak gönderilir; yazılar ve barkod daha net "
+            "çıkar."),
         true, [this](bool acik) { profilKaydet(profil().kopyala({.surucudeNetResim = acik})); }, icerik);
     sutun->addWidget(netResim_);
     return icerik;
@@ -370,7 +379,8 @@ QCoro::Task<> YaziciModelSecici::tahminYenile()
         QCoro::Task<YaziciTahmini> tanima = tanici(ad);
         cevap = co_await tanima;
     } catch (const std::exception& h) {
-        gunlukUyari(QStringLiteral("baski"), QStringLiteral("Yazıcı tanınamadı"), {.hata = QString::fromUtf8(h.what())});
+        gunlukUyari(QStringLiteral("baski"), QStringLiteral("Yazıcı tanınamadı"),
+                    {.hata = QString::fromUtf8(h.what())});
     }
     // A later request for another printer has taken over, or the control is gone.
     if (!ben || ben->istenenYazici_ != ad)

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "core/ayarlar.h"
-#include "settings/yazici_ayari_durumu.h"
 #include "labels/printer/yazici_profili.h"
 #include "labels/printer/yazici_tahmini.h"
+#include "settings/yazici_ayari_durumu.h"
 
 #include <QWidget>
 

@@ -4,10 +4,10 @@
 #include "backups/yedek_servisi.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "settings/ekran/ayar_ogeleri.h"
 #include "platform/ekran/kayit_yeri_sec.h"
 #include "platform/ekran/klasor_sec.h"
 #include "platform/platform_islevleri.h"
+#include "settings/ekran/ayar_ogeleri.h"
 
 #include <QDir>
 #include <QFrame>
@@ -36,7 +36,8 @@ QCoro::Task<std::optional<QString>> yedekYeriSec(QString onerilenAd, std::option
 
 QCoro::Task<std::optional<QString>> ekKlasorSec(std::optional<QString> baslangic)
 {
-    auto secim = klasorSec(QStringLiteral("Ek yedek klasörü"), std::move(baslangic), QStringLiteral("Bu klasörü kullan"));
+    auto secim = klasorSec(QStringLiteral("Ek yedek klasörü"), std::move(baslangic),
+                           QStringLiteral("Bu klasörü kullan"));
     co_return co_await std::move(secim);
 }
 
@@ -54,14 +55,10 @@ QHBoxLayout* dugmeSirasi(std::initializer_list<QWidget*> dugmeler)
 } // namespace
 
 YedekKarti::YedekKarti(VeritabaniServisi& veritabani, QString sube, std::function<Ayarlar()> ayarlar,
-                       std::function<QCoro::Task<>(Ayarlar)> kaydet, Bildir bildir, Islemler islemler, QWidget* ust)
-    : QWidget(ust),
-      veritabani_(veritabani),
-      sube_(std::move(sube)),
-      ayarlar_(std::move(ayarlar)),
-      kaydet_(std::move(kaydet)),
-      bildir_(std::move(bildir)),
-      islemler_(std::move(islemler))
+                       std::function<QCoro::Task<>(Ayarlar)> kaydet, Bildir bildir, Islemler islemler,
+                       QWidget* ust)
+    : QWidget(ust), veritabani_(veritabani), sube_(std::move(sube)), ayarlar_(std::move(ayarlar)),
+      kaydet_(std::move(kaydet)), bildir_(std::move(bildir)), islemler_(std::move(islemler))
 {
     if (!islemler_.kayitYeriSec)
         islemler_.kayitYeriSec = yedekYeriSec;
@@ -77,9 +74,10 @@ YedekKarti::YedekKarti(VeritabaniServisi& veritabani, QString sube, std::functio
     auto* duzen = new QVBoxLayout(icerik);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(12);
-    duzen->addWidget(griNot(QStringLiteral("Program her gün kendi klasörüne otomatik yedek alır (son 30 gün). \"Yedek Al\" ile "
-                                           "istediğiniz yere (USB bellek, başka disk) bir kopya kaydedin."),
-                            QStringLiteral("yedek-aciklama"), icerik, 13));
+    duzen->addWidget(griNot(
+        QStringLiteral("Program her gün kendi klasörüne otomatik yedek alır (son 30 gün). \"Yedek Al\" ile "
+                       "istediğiniz yere (USB bellek, başka disk) bir kopya kaydedin."),
+        QStringLiteral("yedek-aciklama"), icerik, 13));
     yedekAl_ = dugme(QStringLiteral("Yedek Al…"), false, QStringLiteral("backup"), icerik);
     yedekAl_->setObjectName(QStringLiteral("yedek-al"));
     donence_ = new DugmeDonencesi(yedekAl_);
@@ -103,9 +101,10 @@ YedekKarti::YedekKarti(VeritabaniServisi& veritabani, QString sube, std::functio
     ekKaldir_->setCursor(Qt::PointingHandCursor);
     ekKaldir_->setFlat(true);
     ekKaldir_->setFont(tema::yazi(13.5, 700));
-    ekKaldir_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 6px 10px; "
-                                            "border-radius: 8px; } QPushButton:hover { background: %2; }")
-                                 .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
+    ekKaldir_->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 6px 10px; "
+                       "border-radius: 8px; } QPushButton:hover { background: %2; }")
+            .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
     duzen->addLayout(dugmeSirasi({ekSec_, ekKaldir_}));
 
     connect(yedekAl_, &QPushButton::clicked, this, [this] { yedekAl(); });
@@ -126,11 +125,14 @@ void YedekKarti::guncelle()
 {
     const QString klasor = ayarlar_().ekYedekKlasoru;
     if (klasor.isEmpty())
-        ekYazi_->setText(QStringLiteral("Otomatik ek yedek: kapalı. Bir klasör seçerseniz günlük yedek oraya da kopyalanır; "
-                                        "bilgisayar bozulursa veriniz o klasörde kalır."));
+        ekYazi_->setText(QStringLiteral(
+            "Otomatik ek yedek: kapalı. Bir klasör seçerseniz günlük yedek oraya da kopyalanır; "
+            "bilgisayar bozulursa veriniz o klasörde kalır."));
     else
-        ekYazi_->setText(QStringLiteral("Otomatik ek yedek: ") + klasor
-                         + QStringLiteral("  (her gün, son 30 gün). Klasöre ulaşılamazsa (USB takılı değilse) o gün atlanır."));
+        ekYazi_->setText(
+            QStringLiteral("Otomatik ek yedek: ") + klasor +
+            QStringLiteral(
+                "  (her gün, son 30 gün). Klasöre ulaşılamazsa (USB takılı değilse) o gün atlanır."));
     ekSec_->setText(klasor.isEmpty() ? QStringLiteral("Klasör seç…") : QStringLiteral("Değiştir…"));
     ekKaldir_->setVisible(!klasor.isEmpty());
     yedekAl_->setEnabled(!yedekMesgul_);

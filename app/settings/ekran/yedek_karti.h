@@ -27,7 +27,9 @@ public:
     // The dialogs and the file manager; each empty one takes the program's own. Tests replace them.
     struct Islemler
     {
-        std::function<QCoro::Task<std::optional<QString>>(QString onerilenAd, std::optional<QString> baslangic)> kayitYeriSec;
+        std::function<QCoro::Task<std::optional<QString>>(QString onerilenAd,
+                                                          std::optional<QString> baslangic)>
+            kayitYeriSec;
         std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> baslangic)> klasorSec;
         std::function<QCoro::Task<>(QString klasor)> klasorAc;
         std::function<QDateTime()> simdi;

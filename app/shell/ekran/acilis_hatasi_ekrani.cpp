@@ -55,7 +55,8 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
     baslik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
     duzen->addWidget(baslik);
     duzen->addSpacing(8);
-    auto* ipucu = new QLabel(QStringLiteral("Aşağıdaki hata mesajını kopyalayıp destek ile paylaşın."), icerik);
+    auto* ipucu =
+        new QLabel(QStringLiteral("Aşağıdaki hata mesajını kopyalayıp destek ile paylaşın."), icerik);
     ipucu->setObjectName(QStringLiteral("hataIpucu"));
     ipucu->setWordWrap(true);
     ipucu->setFont(tema::yazi(13.5));
@@ -70,9 +71,10 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
     QFont es = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     es.setPointSizeF(12.5 * 72.0 / 96.0);
     kutu_->setFont(es);
-    kutu_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: 10px;"
-                                        " padding: 10px; color: %2; }")
-                             .arg(tema::css(tema::cizgi), tema::css(tema::murekkep)));
+    kutu_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1; border-radius: 10px;"
+                       " padding: 10px; color: %2; }")
+            .arg(tema::css(tema::cizgi), tema::css(tema::murekkep)));
     // As tall as the text, so that the page scrolls rather than the box.
     const int satirlar = qMax(3, int(hataMetni.count(QLatin1Char('\n'))) + 3);
     kutu_->setMinimumHeight(qMin(360, satirlar * QFontMetrics(es).lineSpacing() + 28));
@@ -81,13 +83,15 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
 
     auto* kopyala = dugme(QStringLiteral("Hatayı Kopyala"), true, QStringLiteral("content_copy"), icerik);
     kopyala->setObjectName(QStringLiteral("hatayiKopyala"));
-    connect(kopyala, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(this->hataMetni()); });
+    connect(kopyala, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(this->hataMetni()); });
     duzen->addWidget(kopyala, 0, Qt::AlignRight);
     if (geriKoy_) {
         duzen->addSpacing(24);
-        auto* not_ = new QLabel(QStringLiteral("Bu sorun bir geri yüklemeden sonra çıktı. Geri yüklemeden önce alınan "
-                                               "kopyayı geri koyarak kayıtlarınıza o haliyle dönebilirsiniz."),
-                                icerik);
+        auto* not_ =
+            new QLabel(QStringLiteral("Bu sorun bir geri yüklemeden sonra çıktı. Geri yüklemeden önce alınan "
+                                      "kopyayı geri koyarak kayıtlarınıza o haliyle dönebilirsiniz."),
+                       icerik);
         not_->setObjectName(QStringLiteral("geri-koy-aciklama"));
         not_->setTextFormat(Qt::PlainText);
         not_->setWordWrap(true);
@@ -103,7 +107,8 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
         geriKoyHatasi_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::hata)));
         geriKoyHatasi_->hide();
         duzen->addWidget(geriKoyHatasi_);
-        geriKoyDugmesi_ = dugme(QStringLiteral("Geri yükleme öncesi kopyayı geri koy"), false, QStringLiteral("backup"), icerik);
+        geriKoyDugmesi_ = dugme(QStringLiteral("Geri yükleme öncesi kopyayı geri koy"), false,
+                                QStringLiteral("backup"), icerik);
         geriKoyDugmesi_->setObjectName(QStringLiteral("onceki-kopyayi-geri-koy"));
         connect(geriKoyDugmesi_, &QPushButton::clicked, this, [this] { this->geriKoy(); });
         duzen->addWidget(geriKoyDugmesi_, 0, Qt::AlignRight);
@@ -114,7 +119,10 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
     kaydirma->setWidget(alan);
 }
 
-QString AcilisHatasiEkrani::hataMetni() const { return kutu_->toPlainText(); }
+QString AcilisHatasiEkrani::hataMetni() const
+{
+    return kutu_->toPlainText();
+}
 
 QCoro::Task<> AcilisHatasiEkrani::geriKoy()
 {

@@ -1,37 +1,37 @@
 #include "shell/ekran/ana_ekran.h"
 
+#include "backups/bulut_yedek_servisi.h"
+#include "backups/ekran/geri_yukleme_penceresi.h"
 #include "contacts/ekran/kisiler_ekrani.h"
+#include "core/aktif_baski.h"
+#include "core/kurulum_degerleri.h"
+#include "core/veritabani_servisi.h"
+#include "designs/ekran/tasarim_ekrani.h"
+#include "lists/ekran/teslim_listeleri_ekrani.h"
+#include "print/baski_servisi.h"
+#include "printkit/belge_yapi_taslari.h"
+#include "records/ekran/gonderi_detay_penceresi.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "reports/ekran/analiz_ekrani.h"
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 #include "reports/ekran/xlsx_kaydet.h"
-#include "records/ekran/gonderi_kayitlari_ekrani.h"
-#include "backups/bulut_yedek_servisi.h"
-#include "backups/ekran/geri_yukleme_penceresi.h"
-#include "core/aktif_baski.h"
-#include "printkit/belge_yapi_taslari.h"
-#include "print/baski_servisi.h"
-#include "shipments/ekran/yeni_gonderi_ekrani.h"
-#include "records/ekran/gonderi_detay_penceresi.h"
-#include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "settings/ekran/ayarlar_ekrani.h"
-#include "designs/ekran/tasarim_ekrani.h"
-#include "core/veritabani_servisi.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
-#include "core/kurulum_degerleri.h"
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "update/ekran/guncelleme_bandi.h"
 
+#include "core/acilis_olcumu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
-#include "shell/ekran/yan_menu.h"
-#include "core/acilis_olcumu.h"
 #include "core/sayfa_kenar_boslugu.h"
+#include "shell/ekran/yan_menu.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nuvelo {
@@ -39,7 +39,8 @@ namespace nuvelo {
 namespace {
 
 // The support card's last-upload row exists only with cloud backup on and a known data folder.
-std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegiSorusu(const std::optional<QString>& veriKlasoru)
+std::function<QCoro::Task<std::optional<QDateTime>>()>
+sonBulutYedegiSorusu(const std::optional<QString>& veriKlasoru)
 {
     if (!bulutYedekAcik() || !veriKlasoru)
         return {};
@@ -50,11 +51,9 @@ std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegiSorusu(cons
 
 } // namespace
 
-AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri, BaskiServisi& baskiServisi,
-                   const QString& sube, QWidget* ust)
-    : QWidget(ust),
-      durum_(new AnaEkranDurumu(veritabani, sube, this)),
-      yaziTipleri_(yaziTipleri),
+AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTipleri,
+                   BaskiServisi& baskiServisi, const QString& sube, QWidget* ust)
+    : QWidget(ust), durum_(new AnaEkranDurumu(veritabani, sube, this)), yaziTipleri_(yaziTipleri),
       baskiServisi_(baskiServisi)
 {
     setObjectName(QStringLiteral("anaEkran"));
@@ -121,16 +120,19 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new GunSonuRaporuEkrani(durum_->veritabani(), yaziTipleri_, durum_->sube());
     if (baslik == sayfa::gonderiKayitlari) {
         GonderiKayitlariIslevleri islevler;
-        islevler.exceleAktar = [](QWidget* s, VeritabaniServisi& db, const GonderiFiltresi& f, QString arama) {
+        islevler.exceleAktar = [](QWidget* s, VeritabaniServisi& db, const GonderiFiltresi& f,
+                                  QString arama) {
             return gonderileriExceleAktar(s, db, f, std::move(arama));
         };
         islevler.detayAc = [d = QPointer<AnaEkranDurumu>(durum_), servis = &baskiServisi_,
-                            yaziTipleri = &yaziTipleri_](QWidget* sayfa, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
+                            yaziTipleri = &yaziTipleri_](QWidget* sayfa,
+                                                         Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
             if (!d)
                 co_return std::nullopt;
             const Ayarlar ayarlar = d->ayarlar();
             co_return GonderiDetayPenceresi::ac(sayfa, d->veritabani(), std::move(g), ayarlar,
-                                                baskiServisiYazicilari(*servis, ayarlar, *yaziTipleri), d->sube());
+                                                baskiServisiYazicilari(*servis, ayarlar, *yaziTipleri),
+                                                d->sube());
         };
         return new GonderiKayitlariEkrani(durum_->veritabani(), durum_->filtre(), std::move(islevler));
     }
@@ -142,27 +144,32 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
                                          });
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
-        return new AyarlarEkrani({durum_->ayarlar(), durum_->sube(),
-                                  ayarlarEkraniIslemleri(baskiServisi_, durum_->veritabani(), yaziTipleri_,
-                                                         [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
-                                  [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) { if (d) d->ayarlarDegisti(a); },
-                                  veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
-                                  &baskiServisi_, &durum_->veritabani(),
-                                  [vt = &durum_->veritabani(), veriKlasoru](QWidget* ust) {
-                                      return geriYuklemePenceresiAc(ust, *vt, veriKlasoru);
-                                  },
-                                  [d = QPointer<AnaEkranDurumu>(durum_)] {
-                                      if (!d)
-                                          return;
-                                      // The wizard ends only by saving; settings that cannot be
-                                      // written would keep the clerk in it.
-                                      if (d->ayarlarOkunamadi())
-                                          Q_EMIT d->mesaj(QStringLiteral("Kayıtlı ayarlar okunamadığı için kurulum "
-                                                                         "sihirbazı şu an açılamaz."));
-                                      else
-                                          d->kurulumuAc();
-                                  },
-                                  sonBulutYedegiSorusu(veriKlasoru)});
+        return new AyarlarEkrani(
+            {durum_->ayarlar(), durum_->sube(),
+             ayarlarEkraniIslemleri(
+                 baskiServisi_, durum_->veritabani(), yaziTipleri_,
+                 [d = QPointer<AnaEkranDurumu>(durum_)] { return d && d->ayarlarOkunamadi(); }),
+             [d = QPointer<AnaEkranDurumu>(durum_)](const Ayarlar& a) {
+                 if (d)
+                     d->ayarlarDegisti(a);
+             },
+             veriKlasoru, veriKlasoru ? KurulumDegerleri::oku(*veriKlasoru).destekTelefonu : QString(),
+             &baskiServisi_, &durum_->veritabani(),
+             [vt = &durum_->veritabani(), veriKlasoru](QWidget* ust) {
+                 return geriYuklemePenceresiAc(ust, *vt, veriKlasoru);
+             },
+             [d = QPointer<AnaEkranDurumu>(durum_)] {
+                 if (!d)
+                     return;
+                 // The wizard ends only by saving; settings that cannot be
+                 // written would keep the clerk in it.
+                 if (d->ayarlarOkunamadi())
+                     Q_EMIT d->mesaj(QStringLiteral("Kayıtlı ayarlar okunamadığı için kurulum "
+                                                    "sihirbazı şu an açılamaz."));
+                 else
+                     d->kurulumuAc();
+             },
+             sonBulutYedegiSorusu(veriKlasoru)});
     }
     if (baslik == sayfa::tasarim)
         return tasarimEkraniKur();
@@ -188,7 +195,8 @@ QWidget* AnaEkran::tasarimEkraniKur()
         if (d)
             d->ayarlarDegisti(a);
     };
-    auto* ekran = new TasarimEkrani(durum_->ayarlar(), yaziTipleri_, &baskiServisi_, durum_->sube(), std::move(islemler));
+    auto* ekran = new TasarimEkrani(durum_->ayarlar(), yaziTipleri_, &baskiServisi_, durum_->sube(),
+                                    std::move(islemler));
     // The shell asks the page's guard before it leaves; a page already gone lets it leave.
     durum_->tasarimCikisDenetiminiKur([e = QPointer<TasarimEkrani>(ekran)]() -> QCoro::Task<bool> {
         if (!e)
@@ -206,8 +214,12 @@ void AnaEkran::guncellemeServisiniAyarla(GuncellemeServisi* servis)
     bant_ = new GuncellemeBandi(servis, bantKutusu_);
     bantKutusu_->layout()->addWidget(bant_);
     // The box takes no room while the banner shows nothing.
-    connect(servis, &GuncellemeServisi::degisti, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
-    connect(bant_->kapatDugmesi(), &QToolButton::clicked, bantKutusu_, [this] { bantKutusunuGoster(); }, Qt::QueuedConnection);
+    connect(
+        servis, &GuncellemeServisi::degisti, bantKutusu_, [this] { bantKutusunuGoster(); },
+        Qt::QueuedConnection);
+    connect(
+        bant_->kapatDugmesi(), &QToolButton::clicked, bantKutusu_, [this] { bantKutusunuGoster(); },
+        Qt::QueuedConnection);
     bantKutusunuGoster();
 }
 
@@ -249,7 +261,11 @@ bool AnaEkran::sihirbaziGoster()
                 auto kayit = d->ayarlariKaydet(std::move(a));
                 co_await std::move(kayit);
             },
-            .bitince = [d] { if (d) d->kurulumBitti(); },
+            .bitince =
+                [d] {
+                    if (d)
+                        d->kurulumBitti();
+                },
             .geriYukle = {},
         };
         if (const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru()) {
@@ -257,7 +273,8 @@ bool AnaEkran::sihirbaziGoster()
                 geriYuklemePenceresiAc(this, *vt, klasor);
             };
         }
-        sihirbaz_ = new KurulumSihirbaziEkrani(durum_->kurulumAnahtari(), std::move(girdiler), baskiServisi_, this);
+        sihirbaz_ =
+            new KurulumSihirbaziEkrani(durum_->kurulumAnahtari(), std::move(girdiler), baskiServisi_, this);
         sihirbaz_->setGeometry(rect());
     }
     menu_->hide();

@@ -1,9 +1,9 @@
 #include "shell/ekran/uygulama.h"
 
-#include "shell/ekran/acilis_hatasi_ekrani.h"
-#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/duz_metin_kurali.h"
 #include "core/ekran/tema.h"
+#include "shell/ekran/acilis_hatasi_ekrani.h"
+#include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yukleme_ekrani.h"
 
 #include <QPointer>
@@ -53,17 +53,19 @@ void Uygulama::guncelle()
         ekranKoy(new YuklemeEkrani(durum_->adimMetni(), telefon));
         break;
     case UygulamaDurumu::Ekran::hata:
-        ekranKoy(new AcilisHatasiEkrani(durum_->acilisHatasiMetni(), telefon, nullptr,
-                                        durum_->oncekiKopya() ? AcilisHatasiEkrani::GeriKoyIslevi(
-                                                                    [d = QPointer(durum_)]() -> QCoro::Task<std::optional<QString>> {
-                                                                        if (!d)
-                                                                            co_return std::nullopt;
-                                                                        co_return co_await d->oncekiKopyayiGeriKoy();
-                                                                    })
-                                                              : AcilisHatasiEkrani::GeriKoyIslevi()));
+        ekranKoy(new AcilisHatasiEkrani(
+            durum_->acilisHatasiMetni(), telefon, nullptr,
+            durum_->oncekiKopya() ? AcilisHatasiEkrani::GeriKoyIslevi(
+                                        [d = QPointer(durum_)]() -> QCoro::Task<std::optional<QString>> {
+                                            if (!d)
+                                                co_return std::nullopt;
+                                            co_return co_await d->oncekiKopyayiGeriKoy();
+                                        })
+                                  : AcilisHatasiEkrani::GeriKoyIslevi()));
         break;
     case UygulamaDurumu::Ekran::anaEkran:
-        ekranKoy(new AnaEkran(*durum_->veritabani(), *durum_->yaziTipleri(), *durum_->baskiServisi(), durum_->sube()));
+        ekranKoy(new AnaEkran(*durum_->veritabani(), *durum_->yaziTipleri(), *durum_->baskiServisi(),
+                              durum_->sube()));
         break;
     }
 }

@@ -1,14 +1,14 @@
 // Entry of the application library, called by the runner with its main window: prepares the
 // process (SQLite, error hooks, first log line) and puts the application root into the window.
 #include "core/ekran/tema.h"
-#include "shell/ekran/uygulama.h"
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
 #include "core/qt_cevirileri.h"
 #include "core/sqlite.h"
+#include "platform/bellek_iadesi.h"
+#include "shell/ekran/uygulama.h"
 #include "shell/tek_kopya.h"
 #include "shell/uygulama_durumu.h"
-#include "platform/bellek_iadesi.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -58,7 +58,8 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
     // The data folder is QStandardPaths' AppDataLocation under these names.
     if (QCoreApplication::organizationName().isEmpty())
         QCoreApplication::setOrganizationName(QStringLiteral("Derava"));
-    if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationName() == QLatin1String("nuvelo"))
+    if (QCoreApplication::applicationName().isEmpty() ||
+        QCoreApplication::applicationName() == QLatin1String("nuvelo"))
         QCoreApplication::setApplicationName(QStringLiteral("Nuvelo"));
 
     // Loads SQLite on the UI thread before anything else needs it; a failure here ends the start.
@@ -82,7 +83,8 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
         case TekKopya::Sonuc::baskaKopyaAcik:
             delete tekKopya;
             qtCevirileriniYukle();
-            QMessageBox::information(nullptr, QStringLiteral("Nuvelo"), QStringLiteral("Nuvelo bu bilgisayarda zaten açık."));
+            QMessageBox::information(nullptr, QStringLiteral("Nuvelo"),
+                                     QStringLiteral("Nuvelo bu bilgisayarda zaten açık."));
             return kBaskaKopyaAcik;
         }
     }

@@ -49,11 +49,15 @@ MenuGirdisi::MenuGirdisi(const MenuOgesi& oge, bool kompakt, QWidget* ust)
     });
 }
 
-QSize MenuGirdisi::sizeHint() const { return {kompakt_ ? 56 : 212, 44}; }
+QSize MenuGirdisi::sizeHint() const
+{
+    return {kompakt_ ? 56 : 212, 44};
+}
 
 void MenuGirdisi::seciliAyarla(bool secili)
 {
-    if (secili == isChecked() && gecis_->state() != QAbstractAnimation::Running && zemin_.alpha() == (secili ? 255 : 0))
+    if (secili == isChecked() && gecis_->state() != QAbstractAnimation::Running &&
+        zemin_.alpha() == (secili ? 255 : 0))
         return;
     setChecked(secili);
     setCursor(secili ? Qt::ArrowCursor : Qt::PointingHandCursor);
@@ -81,8 +85,9 @@ void MenuGirdisi::rozetAyarla(int sayi)
         rozet_->setObjectName(QStringLiteral("menu-rozet-") + oge_.baslik);
         rozet_->setAlignment(Qt::AlignCenter);
         rozet_->setFont(tema::yazi(11.5, 800));
-        rozet_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 1px 7px;")
-                                  .arg(tema::css(tema::rozet)));
+        rozet_->setStyleSheet(
+            QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 1px 7px;")
+                .arg(tema::css(tema::rozet)));
     }
     rozet_->setText(QString::number(sayi));
     rozet_->adjustSize();
@@ -124,7 +129,8 @@ void MenuGirdisi::paintEvent(QPaintEvent*)
         p.fillRect(QRectF(0, 10, 3, height() - 20), tema::birincil);
     const QColor renk = secili ? tema::birincil : tema::menuPasif;
     const int ikon = kompakt_ ? 21 : 20;
-    const QPixmap resim = tema::simgeResmi(secili ? oge_.seciliSimge : oge_.simge, renk, ikon, devicePixelRatioF());
+    const QPixmap resim =
+        tema::simgeResmi(secili ? oge_.seciliSimge : oge_.simge, renk, ikon, devicePixelRatioF());
     if (kompakt_) {
         p.drawPixmap((width() - ikon) / 2, (height() - ikon) / 2, resim);
         return;
@@ -145,8 +151,9 @@ YanMenu::YanMenu(QWidget* ust) : QFrame(ust)
 {
     setObjectName(QStringLiteral("yanMenu"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QFrame#yanMenu { background: white; border: none; border-right: 1px solid %1; }")
-                      .arg(tema::css(tema::cizgi)));
+    setStyleSheet(
+        QStringLiteral("QFrame#yanMenu { background: white; border: none; border-right: 1px solid %1; }")
+            .arg(tema::css(tema::cizgi)));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 1, 0);
     auto* kaydirma = new QScrollArea(this);
@@ -154,7 +161,8 @@ YanMenu::YanMenu(QWidget* ust) : QFrame(ust)
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     duzen->addWidget(kaydirma);
     icerik_ = new QWidget;
     kaydirma->setWidget(icerik_);
@@ -186,8 +194,9 @@ QWidget* YanMenu::baslikOlustur(const QString& sube)
     duzen->addSpacing(18);
     auto* kutu = new QFrame(baslik);
     kutu->setObjectName(QStringLiteral("subeKutusu"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#subeKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
+    kutu->setStyleSheet(
+        QStringLiteral("QFrame#subeKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(12, 10, 12, 10);
     satir->setSpacing(10);
@@ -208,10 +217,11 @@ QWidget* YanMenu::baslikOlustur(const QString& sube)
     const QFontMetrics olcu(ad->font());
     const int genislik = tamGenislik - 2 * 12 - 2 * 12 - 18 - 10 - 4;
     QString gosterilen = ad->text();
-    if (olcu.boundingRect(QRect(0, 0, genislik, 1000), Qt::TextWordWrap, gosterilen).height() > 2 * olcu.lineSpacing()) {
-        while (gosterilen.size() > 1
-               && olcu.boundingRect(QRect(0, 0, genislik, 1000), Qt::TextWordWrap, gosterilen + QStringLiteral("…")).height()
-                      > 2 * olcu.lineSpacing())
+    if (olcu.boundingRect(QRect(0, 0, genislik, 1000), Qt::TextWordWrap, gosterilen).height() >
+        2 * olcu.lineSpacing()) {
+        while (gosterilen.size() > 1 && olcu.boundingRect(QRect(0, 0, genislik, 1000), Qt::TextWordWrap,
+                                                          gosterilen + QStringLiteral("…"))
+                                                .height() > 2 * olcu.lineSpacing())
             gosterilen.chop(1);
         ad->setText(gosterilen.trimmed() + QStringLiteral("…"));
         ad->setToolTip(sube);
@@ -252,7 +262,8 @@ void YanMenu::kur(const std::vector<MenuOgesi>& ogeler, const QString& sube)
     cizgiSatiri->addWidget(cizgi);
     duzen->addLayout(cizgiSatiri);
     duzen->addSpacing(10);
-    QLabel* surum = yazi(kompakt_ ? surumMetni : QStringLiteral("Derava  ·  ") + surumMetni, 11.5, 400, tema::soluk, icerik_);
+    QLabel* surum = yazi(kompakt_ ? surumMetni : QStringLiteral("Derava  ·  ") + surumMetni, 11.5, 400,
+                         tema::soluk, icerik_);
     surum->setObjectName(QStringLiteral("surumSatiri"));
     if (kompakt_) {
         duzen->addWidget(surum, 0, Qt::AlignHCenter);
@@ -262,8 +273,8 @@ void YanMenu::kur(const std::vector<MenuOgesi>& ogeler, const QString& sube)
     }
 }
 
-void YanMenu::guncelle(const std::vector<MenuOgesi>& ogeler, const QMap<QString, int>& rozetler, const QString& sube,
-                       const QString& secili, bool kompakt)
+void YanMenu::guncelle(const std::vector<MenuOgesi>& ogeler, const QMap<QString, int>& rozetler,
+                       const QString& sube, const QString& secili, bool kompakt)
 {
     std::vector<QString> basliklar;
     for (const MenuOgesi& o : ogeler)

@@ -57,8 +57,8 @@ public:
 
     // Rebuilds only what changed: the entries and header when the list, the office or the mode
     // change, else the selection and the badges.
-    void guncelle(const std::vector<MenuOgesi>& ogeler, const QMap<QString, int>& rozetler, const QString& sube,
-                  const QString& secili, bool kompakt);
+    void guncelle(const std::vector<MenuOgesi>& ogeler, const QMap<QString, int>& rozetler,
+                  const QString& sube, const QString& secili, bool kompakt);
     bool kompakt() const { return kompakt_; }
     MenuGirdisi* girdi(const QString& baslik) const;
     QList<MenuGirdisi*> girdiler() const { return girdiler_; }

@@ -10,7 +10,8 @@
 
 namespace nuvelo {
 
-YuklemeEkrani::YuklemeEkrani(const QString& adimMetni, const QString& destekTelefonu, QWidget* ust) : QWidget(ust)
+YuklemeEkrani::YuklemeEkrani(const QString& adimMetni, const QString& destekTelefonu, QWidget* ust)
+    : QWidget(ust)
 {
     setObjectName(QStringLiteral("yuklemeEkrani"));
     auto* duzen = new QVBoxLayout(this);
@@ -55,7 +56,10 @@ void YuklemeEkrani::destekTelefonuAyarla(const QString& telefon)
     uretici_ = yeni;
 }
 
-QString YuklemeEkrani::adimMetni() const { return adim_->text(); }
+QString YuklemeEkrani::adimMetni() const
+{
+    return adim_->text();
+}
 
 void YuklemeEkrani::paintEvent(QPaintEvent* olay)
 {

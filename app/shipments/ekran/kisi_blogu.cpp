@@ -39,31 +39,36 @@ public:
         kalin.setBold(true);
         p->setFont(kalin);
         p->setPen(QColor(0x21, 0x21, 0x21));
-        const QString ad = QFontMetrics(kalin).elidedText(indeks.data(Qt::DisplayRole).toString(), Qt::ElideRight, r.width());
-        p->drawText(QRect(r.left(), r.top(), r.width(), r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, ad);
+        const QString ad = QFontMetrics(kalin).elidedText(indeks.data(Qt::DisplayRole).toString(),
+                                                          Qt::ElideRight, r.width());
+        p->drawText(QRect(r.left(), r.top(), r.width(), r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+                    ad);
         QFont kucuk = secenek.font;
         kucuk.setPointSizeF(kucuk.pointSizeF() * 0.85);
         p->setFont(kucuk);
         p->setPen(QColor(0x75, 0x75, 0x75));
-        p->drawText(QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(kucuk).elidedText(indeks.data(Qt::UserRole).toString(), Qt::ElideRight, r.width()));
+        p->drawText(
+            QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() / 2),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(kucuk).elidedText(indeks.data(Qt::UserRole).toString(), Qt::ElideRight, r.width()));
         p->setPen(QColor(0xE0, 0xE0, 0xE0));
         p->drawLine(secenek.rect.bottomLeft(), secenek.rect.bottomRight());
         p->restore();
     }
 
     // No width of its own: a row is as wide as the list, so the list never scrolls sideways.
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, kisiSatirYuksekligi}; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {0, kisiSatirYuksekligi};
+    }
 };
 
 } // namespace
 
 KisiBlogu::KisiBlogu(VeritabaniServisi& vt, KisiRolu rol, const QString& adresBasligi, bool varisOnerisi,
                      QWidget* ebeveyn)
-    : QWidget(ebeveyn),
-      durum_(new KisiBloguDurumu(vt, rol, !adresBasligi.isEmpty(), varisOnerisi, this)),
-      ad_(new QLineEdit(this)),
-      telefon_(new QLineEdit(this))
+    : QWidget(ebeveyn), durum_(new KisiBloguDurumu(vt, rol, !adresBasligi.isEmpty(), varisOnerisi, this)),
+      ad_(new QLineEdit(this)), telefon_(new QLineEdit(this))
 {
     telefon_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
 
@@ -142,8 +147,8 @@ void KisiBlogu::adresYuksekliginiAyarla()
     adres_->ensurePolished();
     const int satir = adres_->fontMetrics().lineSpacing();
     const QMargins cerceve = adres_->contentsMargins();
-    adres_->setFixedHeight(2 * satir + 2 * int(adres_->document()->documentMargin()) + 2 * adres_->frameWidth()
-                           + cerceve.top() + cerceve.bottom());
+    adres_->setFixedHeight(2 * satir + 2 * int(adres_->document()->documentMargin()) +
+                           2 * adres_->frameWidth() + cerceve.top() + cerceve.bottom());
 }
 
 bool KisiBlogu::eventFilter(QObject* nesne, QEvent* olay)

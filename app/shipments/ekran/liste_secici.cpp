@@ -21,9 +21,10 @@ const QColor amber{0xB2, 0x6A, 0x00};
 
 } // namespace
 
-ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti, QWidget* ebeveyn)
-    : QWidget(ebeveyn), durum_(vt), secili_(secili), degisti_(std::move(degisti)), konbo_(new QComboBox(this)),
-      yeniSatir_(new QWidget(this)), yeniAd_(new QLineEdit(yeniSatir_)),
+ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti,
+                         QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(vt), secili_(secili), degisti_(std::move(degisti)),
+      konbo_(new QComboBox(this)), yeniSatir_(new QWidget(this)), yeniAd_(new QLineEdit(yeniSatir_)),
       olustur_(new QPushButton(tema::simge(u"check_circle"_qs, Qt::white, 18), u"Oluştur"_qs, yeniSatir_)),
       vazgec_(new QPushButton(u"✕  Vazgeç"_qs, yeniSatir_))
 {
@@ -160,8 +161,8 @@ void ListeSecici::yeniListeOlustur()
 
 bool ListeSecici::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if ((nesne == yeniAd_ || nesne == olustur_ || nesne == vazgec_) && olay->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+    if ((nesne == yeniAd_ || nesne == olustur_ || nesne == vazgec_) && olay->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
         moduAyarla(false);
         return true;
     }

@@ -23,7 +23,8 @@ public:
 
     // `degisti` receives every choice the clerk makes, a new list's id, and none when the chosen
     // list turns out to be cut; never the "new list" entry.
-    ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti, QWidget* ebeveyn = nullptr);
+    ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, Degisti degisti,
+                QWidget* ebeveyn = nullptr);
 
     // The form's choice changed (after a save, or a cut list it forgot).
     void seciliAyarla(std::optional<qint64> secili);

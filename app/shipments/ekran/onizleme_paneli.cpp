@@ -97,13 +97,10 @@ private:
 };
 
 GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebeveyn)
-    : QWidget(ebeveyn),
-      fisSekmesi_(new QPushButton(u"Fiş"_qs, this)),
-      etiketSekmesi_(new QPushButton(u"Etiket"_qs, this)),
-      resim_(new OnizlemeResmi(this)),
+    : QWidget(ebeveyn), fisSekmesi_(new QPushButton(u"Fiş"_qs, this)),
+      etiketSekmesi_(new QPushButton(u"Etiket"_qs, this)), resim_(new OnizlemeResmi(this)),
       hataYazisi_(new QLabel(u"Önizleme oluşturulamadı"_qs, resim_)),
-      yenidenDene_(new QPushButton(u"Yeniden dene"_qs, resim_)),
-      donen_(new QProgressBar(resim_)),
+      yenidenDene_(new QPushButton(u"Yeniden dene"_qs, resim_)), donen_(new QProgressBar(resim_)),
       altYazi_(new QLabel(this))
 {
     fisSekmesi_->setObjectName(u"onizleme-sekme-fis"_qs);
@@ -112,10 +109,12 @@ GonderiOnizlemePaneli::GonderiOnizlemePaneli(OnizlemeGirdisi girdi, QWidget* ebe
         d->setCheckable(true);
         d->setAutoExclusive(true);
         // The unchecked tab names its text colour: the application's button style draws white text.
-        d->setStyleSheet(u"QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px; background: white; color: %4; }"
-                         "QPushButton:checked { background: %2; color: %3; border-color: %3; font-weight: 600; }"_qs
-                             .arg(tema::css(tema::denetimCizgisi), tema::css(tema::acikBirincil), tema::css(tema::ikincil),
-                                  tema::css(tema::govde)));
+        d->setStyleSheet(
+            u"QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px; background: white; "
+            u"color: %4; }"
+            "QPushButton:checked { background: %2; color: %3; border-color: %3; font-weight: 600; }"_qs.arg(
+                tema::css(tema::denetimCizgisi), tema::css(tema::acikBirincil), tema::css(tema::ikincil),
+                tema::css(tema::govde)));
     }
     auto* sekmeler = new QHBoxLayout;
     sekmeler->addWidget(fisSekmesi_);

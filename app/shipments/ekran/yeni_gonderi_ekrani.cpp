@@ -4,12 +4,12 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "core/telefon_tutar.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/onizleme_paneli.h"
 #include "shipments/taraf_oneri.h"
-#include "core/telefon_tutar.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,8 +17,8 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -66,7 +66,8 @@ QWidget* yaziciSatiri(const QString& baslik, const QString& yazici, QWidget* ebe
     ad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ad->setToolTip(var ? yaziciGorunenAdi(yazici) : u"Ayarlar ekranından yazıcı seçin"_qs);
     ad->setStyleSheet(var ? u"font-weight: 700;"_qs : u"color: %1;"_qs.arg(tema::css(amber)));
-    ad->setText(ad->fontMetrics().elidedText(var ? yaziciGorunenAdi(yazici) : u"Seçilmedi"_qs, Qt::ElideRight, 180));
+    ad->setText(
+        ad->fontMetrics().elidedText(var ? yaziciGorunenAdi(yazici) : u"Seçilmedi"_qs, Qt::ElideRight, 180));
     d->addWidget(nokta);
     d->addWidget(new QLabel(baslik, satir));
     d->addStretch();
@@ -76,10 +77,12 @@ QWidget* yaziciSatiri(const QString& baslik, const QString& yazici, QWidget* ebe
 
 } // namespace
 
-YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, YaziTipiKatalogu katalog, QString subeAdi,
-                                     YeniGonderiYazicilari yazicilar, SubeKimligi kimlik, QWidget* ebeveyn)
+YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, YaziTipiKatalogu katalog,
+                                     QString subeAdi, YeniGonderiYazicilari yazicilar, SubeKimligi kimlik,
+                                     QWidget* ebeveyn)
     : QWidget(ebeveyn), vt_(vt), katalog_(std::move(katalog)), kimlik_(std::move(kimlik)),
-      durum_(new YeniGonderiEkraniDurumu(vt, std::move(ayarlar), std::move(subeAdi), std::move(yazicilar), this))
+      durum_(
+          new YeniGonderiEkraniDurumu(vt, std::move(ayarlar), std::move(subeAdi), std::move(yazicilar), this))
 {
     setFocusPolicy(Qt::ClickFocus);
     auto* baslik = new SayfaBasligi(u"Yeni Gönderi"_qs, QString(), {}, this);
@@ -87,7 +90,8 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
 
     tekrarKarti_ = new QFrame(this);
     tekrarKarti_->setObjectName(u"tekrarKarti"_qs);
-    tekrarKarti_->setStyleSheet(u"#tekrarKarti { background: #E8F5E9; border: 1px solid #A5D6A7; border-radius: 12px; }"_qs);
+    tekrarKarti_->setStyleSheet(
+        u"#tekrarKarti { background: #E8F5E9; border: 1px solid #A5D6A7; border-radius: 12px; }"_qs);
     auto* metinBlogu = new QWidget;
     auto* metinDuzeni = new QHBoxLayout(metinBlogu);
     metinDuzeni->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +112,9 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     auto* kartDuzeni = new QHBoxLayout(tekrarKarti_);
     kartDuzeni->setContentsMargins(tekrarKartiDolgusu, 12, tekrarKartiDolgusu, 12);
     tekrarSatiri_ = new DuyarliSatir(metinBlogu, {tekrarEtiket_, tekrarFis_, yeniFis},
-                                     {.kirilma = 640 - 2 * tekrarKartiDolgusu, .satirBoslugu = 16, .sutunBoslugu = 10,
+                                     {.kirilma = 640 - 2 * tekrarKartiDolgusu,
+                                      .satirBoslugu = 16,
+                                      .sutunBoslugu = 10,
                                       .ustHizali = false});
     kartDuzeni->addWidget(tekrarSatiri_);
     connect(tekrarEtiket_, &QPushButton::clicked, this, [this] {
@@ -133,12 +139,14 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     duzen->addLayout(govde_);
     duzen->addStretch();
 
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    auto* f9 =
+        new QShortcut(QKeySequence(Qt::Key_F9), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f9, &QShortcut::activated, this, [this] {
         formdanOku();
         durum_->kaydetVeBas(true, true);
     });
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    auto* f2 =
+        new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f2, &QShortcut::activated, this, [this] { durum_->yeniFis(); });
 
     guncellemeZamanlayicisi_.setSingleShot(true);
@@ -182,15 +190,17 @@ QWidget* YeniGonderiEkrani::formSutunuKur()
     adet_->setValidator(new QIntValidator(0, 999999, adet_));
     ucret_ = new QLineEdit;
     ucret_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    ucret_->addAction(new QAction(liraSimgesi(devicePixelRatioF()), QString(), ucret_), QLineEdit::TrailingPosition);
+    ucret_->addAction(new QAction(liraSimgesi(devicePixelRatioF()), QString(), ucret_),
+                      QLineEdit::TrailingPosition);
     sonUcretDugmesi_ = new QPushButton;
     sonUcretDugmesi_->setFlat(true);
     sonUcretDugmesi_->setFocusPolicy(Qt::NoFocus); // a hint to tap, not a stop on the way to the next field
     // Its own rules beat the window's filled-button look, hover included: a green text to tap.
-    sonUcretDugmesi_->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; text-align: left; border: none;"
-                                    " background: transparent; padding: 2px 0; }"
-                                    "QPushButton:hover { background: transparent; text-decoration: underline; }"_qs
-                                        .arg(tema::css(yesil)));
+    sonUcretDugmesi_->setStyleSheet(
+        u"QPushButton { color: %1; font-weight: 700; text-align: left; border: none;"
+        " background: transparent; padding: 2px 0; }"
+        "QPushButton:hover { background: transparent; text-decoration: underline; }"_qs.arg(
+            tema::css(yesil)));
     connect(sonUcretDugmesi_, &QPushButton::clicked, this, [this] {
         if (sonUcret_)
             ucret_->setText(paraYaz(*sonUcret_));
@@ -266,9 +276,9 @@ QWidget* YeniGonderiEkrani::yanSutunKur()
     anaDugme_->setIcon(tema::simge(u"print"_qs, Qt::white, 20));
     anaDugme_->setIconSize(QSize(20, 20));
     anaDonencesi_ = new DugmeDonencesi(anaDugme_, Qt::white);
-    anaDugme_->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: 700; border-radius: 10px; }"
-                             "QPushButton:disabled { background: %2; }"_qs
-                                 .arg(tema::css(tema::birincil), tema::css(tema::ipucu)));
+    anaDugme_->setStyleSheet(
+        u"QPushButton { background: %1; color: white; font-weight: 700; border-radius: 10px; }"
+        "QPushButton:disabled { background: %2; }"_qs.arg(tema::css(tema::birincil), tema::css(tema::ipucu)));
     bd->addWidget(anaDugme_);
     auto* ikili = new QHBoxLayout;
     sadeceEtiket_ = new QPushButton(u"Sadece Etiket"_qs);
@@ -329,8 +339,8 @@ void YeniGonderiEkrani::guncelle()
     if (son) {
         const QString no = YeniGonderiEkraniDurumu::fisNumarasi(*son);
         altBaslik_->setText(u"Fiş No "_qs + no + u" · "_qs + tarihSaatYaz(son->tarih));
-        tekrarYazisi_->setText(u"Son basılan: Fiş No <b>"_qs + no.toHtmlEscaped() + u"</b><br>"_qs
-                               + tarihSaatYaz(son->tarih).toHtmlEscaped());
+        tekrarYazisi_->setText(u"Son basılan: Fiş No <b>"_qs + no.toHtmlEscaped() + u"</b><br>"_qs +
+                               tarihSaatYaz(son->tarih).toHtmlEscaped());
     } else {
         altBaslik_->setText(u"Henüz kaydedilmedi · "_qs + tarihSaatYaz(QDateTime::currentDateTime()));
     }
@@ -355,8 +365,8 @@ void YeniGonderiEkrani::guncelle()
         sonUcretDugmesi_->setText(u"Son: "_qs + paraYaz(*sonUcret_) + u" ₺"_qs);
     if (!yaziliyor_) {
         formdanOku();
-        onizleme_->girdiDegisti(
-            OnizlemeGirdisi{durum_->onizlemeGonderisi(gonderenAdresi_), durum_->ayarlar(), katalog_, kimlik_});
+        onizleme_->girdiDegisti(OnizlemeGirdisi{durum_->onizlemeGonderisi(gonderenAdresi_), durum_->ayarlar(),
+                                                katalog_, kimlik_});
     }
 }
 
@@ -410,10 +420,10 @@ void YeniGonderiEkrani::turuncuGoster(const YeniGonderiMesaji& mesaj)
     auto* cubuk = new QFrame(this);
     cubuk->setObjectName(u"tekrarMesaji"_qs);
     cubuk->setProperty("bekletir", mesaj.tekrar.has_value());
-    cubuk->setStyleSheet(u"#tekrarMesaji { background: %1; border-radius: 8px; } QLabel { color: white; }"
-                         "QPushButton { color: white; font-weight: 700; border: none; background: transparent; }"
-                         "QPushButton:disabled { color: rgba(255, 255, 255, 0.5); }"_qs
-                             .arg(tema::css(turuncu)));
+    cubuk->setStyleSheet(
+        u"#tekrarMesaji { background: %1; border-radius: 8px; } QLabel { color: white; }"
+        "QPushButton { color: white; font-weight: 700; border: none; background: transparent; }"
+        "QPushButton:disabled { color: rgba(255, 255, 255, 0.5); }"_qs.arg(tema::css(turuncu)));
     auto* d = new QHBoxLayout(cubuk);
     auto* yazi = new QLabel(mesaj.metin, cubuk);
     yazi->setWordWrap(true);

@@ -34,7 +34,8 @@ std::optional<QString> guncellemeBandiMetni(const GuncellemeServisi& servis)
     case GuncellemeAsamasi::indiriliyor:
         if (!servis.ilerleme())
             return QStringLiteral("Güncelleme indiriliyor…");
-        return QStringLiteral("Güncelleme indiriliyor… %") + QString::number(std::lround(*servis.ilerleme() * 100));
+        return QStringLiteral("Güncelleme indiriliyor… %") +
+               QString::number(std::lround(*servis.ilerleme() * 100));
     case GuncellemeAsamasi::dogrulaniyor:
         return QStringLiteral("Güncelleme doğrulanıyor…");
     case GuncellemeAsamasi::baslatiliyor:
@@ -73,8 +74,9 @@ GuncellemeBandi::GuncellemeBandi(GuncellemeServisi* servis, QWidget* ust)
     kapat_->setAutoRaise(true);
     kapat_->setCursor(Qt::PointingHandCursor);
     kapat_->setIconSize(QSize(18, 18));
-    kapat_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 6px; }"
-                                         "QToolButton:hover { background: rgba(0,0,0,0.06); border-radius: 6px; }"));
+    kapat_->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; padding: 6px; }"
+                       "QToolButton:hover { background: rgba(0,0,0,0.06); border-radius: 6px; }"));
     satir->addWidget(simge_, 0, Qt::AlignVCenter);
     satir->addWidget(yazi_, 1);
     satir->addWidget(eylem_, 0, Qt::AlignVCenter);
@@ -87,9 +89,11 @@ GuncellemeBandi::GuncellemeBandi(GuncellemeServisi* servis, QWidget* ust)
     cubuk_->setObjectName(QStringLiteral("guncellemeIlerlemesi"));
     cubuk_->setFixedHeight(3);
     cubuk_->setTextVisible(false);
-    cubuk_->setStyleSheet(QStringLiteral("QProgressBar { background: rgba(15, 110, 86, 0.16); border: none; border-radius: 1px; }"
-                                         "QProgressBar::chunk { background: %1; border-radius: 1px; }")
-                              .arg(tema::css(tema::birincil)));
+    cubuk_->setStyleSheet(
+        QStringLiteral(
+            "QProgressBar { background: rgba(15, 110, 86, 0.16); border: none; border-radius: 1px; }"
+            "QProgressBar::chunk { background: %1; border-radius: 1px; }")
+            .arg(tema::css(tema::birincil)));
     auto* cubukSatiri = new QHBoxLayout;
     cubukSatiri->setContentsMargins(16, 0, 16, 10);
     cubukSatiri->addWidget(cubuk_);
@@ -138,8 +142,9 @@ void GuncellemeBandi::yenile()
 
     if (gosterilenAsama_ != asama) {
         gosterilenAsama_ = asama;
-        simge_->setPixmap(tema::simgeResmi(hata ? QStringLiteral("error_outline") : QStringLiteral("system_update_alt"),
-                                           hata ? tema::hata : tema::birincil, simgeBoyu, devicePixelRatioF()));
+        simge_->setPixmap(
+            tema::simgeResmi(hata ? QStringLiteral("error_outline") : QStringLiteral("system_update_alt"),
+                             hata ? tema::hata : tema::birincil, simgeBoyu, devicePixelRatioF()));
         kapat_->setIcon(tema::simge(QStringLiteral("close"), hata ? tema::hata : tema::ikincil, 18));
         const bool dugmeli = asama == GuncellemeAsamasi::hazir || hata;
         eylem_->setText(hata ? QStringLiteral("Tekrar dene") : QStringLiteral("Güncelle"));

@@ -27,12 +27,16 @@ protected:
         bekle(YedekServisi(*g.servis).yedegiKaydet(gunluk));
         ASSERT_EQ(bekle(servis().yukle(gunluk)), BulutYuklemeSonucu::yuklendi);
         gonderiEkle(*g.servis, QStringLiteral("ŞAHİN GIDA"));
-        bulut.yedekler = QJsonArray{
-            QJsonObject{{QStringLiteral("ad"), QStringLiteral("g-2026-12-16")}, {QStringLiteral("tur"), QStringLiteral("gunluk")},
-                        {QStringLiteral("tarih"), QStringLiteral("2026-12-16")}, {QStringLiteral("boyut"), 1048575}},
-            QJsonObject{{QStringLiteral("ad"), QStringLiteral("a-2026-11")}, {QStringLiteral("tur"), QStringLiteral("aylik")},
-                        {QStringLiteral("tarih"), QStringLiteral("2026-11")}, {QStringLiteral("boyut"), 1572864}},
-            QJsonObject{{QStringLiteral("ad"), QStringLiteral("eski")}, {QStringLiteral("tarih"), QStringLiteral("geçen yıl")}}};
+        bulut.yedekler = QJsonArray{QJsonObject{{QStringLiteral("ad"), QStringLiteral("g-2026-12-16")},
+                                                {QStringLiteral("tur"), QStringLiteral("gunluk")},
+                                                {QStringLiteral("tarih"), QStringLiteral("2026-12-16")},
+                                                {QStringLiteral("boyut"), 1048575}},
+                                    QJsonObject{{QStringLiteral("ad"), QStringLiteral("a-2026-11")},
+                                                {QStringLiteral("tur"), QStringLiteral("aylik")},
+                                                {QStringLiteral("tarih"), QStringLiteral("2026-11")},
+                                                {QStringLiteral("boyut"), 1572864}},
+                                    QJsonObject{{QStringLiteral("ad"), QStringLiteral("eski")},
+                                                {QStringLiteral("tarih"), QStringLiteral("geçen yıl")}}};
     }
 
     BulutYedekServisi servis() const { return bulut.servis(g.dizin.path()); }
@@ -80,15 +84,18 @@ protected:
 TEST_F(BulutGeriYuklemeTesti, SatirTiklanincaBuluttakiYedekIndirilipGeriYuklenir)
 {
     auto p = pencere();
-    EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("geri-yukleme-aciklama"))->text(),
-              QStringLiteral("Önceki bilgisayarınızdaki kayıt ve rehberi buluttaki yedekten ya da bir yedek dosyasından (USB) "
-                             "geri getirebilirsiniz."));
+    EXPECT_EQ(
+        p->findChild<QLabel*>(QStringLiteral("geri-yukleme-aciklama"))->text(),
+        QStringLiteral(
+            "Önceki bilgisayarınızdaki kayıt ve rehberi buluttaki yedekten ya da bir yedek dosyasından (USB) "
+            "geri getirebilirsiniz."));
     EXPECT_EQ(p->dosyaDugmesi()->text(), QStringLiteral("Dosyadan seç"));
     BEKLE_DOGRU(p->bulutYedekleri().has_value());
     QListWidget* liste = p->bulutListesi();
     ASSERT_TRUE(liste->isVisible());
     EXPECT_EQ(satirMetinleri(liste, QStringLiteral("bulut-yedek-tarihi")),
-              (QStringList{QStringLiteral("16.12.2026"), QStringLiteral("11.2026 (aylık)"), QStringLiteral("geçen yıl")}));
+              (QStringList{QStringLiteral("16.12.2026"), QStringLiteral("11.2026 (aylık)"),
+                           QStringLiteral("geçen yıl")}));
     EXPECT_EQ(satirMetinleri(liste, QStringLiteral("bulut-yedek-boyutu")),
               (QStringList{QStringLiteral("1024 KB"), QStringLiteral("1.5 MB"), QStringLiteral("0 KB")}));
     EXPECT_LE(liste->height(), 240) << "at most 0.3 of the window's 800";
@@ -113,10 +120,13 @@ TEST_F(BulutGeriYuklemeTesti, SatirTiklanincaBuluttakiYedekIndirilipGeriYuklenir
 
 TEST_F(BulutGeriYuklemeTesti, ListeAlinamazsaMesajVeYenidenDene)
 {
-    bulut.sunucu.yolEkle("/api/yedekListele", [](const HttpsIstek&) { return HttpsCevap{503, {}, "bakımda"}; });
+    bulut.sunucu.yolEkle("/api/yedekListele", [](const HttpsIstek&) {
+        return HttpsCevap{503, {}, "bakımda"};
+    });
     auto p = pencere();
     BEKLE_DOGRU(p->hataMetni().has_value());
-    EXPECT_TRUE(p->hataMetni()->startsWith(QStringLiteral("İnternete ya da bulut yedek sunucusuna ulaşılamadı.")));
+    EXPECT_TRUE(
+        p->hataMetni()->startsWith(QStringLiteral("İnternete ya da bulut yedek sunucusuna ulaşılamadı.")));
     EXPECT_TRUE(p->hataEtiketi()->isVisible());
     EXPECT_TRUE(p->yenidenDeneDugmesi()->isVisible());
     EXPECT_FALSE(p->bulutListesi()->isVisible());
@@ -161,7 +171,8 @@ TEST_F(BulutGeriYuklemeTesti, IndirmeBasarisizsaVeriDegismezVazgecinceHicbirSeyI
     // A storage server that drops the line: the clerk reads what happened in Turkish.
     bulut.sunucu.yolEkle("/depo/a", [](const HttpsIstek&) { return HttpsCevap{.kopar = true}; });
     satiraTikla(p->bulutListesi(), 0);
-    BEKLE_DOGRU(p->hataMetni() == QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.") && !p->mesgul());
+    BEKLE_DOGRU(p->hataMetni() == QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.") &&
+                !p->mesgul());
     EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-bulut-kopuk.png")));
     EXPECT_EQ(gonderiSayisi(g.yol), 2);
     EXPECT_FALSE(QFileInfo::exists(g.dizin.filePath(QStringLiteral("geri_yuklenecek.db.indiriliyor"))));

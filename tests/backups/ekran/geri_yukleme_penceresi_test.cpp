@@ -65,16 +65,18 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Yedekten geri yükle"));
     EXPECT_TRUE(p->findChild<QLabel*>(QStringLiteral("geri-yukleme-aciklama"))
                     ->text()
-                    .startsWith(QStringLiteral("Önceki bilgisayarınızdaki kayıt ve rehberi bir yedek dosyasından (.db)")));
+                    .startsWith(QStringLiteral(
+                        "Önceki bilgisayarınızdaki kayıt ve rehberi bir yedek dosyasından (.db)")));
     p->dosyaDugmesi()->click();
     BEKLE_DOGRU(onayPenceresi());
     QDialog* onay = onayPenceresi();
     EXPECT_EQ(onay->windowTitle(), QStringLiteral("Geri yüklensin mi?"));
     bool metinVar = false;
     for (QLabel* l : onay->findChildren<QLabel*>())
-        metinVar = metinVar
-                   || l->text() == QStringLiteral("Seçilen dosyadaki yedeği geri yüklenecek. Şu anki kayıtlarınızın yedeği "
-                                                  "önce alınır, sonra bu yedekle DEĞİŞTİRİLİR ve program yeniden açılır.");
+        metinVar = metinVar ||
+                   l->text() == QStringLiteral(
+                                    "Seçilen dosyadaki yedeği geri yüklenecek. Şu anki kayıtlarınızın yedeği "
+                                    "önce alınır, sonra bu yedekle DEĞİŞTİRİLİR ve program yeniden açılır.");
     EXPECT_TRUE(metinVar);
     QTest::qWait(20);
     EXPECT_TRUE(onay->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-onayi.png")));
@@ -86,7 +88,8 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
     g.ac();
     EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ÖZEL KARGO")});
     // And the data before the restore is kept in a copy of its own.
-    const QStringList onceki = QDir(YedekServisi(*g.servis).yedekKlasoru()).entryList({QStringLiteral("manuel_*.db")});
+    const QStringList onceki =
+        QDir(YedekServisi(*g.servis).yedekKlasoru()).entryList({QStringLiteral("manuel_*.db")});
     ASSERT_EQ(onceki.size(), 1);
     EXPECT_EQ(gonderiSayisi(QDir(YedekServisi(*g.servis).yedekKlasoru()).filePath(onceki[0])), 2);
 }
@@ -98,7 +101,8 @@ TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez
     dosyaYaz(metin, "Bu bir veritabanı değil");
     const QString kanal = g.dizin.filePath(QStringLiteral("kanal.db"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(kanal).constData(), 0600), 0);
-    const struct {
+    const struct
+    {
         QString yol;
         QString mesaj;
         const char* resim;

@@ -15,10 +15,11 @@ int main(int argc, char** argv)
     const QStringList a = QCoreApplication::arguments();
     if (a.size() != 4)
         return 2;
-    const QMap<QString, GeriYuklemeAsamasi> asamalar{{QStringLiteral("hazirlik"), GeriYuklemeAsamasi::hazirlikYazildi},
-                                                     {QStringLiteral("onceki"), GeriYuklemeAsamasi::oncekiYedekAlindi},
-                                                     {QStringLiteral("kapandi"), GeriYuklemeAsamasi::veritabaniKapandi},
-                                                     {QStringLiteral("yan"), GeriYuklemeAsamasi::yanDosyalarSilindi}};
+    const QMap<QString, GeriYuklemeAsamasi> asamalar{
+        {QStringLiteral("hazirlik"), GeriYuklemeAsamasi::hazirlikYazildi},
+        {QStringLiteral("onceki"), GeriYuklemeAsamasi::oncekiYedekAlindi},
+        {QStringLiteral("kapandi"), GeriYuklemeAsamasi::veritabaniKapandi},
+        {QStringLiteral("yan"), GeriYuklemeAsamasi::yanDosyalarSilindi}};
     if (!asamalar.contains(a[3]))
         return 2;
     const GeriYuklemeAsamasi durak = asamalar.value(a[3]);

@@ -5,10 +5,10 @@
 #include "contacts/ekran/kisi_tablosu.h"
 #include "contacts/ekran/kisiler_ekrani.h"
 
-#include "core/ekran/ortak_ogeler.h"
-#include "ortak/veritabani_yardimci.h"
 #include "contacts/kisi_deposu.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -37,17 +37,23 @@ protected:
         // As the program's start sets it: dialogs take the screen font from the application.
         QApplication::setFont(tema::yazi(13.5));
         vt = &gecici.ac();
-        const qint64 ozel = KisiDeposu(*vt).kisiEkle({QStringLiteral("ÖZEL KARGO"), QStringLiteral("Esenler / İstanbul"),
-                                          QStringLiteral("0532 111 22 33"), {}},
-                                         KisiRolu::gonderen);
-        const qint64 sahin = KisiDeposu(*vt).kisiEkle({QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), {}, {}},
-                                          KisiRolu::gonderen);
-        KisiDeposu(*vt).kisiEkle({QStringLiteral("ÇİÇEK EVİ"), QString(), QStringLiteral("0312 000 00 00"), {}}, KisiRolu::gonderen);
+        const qint64 ozel = KisiDeposu(*vt).kisiEkle({QStringLiteral("ÖZEL KARGO"),
+                                                      QStringLiteral("Esenler / İstanbul"),
+                                                      QStringLiteral("0532 111 22 33"),
+                                                      {}},
+                                                     KisiRolu::gonderen);
+        const qint64 sahin = KisiDeposu(*vt).kisiEkle(
+            {QStringLiteral("ŞAHİN GIDA"), QStringLiteral("Kahramanmaraş"), {}, {}}, KisiRolu::gonderen);
+        KisiDeposu(*vt).kisiEkle(
+            {QStringLiteral("ÇİÇEK EVİ"), QString(), QStringLiteral("0312 000 00 00"), {}},
+            KisiRolu::gonderen);
         // ŞAHİN: twice a sender, three times a recipient; ÖZEL: as often one as the other.
-        vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 2, alici_sayisi = 3 WHERE id = ?"), {sahin});
-        vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 4, alici_sayisi = 4 WHERE id = ?"), {ozel});
-        ekran = std::make_unique<KisilerEkrani>(*vt, [this] { ++kayitSonrasi; },
-                                                [this](const KisiKaydi& k) { analizler << k; });
+        vt->veritabani().calistir(
+            QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 2, alici_sayisi = 3 WHERE id = ?"), {sahin});
+        vt->veritabani().calistir(
+            QStringLiteral("UPDATE kisiler SET gonderen_sayisi = 4, alici_sayisi = 4 WHERE id = ?"), {ozel});
+        ekran = std::make_unique<KisilerEkrani>(
+            *vt, [this] { ++kayitSonrasi; }, [this](const KisiKaydi& k) { analizler << k; });
         ekran->resize(1100, 700);
         tema::uygula(ekran.get());
         ekran->show();
@@ -99,7 +105,8 @@ TEST_F(KisilerEkraniTest, TabloRozetleriVeBosAlanlariGosterir)
         const QRect hucre = t->visualRect(t->model()->index(satir, KisiTablosuModeli::tip));
         for (int x = hucre.left(); x <= hucre.right(); ++x)
             for (int y = hucre.top(); y <= hucre.bottom(); ++y)
-                if (resim.pixelColor(int(x * resim.devicePixelRatio()), int(y * resim.devicePixelRatio())) == renk)
+                if (resim.pixelColor(int(x * resim.devicePixelRatio()), int(y * resim.devicePixelRatio())) ==
+                    renk)
                     return true;
         return false;
     };
@@ -114,18 +121,22 @@ TEST_F(KisilerEkraniTest, TabloRozetleriVeBosAlanlariGosterir)
     const QImage uzerinde = t->viewport()->grab().toImage();
     const QRect adres = t->visualRect(t->model()->index(1, KisiTablosuModeli::adres));
     const qreal oran = uzerinde.devicePixelRatio();
-    EXPECT_EQ(uzerinde.pixelColor(int((adres.right() - 2) * oran), int((adres.top() + 3) * oran)), tema::fareUstu);
+    EXPECT_EQ(uzerinde.pixelColor(int((adres.right() - 2) * oran), int((adres.top() + 3) * oran)),
+              tema::fareUstu);
     const QRect baska = t->visualRect(t->model()->index(0, KisiTablosuModeli::adres));
-    EXPECT_EQ(uzerinde.pixelColor(int((baska.right() - 2) * oran), int((baska.top() + 3) * oran)), tema::yuzey);
+    EXPECT_EQ(uzerinde.pixelColor(int((baska.right() - 2) * oran), int((baska.top() + 3) * oran)),
+              tema::yuzey);
 }
 
 TEST_F(KisilerEkraniTest, AramaSonucsuzKalincaBosDurumGosterilir)
 {
     QTest::keyClicks(ekran->aramaKutusu(), QStringLiteral("yokboyle"));
-    BEKLE_DOGRU(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")) != nullptr
-                && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->isVisible());
-    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(), QStringLiteral("Kayıt bulunamadı"));
-    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text(), QStringLiteral("0 kayıt"));
+    BEKLE_DOGRU(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")) != nullptr &&
+                ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->isVisible());
+    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(),
+              QStringLiteral("Kayıt bulunamadı"));
+    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text(),
+              QStringLiteral("0 kayıt"));
     ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kisiler_ekrani_bos.png"));
 }
 

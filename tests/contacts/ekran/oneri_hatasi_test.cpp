@@ -49,13 +49,15 @@ TEST(OneriHatasi, BasarisizAramaGunlugeYazilir)
         SCOPED_TRACE(d.ad);
         test::GeciciVeritabani gecici;
         VeritabaniServisi& vt = gecici.ac();
-        KisiDeposu(vt).kisiEkle(Kisi{QStringLiteral("KAYA GIDA"), QStringLiteral("İZMİR"), {}, {}}, KisiRolu::alici);
+        KisiDeposu(vt).kisiEkle(Kisi{QStringLiteral("KAYA GIDA"), QStringLiteral("İZMİR"), {}, {}},
+                                KisiRolu::alici);
         vt.veritabani().calistir("ALTER TABLE kisiler RENAME TO kisiler_eski");
         const qsizetype once = test::gunlukMetni().count(QString::fromUtf8(d.satir));
         const std::function<bool()> oneriVar = d.baslat(vt);
         BEKLE_DOGRU(test::gunlukMetni().count(QString::fromUtf8(d.satir)) == once + 1);
         const QString metin = test::gunlukMetni();
-        const QString satir = metin.mid(metin.lastIndexOf(QString::fromUtf8(d.satir))).section(QLatin1Char('\n'), 0, 0);
+        const QString satir =
+            metin.mid(metin.lastIndexOf(QString::fromUtf8(d.satir))).section(QLatin1Char('\n'), 0, 0);
         EXPECT_TRUE(satir.contains(QStringLiteral("no such table: kisiler"))) << satir.toStdString();
         EXPECT_TRUE(metin.contains(QStringLiteral("[HATA] [genel] ") + QString::fromUtf8(d.satir)));
         EXPECT_FALSE(oneriVar());

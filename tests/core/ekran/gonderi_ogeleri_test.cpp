@@ -37,7 +37,8 @@ TEST_F(GonderiOgeleri, AltiHaftalikAyGezintidenSonraTamGorunur)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QApplication::processEvents();
     const QSize ilkBoyut = menu->size();
-    struct Ay {
+    struct Ay
+    {
         int ay;
         int yil;
     };
@@ -54,7 +55,8 @@ TEST_F(GonderiOgeleri, AltiHaftalikAyGezintidenSonraTamGorunur)
             const QRect hucre = secici->gunHucresi(QDate(a.yil, a.ay, g));
             ASSERT_FALSE(hucre.isEmpty()) << g;
             EXPECT_TRUE(secici->rect().contains(hucre)) << g;
-            EXPECT_TRUE(menu->rect().contains(QRect(secici->mapTo(menu, hucre.topLeft()), hucre.size()))) << g;
+            EXPECT_TRUE(menu->rect().contains(QRect(secici->mapTo(menu, hucre.topLeft()), hucre.size())))
+                << g;
         }
         EXPECT_EQ(menu->size(), ilkBoyut);
     }
@@ -82,7 +84,8 @@ TEST_F(GonderiOgeleri, IptalEdilenFisNoTamKalir)
     const QString no = QStringLiteral("F-2026-001234");
     const QFontMetrics olcu(tema::yazi(13, 700));
     const int noGenisligi = olcu.horizontalAdvance(no);
-    struct Durum {
+    struct Durum
+    {
         int genislik;
         bool iptal;
         bool tam;
@@ -178,7 +181,8 @@ TEST_F(GonderiOgeleri, RenkliRozetIcBosluguVeRenkleri)
     const QColor yazi(0xB8, 0x71, 0x0F);
     RenkliRozet rozet(QStringLiteral("Alıcı"), zemin, yazi);
     const QFontMetrics olcu(RenkliRozet::yazi());
-    EXPECT_EQ(rozet.sizeHint(), QSize(olcu.horizontalAdvance(QStringLiteral("Alıcı")) + 20, olcu.height() + 8));
+    EXPECT_EQ(rozet.sizeHint(),
+              QSize(olcu.horizontalAdvance(QStringLiteral("Alıcı")) + 20, olcu.height() + 8));
     rozet.resize(rozet.sizeHint());
     const QImage resim = rozet.grab().toImage();
     const qreal oran = resim.devicePixelRatio();

@@ -46,13 +46,16 @@ TEST(Ipucu, HerDenetimdeKoyuZemindeBeyazYazi)
     } durumlar[] = {{"duz", duz}, {"kendi rengi", renkli}, {"ustun etiket kurali", kutudaki}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        QToolTip::showText(d.oge->mapToGlobal(QPoint(5, 5)), QStringLiteral("Ayarlar ekranından yazıcı seçin"), d.oge);
+        QToolTip::showText(d.oge->mapToGlobal(QPoint(5, 5)),
+                           QStringLiteral("Ayarlar ekranından yazıcı seçin"), d.oge);
         BEKLE_DOGRU(gorunenIpucu() != nullptr);
         const QImage resim = gorunenIpucu()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        resim.save(ciktiDizini() + QStringLiteral("/ipucu_") + QString::fromLatin1(d.ad).replace(QLatin1Char(' '), QLatin1Char('_'))
-                   + QStringLiteral(".png"));
+        resim.save(ciktiDizini() + QStringLiteral("/ipucu_") +
+                   QString::fromLatin1(d.ad).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                   QStringLiteral(".png"));
         const QColor zemin = resim.pixelColor(1, resim.height() / 2);
-        EXPECT_LT(std::abs(zemin.red() - tema::murekkep.red()) + std::abs(zemin.blue() - tema::murekkep.blue()), 20)
+        EXPECT_LT(
+            std::abs(zemin.red() - tema::murekkep.red()) + std::abs(zemin.blue() - tema::murekkep.blue()), 20)
             << zemin.name().toStdString();
         int beyaz = 0;
         int renkliYazi = 0;

@@ -59,7 +59,8 @@ QWidget* sayfa()
 TEST(KartGolgesi, EtkininGolgesiyleAyniGorunur)
 {
     ekranOrtaminiHazirla();
-    const struct {
+    const struct
+    {
         const char* ad;
         GolgeOlculeri olculer;
         QSize boyut;
@@ -91,7 +92,8 @@ TEST(KartGolgesi, EtkininGolgesiyleAyniGorunur)
                     etki->setBlurRadius(d.olculer.bulaniklik);
                     kart->setGraphicsEffect(etki);
                 } else {
-                    kart = new OrnekKart(d.olculer, QRect(QPoint(kenar.left(), kenar.top()), d.boyut), true, kok.get());
+                    kart = new OrnekKart(d.olculer, QRect(QPoint(kenar.left(), kenar.top()), d.boyut), true,
+                                         kok.get());
                     kart->setGeometry(alan.marginsAdded(kenar));
                 }
                 kok->show();
@@ -102,7 +104,8 @@ TEST(KartGolgesi, EtkininGolgesiyleAyniGorunur)
             const QImage zemin = sayfaResmi(*bos, oran);
             const QImage boyanan = ciz(false);
             const QImage etkili = ciz(true);
-            const QString yol = ciktiDizini() + QStringLiteral("/golge-%1-%2x").arg(QLatin1String(d.ad)).arg(oran);
+            const QString yol =
+                ciktiDizini() + QStringLiteral("/golge-%1-%2x").arg(QLatin1String(d.ad)).arg(oran);
             boyanan.save(yol + QStringLiteral("-boyanan.png"));
             etkili.save(yol + QStringLiteral("-etki.png"));
             int enBuyukFark = 0;

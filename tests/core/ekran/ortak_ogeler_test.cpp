@@ -20,8 +20,7 @@ protected:
 };
 
 // The element inside a shown window of the given width.
-template <typename T>
-T* genislikte(std::unique_ptr<QWidget>& pencere, T* oge, int genislik)
+template <typename T> T* genislikte(std::unique_ptr<QWidget>& pencere, T* oge, int genislik)
 {
     pencere = std::make_unique<QWidget>();
     auto* duzen = new QVBoxLayout(pencere.get());
@@ -35,16 +34,19 @@ T* genislikte(std::unique_ptr<QWidget>& pencere, T* oge, int genislik)
 
 TEST_F(OrtakOgeler, SayfaBasligi760PikseldeTekSatir)
 {
-    struct Durum {
+    struct Durum
+    {
         int genislik;
         bool tekSatir;
     };
     for (const Durum& d : {Durum{760, true}, Durum{759, false}, Durum{1200, true}, Durum{400, false}}) {
         SCOPED_TRACE(d.genislik);
         std::unique_ptr<QWidget> p;
-        auto* b = genislikte(p, new SayfaBasligi(QStringLiteral("Kayıtlar"), QStringLiteral("Alt"),
-                                                 {dugme(QStringLiteral("Dışa Aktar")), dugme(QStringLiteral("Yenile"), true)}),
-                             d.genislik);
+        auto* b = genislikte(
+            p,
+            new SayfaBasligi(QStringLiteral("Kayıtlar"), QStringLiteral("Alt"),
+                             {dugme(QStringLiteral("Dışa Aktar")), dugme(QStringLiteral("Yenile"), true)}),
+            d.genislik);
         ASSERT_TRUE(b->satir());
         BEKLE_DOGRU(b->satir()->width() == d.genislik);
         EXPECT_EQ(b->satir()->tekSatirMi(), d.tekSatir);
@@ -73,8 +75,9 @@ TEST_F(OrtakOgeler, AciklamaliEylemSatiri620PikseldeTekSatir)
 {
     for (const auto& [genislik, tek] : {std::pair{620, true}, std::pair{619, false}}) {
         std::unique_ptr<QWidget> p;
-        auto* s = genislikte(p, new AciklamaliEylemSatiri(QStringLiteral("Günlük yedek her açılışta alınır."),
-                                                          {dugme(QStringLiteral("Yedek Al"))}),
+        auto* s = genislikte(p,
+                             new AciklamaliEylemSatiri(QStringLiteral("Günlük yedek her açılışta alınır."),
+                                                       {dugme(QStringLiteral("Yedek Al"))}),
                              genislik);
         BEKLE_DOGRU(s->width() == genislik);
         EXPECT_EQ(s->tekSatirMi(), tek) << genislik;
@@ -85,9 +88,11 @@ TEST_F(OrtakOgeler, BaslikliKartBasliksizkenBaslikSatiriYok)
 {
     BaslikliKart bos(QString(), new QLabel(QStringLiteral("içerik")), QStringLiteral("search"));
     EXPECT_FALSE(bos.baslikSatiri());
-    BaslikliKart dolu(QStringLiteral("YAZICILAR"), new QLabel(QStringLiteral("içerik")), QStringLiteral("search"));
+    BaslikliKart dolu(QStringLiteral("YAZICILAR"), new QLabel(QStringLiteral("içerik")),
+                      QStringLiteral("search"));
     ASSERT_TRUE(dolu.baslikSatiri());
-    EXPECT_EQ(dolu.baslikSatiri()->findChild<QLabel*>(QStringLiteral("bolumBasligi"))->text(), QStringLiteral("YAZICILAR"));
+    EXPECT_EQ(dolu.baslikSatiri()->findChild<QLabel*>(QStringLiteral("bolumBasligi"))->text(),
+              QStringLiteral("YAZICILAR"));
 }
 
 TEST_F(OrtakOgeler, SeciliOgelerDeHerDokunusundaEylemiCagirir)
@@ -104,7 +109,8 @@ TEST_F(OrtakOgeler, SeciliOgelerDeHerDokunusundaEylemiCagirir)
     EXPECT_FALSE(secenek.findChild<QLabel*>(QStringLiteral("seciliIsareti"))->isVisibleTo(&secenek));
 
     int dugmeSayisi = 0;
-    SecimDugmesi secim(QStringLiteral("sekme-etiket"), QStringLiteral("Etiket"), true, [&] { ++dugmeSayisi; });
+    SecimDugmesi secim(QStringLiteral("sekme-etiket"), QStringLiteral("Etiket"), true,
+                       [&] { ++dugmeSayisi; });
     secim.show();
     QTest::mouseClick(&secim, Qt::LeftButton);
     QTest::mouseClick(&secim, Qt::LeftButton);
@@ -199,7 +205,9 @@ TEST_F(OrtakOgeler, MesajGosterYalnizcaSonMesajiGosterir)
     QWidget* cubuk = gosterilenMesaj(ekran);
     ASSERT_TRUE(cubuk);
     EXPECT_EQ(cubuk->findChild<QLabel*>(QStringLiteral("mesajMetni"))->text(), QStringLiteral("İkinci"));
-    BEKLE_DOGRU(pencere.findChildren<QWidget*>(QStringLiteral("mesajCubugu"), Qt::FindDirectChildrenOnly).size() == 1);
+    BEKLE_DOGRU(
+        pencere.findChildren<QWidget*>(QStringLiteral("mesajCubugu"), Qt::FindDirectChildrenOnly).size() ==
+        1);
     EXPECT_LT(cubuk->geometry().bottom(), pencere.height());
     EXPECT_GT(cubuk->y(), pencere.height() / 2);
 

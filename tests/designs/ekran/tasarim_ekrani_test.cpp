@@ -2,23 +2,23 @@
 // option panel, saving it with the engine question into the database, the unsaved-changes guard
 // of the menu and of the tabs, the document editor's preview, and screenshots of both editors.
 #include "core/ayarlar.h"
-#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/mesaj.h"
-#include "shell/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
 #include "designs/ekran/tasarim_denetimleri.h"
 #include "designs/ekran/tasarim_ekrani.h"
-#include "print/baski_servisi.h"
-#include "shipments/gonderi_deposu.h"
+#include "designs/tasarim_yardimci.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/scene/etiket_bitmapi.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/languages/zpl_yazici.h"
+#include "labels/scene/etiket_bitmapi.h"
 #include "ortak/cups_kuyrugu.h"
-#include "designs/tasarim_yardimci.h"
 #include "ortak/ekran_yardimci.h"
+#include "print/baski_servisi.h"
+#include "shell/ekran/ana_ekran.h"
+#include "shell/ekran/yan_menu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,7 +72,10 @@ protected:
         return w && w->isVisible() ? w : nullptr;
     }
     EtiketTasarimSayfasiDurumu& etiket() const { return sayfa()->etiketSayfasi()->durum(); }
-    EtiketSahnesi onizleme() const { return *bul<SahneGorunumu>(QStringLiteral("tasarim-onizleme"))->sahne(); }
+    EtiketSahnesi onizleme() const
+    {
+        return *bul<SahneGorunumu>(QStringLiteral("tasarim-onizleme"))->sahne();
+    }
     QString mesaj() const
     {
         QWidget* bar = gosterilenMesaj(ekran.get());
@@ -354,8 +357,10 @@ TEST_F(TasarimEkraniTesti, YeniKullaniciYeniTasarimlaEtiketBasar)
     GeciciKuyruk kuyruk(yazici.port());
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
     const YaziciProfili profil = varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl});
-    ayarlariKaydet(vt->veritabani(),
-                   yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = kuyruk.ad(), .kurulumTamam = true}), profil));
+    ayarlariKaydet(
+        vt->veritabani(),
+        yaziciProfiliIle(varsayilanAyarlar().kopyala({.etiketYazici = kuyruk.ad(), .kurulumTamam = true}),
+                         profil));
 
     tasarimiAc();
     BEKLE_DOGRU(sayfa()->etiketSayfasi());
@@ -374,12 +379,15 @@ TEST_F(TasarimEkraniTesti, YeniKullaniciYeniTasarimlaEtiketBasar)
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
 
     // The printed label is the chosen preset's layout of the recorded shipment.
-    const std::vector<EtiketSahnesi> sahneler = etiketSahneleriOlustur(std::nullopt, kayitliGonderi, a, tasarimKatalogu());
+    const std::vector<EtiketSahnesi> sahneler =
+        etiketSahneleriOlustur(std::nullopt, kayitliGonderi, a, tasarimKatalogu());
     ASSERT_EQ(sahneler.size(), 1u);
-    EXPECT_TRUE(sahneler[0] == etiketSahnesiOlustur(kayitliGonderi, tasarimKatalogu(), std::nullopt, EtiketMotoru::yeni,
-                                                   hazirAyarSecenegiBul(QStringLiteral("y-ust-bant"))->tasarim, false,
-                                                   a.etiketGenislikMm, a.etiketYukseklikMm));
-    EXPECT_TRUE(yazici.alinan() == komutProgramiOlustur(ZplYazici(), sahneler, profil.dpi, 1, profil.koyuluk, etiketBitmapiOlustur));
+    EXPECT_TRUE(sahneler[0] ==
+                etiketSahnesiOlustur(kayitliGonderi, tasarimKatalogu(), std::nullopt, EtiketMotoru::yeni,
+                                     hazirAyarSecenegiBul(QStringLiteral("y-ust-bant"))->tasarim, false,
+                                     a.etiketGenislikMm, a.etiketYukseklikMm));
+    EXPECT_TRUE(yazici.alinan() == komutProgramiOlustur(ZplYazici(), sahneler, profil.dpi, 1, profil.koyuluk,
+                                                        etiketBitmapiOlustur));
 }
 
 } // namespace

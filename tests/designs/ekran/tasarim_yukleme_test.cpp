@@ -5,14 +5,14 @@
 #include "designs/ekran/tasarim_yukle_penceresi.h"
 #include "designs/tasarim_dosyasi.h"
 #include "designs/tasarim_yardimci.h"
-#include "ortak/ekran_yardimci.h"
 #include "labels/etiket_ayarlari.h"
+#include "ortak/ekran_yardimci.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace nuvelo::test {
 namespace {
@@ -23,8 +23,10 @@ protected:
     void ac(const QString& buMarka)
     {
         ekranOrtaminiHazirla();
-        const EtiketTasarimi kayitli = hazirAyarSecenegiBul(QStringLiteral("y-yeni-tablo"))->tasarim.kopyala({.markaYazisi = buMarka});
-        const Ayarlar ayarlar = etiketTasarimiYeniIle(varsayilanAyarlar(), kayitli).kopyala({.etiketMotoru = EtiketMotoru::yeni});
+        const EtiketTasarimi kayitli =
+            hazirAyarSecenegiBul(QStringLiteral("y-yeni-tablo"))->tasarim.kopyala({.markaYazisi = buMarka});
+        const Ayarlar ayarlar =
+            etiketTasarimiYeniIle(varsayilanAyarlar(), kayitli).kopyala({.etiketMotoru = EtiketMotoru::yeni});
         TasarimIslemleri islemler = kayit.islemler();
         islemler.dosyaAc = [this]() -> QCoro::Task<std::optional<QByteArray>> { co_return dosya; };
         pencere = std::make_unique<QWidget>();
@@ -57,16 +59,19 @@ protected:
 TEST_F(TasarimYuklemeTesti, MarkaSecimiVeTaslagaAlma)
 {
     ac(QStringLiteral("ANADOLU KARGO"));
-    const EtiketTasarimi dosyadaki = hazirAyarSecenegiBul(QStringLiteral("y-kurumsal"))->tasarim.kopyala(
-        {.yaziOlcegi = 1.2, .markaYazisi = QStringLiteral("YILDIZ TURİZM")});
+    const EtiketTasarimi dosyadaki =
+        hazirAyarSecenegiBul(QStringLiteral("y-kurumsal"))
+            ->tasarim.kopyala({.yaziOlcegi = 1.2, .markaYazisi = QStringLiteral("YILDIZ TURİZM")});
 
     // Taken without touching the choice: this computer's brand text stays.
     yukle(etiketTasarimDosyasiYaz(dosyadaki).toUtf8());
     BEKLE_DOGRU(gorunen(QStringLiteral("yukleme-onizleme")));
     ASSERT_TRUE(gorunen<QRadioButton>(QStringLiteral("marka-bu-bilgisayar")));
-    EXPECT_EQ(gorunen<QRadioButton>(QStringLiteral("marka-dosyadaki"))->text(), QStringLiteral("Dosyadaki: YILDIZ TURİZM"));
+    EXPECT_EQ(gorunen<QRadioButton>(QStringLiteral("marka-dosyadaki"))->text(),
+              QStringLiteral("Dosyadaki: YILDIZ TURİZM"));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(pencere->grab().toImage().save(ciktiDizini() + QStringLiteral("/tasarim-yukleme-onizleme.png")));
+    ASSERT_TRUE(
+        pencere->grab().toImage().save(ciktiDizini() + QStringLiteral("/tasarim-yukleme-onizleme.png")));
     gorunen<QPushButton>(QStringLiteral("yukleme-tasluga-al"))->click();
     // The dialog hands its answer back once its signal has been delivered.
     BEKLE_DOGRU(durum().taslak() == dosyadaki.kopyala({.markaYazisi = QStringLiteral("ANADOLU KARGO")}));

@@ -13,7 +13,8 @@ using namespace nuvelo;
 namespace {
 
 // Counts the paint events of a widget.
-class BoyamaSayaci : public QObject {
+class BoyamaSayaci : public QObject
+{
 public:
     int sayi = 0;
     bool eventFilter(QObject*, QEvent* olay) override
@@ -42,8 +43,11 @@ TEST(EtiketOnizlemeKutusu, IkiOnizlemeYanYana)
     QWidget pencere;
     auto* duzen = new QHBoxLayout(&pencere);
     auto* simdiki = new EtiketOnizlemeKutusu(QStringLiteral("Şimdiki (ekrandaki)"), sahne, resimler);
-    auto* dosyadaki = new EtiketOnizlemeKutusu(QStringLiteral("Dosyadaki"), EtiketSahnesi(60, 60, {
-        SahneKutusu{.x = 5, .y = 5, .genislik = 50, .yukseklik = 50, .renk = SahneRengi::gri}}), {});
+    auto* dosyadaki = new EtiketOnizlemeKutusu(
+        QStringLiteral("Dosyadaki"),
+        EtiketSahnesi(
+            60, 60, {SahneKutusu{.x = 5, .y = 5, .genislik = 50, .yukseklik = 50, .renk = SahneRengi::gri}}),
+        {});
     duzen->addWidget(simdiki);
     duzen->addWidget(dosyadaki);
     pencere.resize(900, 400);
@@ -87,7 +91,8 @@ TEST(EtiketOnizlemeKutusu, YalnizcaDegisinceYenidenBoyanir)
     QCoreApplication::processEvents();
     EXPECT_EQ(sayac.sayi, 0);
 
-    kutu.sahneAyarla(EtiketSahnesi(50, 25, {SahneKutusu{.x = 1, .y = 0, .genislik = 10, .yukseklik = 10}}), {});
+    kutu.sahneAyarla(EtiketSahnesi(50, 25, {SahneKutusu{.x = 1, .y = 0, .genislik = 10, .yukseklik = 10}}),
+                     {});
     QTRY_VERIFY(sayac.sayi > 0);
     EXPECT_EQ(kutu.sahne().ogeler().size(), 1u);
 }

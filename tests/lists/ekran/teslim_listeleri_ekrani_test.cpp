@@ -1,21 +1,21 @@
 // The lists page on the offscreen platform: cards, new list, removing a shipment, deleting,
 // cutting through the dialog (a double press opens one dialog) and the cut list's card.
+#include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
-#include "ortak/veritabani_yardimci.h"
-#include "lists/teslim_listesi_deposu.h"
-#include "shipments/gonderi_deposu.h"
-#include "ortak/ekran_yardimci.h"
-#include "print/baski_servisi.h"
 #include "lists/ekran/liste_pencereleri.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
-#include "core/ekran/tarih_araligi_dugmesi.h"
+#include "lists/teslim_listesi_deposu.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "print/baski_servisi.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPointer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,8 +45,9 @@ protected:
         tema::uygula(pencere.get());
         pencere->resize(1100, 900);
         auto* duzen = new QVBoxLayout(pencere.get());
-        auto* sayfa = new TeslimListeleriEkrani(*vt, ayarlar, katalog, servis, QStringLiteral("DENEME ŞUBESİ"),
-                                                [this] { ++rozet; }, pencere.get());
+        auto* sayfa = new TeslimListeleriEkrani(
+            *vt, ayarlar, katalog, servis, QStringLiteral("DENEME ŞUBESİ"), [this] { ++rozet; },
+            pencere.get());
         duzen->addWidget(sayfa);
         pencere->show();
         return sayfa;
@@ -115,7 +116,9 @@ TEST_F(ListelerEkrani, BosSayfaVeYeniListe)
     EXPECT_EQ(rozet, 1);
     BEKLE_DOGRU(bul(QStringLiteral("acik-liste-%1").arg(sayfa->durum().acikListeler().first().id)));
     // An empty list cannot be cut.
-    EXPECT_FALSE(bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(sayfa->durum().acikListeler().first().id))->isEnabled());
+    EXPECT_FALSE(
+        bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(sayfa->durum().acikListeler().first().id))
+            ->isEnabled());
 }
 
 TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
@@ -123,13 +126,15 @@ TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
     const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
     const TeslimListesi silinecek = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("BURSA"));
     QList<qint64> gonderiler;
-    for (const QString& ad : {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
+    for (const QString& ad :
+         {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
         gonderiler << GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id).id.value();
     GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), silinecek.id);
     // Yesterday's left-over: amber.
     vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET acilis = ? WHERE id = ?"),
                               {QStringLiteral("2025-01-02T09:15:00.000"), silinecek.id});
-    auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi, .masrafModu = MasrafModu::kargo}));
+    auto* sayfa =
+        sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi, .masrafModu = MasrafModu::kargo}));
     BEKLE_DOGRU(!sayfa->durum().yukleniyor());
     EXPECT_TRUE(bul(QStringLiteral("liste-kalmis-%1").arg(silinecek.id)));
     const QList<QLabel*> etiketler = pencere->findChildren<QLabel*>();
@@ -141,7 +146,8 @@ TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
     BEKLE_DOGRU(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])));
     resimKaydet(QStringLiteral("listeler_acik"));
     tikla(QStringLiteral("liste-cikar-%1").arg(gonderiler[2]));
-    BEKLE_DOGRU(!bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])) && bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[1])));
+    BEKLE_DOGRU(!bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])) &&
+                bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[1])));
     EXPECT_EQ(sayfa->durum().acikListeler().last().id, liste.id);
     EXPECT_EQ(sayfa->durum().acikListeler().last().gonderiSayisi, 2);
 
@@ -150,7 +156,10 @@ TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
     BEKLE_DOGRU(bul<QPushButton>(QStringLiteral("liste-sil-onay")));
     tikla(QStringLiteral("liste-sil-onay"));
     BEKLE_DOGRU(sayfa->durum().acikListeler().size() == 1);
-    EXPECT_EQ(tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM gonderiler WHERE liste_id IS NULL")).toInt(), 2);
+    EXPECT_EQ(
+        tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM gonderiler WHERE liste_id IS NULL"))
+            .toInt(),
+        2);
 
     // Cut: a double press opens one dialog.
     QPointer<QPushButton> kes = bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(liste.id));
@@ -162,15 +171,19 @@ TEST_F(ListelerEkrani, IcerikCikarSilVeKes)
     QApplication::processEvents();
     EXPECT_EQ(pencere->findChildren<ListeKesmePenceresi*>().size(), 1);
     EXPECT_FALSE(bul<QPushButton>(QStringLiteral("liste-kes-%1").arg(liste.id))->isEnabled());
-    EXPECT_TRUE(bul<QLabel>(QStringLiteral("kes-ucret"))->text().startsWith(QStringLiteral("Ücret: girilmemiş")));
-    EXPECT_TRUE(bul<QLabel>(QStringLiteral("kes-eksik-masraf"))->text().startsWith(QStringLiteral("2 gönderinin")));
+    EXPECT_TRUE(
+        bul<QLabel>(QStringLiteral("kes-ucret"))->text().startsWith(QStringLiteral("Ücret: girilmemiş")));
+    EXPECT_TRUE(
+        bul<QLabel>(QStringLiteral("kes-eksik-masraf"))->text().startsWith(QStringLiteral("2 gönderinin")));
     EXPECT_FALSE(bul(QStringLiteral("kes-masraf")));
     QTest::keyClicks(bul<QLineEdit>(QStringLiteral("kes-aciklama")), QStringLiteral(" 34 ABC 123 "));
-    pencere->findChild<ListeKesmePenceresi*>()->grab().save(QDir(ciktiDizini()).filePath(QStringLiteral("listeler_kes_penceresi.png")));
+    pencere->findChild<ListeKesmePenceresi*>()->grab().save(
+        QDir(ciktiDizini()).filePath(QStringLiteral("listeler_kes_penceresi.png")));
     tikla(QStringLiteral("kes-onay"));
     BEKLE_DOGRU(sayfa->durum().kesilmisListeler().size() == 1 && !sayfa->durum().mesgul());
     EXPECT_TRUE(sayfa->durum().acikListeler().isEmpty());
-    EXPECT_EQ(QDir(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))).entryList(QDir::Files).size(),
+              1);
     BEKLE_DOGRU(bul(QStringLiteral("kesilen-liste-%1").arg(liste.id)));
     EXPECT_EQ(sayfa->durum().kesilmisListeler().first().aciklama, QStringLiteral("34 ABC 123"));
     tikla(QStringLiteral("liste-ic-%1").arg(liste.id));
@@ -226,7 +239,8 @@ TEST_F(ListelerEkrani, KesilmisListelerDonemDenetimiyle)
         EXPECT_TRUE(depo.listeKes(l.id, QString(), std::nullopt, kesilis, depo.listeGonderileriGetir(l.id)));
         return l.id;
     };
-    const qint64 buAy = kes(QStringLiteral("İZMİR"), QDateTime(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0)));
+    const qint64 buAy =
+        kes(QStringLiteral("İZMİR"), QDateTime(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0)));
     const qint64 eski = kes(QStringLiteral("VAN"), QDateTime(bugun.addMonths(-2), QTime(12, 0)));
 
     auto* sayfa = sayfaAc(varsayilanAyarlar());
@@ -243,7 +257,8 @@ TEST_F(ListelerEkrani, KesilmisListelerDonemDenetimiyle)
     BEKLE_DOGRU(donem->acikSecici());
     EXPECT_FALSE(donem->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-tumu")));
     resimKaydet(QStringLiteral("listeler_donem_menusu"));
-    QTest::mouseClick(donem->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-gecenAy")), Qt::LeftButton);
+    QTest::mouseClick(donem->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-gecenAy")),
+                      Qt::LeftButton);
     BEKLE_DOGRU(sayfa->durum().donem() == TarihFiltresi::gecenAy && !sayfa->durum().yukleniyor());
     BEKLE_DOGRU(!bul(QStringLiteral("kesilen-liste-%1").arg(buAy)));
     // The button survives the rebuilt body and names the new period.

@@ -1,7 +1,7 @@
 // The open-file dialog of "Logo Seç": only the picture group, an existing file comes back,
 // cancelling answers none.
-#include "ortak/png_baytlari.h"
 #include "ortak/bekle.h"
+#include "ortak/png_baytlari.h"
 #include "platform/ekran/dosya_sec.h"
 
 #include <QApplication>
@@ -25,7 +25,8 @@ QFileDialog* acikPencere()
     return nullptr;
 }
 
-const QList<TurGrubu> resimGrubu{{QStringLiteral("Resim"), {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}}};
+const QList<TurGrubu> resimGrubu{
+    {QStringLiteral("Resim"), {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}}};
 
 TEST(DosyaSec, VarOlanDosyaSecilirVazgecilinceYok)
 {

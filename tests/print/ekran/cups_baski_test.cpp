@@ -1,16 +1,16 @@
 // The print service against a real CUPS scheduler: raw queues whose socket:// device is a listener
 // of the test stand in for a network label printer and an office printer.
-#include "ortak/pdf_modulsuz.h"
 #include "ortak/baski_yardimci.h"
+#include "ortak/pdf_modulsuz.h"
 
 #include "core/aktif_baski.h"
-#include "labels/languages/epl_yazici.h"
 #include "labels/etiket_ayarlari.h"
-#include "labels/scene/etiket_bitmapi.h"
 #include "labels/etiket_sahnesi_girisi.h"
-#include "labels/scene/rasterlestirici.h"
+#include "labels/languages/epl_yazici.h"
 #include "labels/languages/tspl_yazici.h"
 #include "labels/languages/zpl_yazici.h"
+#include "labels/scene/etiket_bitmapi.h"
+#include "labels/scene/rasterlestirici.h"
 #include "printkit/deneme_gonderisi.h"
 
 #include "platform/ekran/qt_belge_yazdirma.h"
@@ -23,7 +23,8 @@ using namespace nuvelo;
 
 namespace {
 
-class CupsBaski : public ::testing::Test {
+class CupsBaski : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -56,10 +57,12 @@ protected:
 // A small document page; keeps a copy of the bytes it built.
 QCoro::Task<QByteArray> belgeYap(QPageLayout sayfa, QByteArray* yapilan)
 {
-    const QByteArray pdf = sahneSayfasiYaz(EtiketSahnesi(100, 50, {SahneYazisi{.x = 5, .y = 5, .genislik = 90,
-                                                                               .yukseklik = 10,
-                                                                               .metin = QStringLiteral("TESLİM FİŞİ")}}),
-                                           yaziTipleriniYukle(), sayfaBoyutuPt(sayfa), QPointF());
+    const QByteArray pdf = sahneSayfasiYaz(
+        EtiketSahnesi(
+            100, 50,
+            {SahneYazisi{
+                .x = 5, .y = 5, .genislik = 90, .yukseklik = 10, .metin = QStringLiteral("TESLİM FİŞİ")}}),
+        yaziTipleriniYukle(), sayfaBoyutuPt(sayfa), QPointF());
     // A copy of our own: g++ 12 moved out of a dereferenced pointer that was co_returned.
     *yapilan = pdf;
     co_return QByteArray(pdf);
@@ -76,7 +79,8 @@ TEST_F(CupsBaski, BelgePdfiIkinciKuyrugaAynenGider)
     ASSERT_TRUE(ofisKuyrugu.hata().isEmpty()) << ofisKuyrugu.hata().toStdString();
 
     const auto yazicilar = test::bekle(servis.yazicilariListele());
-    EXPECT_TRUE(std::any_of(yazicilar.begin(), yazicilar.end(), [&](const KuruluYazici& y) { return y.ad == ofisKuyrugu.ad(); }));
+    EXPECT_TRUE(std::any_of(yazicilar.begin(), yazicilar.end(),
+                            [&](const KuruluYazici& y) { return y.ad == ofisKuyrugu.ad(); }));
 
     QByteArray yapilan;
     const auto uret = [&yapilan](QPageLayout sayfa) { return belgeYap(sayfa, &yapilan); };
@@ -94,12 +98,14 @@ TEST_F(CupsBaski, OlmayanVeDurdurulmusKuyrukBasariSayilmaz)
     const QString olmayan = QStringLiteral("nuvelo_olmayan_%1").arg(QCoreApplication::applicationPid());
     qsizetype once = test::baskiSatirlari().size();
     EXPECT_EQ(etiketSonucu(etiketAyarlari(olmayan, zplProfili), g),
-              QStringLiteral("Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; Ayarlar'dan "
-                             "yeniden seçin. (OpenPrinter, Win32 hata 1801)")
+              QStringLiteral(
+                  "Yazıcı bulunamadı: \"%1\". Yazıcının adı değişmiş ya da silinmiş olabilir; Ayarlar'dan "
+                  "yeniden seçin. (OpenPrinter, Win32 hata 1801)")
                   .arg(olmayan));
     ASSERT_FALSE(test::yeniBaskiSatirlari(once).isEmpty());
     EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(QStringLiteral("surucu=\"?\" port=\"?\"")));
-    EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(QStringLiteral("sonuc=hata(EtiketBaskiHatasi) yol=resim")));
+    EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(
+        QStringLiteral("sonuc=hata(EtiketBaskiHatasi) yol=resim")));
     EXPECT_EQ(etiketSonucu(etiketAyarlari(olmayan, suruculuProfil), g), QStringLiteral("(yanlış)"));
 
     test::DinleyiciYazici yazici;
@@ -108,14 +114,17 @@ TEST_F(CupsBaski, OlmayanVeDurdurulmusKuyrukBasariSayilmaz)
     const QString durdurma = test::yonetimKomutu(QStringLiteral("cupsdisable"), {kuyruk.ad()});
     ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
     once = test::baskiSatirlari().size();
-    EXPECT_EQ(etiketSonucu(etiketAyarlari(kuyruk.ad(), zplProfili), g),
-              QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
-                             "hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)")
-                  .arg(kuyruk.ad()));
-    EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(QStringLiteral("sonuc=hata(EtiketBaskiHatasi) yol=resim")));
+    EXPECT_EQ(
+        etiketSonucu(etiketAyarlari(kuyruk.ad(), zplProfili), g),
+        QStringLiteral("Yazıcıya ulaşılamadı: \"%1\". Yazıcının açık ve bağlı olduğunu, Windows yazdırma "
+                       "hizmetinin çalıştığını kontrol edin. (StartDocPrinter, Win32 hata 21)")
+            .arg(kuyruk.ad()));
+    EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(
+        QStringLiteral("sonuc=hata(EtiketBaskiHatasi) yol=resim")));
     // The driver road: a stopped queue takes no document either.
     EXPECT_EQ(etiketSonucu(etiketAyarlari(kuyruk.ad(), suruculuProfil), g), QStringLiteral("(yanlış)"));
-    EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(QStringLiteral("sonuc=hata motor="))) << test::yeniBaskiSatirlari(once).last().toStdString();
+    EXPECT_TRUE(test::yeniBaskiSatirlari(once).last().contains(QStringLiteral("sonuc=hata motor=")))
+        << test::yeniBaskiSatirlari(once).last().toStdString();
     QTest::qWait(200);
     EXPECT_TRUE(yazici.alinan().isEmpty());
 }
@@ -127,14 +136,19 @@ QByteArray beklenenIs(const BaskiServisi& servis, const Gonderi& g, const Ayarla
     if (komut) {
         const auto sahneler = etiketSahneleriOlustur(std::nullopt, g, a, yaziTipleriniYukle());
         switch (p.dil) {
-        case YaziciDili::zpl: return komutProgramiOlustur(ZplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
-        case YaziciDili::tspl: return komutProgramiOlustur(TsplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
-        default: return komutProgramiOlustur(EplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
+        case YaziciDili::zpl:
+            return komutProgramiOlustur(ZplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
+        case YaziciDili::tspl:
+            return komutProgramiOlustur(TsplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
+        default:
+            return komutProgramiOlustur(EplYazici(), sahneler, p.dpi, 1, p.koyuluk, etiketBitmapiOlustur);
         }
     }
-    const QByteArray pdf = test::bekle(surucuEtiketPdfOlustur(servis, g, a, yaziTipleriniYukle(), std::nullopt));
-    const EtiketResmi resim = pdfSayfasiRasterle(pdf, p.dpi).boyutla(nokta(p.dpi, a.etiketGenislikMm),
-                                                                     nokta(p.dpi, a.etiketYukseklikMm));
+    const QByteArray pdf =
+        test::bekle(surucuEtiketPdfOlustur(servis, g, a, yaziTipleriniYukle(), std::nullopt));
+    const EtiketResmi resim =
+        pdfSayfasiRasterle(pdf, p.dpi)
+            .boyutla(nokta(p.dpi, a.etiketGenislikMm), nokta(p.dpi, a.etiketYukseklikMm));
     return resimliHamIsOlustur(p.dil, {resim}, p.dpi, 1, p.koyuluk, a.etiketGenislikMm, a.etiketYukseklikMm);
 }
 
@@ -148,7 +162,8 @@ TEST_F(CupsBaski, OrnekEtiketYaziciyaBaytBaytGider)
             test::DinleyiciYazici yazici;
             test::GeciciKuyruk kuyruk(yazici.port());
             ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
-            const Ayarlar a = etiketAyarlari(kuyruk.ad(), varsayilanYaziciProfili.kopyala({.dil = dil, .komutlaBas = komut}));
+            const Ayarlar a = etiketAyarlari(
+                kuyruk.ad(), varsayilanYaziciProfili.kopyala({.dil = dil, .komutlaBas = komut}));
             ASSERT_EQ(etiketSonucu(a, g), QStringLiteral("(başarılı)"));
             QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
             const QByteArray beklenen = beklenenIs(servis, g, a, komut);
@@ -172,7 +187,8 @@ TEST_F(CupsBaski, AracTakimiYazicisiSayfalariResimOlarakGonderir)
     ASSERT_TRUE(kuyruk.hata().isEmpty()) << kuyruk.hata().toStdString();
     const auto qtServisi = platform::qtBelgeYazdirmaOlustur();
     const auto liste = qtServisi->yazicilariListele();
-    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const auto& y) { return y.ad == kuyruk.ad().toStdString(); }));
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(),
+                            [&](const auto& y) { return y.ad == kuyruk.ad().toStdString(); }));
 
     QByteArray pdf;
     test::bekle(belgeYap(belgeSayfasi(), &pdf));
@@ -181,7 +197,8 @@ TEST_F(CupsBaski, AracTakimiYazicisiSayfalariResimOlarakGonderir)
     EXPECT_TRUE(qtServisi->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo", pdf.toStdString(), a5, false));
     QTRY_VERIFY_WITH_TIMEOUT(yazici.kapananBaglanti() > 0, 30000);
     EXPECT_TRUE(yazici.alinan().startsWith("%PDF")) << yazici.alinan().left(20).toStdString();
-    EXPECT_TRUE(test::pdfBilgisi(yazici.alinan()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(
+        test::pdfBilgisi(yazici.alinan()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     test::pdfPngYap(yazici.alinan(), QStringLiteral("baski_arac_takimi_yazicisi"), 72);
 
     EXPECT_FALSE(qtServisi->pdfYazdir("nuvelo_olmayan_yazici", "nuvelo", pdf.toStdString(), a5, false));
@@ -199,7 +216,8 @@ TEST_F(CupsBaski, AracTakimiYazicisiPdfModuluYoksaIsAcmaz)
     QByteArray pdf;
     test::bekle(belgeYap(belgeSayfasi(), &pdf));
     const platform::SayfaOlcusu a5{595.2755905511812, 419.5275590551181, 0, 0, 0, 0};
-    EXPECT_FALSE(platform::qtBelgeYazdirmaOlustur()->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo", pdf.toStdString(), a5, false));
+    EXPECT_FALSE(platform::qtBelgeYazdirmaOlustur()->pdfYazdir(kuyruk.ad().toStdString(), "nuvelo",
+                                                               pdf.toStdString(), a5, false));
     EXPECT_EQ(yazici.kapananBaglanti(), 0);
     EXPECT_TRUE(yazici.alinan().isEmpty());
 }

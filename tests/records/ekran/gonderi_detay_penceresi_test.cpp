@@ -1,27 +1,27 @@
 // The shipment detail dialog: opened from the records page, a cancellation with "Diğer: …" turns
 // the row grey with "İPTAL"; the inner dialogs' rules; reprint outcomes through the print roads.
-#include "records/ekran/gonderi_detay_penceresi.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "records/ekran/gonderi_detay_penceresi.h"
 
 #include "buyuk_veritabani.h"
-#include "core/ekran/mesaj.h"
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/ekran_yardimci.h"
-#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "core/ekran/gonderi_tablosu.h"
-#include "records/gonderi_filtresi.h"
+#include "core/ekran/mesaj.h"
 #include "labels/etiket_ayarlari.h"
 #include "ortak/cups_kuyrugu.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "print/baski_servisi.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
+#include "records/gonderi_filtresi.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -95,9 +95,8 @@ TEST_F(DetayTesti, KayitlardanAcilirDigerNedeniyleIptalEdilir)
 
     bool etiketKapali = false;
     bool fisKapali = false;
-    modaldaYap([&](QWidget* detay) {
-        detay->findChild<QPushButton*>(QStringLiteral("detay-iptal"))->click();
-    });
+    modaldaYap(
+        [&](QWidget* detay) { detay->findChild<QPushButton*>(QStringLiteral("detay-iptal"))->click(); });
     // The reason dialog opens over the detail dialog.
     QTimer::singleShot(0, [&] {
         modaldaYap(
@@ -119,7 +118,9 @@ TEST_F(DetayTesti, KayitlardanAcilirDigerNedeniyleIptalEdilir)
     BEKLE_DOGRU(ekran.tablo()->modeli()->gonderi(2).iptal);
     const Gonderi g = ekran.tablo()->modeli()->gonderi(2);
     EXPECT_EQ(g.iptalNeden, QStringLiteral("Diğer: kapıda vazgeçti"));
-    EXPECT_EQ(test::tekDeger(db->veritabani(), QStringLiteral("SELECT iptal_neden FROM gonderiler WHERE id = ?"), {*g.id}).toString(),
+    EXPECT_EQ(test::tekDeger(db->veritabani(),
+                             QStringLiteral("SELECT iptal_neden FROM gonderiler WHERE id = ?"), {*g.id})
+                  .toString(),
               QStringLiteral("Diğer: kapıda vazgeçti"));
 
     // Opened again: no actions, both reprints disabled, the red box with the reason.
@@ -131,7 +132,9 @@ TEST_F(DetayTesti, KayitlardanAcilirDigerNedeniyleIptalEdilir)
     fisKapali = !tekrar.findChild<QPushButton*>(QStringLiteral("detay-fis-bas"))->isEnabled();
     EXPECT_TRUE(etiketKapali);
     EXPECT_TRUE(fisKapali);
-    EXPECT_TRUE(tekrar.findChild<QLabel*>(QStringLiteral("iptalKutusu"))->text().contains(QStringLiteral("Neden: Diğer: kapıda vazgeçti")));
+    EXPECT_TRUE(tekrar.findChild<QLabel*>(QStringLiteral("iptalKutusu"))
+                    ->text()
+                    .contains(QStringLiteral("Neden: Diğer: kapıda vazgeçti")));
     tekrar.resize(tekrar.sizeHint());
     tekrar.grab().save(test::ciktiDizini() + QStringLiteral("/detay_iptal.png"));
 }
@@ -165,7 +168,8 @@ TEST_F(DetayTesti, DuzeltmeVeMasrafPencereleri)
     g.ucret = 150.0;
     FisDuzeltmePenceresi d(g);
     EXPECT_FALSE(d.kaydetDugmesi()->isEnabled()); // nothing changed yet
-    const std::pair<const char*, bool> adetler[] = {{"0", false}, {"10000", false}, {"ab", false}, {"7", true}};
+    const std::pair<const char*, bool> adetler[] = {
+        {"0", false}, {"10000", false}, {"ab", false}, {"7", true}};
     for (const auto& [metin, acik] : adetler) {
         d.adetAlani()->setText(QString::fromLatin1(metin));
         EXPECT_EQ(d.kaydetDugmesi()->isEnabled(), acik) << metin;
@@ -198,8 +202,11 @@ TEST_F(DetayTesti, NormalDuzeltilmisVeMasrafli)
     GonderiDetayPenceresi p(*db, g, ayarlar, {}, QString());
     p.show();
     EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("detay-Kalan"))->text(), QStringLiteral("-150 ₺"));
-    EXPECT_EQ(p.findChild<QPushButton*>(QStringLiteral("detay-masraf"))->text(), QStringLiteral("Masrafı düzenle"));
-    EXPECT_TRUE(p.findChild<QLabel*>(QStringLiteral("duzeltmeKutusu"))->text().endsWith(QStringLiteral("Adet: 2 → 3")));
+    EXPECT_EQ(p.findChild<QPushButton*>(QStringLiteral("detay-masraf"))->text(),
+              QStringLiteral("Masrafı düzenle"));
+    EXPECT_TRUE(p.findChild<QLabel*>(QStringLiteral("duzeltmeKutusu"))
+                    ->text()
+                    .endsWith(QStringLiteral("Adet: 2 → 3")));
     EXPECT_TRUE(p.findChild<QPushButton*>(QStringLiteral("detay-fis-bas"))->isEnabled());
     p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_normal.png"));
     // Expense mode off: no expense row, no remainder.
@@ -238,17 +245,23 @@ TEST_F(DetayTesti, ListeDegisikligi)
     EXPECT_FALSE(bos.findChild<QPushButton*>(QStringLiteral("liste-cikar")));
 
     // B cut after the picker opened: refused in orange, the row still shows A.
-    db->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T10:00:00.000' WHERE id = ?"), {b.id});
+    db->veritabani().calistir(
+        QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T10:00:00.000' WHERE id = ?"),
+        {b.id});
     p.listeDegistir(b.id);
     ASSERT_TRUE(gosterilenMesaj(&p));
     bool bulundu = false;
     for (QLabel* e : gosterilenMesaj(&p)->findChildren<QLabel*>())
-        bulundu = bulundu || e->text() == QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)");
+        bulundu =
+            bulundu ||
+            e->text() == QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)");
     EXPECT_TRUE(bulundu);
     EXPECT_TRUE(etiket->text().startsWith(QStringLiteral("ANKARA")));
 
     // A cut: shown with " (kesildi)" and no button.
-    db->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T11:00:00.000' WHERE id = ?"), {a.id});
+    db->veritabani().calistir(
+        QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T11:00:00.000' WHERE id = ?"),
+        {a.id});
     p.listeyiYukle();
     EXPECT_TRUE(etiket->text().endsWith(QStringLiteral(" (kesildi)")));
     EXPECT_FALSE(dugme->isVisible());
@@ -257,7 +270,8 @@ TEST_F(DetayTesti, ListeDegisikligi)
 
 TEST_F(DetayTesti, YenidenBasmaSonuclari)
 {
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         std::optional<bool> fis;
         std::optional<bool> etiket;
@@ -267,15 +281,23 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
     };
     const Durum durumlar[] = {
         {"fiş basıldı", true, std::nullopt, false, true, "Yazdırıldı"},
-        {"fiş başarısız", false, std::nullopt, false, true, "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
-        {"etiket başarısız", std::nullopt, false, true, false, "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
+        {"fiş başarısız", false, std::nullopt, false, true,
+         "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
+        {"etiket başarısız", std::nullopt, false, true, false,
+         "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
         {"etiket basıldı", std::nullopt, true, true, false, "Yazdırıldı"},
     };
     for (const Durum& c : durumlar) {
         Gonderi basilan;
         YeniGonderiYazicilari yazicilar;
-        yazicilar.fisBas = [&](Gonderi g) -> QCoro::Task<std::optional<bool>> { basilan = g; co_return c.fis; };
-        yazicilar.etiketBas = [&](Gonderi g) -> QCoro::Task<std::optional<bool>> { basilan = g; co_return c.etiket; };
+        yazicilar.fisBas = [&](Gonderi g) -> QCoro::Task<std::optional<bool>> {
+            basilan = g;
+            co_return c.fis;
+        };
+        yazicilar.etiketBas = [&](Gonderi g) -> QCoro::Task<std::optional<bool>> {
+            basilan = g;
+            co_return c.etiket;
+        };
         Gonderi g = gonderi(3);
         g.sube.clear(); // stored without an office: printed with the installation's
         GonderiDetayPenceresi p(*db, g, ayarlar, yazicilar, QStringLiteral("KAHRAMANMARAŞ OTOGAR"));
@@ -298,13 +320,15 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
     yazicisiz.fisYazici.clear();
     int cagri = 0;
     YeniGonderiYazicilari y;
-    y.fisBas = [&](Gonderi) -> QCoro::Task<std::optional<bool>> { ++cagri; co_return true; };
+    y.fisBas = [&](Gonderi) -> QCoro::Task<std::optional<bool>> {
+        ++cagri;
+        co_return true;
+    };
     GonderiDetayPenceresi p(*db, gonderi(3), yazicisiz, y, QString());
     p.show();
     test::hatasiniBekle(p.yenidenBas(false, true));
     EXPECT_EQ(cagri, 0);
 }
-
 
 // Through the real print roads: the receipt saved by the PDF printer, the label as ZPL to a CUPS raw
 // queue's listener; with the queue stopped the spooler refuses the label, which the dialog shows as
@@ -322,8 +346,9 @@ TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
     const QString belgelerYolu = belgeler.path();
     servis.belgelerKlasoruBulucuAyarla([belgelerYolu] { return belgelerYolu; });
     servis.dosyaAciciAyarla([](QString) -> QCoro::Task<> { co_return; });
-    const Ayarlar gercek = yaziciProfiliIle(ayarlar.kopyala({.fisYazici = pdfYazicisi, .etiketYazici = kuyruk.ad()}),
-                                           varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl}));
+    const Ayarlar gercek =
+        yaziciProfiliIle(ayarlar.kopyala({.fisYazici = pdfYazicisi, .etiketYazici = kuyruk.ad()}),
+                         varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl}));
 
     auto mesajVar = [](QWidget* p, const QString& basi) {
         QWidget* mesaj = gosterilenMesaj(p);
@@ -341,7 +366,8 @@ TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
     };
 
     {
-        GonderiDetayPenceresi p(*db, gonderi(3), gercek, baskiServisiYazicilari(servis, gercek, katalog), QString());
+        GonderiDetayPenceresi p(*db, gonderi(3), gercek, baskiServisiYazicilari(servis, gercek, katalog),
+                                QString());
         p.show();
         test::hatasiniBekle(p.yenidenBas(false, true));
         EXPECT_EQ(pdfSayisi(), 1);
@@ -354,7 +380,8 @@ TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
 
     const QString durdurma = test::yonetimKomutu(QStringLiteral("cupsdisable"), {kuyruk.ad()});
     ASSERT_TRUE(durdurma.isEmpty()) << durdurma.toStdString();
-    GonderiDetayPenceresi p(*db, gonderi(3), gercek, baskiServisiYazicilari(servis, gercek, katalog), QString());
+    GonderiDetayPenceresi p(*db, gonderi(3), gercek, baskiServisiYazicilari(servis, gercek, katalog),
+                            QString());
     p.show();
     test::hatasiniBekle(p.yenidenBas(true, false));
     EXPECT_TRUE(mesajVar(&p, QStringLiteral("Hata: Yazıcıya ulaşılamadı")));

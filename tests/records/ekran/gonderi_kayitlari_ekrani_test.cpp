@@ -5,13 +5,13 @@
 
 #include "buyuk_veritabani.h"
 #include "core/bicimlendirici.h"
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/ekran_yardimci.h"
-#include "ortak/isci_havuzu.h"
-#include "ortak/oneri_okuyucu_tut.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/isci_havuzu.h"
+#include "ortak/oneri_okuyucu_tut.h"
+#include "ortak/veritabani_yardimci.h"
 #include "records/gonderi_filtresi.h"
 
 #include <QApplication>
@@ -76,7 +76,8 @@ protected:
     }
     void bekle()
     {
-        BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->durum().sayiliyor() && !ekran->durum().aramaBekliyor());
+        BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->durum().sayiliyor() &&
+                    !ekran->durum().aramaBekliyor());
     }
     void ara(const QString& metin)
     {
@@ -119,32 +120,38 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
 
     // By name, two words in any case and with Turkish letters.
     ara(QStringLiteral("Kaya fırın"));
-    EXPECT_EQ(ekran->durum().toplam(), say([](int, const Gonderi& g) { return kelimelerVar(g, QStringLiteral("kaya firin")); }));
+    EXPECT_EQ(ekran->durum().toplam(),
+              say([](int, const Gonderi& g) { return kelimelerVar(g, QStringLiteral("kaya firin")); }));
     ASSERT_FALSE(gosterilen().isEmpty());
     for (const Gonderi& g : gosterilen()) {
         const QString adlar = g.gonderen.unvan + QLatin1Char(' ') + g.alici.unvan;
-        EXPECT_TRUE(adlar.contains(QStringLiteral("KAYA")) && adlar.contains(QStringLiteral("FIRIN"))) << adlar.toStdString();
+        EXPECT_TRUE(adlar.contains(QStringLiteral("KAYA")) && adlar.contains(QStringLiteral("FIRIN")))
+            << adlar.toStdString();
     }
     ara(QString());
 
     // A period: "Bugün" from the period menu.
     ekran->donemDugmesi()->menuyuAc();
     BEKLE_DOGRU(ekran->donemDugmesi()->acikSecici());
-    QPushButton* bugun = ekran->donemDugmesi()->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-bugun"));
+    QPushButton* bugun =
+        ekran->donemDugmesi()->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-bugun"));
     ASSERT_TRUE(bugun);
     QTest::mouseClick(bugun, Qt::LeftButton);
     EXPECT_EQ(filtre.donem(), TarihFiltresi::bugun);
     EXPECT_TRUE(ekran->donemDugmesi()->etiket().startsWith(QStringLiteral("Bugün · ")));
     bekle();
     const QDate bugunTarihi = QDate::currentDate();
-    EXPECT_EQ(ekran->durum().toplam(), say([&](int, const Gonderi& g) { return g.tarih.date() == bugunTarihi; }));
+    EXPECT_EQ(ekran->durum().toplam(),
+              say([&](int, const Gonderi& g) { return g.tarih.date() == bugunTarihi; }));
     for (const Gonderi& g : gosterilen())
         EXPECT_EQ(g.tarih.date(), bugunTarihi);
 
     // Back to all dates, then a contact chosen from the suggestions: its shipments as sender.
     ekran->donemDugmesi()->menuyuAc();
     BEKLE_DOGRU(ekran->donemDugmesi()->acikSecici());
-    QTest::mouseClick(ekran->donemDugmesi()->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-tumu")), Qt::LeftButton);
+    QTest::mouseClick(
+        ekran->donemDugmesi()->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-tumu")),
+        Qt::LeftButton);
     bekle();
     EXPECT_EQ(ekran->durum().toplam(), adet);
     FirmaAramaKutusu* kutu = ekran->firmaFiltresi()->aramaKutusu();
@@ -168,12 +175,14 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
     bekle();
     EXPECT_EQ(filtre.kisi(), secilen);
     const int kisiNo = int(secilen.id) - 1;
-    EXPECT_EQ(ekran->durum().toplam(), say([&](int i, const Gonderi&) { return bench::gonderenNo(ayar, i) == kisiNo; }));
+    EXPECT_EQ(ekran->durum().toplam(),
+              say([&](int i, const Gonderi&) { return bench::gonderenNo(ayar, i) == kisiNo; }));
     for (const Gonderi& g : gosterilen())
         EXPECT_EQ(g.gonderen.unvan, secilen.kisi.unvan);
 
     // Both roles.
-    QTest::mouseClick(ekran->firmaFiltresi()->findChild<QPushButton*>(QStringLiteral("rol-ikisi")), Qt::LeftButton);
+    QTest::mouseClick(ekran->firmaFiltresi()->findChild<QPushButton*>(QStringLiteral("rol-ikisi")),
+                      Qt::LeftButton);
     bekle();
     EXPECT_EQ(filtre.rol(), std::nullopt);
     EXPECT_EQ(ekran->durum().toplam(), say([&](int i, const Gonderi&) {
@@ -198,7 +207,9 @@ TEST_F(KayitlarEkraniTesti, AramaDonemKisiVeSonrakiSayfa)
     // A filter change while scrolled down starts again at the top.
     ekran->donemDugmesi()->menuyuAc();
     BEKLE_DOGRU(ekran->donemDugmesi()->acikSecici());
-    QTest::mouseClick(ekran->donemDugmesi()->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-son30")), Qt::LeftButton);
+    QTest::mouseClick(
+        ekran->donemDugmesi()->acikSecici()->findChild<QPushButton*>(QStringLiteral("donem-son30")),
+        Qt::LeftButton);
     bekle();
     EXPECT_EQ(cubuk->value(), 0);
     EXPECT_EQ(gosterilen().size(), 100);
@@ -219,7 +230,8 @@ TEST_F(KayitlarEkraniTesti, SonIstenenYuklemeKazanirVeSayfalarBiter)
         EXPECT_TRUE(d.yukleniyor());
     }
     bekle();
-    EXPECT_EQ(d.toplam(), say([](int, const Gonderi& g) { return kelimelerVar(g, QStringLiteral("kaya fırın 1")); }));
+    EXPECT_EQ(d.toplam(),
+              say([](int, const Gonderi& g) { return kelimelerVar(g, QStringLiteral("kaya fırın 1")); }));
     for (const Gonderi& g : d.satirlar())
         EXPECT_TRUE(kelimelerVar(g, QStringLiteral("kaya fırın 1")));
 
@@ -289,7 +301,8 @@ TEST_F(KayitlarEkraniTesti, ExceleAktarKurali)
     QString aranan;
     int cagri = 0;
     GonderiKayitlariIslevleri islevler;
-    islevler.exceleAktar = [&](QWidget*, VeritabaniServisi&, const GonderiFiltresi& f, QString arama) -> QCoro::Task<> {
+    islevler.exceleAktar = [&](QWidget*, VeritabaniServisi&, const GonderiFiltresi& f,
+                               QString arama) -> QCoro::Task<> {
         ++cagri;
         aranan = arama;
         EXPECT_EQ(&f, &filtre);

@@ -1,19 +1,19 @@
 // How the records page and its pieces look: the table's columns in their shares, a cancelled row
 // in grey with the red badge, the calendar's chosen ends filled, the summary figure shrinking. The
 // pictures go to the test output folder (empty, filled, filtered, calendar open) to be looked at.
-#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "contacts/kisi_deposu.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
 
 #include "buyuk_veritabani.h"
-#include "core/ekran/tema.h"
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/bekle.h"
-#include "ortak/ekran_yardimci.h"
-#include "ortak/golge_yardimci.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/ozet_karti.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
+#include "core/ekran/tema.h"
+#include "ortak/bekle.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/golge_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "records/gonderi_filtresi.h"
 
 #include <QApplication>
@@ -66,7 +66,8 @@ protected:
     }
     void bekle()
     {
-        BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->durum().sayiliyor() && !ekran->durum().aramaBekliyor());
+        BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->durum().sayiliyor() &&
+                    !ekran->durum().aramaBekliyor());
         QApplication::processEvents();
     }
 
@@ -97,12 +98,15 @@ TEST_F(KayitGorunumuTesti, DoluFiltreliBosVeTakvim)
     const QRect iptalSatiri = t->satirAlani(0);
     bool kirmizi = false;
     for (int x = iptalSatiri.left(); x < iptalSatiri.left() + t->columnWidth(0) && !kirmizi; ++x) {
-        const QColor c = resim.pixelColor(x * resim.width() / t->viewport()->width(), iptalSatiri.center().y() * resim.height() / t->viewport()->height());
+        const QColor c =
+            resim.pixelColor(x * resim.width() / t->viewport()->width(),
+                             iptalSatiri.center().y() * resim.height() / t->viewport()->height());
         kirmizi = c.red() > 150 && c.green() < 90 && c.blue() < 90;
     }
     EXPECT_TRUE(kirmizi);
     // The corrected shipment's price carries the note.
-    EXPECT_EQ(t->model()->index(2, GonderiTablosuModeli::ucret).data(Qt::ToolTipRole).toString(), QStringLiteral("Bu fiş düzeltildi"));
+    EXPECT_EQ(t->model()->index(2, GonderiTablosuModeli::ucret).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Bu fiş düzeltildi"));
     EXPECT_FALSE(t->model()->index(1, GonderiTablosuModeli::ucret).data(Qt::ToolTipRole).isValid());
     // A cancelled shipment with a correction log shows no corrected note.
     db->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET duzeltme = 'x' WHERE id = 300"), {});
@@ -137,7 +141,8 @@ TEST_F(KayitGorunumuTesti, DoluFiltreliBosVeTakvim)
     const auto renk = [&](const QDate& gun) {
         const QRect hucre = secici->gunHucresi(gun);
         // Left of the number, inside the circle.
-        return takvim.pixelColor(int((hucre.center().x() - hucre.width() / 4) * oran), int(hucre.center().y() * oran));
+        return takvim.pixelColor(int((hucre.center().x() - hucre.width() / 4) * oran),
+                                 int(hucre.center().y() * oran));
     };
     EXPECT_EQ(renk(aralik.bas), tema::birincil);
     EXPECT_EQ(renk(aralik.bit), tema::birincil);
@@ -163,7 +168,8 @@ TEST(OzetKartiGorunumu, UzunDegerKuculurKesilmez)
     tema::ekranYaziTipleriniYukle();
     QWidget kap;
     auto* duzen = new QHBoxLayout(&kap);
-    auto* kisa = new OzetKarti(QStringLiteral("Gönderi Sayısı"), QStringLiteral("12"), QStringLiteral("receipt_long"));
+    auto* kisa =
+        new OzetKarti(QStringLiteral("Gönderi Sayısı"), QStringLiteral("12"), QStringLiteral("receipt_long"));
     auto* uzun = new OzetKarti(QStringLiteral("Toplam Tutar (çok uzun bir başlık, kesilir)"),
                                QStringLiteral("1.234.567.890,55 ₺"), QStringLiteral("receipt_long"), true,
                                QStringLiteral("361 gönderi"));
@@ -189,8 +195,10 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
     FirmaFiltresi f([&db](QString metin) { return firmaSecenekleriGetir(db, std::move(metin)); });
     std::vector<std::optional<KisiRolu>> roller;
     std::vector<std::optional<KisiKaydi>> kisiler;
-    QObject::connect(&f, &FirmaFiltresi::rolDegisti, [&](const std::optional<KisiRolu>& r) { roller.push_back(r); });
-    QObject::connect(&f, &FirmaFiltresi::kisiDegisti, [&](const std::optional<KisiKaydi>& k) { kisiler.push_back(k); });
+    QObject::connect(&f, &FirmaFiltresi::rolDegisti,
+                     [&](const std::optional<KisiRolu>& r) { roller.push_back(r); });
+    QObject::connect(&f, &FirmaFiltresi::kisiDegisti,
+                     [&](const std::optional<KisiKaydi>& k) { kisiler.push_back(k); });
     KisiKaydi kisi;
     kisi.id = 3;
     kisi.kisi.unvan = QStringLiteral("ŞAHİN GIDA");
@@ -213,7 +221,8 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
     kisi.aliciSayisi = 1;
     EXPECT_EQ(FirmaOneriPaneli::ikinciSatir(kisi), QStringLiteral("Gönderici 4 · Alıcı 1"));
     kisi.kisi.telefon = QStringLiteral("0555 444 55 66");
-    EXPECT_EQ(FirmaOneriPaneli::ikinciSatir(kisi), QStringLiteral("0555 444 55 66  ·  Gönderici 4 · Alıcı 1"));
+    EXPECT_EQ(FirmaOneriPaneli::ikinciSatir(kisi),
+              QStringLiteral("0555 444 55 66  ·  Gönderici 4 · Alıcı 1"));
     // Blanks only: no suggestions and no query.
     EXPECT_TRUE(test::bekle(firmaSecenekleriGetir(db, QStringLiteral("   "))).isEmpty());
 }
@@ -248,8 +257,9 @@ TEST(FirmaFiltresiGorunumu, OneriPanelininGolgesi)
     EXPECT_EQ(panel->kartAlani().width(), 360);
     for (const qreal oran : {1.0, 2.0}) {
         SCOPED_TRACE(oran);
-        const auto k = test::kendiGolgesiniKarsilastir(sayfa, panel, panel->kartAlani(), FirmaOneriPaneli::golgeOlculeri,
-                                                       oran, QStringLiteral("golge-firma-onerileri-%1x").arg(oran));
+        const auto k =
+            test::kendiGolgesiniKarsilastir(sayfa, panel, panel->kartAlani(), FirmaOneriPaneli::golgeOlculeri,
+                                            oran, QStringLiteral("golge-firma-onerileri-%1x").arg(oran));
         EXPECT_GT(k.boyanGolge, 1000);
         EXPECT_LE(k.enBuyukFark, 1);
     }

@@ -3,15 +3,15 @@
 // empty state, and the page drawn to look at.
 #include "reports/ekran/analiz_ekrani.h"
 
-#include "core/ekran/ortak_ogeler.h"
-#include "ortak/veritabani_yardimci.h"
-#include "shipments/gonderi_deposu.h"
 #include "contacts/kisi_deposu.h"
-#include "ortak/ekran_yardimci.h"
 #include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/ozet_karti.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "reports/ekran/analiz_grafikleri.h"
 #include "reports/ekran/rapor_ogeleri.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -47,7 +47,8 @@ protected:
         // This week 10 (4 without a fee, on three days), the week before 8.
         for (int i = 0; i < 10; ++i)
             kaydet(hafta.bas.addDays(i % 3 * 2), i < 6 ? QStringLiteral("ALİ") : QStringLiteral("CAN"),
-                   i % 2 ? QStringLiteral("VELİ") : QStringLiteral("AYŞE"), i < 4 ? std::nullopt : std::optional<double>(150.0));
+                   i % 2 ? QStringLiteral("VELİ") : QStringLiteral("AYŞE"),
+                   i < 4 ? std::nullopt : std::optional<double>(150.0));
         for (int i = 0; i < 8; ++i)
             kaydet(hafta.bas.addDays(-7 + i % 7), QStringLiteral("CAN"), QStringLiteral("ALİ"), 100.0);
         filtre.yukle(*vt);
@@ -60,7 +61,8 @@ protected:
         ekran->resize(genislik, 1600);
         tema::uygula(ekran.get());
         ekran->show();
-        BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi")));
+        BEKLE_DOGRU(!ekran->durum().yukleniyor() &&
+                    ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi")));
     }
 
     QStringList metinler() const
@@ -79,7 +81,8 @@ TEST_F(AnalizEkraniTest, KartlarNotlarUyariGrafikVeAdlar)
     const QStringList m = metinler();
     EXPECT_TRUE(m.contains(QStringLiteral("02.03.2026 – 08.03.2026")));
     EXPECT_TRUE(m.contains(QStringLiteral("Önceki döneme göre %25 fazla"))) << "10 gönderi / 8";
-    EXPECT_TRUE(m.contains(QStringLiteral("Önceki döneme göre %13 fazla"))) << "900 ₺ / 800 ₺: +12,5 yukarı yuvarlanır";
+    EXPECT_TRUE(m.contains(QStringLiteral("Önceki döneme göre %13 fazla")))
+        << "900 ₺ / 800 ₺: +12,5 yukarı yuvarlanır";
     EXPECT_TRUE(m.contains(QStringLiteral("4 gönderinin ücreti girilmemiş; toplam tutar eksik olabilir.")));
     EXPECT_EQ(ekran->findChildren<OzetKarti*>().size(), 4) << "masraf kapalıyken masraf kartları yok";
     auto* grafik = ekran->findChild<GunlukGrafik*>();
@@ -102,7 +105,8 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
     ekran->durum().kisiSec(ali);
     ekran->durum().rolSec(std::nullopt);
     BEKLE_DOGRU(!ekran->durum().yukleniyor() && metinler().contains(QStringLiteral("EN ÇOK GÖNDEREN")));
-    EXPECT_TRUE(metinler().contains(QStringLiteral("ALİ · gönderici ya da alıcı olarak · 02.03.2026 – 08.03.2026")));
+    EXPECT_TRUE(
+        metinler().contains(QStringLiteral("ALİ · gönderici ya da alıcı olarak · 02.03.2026 – 08.03.2026")));
     EXPECT_EQ(ekran->durum().veri().ozet.sayi, 6);
     // The choice is stored: a fresh filter reads the same contact back.
     GonderiFiltresi okunan;
@@ -110,13 +114,15 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
     ASSERT_TRUE(okunan.kisi());
     EXPECT_EQ(okunan.kisi()->id, ali.id);
     EXPECT_FALSE(okunan.rol());
-    ekran->grab(QRect(0, 0, 1200, 1300)).save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani_kisi.png"));
+    ekran->grab(QRect(0, 0, 1200, 1300))
+        .save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani_kisi.png"));
 }
 
 // A row whose time cannot be read: the page says the records could not be read rather than spinning.
 TEST_F(AnalizEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
 {
-    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04T25:61:00' WHERE id = 3"), {});
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04T25:61:00' WHERE id = 3"), {});
     ekran = std::make_unique<AnalizEkrani>(*vt, filtre, false);
     ekran->resize(1200, 900);
     tema::uygula(ekran.get());
@@ -124,9 +130,11 @@ TEST_F(AnalizEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
     BEKLE_DOGRU(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
     EXPECT_FALSE(ekran->durum().yukleniyor());
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
-    EXPECT_TRUE(metinler().contains(QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.")));
+    EXPECT_TRUE(metinler().contains(
+        QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.")));
     EXPECT_FALSE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
-    ekran->grab(QRect(0, 0, 1200, 500)).save(test::ciktiDizini() + QStringLiteral("/analiz_okuma_hatasi.png"));
+    ekran->grab(QRect(0, 0, 1200, 500))
+        .save(test::ciktiDizini() + QStringLiteral("/analiz_okuma_hatasi.png"));
 
     // A period without the row reads again.
     ekran->durum().donemSec({TarihFiltresi::aralik, TarihAraligi{QDate(2026, 2, 23), QDate(2026, 3, 1)}});

@@ -3,11 +3,11 @@
 #include "reports/ekran/xlsx_kaydet.h"
 
 #include "ortak/dolu_disk.h"
-#include "ortak/veritabani_yardimci.h"
-#include "shipments/gonderi_deposu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "reports/xlsx_dosyasi.h"
 #include "reports/xlsx_okuma.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -28,7 +28,8 @@ TEST(ExcelAktarimi, DosyaAdlari)
     const TarihAraligi ay{QDate(2026, 12, 1), QDate(2026, 12, 17)};
     EXPECT_EQ(xlsxDosyaAdi(std::nullopt, std::nullopt), QStringLiteral("gonderiler.xlsx"));
     EXPECT_EQ(xlsxDosyaAdi(gun, std::nullopt), QStringLiteral("gonderiler_17.12.2026.xlsx"));
-    EXPECT_EQ(xlsxDosyaAdi(ay, QStringLiteral("'Ali & <Veli>")), QStringLiteral("gonderiler_Ali_Veli_01.12.2026_17.12.2026.xlsx"));
+    EXPECT_EQ(xlsxDosyaAdi(ay, QStringLiteral("'Ali & <Veli>")),
+              QStringLiteral("gonderiler_Ali_Veli_01.12.2026_17.12.2026.xlsx"));
     EXPECT_EQ(xlsxDosyaAdi(std::nullopt, QStringLiteral("   ")), QStringLiteral("gonderiler.xlsx"));
     EXPECT_EQ(xlsxYolu(QStringLiteral("/t/rapor")), QStringLiteral("/t/rapor.xlsx"));
     EXPECT_EQ(xlsxYolu(QStringLiteral("/t/RAPOR.XLSX")), QStringLiteral("/t/RAPOR.XLSX"));
@@ -85,12 +86,13 @@ TEST_F(ExcelAktarimiTest, GecerliGonderilerYazilirMesajSayiVeYoluSoyler)
         xlsxDosyayaYaz(yol, baytlar);
         co_return yol;
     };
-    QCoro::waitFor(gonderileriExceleAktar(*vt, excelAktarimIstegi(TarihAraligi{QDate(2026, 12, 17), QDate(2026, 12, 17)}),
-                                          kaydet, bildir()));
+    QCoro::waitFor(gonderileriExceleAktar(
+        *vt, excelAktarimIstegi(TarihAraligi{QDate(2026, 12, 17), QDate(2026, 12, 17)}), kaydet, bildir()));
     EXPECT_EQ(onerilen, QStringLiteral("gonderiler_17.12.2026.xlsx"));
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar.first(), QStringLiteral("2 gönderi Excel'e aktarıldı: ") + yol);
-    const QString sayfa = QString::fromUtf8(test::zipParcasi(test::dosyaBaytlari(yol), "xl/worksheets/sheet1.xml"));
+    const QString sayfa =
+        QString::fromUtf8(test::zipParcasi(test::dosyaBaytlari(yol), "xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sayfa.contains(QStringLiteral("2 gönderi")));
     EXPECT_TRUE(sayfa.contains(QStringLiteral("F-2026-000003")));
     EXPECT_FALSE(sayfa.contains(QStringLiteral("F-2026-000001"))) << "iptal edilen gönderi aktarılmaz";
@@ -110,7 +112,8 @@ TEST_F(ExcelAktarimiTest, VazgecmekSessizHataMesajli)
     };
     QCoro::waitFor(gonderileriExceleAktar(*vt, ExcelAktarimIstegi{}, yaz, bildir()));
     ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Excel dosyası kaydedilemedi: "))) << qPrintable(mesajlar.first());
+    EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Excel dosyası kaydedilemedi: ")))
+        << qPrintable(mesajlar.first());
     EXPECT_FALSE(QFileInfo::exists(olmayan));
 }
 
@@ -143,7 +146,9 @@ TEST_F(ExcelAktarimiTest, KayitPenceresiUzantiyiKendiEklerVarOlaniSormadanDegist
     test::dosyaYaz(var, "eski");
 
     std::optional<std::optional<QString>> sonuc;
-    auto secim = [&]() -> QCoro::Task<> { sonuc = co_await xlsxKonumuSec(QStringLiteral("gonderiler.xlsx")); };
+    auto secim = [&]() -> QCoro::Task<> {
+        sonuc = co_await xlsxKonumuSec(QStringLiteral("gonderiler.xlsx"));
+    };
     secim();
     BEKLE_DOGRU(acik<QFileDialog>() != nullptr);
     QFileDialog* d = acik<QFileDialog>();
@@ -175,7 +180,9 @@ TEST_F(ExcelAktarimiTest, KayitPenceresiUzantiyiKendiEklerVarOlaniSormadanDegist
     secim();
     BEKLE_DOGRU(acik<QFileDialog>() != nullptr);
     acik<QFileDialog>()->setDirectory(dizin.path());
-    acik<QFileDialog>()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("yeni"));
+    acik<QFileDialog>()
+        ->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QStringLiteral("yeni"));
     QMetaObject::invokeMethod(acik<QFileDialog>(), "accept", Qt::QueuedConnection);
     BEKLE_DOGRU(sonuc.has_value());
     yanitla.stop();

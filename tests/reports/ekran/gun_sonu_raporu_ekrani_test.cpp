@@ -3,16 +3,16 @@
 // and to a file.
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 
-#include "core/ekran/ortak_ogeler.h"
-#include "ortak/dolu_disk.h"
-#include "ortak/veritabani_yardimci.h"
-#include "shipments/gonderi_deposu.h"
-#include "ortak/ekran_yardimci.h"
-#include "ortak/cups_kuyrugu.h"
 #include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
+#include "ortak/cups_kuyrugu.h"
+#include "ortak/dolu_disk.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "reports/ekran/rapor_yazdirma.h"
 #include "reports/gun_sonu_raporu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,7 +32,8 @@ namespace {
 QString pdfMetni(const QByteArray& pdf)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
     p.write(pdf);
     p.closeWriteChannel();
     p.waitForFinished(60000);
@@ -64,7 +65,8 @@ protected:
     void kaydet(int n, QDate gun)
     {
         for (int i = 0; i < n; ++i) {
-            Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {}, QStringLiteral("ALICI %1").arg(i), {});
+            Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {},
+                                           QStringLiteral("ALICI %1").arg(i), {});
             g.tarih = QDateTime(gun, QTime(8, 0).addSecs(60 * i));
             g.ucret = i % 2 ? std::optional<double>(100.0) : std::nullopt;
             GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt);
@@ -73,10 +75,13 @@ protected:
 
     void ac()
     {
-        ekran = std::make_unique<GunSonuRaporuEkrani>(*vt, [] {
-            yaziTipiDiziniAyarla(test::veriDizini() + QStringLiteral("/fonts"));
-            return yaziTipleriniYukle();
-        }(), QStringLiteral("İSTANBUL OTOGAR"), platform::yerelBelgeYazdirmaOlustur(), simdi);
+        ekran = std::make_unique<GunSonuRaporuEkrani>(
+            *vt,
+            [] {
+                yaziTipiDiziniAyarla(test::veriDizini() + QStringLiteral("/fonts"));
+                return yaziTipleriniYukle();
+            }(),
+            QStringLiteral("İSTANBUL OTOGAR"), platform::yerelBelgeYazdirmaOlustur(), simdi);
         ekran->resize(1100, 1400);
         tema::uygula(ekran.get());
         ekran->show();
@@ -101,12 +106,14 @@ TEST_F(GunSonuEkraniTest, BosGundeDugmeYokBosMetinVar)
     auto* bos = ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"));
     ASSERT_NE(bos, nullptr);
     EXPECT_EQ(bos->text(), QStringLiteral("Bu gün için kayıt yok"));
-    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text(), QStringLiteral("17.12.2026"));
+    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text(),
+              QStringLiteral("17.12.2026"));
 
     // A week without shipments says so for a range.
     ekran->durum().donemSec({TarihFiltresi::buHafta, donemAraligi(TarihFiltresi::buHafta, simdi)});
     BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
-    BEKLE_DOGRU(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text() == QStringLiteral("Bu tarih aralığı için kayıt yok"));
+    BEKLE_DOGRU(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text() ==
+                QStringLiteral("Bu tarih aralığı için kayıt yok"));
 }
 
 TEST_F(GunSonuEkraniTest, IkiYuzElliGonderidenIkiYuzuListelenirNotTamaminiSoyler)
@@ -132,11 +139,13 @@ TEST_F(GunSonuEkraniTest, IkiYuzElliGonderidenIkiYuzuListelenirNotTamaminiSoyler
     auto* kartlar = ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi"));
     ASSERT_NE(kartlar, nullptr);
     BEKLE_DOGRU(kartlar->height() > 40);
-    ekran->grab(QRect(0, 0, 1100, 900)).save(test::ciktiDizini() + QStringLiteral("/gun_sonu_raporu_ekrani.png"));
+    ekran->grab(QRect(0, 0, 1100, 900))
+        .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_raporu_ekrani.png"));
 
     // A range shows the date column.
     ekran->durum().donemSec({TarihFiltresi::son30, donemAraligi(TarihFiltresi::son30, simdi)});
-    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu")));
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() &&
+                ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu")));
     BEKLE_DOGRU(ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu"))->modeli()->tarihGoster());
     EXPECT_EQ(ekran->durum().ozet().sayi, 251);
 }
@@ -175,12 +184,14 @@ TEST_F(GunSonuEkraniTest, RaporDiyalogdanCupsKuyruguDinleyicisineTamOlarakUlasir
 // dot for an ending: the dates of a report name must not be taken for one.
 TEST(RaporYazdirma, DiyalogaVerilenAdPdfIleBiter)
 {
-    const struct {
+    const struct
+    {
         QString ad;
         QString beklenen;
     } durumlar[] = {
         {raporBelgeAdi({QDate(2026, 12, 7), QDate(2026, 12, 7)}), QStringLiteral("rapor_07.12.2026.pdf")},
-        {raporBelgeAdi({QDate(2026, 12, 7), QDate(2026, 12, 10)}), QStringLiteral("rapor_07.12.2026_10.12.2026.pdf")},
+        {raporBelgeAdi({QDate(2026, 12, 7), QDate(2026, 12, 10)}),
+         QStringLiteral("rapor_07.12.2026_10.12.2026.pdf")},
         {QStringLiteral("rapor.pdf"), QStringLiteral("rapor.pdf")},
         {QStringLiteral("RAPOR.PDF"), QStringLiteral("RAPOR.PDF")},
         {QStringLiteral("rapor"), QStringLiteral("rapor.pdf")},
@@ -192,7 +203,8 @@ TEST(RaporYazdirma, DiyalogaVerilenAdPdfIleBiter)
 TEST_F(GunSonuEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
 {
     kaydet(3, simdi.date());
-    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:61:00' WHERE id = 2"), {});
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:61:00' WHERE id = 2"), {});
     ac();
     auto* hata = ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi"));
     ASSERT_NE(hata, nullptr);
@@ -200,7 +212,8 @@ TEST_F(GunSonuEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
     EXPECT_EQ(hata->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(),
               QStringLiteral("Kayıtlar okunamadı. Dönemi değiştirip yeniden deneyin."));
     EXPECT_EQ(ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir")), nullptr);
-    ekran->grab(QRect(0, 0, 1100, 600)).save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okuma_hatasi.png"));
+    ekran->grab(QRect(0, 0, 1100, 600))
+        .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okuma_hatasi.png"));
 
     // Another day reads again.
     ekran->durum().donemSec({TarihFiltresi::dun, donemAraligi(TarihFiltresi::dun, simdi)});
@@ -214,7 +227,8 @@ TEST_F(GunSonuEkraniTest, DoluDiskeYazdirmaBasarisizSayilirDosyaKalmaz)
     test::DoluDisk disk;
     DOLU_DISK_GEREK(disk);
     const QString yol = disk.yol(QStringLiteral("rapor.pdf"));
-    const bool tamam = QCoro::waitFor(raporuGonder(BaskiHedefi{QString(), yol}, QByteArray(6000, 'p'), QStringLiteral("rapor"), nullptr));
+    const bool tamam = QCoro::waitFor(
+        raporuGonder(BaskiHedefi{QString(), yol}, QByteArray(6000, 'p'), QStringLiteral("rapor"), nullptr));
     EXPECT_FALSE(tamam);
     EXPECT_FALSE(QFileInfo::exists(yol));
 }

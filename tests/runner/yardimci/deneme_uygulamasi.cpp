@@ -1,10 +1,10 @@
 // Stand-in application library for the runner's process tests: reports what the runner handed
 // it into the file named by NUVELO_DENEME_RAPORU and closes the window once it is shown.
 #include <QFile>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The small controls of the printer setup: a tap reports and leaves the shown state to the owner.
-#include "settings/ekran/ayar_ogeleri.h"
 #include "ortak/yazici_ayari_yardimci.h"
+#include "settings/ekran/ayar_ogeleri.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +11,9 @@ namespace {
 TEST(AnahtarSatiri, SatiraDokunmakTersiniBildirirDurumuSahibeBirakir)
 {
     std::vector<bool> bildirilen;
-    auto* satir = new AnahtarSatiri(QStringLiteral("profil-net-resim"), QStringLiteral("Sürücüde net resim"),
-                                    QStringLiteral("Açıklama"), true, [&](bool acik) { bildirilen.push_back(acik); });
+    auto* satir =
+        new AnahtarSatiri(QStringLiteral("profil-net-resim"), QStringLiteral("Sürücüde net resim"),
+                          QStringLiteral("Açıklama"), true, [&](bool acik) { bildirilen.push_back(acik); });
     auto p = pencereIcinde(satir);
     // A tap on the title, not on the switch itself, counts too.
     QTest::mouseClick(satir->findChild<QLabel*>(QStringLiteral("anahtarBasligi")), Qt::LeftButton);

@@ -1,28 +1,28 @@
 // The settings page in the home shell, offscreen: choosing printers, the İRSALİYE switch reaching
 // the menu, the printer-list error box, the card layout at two widths, steppers, test print
 // without a printer and the engine card; pictures of the page go to the artefact folder.
-#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
-#include "shell/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
-#include "ortak/ekran_yardimci.h"
 #include "labels/etiket_ayarlari.h"
-#include "settings/ekran/ayar_ogeleri.h"
-#include "settings/ekran/adimlayici.h"
-#include "settings/ekran/ayar_dosyasi_karti.h"
-#include "settings/ekran/buro_bilgileri_karti.h"
-#include "settings/ekran/ayarlar_ekrani.h"
-#include "settings/ekran/destek_bilgileri_karti.h"
-#include "settings/ekran/etiket_motoru_karti.h"
-#include "settings/ekran/yazici_karti.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/tekerlek.h"
 #include "platform/belge_yazdirma.h"
 #include "platform/platform_islevleri.h"
 #include "platform/yazdirma_biriktiricisi.h"
-#include "ortak/tekerlek.h"
+#include "settings/ekran/adimlayici.h"
+#include "settings/ekran/ayar_dosyasi_karti.h"
+#include "settings/ekran/ayar_ogeleri.h"
+#include "settings/ekran/ayarlar_ekrani.h"
+#include "settings/ekran/buro_bilgileri_karti.h"
+#include "settings/ekran/destek_bilgileri_karti.h"
+#include "settings/ekran/etiket_motoru_karti.h"
+#include "settings/ekran/yazici_karti.h"
+#include "shell/ekran/ana_ekran.h"
+#include "shell/ekran/yan_menu.h"
 
-#include <QCheckBox>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,8 +51,12 @@ public:
             throw platform::BelgeYazdirmaHatasi(*hata);
         return yazicilar;
     }
-    platform::SayfaOlcusu sayfaSec(const std::string&, const platform::SayfaOlcusu& istenen, bool) override { return istenen; }
-    bool pdfYazdir(const std::string&, const std::string&, const std::string&, const platform::SayfaOlcusu&, bool) override
+    platform::SayfaOlcusu sayfaSec(const std::string&, const platform::SayfaOlcusu& istenen, bool) override
+    {
+        return istenen;
+    }
+    bool pdfYazdir(const std::string&, const std::string&, const std::string&, const platform::SayfaOlcusu&,
+                   bool) override
     {
         return false;
     }
@@ -175,7 +179,8 @@ TEST_F(AyarlarEkraniTesti, IkiKarttaPdfSecilinceVeritabaninaYazilir)
 
     sec(etiket, QStringLiteral("__pdf__"));
     sec(fis, QStringLiteral("__pdf__"));
-    BEKLE_DOGRU(kayitli().fisYazici == QStringLiteral("__pdf__") && kayitli().etiketYazici == QStringLiteral("__pdf__"));
+    BEKLE_DOGRU(kayitli().fisYazici == QStringLiteral("__pdf__") &&
+                kayitli().etiketYazici == QStringLiteral("__pdf__"));
     EXPECT_EQ(ekran->durum().ayarlar().fisYazici, QStringLiteral("__pdf__"));
     EXPECT_EQ(ekran->durum().ayarlar().etiketYazici, QStringLiteral("__pdf__"));
     EXPECT_EQ(etiket->currentText(), QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)"));
@@ -183,7 +188,8 @@ TEST_F(AyarlarEkraniTesti, IkiKarttaPdfSecilinceVeritabaninaYazilir)
     // Other settings are written back unchanged.
     EXPECT_TRUE(kayitli().kurulumTamam);
     // With a label printer the comparison print can be pressed.
-    EXPECT_TRUE(s.motorKarti()->karsilastirmaDugmesi()->isEnabled() || !s.durum().islemler().motorKarsilastirmaBas);
+    EXPECT_TRUE(s.motorKarti()->karsilastirmaDugmesi()->isEnabled() ||
+                !s.durum().islemler().motorKarsilastirmaBas);
 }
 
 TEST_F(AyarlarEkraniTesti, IrsaliyeAnahtariMenuyeVeVeritabaninaUlasir)
@@ -241,7 +247,8 @@ TEST_F(AyarlarEkraniTesti, YaziciListesiAlinamazsaKirmiziKutuVeBulunamadi)
 
 TEST_F(AyarlarEkraniTesti, YaziciKartlariGenisteYanYanaDarAltAlta)
 {
-    ayarYaz(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("__pdf__"), .etiketYazici = QStringLiteral("Zebra ZD220")}));
+    ayarYaz(varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("__pdf__"), .etiketYazici = QStringLiteral("Zebra ZD220")}));
     AyarlarEkrani& s = ac(1280);
     BEKLE_DOGRU(s.width() >= AyarlarEkrani::yanYanaSiniri);
     EXPECT_TRUE(s.yaziciKartlariYanYana());
@@ -257,7 +264,8 @@ TEST_F(AyarlarEkraniTesti, YaziciKartlariGenisteYanYanaDarAltAlta)
 
 TEST_F(AyarlarEkraniTesti, AdimlayicilarSinirdaDururSifirlaYalnizcaSifirDegilkenGorunur)
 {
-    const Ayarlar a = varsayilanAyarlar().kopyala({.etiketGenislikMm = 200.0, .etiketHazirAyari = QStringLiteral("ozel")});
+    const Ayarlar a =
+        varsayilanAyarlar().kopyala({.etiketGenislikMm = 200.0, .etiketHazirAyari = QStringLiteral("ozel")});
     ayarYaz(yaziciProfiliIle(a, yaziciProfiliOku(a).kopyala({.dil = YaziciDili::zpl, .solOfsetMm = 15.0})));
     AyarlarEkrani& s = ac();
     Adimlayici* genislik = s.boyutBolumu()->genislik();
@@ -300,7 +308,8 @@ TEST_F(AyarlarEkraniTesti, CetvelAlanlariUygulaIleKaymayiKaydeder)
     BEKLE_DOGRU(s.kaymaBolumu()->uygula()->height() > 0);
     QTest::mouseClick(s.kaymaBolumu()->uygula(), Qt::LeftButton);
     BEKLE_DOGRU(yaziciProfiliOku(kayitli()).solOfsetMm == 1.5);
-    EXPECT_EQ(bildirimMetni(), QStringLiteral("Kayma 1,5 mm olarak ayarlandı. Test baskısıyla kontrol edin."));
+    EXPECT_EQ(bildirimMetni(),
+              QStringLiteral("Kayma 1,5 mm olarak ayarlandı. Test baskısıyla kontrol edin."));
     EXPECT_EQ(s.kaymaBolumu()->solSag()->deger()->text(), QStringLiteral("1,5 mm"));
     EXPECT_EQ(s.kaymaBolumu()->solKenar()->text(), QStringLiteral("2,3"));
 }
@@ -341,8 +350,9 @@ TEST_F(AyarlarEkraniTesti, MotorKartiYaziciYokkenKarsilastirmaKapaliSecimKaydedi
 // changes nothing: not the control, not the working copy, not the database.
 TEST_F(AyarlarEkraniTesti, TekerlekKullanilmayanDenetimiDegistirmezSayfayiKaydirir)
 {
-    ayarYaz(varsayilanAyarlar().kopyala(
-        {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220"), .kurulumTamam = true}));
+    ayarYaz(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("HP LaserJet"),
+                                         .etiketYazici = QStringLiteral("Zebra ZD220"),
+                                         .kurulumTamam = true}));
     AyarlarEkrani& s = ac(1280, 700);
     ekran->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
@@ -430,17 +440,19 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
     auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
     kaydirma.setWidget(sayfa);
     // "Dışa Aktar" is out of use while its save dialog is open: held here like a print job.
-    sayfa->ayarDosyasiKarti()->islemleriAyarla({.kayitYeriSec = [](QString) -> QCoro::Task<std::optional<QString>> {
-        co_await baskiBitinceyeKadar();
-        co_return std::nullopt;
-    }});
+    sayfa->ayarDosyasiKarti()->islemleriAyarla(
+        {.kayitYeriSec = [](QString) -> QCoro::Task<std::optional<QString>> {
+            co_await baskiBitinceyeKadar();
+            co_return std::nullopt;
+        }});
     tema::uygula(&kaydirma);
     kaydirma.resize(1000, 560);
     kaydirma.show();
     kaydirma.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&kaydirma));
     QScrollBar* cubuk = kaydirma.verticalScrollBar();
-    for (const char* ad : {"fis-test-baskisi", "etiket-test-baskisi", "hizalama-testi", "tani-etiketi-bas", "ayar-disa-aktar"}) {
+    for (const char* ad : {"fis-test-baskisi", "etiket-test-baskisi", "hizalama-testi", "tani-etiketi-bas",
+                           "ayar-disa-aktar"}) {
         SCOPED_TRACE(ad);
         auto* dugme = sayfa->findChild<QPushButton*>(QString::fromLatin1(ad));
         ASSERT_NE(dugme, nullptr);
@@ -500,7 +512,8 @@ TEST(AyarlarSayfasiTesti, SurucuSayfaKutusuYesilVeTuruncu)
 TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)
 {
     ekranOrtaminiHazirla();
-    struct Durum {
+    struct Durum
+    {
         const char* ad;
         bool sonuc;
         bool hata;
@@ -539,24 +552,28 @@ TEST(DestekBilgileriKartiTesti, GunlukKlasoruYapilirVeAcilir)
     QTemporaryDir veri;
     QStringList acilan;
     QStringList mesajlar;
-    DestekBilgileriKarti kart(veri.path(), QStringLiteral("0850 000 00 00"), [&](const QString& m) { mesajlar << m; },
-                              [&](QString klasor) -> QCoro::Task<> {
-                                  acilan << klasor;
-                                  co_return;
-                              });
-    EXPECT_EQ(kart.findChild<QLabel*>(QStringLiteral("destek-deger-0"))->text(), QStringLiteral("Nuvelo 1.5.1"));
-    EXPECT_EQ(kart.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(), QStringLiteral("0850 000 00 00"));
+    DestekBilgileriKarti kart(
+        veri.path(), QStringLiteral("0850 000 00 00"), [&](const QString& m) { mesajlar << m; },
+        [&](QString klasor) -> QCoro::Task<> {
+            acilan << klasor;
+            co_return;
+        });
+    EXPECT_EQ(kart.findChild<QLabel*>(QStringLiteral("destek-deger-0"))->text(),
+              QStringLiteral("Nuvelo 1.5.1"));
+    EXPECT_EQ(kart.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(),
+              QStringLiteral("0850 000 00 00"));
     QCoro::waitFor(kart.gunlukKlasorunuAc());
     ASSERT_EQ(acilan.size(), 1);
     EXPECT_TRUE(QDir(acilan[0]).exists());
     EXPECT_EQ(QDir(acilan[0]).dirName(), QStringLiteral("log"));
     EXPECT_TRUE(mesajlar.isEmpty());
 
-    DestekBilgileriKarti bozuk(veri.path(), {}, [&](const QString& m) { mesajlar << m; },
-                               [](QString) -> QCoro::Task<> {
-                                   throw ProgramCalistirmaHatasi(QStringLiteral("explorer"), QStringLiteral("bulunamadı"));
-                                   co_return;
-                               });
+    DestekBilgileriKarti bozuk(
+        veri.path(), {}, [&](const QString& m) { mesajlar << m; },
+        [](QString) -> QCoro::Task<> {
+            throw ProgramCalistirmaHatasi(QStringLiteral("explorer"), QStringLiteral("bulunamadı"));
+            co_return;
+        });
     QCoro::waitFor(bozuk.gunlukKlasorunuAc());
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Klasör açılamadı: "))) << mesajlar[0].toStdString();

@@ -1,21 +1,21 @@
 // The office card as the clerk uses it: typing saves once after a pause and onto the owner's
 // newest settings, the phone is formatted when editing ends, the footnote and its default, the
 // wizard form, choosing and removing a logo, and the messages of failures.
-#include "ortak/isci_havuzu.h"
-#include "ortak/buro_yardimci.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
+#include "ortak/buro_yardimci.h"
+#include "ortak/isci_havuzu.h"
+#include "ortak/png_baytlari.h"
+#include "ortak/test_yardimci.h"
 #include "print/baski_servisi.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/logo_donusumu.h"
-#include "ortak/png_baytlari.h"
-#include "ortak/test_yardimci.h"
 
 #include "platform/duzenli_dosya.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,10 +25,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -38,14 +38,17 @@ namespace nuvelo {
 namespace {
 
 // The owner's side: its own newest settings, every save counted, optionally failing.
-struct SahteSahip {
+struct SahteSahip
+{
     Ayarlar ayarlar = varsayilanAyarlar();
     int kayitSayisi = 0;
     std::optional<QString> hata;
 
     AyarDegistirIslevi islev()
     {
-        return [this](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> { return uygula(std::move(degistir)); };
+        return [this](std::function<Ayarlar(Ayarlar)> degistir) -> QCoro::Task<> {
+            return uygula(std::move(degistir));
+        };
     }
 
     QCoro::Task<> uygula(std::function<Ayarlar(Ayarlar)> degistir)
@@ -62,7 +65,8 @@ struct SahteSahip {
 void yaz(QWidget* alan, const QString& metin, int aralikMs = 0)
 {
     for (const QChar c : metin) {
-        QKeyEvent basma(QEvent::KeyPress, c.unicode() < 128 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown,
+        QKeyEvent basma(QEvent::KeyPress,
+                        c.unicode() < 128 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown,
                         Qt::NoModifier, QString(c));
         QApplication::sendEvent(alan, &basma);
         QKeyEvent birakma(QEvent::KeyRelease, basma.key(), Qt::NoModifier, QString(c));
@@ -113,8 +117,8 @@ protected:
         tema::uygula(pencere.get());
         pencere->resize(640, altNotGoster ? 560 : 440);
         auto* duzen = new QVBoxLayout(pencere.get());
-        kart = new BuroBilgileriKarti(sahip.ayarlar, QStringLiteral("Ankara AŞTİ Büro 12"), *servis, sahip.islev(),
-                                      altNotGoster);
+        kart = new BuroBilgileriKarti(sahip.ayarlar, QStringLiteral("Ankara AŞTİ Büro 12"), *servis,
+                                      sahip.islev(), altNotGoster);
         kart->logoDosyasiSeciciAyarla([this]() -> QCoro::Task<std::optional<QString>> {
             ++seciciCagrisi;
             return hazirSecim(secilecekDosya);
@@ -180,7 +184,8 @@ TEST_F(BuroBilgileriKartiTest, HizliYazmaSonTustanYarimSaniyeSonraBirKezKaydeder
     EXPECT_TRUE(kart->kayitBekliyor());
     QTRY_COMPARE_WITH_TIMEOUT(sahip.kayitSayisi, 1, 3000);
     EXPECT_GE(sure.elapsed(), BuroBilgileriKarti::kayitGecikmesiMs);
-    EXPECT_EQ(sorumlu->text(), QStringLiteral("İsmail Çelik  ")) << "each word starts upper case, the Turkish way";
+    EXPECT_EQ(sorumlu->text(), QStringLiteral("İsmail Çelik  "))
+        << "each word starts upper case, the Turkish way";
     EXPECT_EQ(sahip.ayarlar.duzenleyen, QStringLiteral("İsmail Çelik")) << "saved trimmed";
     QTest::qWait(BuroBilgileriKarti::kayitGecikmesiMs + 100);
     EXPECT_EQ(sahip.kayitSayisi, 1);
@@ -196,7 +201,8 @@ TEST_F(BuroBilgileriKartiTest, KayitSahibinEnYeniAyarlarinaUygulanir)
     EXPECT_EQ(sahip.ayarlar.fisKopya, 3);
     EXPECT_TRUE(sahip.ayarlar.teslimListesi);
     EXPECT_TRUE(sahip.ayarlar.logoVar);
-    EXPECT_EQ(sahip.ayarlar.subeTelefon, QStringLiteral("0312 444 55 667")) << "not a phone number: kept as typed";
+    EXPECT_EQ(sahip.ayarlar.subeTelefon, QStringLiteral("0312 444 55 667"))
+        << "not a phone number: kept as typed";
     EXPECT_EQ(sahip.ayarlar.duzenleyen, QStringLiteral("Ayşe Kaya"));
 }
 
@@ -219,7 +225,8 @@ TEST_F(BuroBilgileriKartiTest, KartKapanincaBekleyenKayitHemenGider)
 
 TEST_F(BuroBilgileriKartiTest, TelefonDuzenlemeBitinceBicimlenir)
 {
-    const struct {
+    const struct
+    {
         const char* yazilan;
         const char* beklenen;
     } satirlar[] = {
@@ -378,9 +385,10 @@ TEST_F(BuroBilgileriKartiTest, SilinemeyenLogoDosyasinaRagmenLogoKapanir)
 
 TEST_F(BuroBilgileriKartiTest, LogoEklenemeyinceMesajVeHicbirSeyDegismez)
 {
-    struct Satir {
+    struct Satir
+    {
         const char* ad;
-        QByteArray icerik;   // of the chosen file; empty: the file does not exist
+        QByteArray icerik; // of the chosen file; empty: the file does not exist
         std::optional<QString> kayitHatasi;
         QString mesaj;
         bool kanal = false; // the chosen path is a named pipe, which would block the read
@@ -390,7 +398,8 @@ TEST_F(BuroBilgileriKartiTest, LogoEklenemeyinceMesajVeHicbirSeyDegismez)
         {"file gone", QByteArray(), std::nullopt, QStringLiteral("Logo eklenemedi: secilen.png okunamadı (")},
         {"save fails", test::pngBaytlari(ornekLogo()), QStringLiteral("kilitli"),
          QStringLiteral("Logo eklenemedi: kilitli")},
-        {"named pipe", QByteArray(), std::nullopt, QStringLiteral("Logo eklenemedi: ") + duzenliDosyaDegilMesaji, true},
+        {"named pipe", QByteArray(), std::nullopt,
+         QStringLiteral("Logo eklenemedi: ") + duzenliDosyaDegilMesaji, true},
     };
     kur();
     for (const Satir& s : satirlar) {

@@ -1,8 +1,8 @@
 // The darkness selector: a drag reports only when let go, the preset chips follow the owner's
 // value, and a new value from the owner moves the slider without resetting a drag.
 #include "core/ekran/ortak_ogeler.h"
-#include "settings/ekran/koyuluk_secici.h"
 #include "ortak/yazici_ayari_yardimci.h"
+#include "settings/ekran/koyuluk_secici.h"
 
 #include <QLabel>
 #include <QSlider>

@@ -3,40 +3,41 @@
 // test prints, finishing), skipping steps, the settings page's way back in, the restore button,
 // and a final save that fails.
 #include "core/ayarlar.h"
-#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/tema.h"
-#include "shell/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
-#include "print/baski_servisi.h"
-#include "settings/ekran/koyuluk_secici.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/languages/komut_dili.h"
+#include "ortak/cups_kuyrugu.h"
+#include "ortak/ekran_yardimci.h"
+#include "print/baski_servisi.h"
 #include "print/test_etiketleri.h"
 #include "settings/ekran/ayarlar_ekrani.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
-#include "ortak/cups_kuyrugu.h"
 #include "settings/ekran/dil_koyuluk_blogu.h"
+#include "settings/ekran/koyuluk_secici.h"
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "settings/ekran/sihirbaz_ogeleri.h"
 #include "settings/ekran/sihirbaz_yazici_adimlari.h"
-#include "ortak/ekran_yardimci.h"
+#include "shell/ekran/ana_ekran.h"
+#include "shell/ekran/yan_menu.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QWheelEvent>
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QWheelEvent>
 
 namespace nuvelo::test {
 namespace {
 
 constexpr int baskiBeklemesiMs = 30000;
 
-#define UZUN_BEKLE(kosul) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(kosul); }, baskiBeklemesiMs)) << #kosul
+#define UZUN_BEKLE(kosul)                                                                                    \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(kosul); }, baskiBeklemesiMs)) << #kosul
 
 class KurulumSihirbaziTesti : public ::testing::Test
 {
@@ -63,7 +64,8 @@ protected:
     Ayarlar kayitli() const { return ayarlariOku(vt->veritabani()); }
     QString kayitliDeger(const QString& anahtar) const
     {
-        const auto satirlar = vt->veritabani().sorgula(QStringLiteral("SELECT deger FROM ayarlar WHERE anahtar = ?"), {anahtar});
+        const auto satirlar = vt->veritabani().sorgula(
+            QStringLiteral("SELECT deger FROM ayarlar WHERE anahtar = ?"), {anahtar});
         return satirlar.isEmpty() ? QString() : satirlar.front().deger(QStringLiteral("deger")).toString();
     }
     void resim(const QString& ad) const
@@ -82,7 +84,8 @@ protected:
     QStringList pdfDosyalari() const
     {
         QStringList l;
-        QDirIterator it(belgeler.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(belgeler.path(), {QStringLiteral("*.pdf")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
             l << it.next();
         return l;
@@ -197,7 +200,8 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
 
     etiket.testEtiketi()->click();
     UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::etiket));
-    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::etiket)->metin, QStringLiteral("Test etiketi gönderildi."));
+    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::etiket)->metin,
+              QStringLiteral("Test etiketi gönderildi."));
     resim(QStringLiteral("3-etiket"));
 
     // 4: the receipt printer is the PDF printer.
@@ -221,8 +225,9 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     const int etiketIsleri = yazici.kapananBaglanti();
     deneme.denemeDugmesi()->click();
     UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::deneme));
-    EXPECT_EQ(*s.durum().baskiSonucu(SihirbazBaskisi::deneme),
-              (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
+    EXPECT_EQ(
+        *s.durum().baskiSonucu(SihirbazBaskisi::deneme),
+        (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
     UZUN_BEKLE(yazici.kapananBaglanti() == etiketIsleri + 1);
     EXPECT_EQ(pdfDosyalari().size(), 2);
     EXPECT_TRUE(deneme.sonuc()->isVisible());
@@ -310,14 +315,16 @@ TEST_F(KurulumSihirbaziTesti, BitirmeKaydiBasarisizsaHataGorunurVeBitirYenidenCa
     KurulumSihirbaziEkrani* s = sihirbaz();
     for (int i = 0; i < 4; ++i)
         s->sonraYap()->click();
-    vt->veritabani().calistir("CREATE TRIGGER ayar_yasak BEFORE INSERT ON ayarlar BEGIN SELECT RAISE(ABORT, 'disk dolu'); END;");
+    vt->veritabani().calistir(
+        "CREATE TRIGGER ayar_yasak BEFORE INSERT ON ayarlar BEGIN SELECT RAISE(ABORT, 'disk dolu'); END;");
     s->devam()->click();
     EXPECT_TRUE(s->bitirmeGorunumunde());
     BEKLE_DOGRU(!s->bitirmeGorunumunde());
     EXPECT_EQ(sihirbaz(), s);
     EXPECT_EQ(s->gosterge()->text(), QStringLiteral("Adım 5 / 5"));
     ASSERT_TRUE(s->bitirmeHatasi()->isVisible());
-    EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (")))
+    EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(
+        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (")))
         << s->bitirmeHatasi()->text().toStdString();
     EXPECT_TRUE(s->bitirmeHatasi()->text().contains(QStringLiteral("disk dolu")));
     EXPECT_TRUE(s->devam()->isEnabled());
@@ -340,17 +347,18 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
         throw std::runtime_error("CUPS yanıt vermiyor");
         co_return std::vector<KuruluYazici>{};
     };
-    KurulumSihirbaziEkrani s(7,
-                             {.ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Eski Yazıcı")}),
-                              .sube = QString(),
-                              .islemler = std::move(islemler),
-                              .kaydet = [&kayit](Ayarlar) -> QCoro::Task<> {
-                                  ++kayit;
-                                  co_return;
-                              },
-                              .bitince = [] {},
-                              .geriYukle = [&geriYukleme] { ++geriYukleme; }},
-                             servis);
+    KurulumSihirbaziEkrani s(
+        7,
+        {.ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Eski Yazıcı")}),
+         .sube = QString(),
+         .islemler = std::move(islemler),
+         .kaydet = [&kayit](Ayarlar) -> QCoro::Task<> {
+             ++kayit;
+             co_return;
+         },
+         .bitince = [] {},
+         .geriYukle = [&geriYukleme] { ++geriYukleme; }},
+        servis);
     tema::uygula(&s);
     s.resize(900, 1000);
     s.show();
@@ -367,8 +375,8 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     // Scrolling the page over the size drop-down does not pick another size.
     QComboBox* boyut = s.etiketAdimi()->hazirAyar();
     const int once = boyut->currentIndex();
-    QWheelEvent tekerlek(QPointF(10, 10), boyut->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent tekerlek(QPointF(10, 10), boyut->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(boyut, &tekerlek);
     EXPECT_EQ(boyut->currentIndex(), once);
     EXPECT_EQ(kayit, 0);
@@ -386,7 +394,8 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     s.devam()->click();
     FisAdimi& fis = *s.fisAdimi();
     BEKLE_DOGRU(fis.secici()->hataKutusu()->isVisible());
-    EXPECT_EQ(fis.secici()->hataMetni()->text(), QStringLiteral("Yazıcılar listelenemedi: CUPS yanıt vermiyor"));
+    EXPECT_EQ(fis.secici()->hataMetni()->text(),
+              QStringLiteral("Yazıcılar listelenemedi: CUPS yanıt vermiyor"));
     EXPECT_EQ(fis.secici()->kutu()->placeholderText(), QStringLiteral("Eski Yazıcı (bulunamadı)"));
     EXPECT_EQ(fis.secici()->kutu()->currentIndex(), -1);
     EXPECT_TRUE(fis.testFisi()->isEnabled()) << "the stored name is not empty";

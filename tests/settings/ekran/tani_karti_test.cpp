@@ -1,8 +1,8 @@
 // The diagnostic card: its button only with a label printer, one print at a time, the result box
 // for every answer of the print, and a card closed during the print.
-#include "settings/ekran/tani_karti.h"
-#include "print/etiket_baski_hatasi.h"
 #include "ortak/yazici_ayari_yardimci.h"
+#include "print/etiket_baski_hatasi.h"
+#include "settings/ekran/tani_karti.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -53,8 +53,10 @@ TEST(TaniKarti, YaziciYokkenDugmeKapaliVeIpucuVar)
     EXPECT_TRUE(dugme(k)->isEnabled());
     EXPECT_FALSE(gorunur(k, "tani-ipucu"));
     EXPECT_EQ(dugme(k)->text(), QStringLiteral("Tanı etiketi bas"));
-    EXPECT_TRUE(k.findChild<QLabel*>(QStringLiteral("tani-aciklama"))->text().startsWith(
-        QStringLiteral("Yazıcının baskı kalitesini görmek için tek bir etiket basar.")));
+    EXPECT_TRUE(
+        k.findChild<QLabel*>(QStringLiteral("tani-aciklama"))
+            ->text()
+            .startsWith(QStringLiteral("Yazıcının baskı kalitesini görmek için tek bir etiket basar.")));
 }
 
 TEST(TaniKarti, HerCevabinSonucKutusu)
@@ -72,9 +74,13 @@ TEST(TaniKarti, HerCevabinSonucKutusu)
         {"yanlis", [](Ayarlar) { return hazirBaski(false); },
          QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."), false},
         {"baski hatasi",
-         [](Ayarlar) { return hataliBaski(std::make_exception_ptr(EtiketBaskiHatasi(QStringLiteral("Yazıcıya ulaşılamadı.")))); },
+         [](Ayarlar) {
+             return hataliBaski(
+                 std::make_exception_ptr(EtiketBaskiHatasi(QStringLiteral("Yazıcıya ulaşılamadı."))));
+         },
          QStringLiteral("Tanı etiketi gönderilemedi: Yazıcıya ulaşılamadı."), false},
-        {"baska hata", [](Ayarlar) { return hataliBaski(std::make_exception_ptr(std::runtime_error("disk dolu"))); },
+        {"baska hata",
+         [](Ayarlar) { return hataliBaski(std::make_exception_ptr(std::runtime_error("disk dolu"))); },
          QStringLiteral("Tanı etiketi gönderilemedi: disk dolu"), false},
     };
     for (const Durum& d : durumlar) {
@@ -94,7 +100,8 @@ TEST(TaniKarti, HerCevabinSonucKutusu)
         // Pale green for success, pale amber otherwise: look at the painted box.
         QFrame* kutu = k->findChild<QFrame*>(QStringLiteral("tani-sonuc"));
         const QColor zemin = kutu->grab().toImage().pixelColor(4, kutu->height() / 2);
-        EXPECT_EQ(zemin, d.basarili ? tema::acikBirincil : QColor(0xFD, 0xF3, 0xE1)) << zemin.name().toStdString();
+        EXPECT_EQ(zemin, d.basarili ? tema::acikBirincil : QColor(0xFD, 0xF3, 0xE1))
+            << zemin.name().toStdString();
         resimKaydet(p.get(), QStringLiteral("tani_karti_") + QString::fromLatin1(d.ad).replace(u' ', u'_'));
     }
 }

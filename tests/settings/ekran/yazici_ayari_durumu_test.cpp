@@ -31,10 +31,10 @@ Ayarlar ozelAyarlar()
     p.komutlaBas = false;
     p.varisGri = true;
     Ayarlar a = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Depo Yazıcısı"),
-                                              .etiketGenislikMm = 58.0,
-                                              .etiketYukseklikMm = 40.0,
-                                              .subeTelefon = QStringLiteral("0212 000 00 00"),
-                                              .etiketHazirAyari = QStringLiteral("ozel")});
+                                             .etiketGenislikMm = 58.0,
+                                             .etiketYukseklikMm = 40.0,
+                                             .subeTelefon = QStringLiteral("0212 000 00 00"),
+                                             .etiketHazirAyari = QStringLiteral("ozel")});
     return yaziciProfiliIle(a, p);
 }
 
@@ -159,7 +159,8 @@ TEST(SeciciAnahtarlari, ProfilVeOneriyleDegisir)
 
 TEST(KoyulukYuvarla, YarimlarSifirdanUzaga)
 {
-    const std::pair<double, int> durumlar[] = {{0.0, 0}, {49.49, 49}, {49.5, 50}, {50.5, 51}, {99.6, 100}, {-0.5, -1}};
+    const std::pair<double, int> durumlar[] = {{0.0, 0},   {49.49, 49}, {49.5, 50},
+                                               {50.5, 51}, {99.6, 100}, {-0.5, -1}};
     for (const auto& [deger, beklenen] : durumlar)
         EXPECT_EQ(koyulukYuvarla(deger), beklenen) << deger;
     EXPECT_EQ(koyulukHazirAyarlari[0].metin, QStringLiteral("Açık 35"));
@@ -187,16 +188,21 @@ TEST(TaniEtiketiGonder, HerSonucunMetni)
         TaniSonucu beklenen;
     };
     const Durum durumlar[] = {
-        {"gonderildi", [](Ayarlar) { return cevapla(true); },
+        {"gonderildi",
+         [](Ayarlar) { return cevapla(true); },
          {QStringLiteral("Tanı etiketi gönderildi. Çıktıyı aşağıdaki maddelere göre inceleyin."), true}},
-        {"gonderilemedi", [](Ayarlar) { return cevapla(false); },
-         {QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."), false}},
+        {"gonderilemedi",
+         [](Ayarlar) { return cevapla(false); },
+         {QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
+          false}},
         {"baski hatasi",
          [](Ayarlar) {
-             return firlat(std::make_exception_ptr(EtiketBaskiHatasi(QStringLiteral("Yazıcı bulunamadı: Depo"))));
+             return firlat(
+                 std::make_exception_ptr(EtiketBaskiHatasi(QStringLiteral("Yazıcı bulunamadı: Depo"))));
          },
          {QStringLiteral("Tanı etiketi gönderilemedi: Yazıcı bulunamadı: Depo"), false}},
-        {"baska hata", [](Ayarlar) { return firlat(std::make_exception_ptr(std::runtime_error("kuyruk kapalı"))); },
+        {"baska hata",
+         [](Ayarlar) { return firlat(std::make_exception_ptr(std::runtime_error("kuyruk kapalı"))); },
          {QStringLiteral("Tanı etiketi gönderilemedi: kuyruk kapalı"), false}},
         {"cagrida hata",
          [](Ayarlar) -> QCoro::Task<bool> { throw std::runtime_error("hemen düştü"); },

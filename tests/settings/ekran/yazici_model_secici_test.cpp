@@ -3,12 +3,12 @@
 // counts), the driver language hides what the driver decides, and settings handed in are shown
 // without a save.
 #include "core/ekran/mesaj.h"
+#include "labels/etiket_ayarlari.h"
+#include "ortak/yazici_ayari_yardimci.h"
 #include "settings/ekran/ayar_ogeleri.h"
 #include "settings/ekran/koyuluk_secici.h"
 #include "settings/ekran/tani_karti.h"
 #include "settings/ekran/yazici_model_secici.h"
-#include "labels/etiket_ayarlari.h"
-#include "ortak/yazici_ayari_yardimci.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,9 +33,9 @@ YaziciProfili zplProfili()
 Ayarlar ayarlar(const YaziciProfili& p, const QString& yazici = QStringLiteral("Depo Zebra"))
 {
     const Ayarlar a = varsayilanAyarlar().kopyala({.etiketYazici = yazici,
-                                                    .etiketGenislikMm = 104.0,
-                                                    .etiketYukseklikMm = 101.6,
-                                                    .etiketHazirAyari = QStringLiteral("zebra_104x101")});
+                                                   .etiketGenislikMm = 104.0,
+                                                   .etiketYukseklikMm = 101.6,
+                                                   .etiketHazirAyari = QStringLiteral("zebra_104x101")});
     return yaziciProfiliIle(a, p);
 }
 
@@ -95,16 +95,22 @@ TEST(YaziciModelSecici, HerDenetimTekKayitlaTekDegisiklik)
         YaziciProfiliDegisikligi beklenen;
     };
     const Durum durumlar[] = {
-        {"dil", zplProfili(),
+        {"dil",
+         zplProfili(),
          [](YaziciModelSecici& s) { sec(dilKutusu(&s), dilKutusu(&s)->findData(QStringLiteral("tspl"))); },
          {.dil = YaziciDili::tspl}},
-        {"surucu dili", zplProfili(),
+        {"surucu dili",
+         zplProfili(),
          [](YaziciModelSecici& s) { sec(dilKutusu(&s), dilKutusu(&s)->findData(QStringLiteral("surucu"))); },
          {.dil = YaziciDili::surucu}},
-        {"cozunurluk", zplProfili(),
-         [](YaziciModelSecici& s) { bul<SecimDizisi>(&s, QStringLiteral("etiket-dpi"))->segment(QStringLiteral("300"))->click(); },
+        {"cozunurluk",
+         zplProfili(),
+         [](YaziciModelSecici& s) {
+             bul<SecimDizisi>(&s, QStringLiteral("etiket-dpi"))->segment(QStringLiteral("300"))->click();
+         },
          {.dpi = 300}},
-        {"koyuluk", zplProfili(),
+        {"koyuluk",
+         zplProfili(),
          [](YaziciModelSecici& s) {
              QSlider* k = bul<QSlider>(&s, QStringLiteral("profil-koyuluk"));
              k->setSliderDown(true);
@@ -112,27 +118,38 @@ TEST(YaziciModelSecici, HerDenetimTekKayitlaTekDegisiklik)
              k->setSliderDown(false);
          },
          {.koyuluk = 64}},
-        {"kagit", zplProfili(),
+        {"kagit",
+         zplProfili(),
          [](YaziciModelSecici& s) {
              auto* k = bul<QComboBox>(&s, QStringLiteral("profil-kagit"));
              sec(k, k->findData(QStringLiteral("ribonlu")));
          },
          {.kagit = KagitTuru::ribonlu}},
-        {"hiz", zplProfili(),
-         [](YaziciModelSecici& s) { bul<SecimDizisi>(&s, QStringLiteral("profil-hiz"))->segment(QStringLiteral("hizli"))->click(); },
+        {"hiz",
+         zplProfili(),
+         [](YaziciModelSecici& s) {
+             bul<SecimDizisi>(&s, QStringLiteral("profil-hiz"))->segment(QStringLiteral("hizli"))->click();
+         },
          {.hiz = YaziciHizi::hizli}},
-        {"komutla bas", zplProfili(),
-         [](YaziciModelSecici& s) { bul<AnahtarSatiri>(&s, QStringLiteral("profil-komutla-bas"))->dugme()->click(); },
+        {"komutla bas",
+         zplProfili(),
+         [](YaziciModelSecici& s) {
+             bul<AnahtarSatiri>(&s, QStringLiteral("profil-komutla-bas"))->dugme()->click();
+         },
          {.komutlaBas = false}},
-        {"net resim", surucuProfili(),
-         [](YaziciModelSecici& s) { bul<AnahtarSatiri>(&s, QStringLiteral("profil-net-resim"))->dugme()->click(); },
+        {"net resim",
+         surucuProfili(),
+         [](YaziciModelSecici& s) {
+             bul<AnahtarSatiri>(&s, QStringLiteral("profil-net-resim"))->dugme()->click();
+         },
          {.surucudeNetResim = false}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         KayitDefteri defter;
         const Ayarlar once = ayarlar(d.baslangic);
-        auto* s = new YaziciModelSecici(once, defter.kaydetici(), basilmaz, sabitTanici(tahmin(TanimaDili::zpl, {})));
+        auto* s = new YaziciModelSecici(once, defter.kaydetici(), basilmaz,
+                                        sabitTanici(tahmin(TanimaDili::zpl, {})));
         auto p = pencereIcinde(s);
         d.yap(*s);
         ASSERT_EQ(defter.sayi(), 1u);
@@ -222,7 +239,8 @@ TEST(YaziciModelSecici, TanimaOnerisiVeUygulanmasi)
     EXPECT_EQ(dil->currentData().toString(), QStringLiteral("surucu"));
 
     EXPECT_TRUE(gorunur(s, QStringLiteral("profil-oneri")));
-    EXPECT_EQ(bul<QLabel>(s, QStringLiteral("profil-oneri-metni"))->text(), QStringLiteral("Öneri: ") + mesaj);
+    EXPECT_EQ(bul<QLabel>(s, QStringLiteral("profil-oneri-metni"))->text(),
+              QStringLiteral("Öneri: ") + mesaj);
     resimKaydet(p.get(), QStringLiteral("yazici_model_secici_oneri"));
 
     bul<QPushButton>(s, QStringLiteral("oneri-uygula"))->click();
@@ -318,7 +336,8 @@ TEST(YaziciModelSecici, VerilenAyarlarKaydetmedenGosterilir)
     EXPECT_EQ(bul<SecimDizisi>(s, QStringLiteral("etiket-dpi"))->secili(), QStringLiteral("300"));
     EXPECT_EQ(bul<QSlider>(s, QStringLiteral("profil-koyuluk"))->value(), 72);
     EXPECT_EQ(bul<QLabel>(s, QStringLiteral("koyulukBasligi"))->text(), QStringLiteral("Koyuluk: 72"));
-    EXPECT_EQ(bul<QComboBox>(s, QStringLiteral("profil-kagit"))->currentText(), QStringLiteral("Ribonlu (termal transfer)"));
+    EXPECT_EQ(bul<QComboBox>(s, QStringLiteral("profil-kagit"))->currentText(),
+              QStringLiteral("Ribonlu (termal transfer)"));
     EXPECT_EQ(bul<SecimDizisi>(s, QStringLiteral("profil-hiz"))->secili(), QStringLiteral("yavas"));
     EXPECT_FALSE(bul<AnahtarSatiri>(s, QStringLiteral("profil-komutla-bas"))->acik());
     EXPECT_EQ(s->taniKarti()->findChild<QPushButton*>(QStringLiteral("tani-etiketi-bas"))->isEnabled(), true);
@@ -341,8 +360,9 @@ TEST(YaziciModelSecici, SurucuDiliSurucununKararlariniGizler)
     for (const Durum& d : {Durum{"surucu", surucuProfili(), true}, Durum{"zpl", zplProfili(), false}}) {
         SCOPED_TRACE(d.ad);
         KayitDefteri defter;
-        auto* s = new YaziciModelSecici(ayarlar(d.profil), defter.kaydetici(), basilmaz,
-                                        sabitTanici(tahmin(TanimaDili::zpl, QStringLiteral("Zebra ailesi; ZPL önerilir."))));
+        auto* s = new YaziciModelSecici(
+            ayarlar(d.profil), defter.kaydetici(), basilmaz,
+            sabitTanici(tahmin(TanimaDili::zpl, QStringLiteral("Zebra ailesi; ZPL önerilir."))));
         auto p = pencereIcinde(s);
         auto* gelismis = bul<AcilirBolum>(s, QStringLiteral("profil-gelismis"));
         EXPECT_FALSE(gelismis->acik());
@@ -352,7 +372,8 @@ TEST(YaziciModelSecici, SurucuDiliSurucununKararlariniGizler)
         EXPECT_TRUE(gelismis->acik());
 
         EXPECT_EQ(gorunur(s, QStringLiteral("profil-surucu-notu")), d.surucu);
-        for (const char* ad : {"etiket-dpi", "profil-koyuluk", "profil-kagit", "profil-hiz", "profil-komutla-bas"})
+        for (const char* ad :
+             {"etiket-dpi", "profil-koyuluk", "profil-kagit", "profil-hiz", "profil-komutla-bas"})
             EXPECT_EQ(gorunur(s, QString::fromLatin1(ad)), !d.surucu) << ad;
         EXPECT_EQ(gorunur(s, QStringLiteral("profil-net-resim")), d.surucu);
         EXPECT_EQ(gorunur(s, QStringLiteral("profil-oneri")), d.surucu);
@@ -360,7 +381,6 @@ TEST(YaziciModelSecici, SurucuDiliSurucununKararlariniGizler)
         resimKaydet(p.get(), QStringLiteral("yazici_model_secici_") + QString::fromLatin1(d.ad));
     }
 }
-
 
 TEST(YaziciModelSecici, KendiTanimasiBiriktiriciyeSorar)
 {
@@ -374,7 +394,6 @@ TEST(YaziciModelSecici, KendiTanimasiBiriktiriciyeSorar)
     EXPECT_EQ(*s->tahmin(), yaziciTahminEt(ad, std::nullopt, std::nullopt));
     EXPECT_EQ(dilKutusu(s)->itemData(0).toString(), QStringLiteral("__oneri__"));
 }
-
 
 QCoro::Task<> kayitHatasi()
 {
@@ -399,7 +418,8 @@ TEST(YaziciModelSecici, KaydedilemeyenDegisiklikGosterilir)
     BEKLE_DOGRU(gosterilenMesaj(s));
     EXPECT_EQ(gosterilenMesaj(s)->findChild<QLabel*>(QStringLiteral("mesajMetni"))->text(),
               QStringLiteral("Kaydedilemedi: veritabanı kilitli"));
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("Yazıcı ayarı kaydedilemedi | hata: veritabanı kilitli")));
+    EXPECT_TRUE(
+        gunlukMetni().contains(QStringLiteral("Yazıcı ayarı kaydedilemedi | hata: veritabanı kilitli")));
 }
 
 } // namespace

@@ -5,18 +5,18 @@
 #include "backups/son_bulut_yedegi.h"
 #include "backups/yerel_yedek.h"
 #include "core/ekran/tema.h"
-#include "ortak/veritabani_yardimci.h"
+#include "labels/etiket_ayarlari.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "platform/duzenli_dosya.h"
 #include "print/baski_servisi.h"
+#include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/ayar_ogeleri.h"
-#include "labels/etiket_ayarlari.h"
 #include "settings/ekran/ayarlar_ekrani.h"
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
-#include "settings/ekran/yazici_karti.h"
-#include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/eksik_yazici_penceresi.h"
+#include "settings/ekran/yazici_karti.h"
 #include "settings/ekran/yedek_karti.h"
 #include "shipments/gonderi_deposu.h"
 
@@ -48,12 +48,14 @@ protected:
     {
         ekranOrtaminiHazirla();
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
-        GonderiDeposu(*vt).gonderiKaydet([] {
-            Gonderi g;
-            g.tarih = QDateTime(QDate(2025, 3, 7), QTime(14, 5));
-            g.gonderen.unvan = QStringLiteral("ÖZEL KARGO");
-            return g;
-        }(), std::nullopt);
+        GonderiDeposu(*vt).gonderiKaydet(
+            [] {
+                Gonderi g;
+                g.tarih = QDateTime(QDate(2025, 3, 7), QTime(14, 5));
+                g.gonderen.unvan = QStringLiteral("ÖZEL KARGO");
+                return g;
+            }(),
+            std::nullopt);
     }
 
     void TearDown() override { ekran.reset(); }
@@ -63,7 +65,8 @@ protected:
         nuvelo::ayarlariKaydet(vt->veritabani(), ayarlar);
         AyarlarEkraniIslemleri islemler;
         islemler.yazicilariListele = []() -> QCoro::Task<std::vector<KuruluYazici>> {
-            co_return std::vector<KuruluYazici>{{QStringLiteral("Zebra ZD220"), false}, {QStringLiteral("HP LaserJet"), true}};
+            co_return std::vector<KuruluYazici>{{QStringLiteral("Zebra ZD220"), false},
+                                                {QStringLiteral("HP LaserJet"), true}};
         };
         islemler.ayarlariYaz = [this](Ayarlar a) -> QCoro::Task<> {
             nuvelo::ayarlariKaydet(vt->veritabani(), a);
@@ -71,14 +74,21 @@ protected:
         };
         if (ofisKarti)
             baski = std::make_unique<BaskiServisi>(dizin.path());
-        ekran = std::make_unique<AyarlarEkrani>(AyarlarEkrani::Girdiler{
-            ayarlar, QStringLiteral("Merkez Şube: 2/B"), islemler, [this](const Ayarlar& a) { kabuk << a; },
-            dizin.path(), QStringLiteral("0850 000 00 00"), baski.get(), vt.get(),
-            [this](QWidget*) -> QCoro::Task<> {
-                ++geriYuklemeIstegi;
-                co_return;
-            },
-            {}, sonBulutYedegi});
+        ekran =
+            std::make_unique<AyarlarEkrani>(AyarlarEkrani::Girdiler{ayarlar,
+                                                                    QStringLiteral("Merkez Şube: 2/B"),
+                                                                    islemler,
+                                                                    [this](const Ayarlar& a) { kabuk << a; },
+                                                                    dizin.path(),
+                                                                    QStringLiteral("0850 000 00 00"),
+                                                                    baski.get(),
+                                                                    vt.get(),
+                                                                    [this](QWidget*) -> QCoro::Task<> {
+                                                                        ++geriYuklemeIstegi;
+                                                                        co_return;
+                                                                    },
+                                                                    {},
+                                                                    sonBulutYedegi});
         tema::uygula(ekran.get());
         ekran->resize(1100, 900);
         ekran->show();
@@ -99,7 +109,8 @@ protected:
 
 TEST_F(AyarKartlari, SayfaYeniKartlarlaCizilir)
 {
-    AyarlarEkrani& s = ac(varsayilanAyarlar().kopyala({.ekYedekKlasoru = QStringLiteral("/media/USB BELLEK")}), true);
+    AyarlarEkrani& s =
+        ac(varsayilanAyarlar().kopyala({.ekYedekKlasoru = QStringLiteral("/media/USB BELLEK")}), true);
     ASSERT_TRUE(s.yedekKarti());
     ASSERT_TRUE(s.ayarDosyasiKarti());
     ASSERT_TRUE(s.destekKarti()->geriYukleDugmesi());
@@ -107,7 +118,8 @@ TEST_F(AyarKartlari, SayfaYeniKartlarlaCizilir)
     EXPECT_EQ(s.destekKarti()->geriYukleDugmesi()->text(), QStringLiteral("Yedekten geri yükle"));
     s.destekKarti()->geriYukleDugmesi()->click();
     EXPECT_EQ(geriYuklemeIstegi, 1);
-    EXPECT_FALSE(s.destekKarti()->findChild<QLabel*>(QStringLiteral("son-bulut-yedegi"))) << "cloud backup is off";
+    EXPECT_FALSE(s.destekKarti()->findChild<QLabel*>(QStringLiteral("son-bulut-yedegi")))
+        << "cloud backup is off";
     EXPECT_EQ(s.yedekKarti()->ekSecDugmesi()->text(), QStringLiteral("Değiştir…"));
     EXPECT_TRUE(s.yedekKarti()->ekKaldirDugmesi()->isVisible());
     // Cards in the page's order: office, MASRAF, İRSALİYE, YEDEK, AYAR DOSYASI, printers, support.
@@ -130,11 +142,15 @@ TEST_F(AyarKartlari, YedekAlUzantiEkleyipKopyaYazar)
     const QString hedef = dizin.filePath(QStringLiteral("usb/Kopya"));
     YedekKarti kart(
         *vt, QStringLiteral("Merkez Şube: 2/B"), [&s] { return s.durum().ayarlar(); },
-        [](Ayarlar) -> QCoro::Task<> { co_return; }, [&](const QString& m) { mesajlar << Bildirim{m, 4000}; },
-        {.kayitYeriSec = [&](QString ad, std::optional<QString>) {
-             onerilen = ad;
-             return hazir(std::optional<QString>(hedef));
-         },
+        [](Ayarlar) -> QCoro::Task<> { co_return; },
+        [&](const QString& m) {
+            mesajlar << Bildirim{m, 4000};
+        },
+        {.kayitYeriSec =
+             [&](QString ad, std::optional<QString>) {
+                 onerilen = ad;
+                 return hazir(std::optional<QString>(hedef));
+             },
          .simdi = [] { return QDateTime(QDate(2025, 3, 14), QTime(9, 5)); }});
     QCoro::waitFor(kart.yedekAl());
     EXPECT_EQ(onerilen, QStringLiteral("Nuvelo_Yedek_Merkez_Şube_2_B_2025-03-14_0905.db"));
@@ -161,27 +177,33 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
     QList<QString> mesajlar;
     YedekKarti reddeden(
         *vt, {}, [&s] { return s.durum().ayarlar(); },
-        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); }, [&](const QString& m) { mesajlar << m; },
+        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); },
+        [&](const QString& m) { mesajlar << m; },
         {.klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(dosyaOlan)); }});
     QCoro::waitFor(reddeden.ekYedekKlasoruSec());
     ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_EQ(mesajlar[0], QStringLiteral("Bu klasöre yedek yazılamadı: Ek yedek klasörüne ulaşılamıyor: ") + dosyaOlan);
+    EXPECT_EQ(mesajlar[0],
+              QStringLiteral("Bu klasöre yedek yazılamadı: Ek yedek klasörüne ulaşılamıyor: ") + dosyaOlan);
     EXPECT_EQ(kayitli().ekYedekKlasoru, QString());
     mesajlar.clear();
 
     YedekKarti kabul(
         *vt, {}, [&s] { return s.durum().ayarlar(); },
-        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); }, [&](const QString& m) { mesajlar << m; },
+        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); },
+        [&](const QString& m) { mesajlar << m; },
         {.klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(usb.path())); }});
     QCoro::waitFor(kabul.ekYedekKlasoruSec());
     ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_EQ(mesajlar[0], QStringLiteral("Ek yedek klasörü ayarlandı. Program her gün buraya da yedek alacak."));
-    EXPECT_TRUE(QFileInfo::exists(usb.filePath(QStringLiteral("Nuvelo Yedekleri/")) + gunlukYedekAdi(QDate::currentDate())));
+    EXPECT_EQ(mesajlar[0],
+              QStringLiteral("Ek yedek klasörü ayarlandı. Program her gün buraya da yedek alacak."));
+    EXPECT_TRUE(QFileInfo::exists(usb.filePath(QStringLiteral("Nuvelo Yedekleri/")) +
+                                  gunlukYedekAdi(QDate::currentDate())));
     BEKLE_DOGRU(kayitli().ekYedekKlasoru == usb.path());
     EXPECT_EQ(kart.ekSecDugmesi()->text(), QStringLiteral("Değiştir…"));
-    EXPECT_EQ(kart.ekYazisi()->text(), QStringLiteral("Otomatik ek yedek: ") + usb.path()
-                                           + QStringLiteral("  (her gün, son 30 gün). Klasöre ulaşılamazsa (USB takılı "
-                                                            "değilse) o gün atlanır."));
+    EXPECT_EQ(kart.ekYazisi()->text(),
+              QStringLiteral("Otomatik ek yedek: ") + usb.path() +
+                  QStringLiteral("  (her gün, son 30 gün). Klasöre ulaşılamazsa (USB takılı "
+                                 "değilse) o gün atlanır."));
     ASSERT_TRUE(kart.ekKaldirDugmesi()->isVisible());
     kart.ekKaldirDugmesi()->click();
     BEKLE_DOGRU(kayitli().ekYedekKlasoru.isEmpty());
@@ -193,10 +215,12 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
 
 TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
 {
-    const Ayarlar ilk = yaziciProfiliIle(
-        varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220"),
-                                     .fisKopya = 2, .fisAltNotu = QStringLiteral("Özel not")}),
-        YaziciProfili{}.kopyala({.dil = YaziciDili::zpl}));
+    const Ayarlar ilk =
+        yaziciProfiliIle(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("HP LaserJet"),
+                                                      .etiketYazici = QStringLiteral("Zebra ZD220"),
+                                                      .fisKopya = 2,
+                                                      .fisAltNotu = QStringLiteral("Özel not")}),
+                         YaziciProfili{}.kopyala({.dil = YaziciDili::zpl}));
     AyarlarEkrani& s = ac(ilk);
     QList<Bildirim> mesajlar;
     std::optional<QString> kayitYeri;
@@ -204,14 +228,19 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     QStringList sorulan;
     std::optional<QString> cevap;
     AyarDosyasiKarti kart(
-        s.durum(), [&](const QString& m, int sure) { mesajlar << Bildirim{m, sure}; }, [] {},
+        s.durum(),
+        [&](const QString& m, int sure) {
+            mesajlar << Bildirim{m, sure};
+        },
+        [] {},
         {.kayitYeriSec = [&](QString) { return hazir(kayitYeri); },
          .dosyaSec = [&]() { return hazir(acilacak); },
-         .eksikYaziciSor = [&](QWidget*, QString tur, QString ad, std::vector<YaziciAdayi> adaylar, QString simdiki) {
-             sorulan << tur + QLatin1Char('|') + ad + QLatin1Char('|') + simdiki + QLatin1Char('|')
-                            + QString::number(adaylar.size());
-             return hazir(cevap);
-         }});
+         .eksikYaziciSor =
+             [&](QWidget*, QString tur, QString ad, std::vector<YaziciAdayi> adaylar, QString simdiki) {
+                 sorulan << tur + QLatin1Char('|') + ad + QLatin1Char('|') + simdiki + QLatin1Char('|') +
+                                QString::number(adaylar.size());
+                 return hazir(cevap);
+             }});
 
     // Export: the extension is added once; capitals count as the extension.
     kayitYeri = dizin.filePath(QStringLiteral("ofis"));
@@ -246,8 +275,9 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     // "Seçmeden devam et": no label printer; the receipt printer matched in lower case.
     cevap = QString();
     QCoro::waitFor(kart.ayarDosyasiIceAktar());
-    EXPECT_EQ(mesajlar.last().metin, QStringLiteral("Ayarlar içe aktarıldı:\n• Etiket yazıcısı: seçilmedi\n• Yazıcı "
-                                                    "çözünürlüğü: 300 dpi\n• Fiş kopyası: 3"));
+    EXPECT_EQ(mesajlar.last().metin,
+              QStringLiteral("Ayarlar içe aktarıldı:\n• Etiket yazıcısı: seçilmedi\n• Yazıcı "
+                             "çözünürlüğü: 300 dpi\n• Fiş kopyası: 3"));
     const Ayarlar yeni = kayitli();
     EXPECT_EQ(yeni.etiketYazici, QString());
     EXPECT_EQ(yeni.fisYazici, QStringLiteral("HP LaserJet"));
@@ -258,7 +288,8 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     dosyaYaz(baska, R"({"tur":"nuvelo-ayar","surum":2,"fisKopya":2.5})");
     QCoro::waitFor(kart.ayarDosyasiIceAktar());
     EXPECT_EQ(mesajlar.last().metin,
-              QStringLiteral("Ayar dosyasındaki \"fisKopya\" değeri hatalı (tam sayı olmalı). Dosya bozuk olabilir."));
+              QStringLiteral(
+                  "Ayar dosyasındaki \"fisKopya\" değeri hatalı (tam sayı olmalı). Dosya bozuk olabilir."));
     EXPECT_EQ(kayitli(), yeni);
     EXPECT_FALSE(kart.dosyaMesgul());
 }
@@ -273,8 +304,14 @@ TEST_F(AyarKartlari, AdlandirilmisKanalAyarDosyasiOlarakOkunmaz)
     ASSERT_EQ(::mkfifo(QFile::encodeName(kanal).constData(), 0600), 0);
     QList<Bildirim> mesajlar;
     AyarDosyasiKarti kart(
-        s.durum(), [&](const QString& m, int sure) { mesajlar << Bildirim{m, sure}; }, [] {},
-        {.kayitYeriSec = {}, .dosyaSec = [&] { return hazir(std::optional<QString>(kanal)); }, .eksikYaziciSor = {}});
+        s.durum(),
+        [&](const QString& m, int sure) {
+            mesajlar << Bildirim{m, sure};
+        },
+        [] {},
+        {.kayitYeriSec = {},
+         .dosyaSec = [&] { return hazir(std::optional<QString>(kanal)); },
+         .eksikYaziciSor = {}});
     QCoro::waitFor(kart.ayarDosyasiIceAktar());
     ASSERT_FALSE(mesajlar.isEmpty());
     EXPECT_EQ(mesajlar.last().metin, duzenliDosyaDegilMesaji);
@@ -307,14 +344,17 @@ TEST(EksikYaziciPenceresiTesti, SeceneklerVeDugmeler)
     ekranOrtaminiHazirla();
     const std::vector<YaziciAdayi> adaylar =
         yaziciAdaylari({{QStringLiteral("Zebra ZD220"), false}, {QStringLiteral("HP LaserJet"), true}});
-    EksikYaziciPenceresi p(QStringLiteral("etiket"), QStringLiteral("Zebra GK420d"), adaylar, QStringLiteral("Zebra ZD220"));
+    EksikYaziciPenceresi p(QStringLiteral("etiket"), QStringLiteral("Zebra GK420d"), adaylar,
+                           QStringLiteral("Zebra ZD220"));
     tema::uygula(&p);
     p.show();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Yazıcı bulunamadı"));
     EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("eksik-yazici-metni"))->text(),
-              QStringLiteral("Dosyadaki 'Zebra GK420d' etiket yazıcısı bu bilgisayarda yok. Hangi yazıcı kullanılsın?"));
+              QStringLiteral(
+                  "Dosyadaki 'Zebra GK420d' etiket yazıcısı bu bilgisayarda yok. Hangi yazıcı kullanılsın?"));
     ASSERT_TRUE(p.secenek(QStringLiteral("__pdf__")));
-    EXPECT_EQ(p.secenek(QStringLiteral("__pdf__"))->text(), QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)"));
+    EXPECT_EQ(p.secenek(QStringLiteral("__pdf__"))->text(),
+              QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)"));
     EXPECT_EQ(p.secenek(QStringLiteral("HP LaserJet"))->text(), QStringLiteral("HP LaserJet  (varsayılan)"));
     EXPECT_TRUE(p.secenek(QStringLiteral("Zebra ZD220"))->isChecked());
     EXPECT_TRUE(p.tamamDugmesi()->isEnabled());
@@ -341,15 +381,18 @@ TEST_F(AyarKartlari, DestekKartiSonBulutYuklemesiniDosyadanOkur)
     const QDateTime bugun = QDateTime::currentDateTime().addSecs(-60);
     sonYedekZamaniniYaz(dizin.path(), bugun);
     dosyaYaz(dizin.filePath(QStringLiteral("kurulum.ini")),
-             "[kurulum]\nbulut_yedek=1\nbulut_adresi=https://127.0.0.1:9\nbulut_anahtari=A\nbulut_makine_kodu=M\n");
-    const BulutYedekServisi servis = BulutYedekServisi::kurulumdan(dizin.path(), KurulumDegerleri::oku(dizin.path()));
+             "[kurulum]\nbulut_yedek=1\nbulut_adresi=https://"
+             "127.0.0.1:9\nbulut_anahtari=A\nbulut_makine_kodu=M\n");
+    const BulutYedekServisi servis =
+        BulutYedekServisi::kurulumdan(dizin.path(), KurulumDegerleri::oku(dizin.path()));
     sonBulutYedegi = [servis] { return servis.sonYedekZamani(); };
     AyarlarEkrani& s = ac();
     QLabel* satir = s.destekKarti()->findChild<QLabel*>(QStringLiteral("son-bulut-yedegi"));
     ASSERT_TRUE(satir);
     BEKLE_DOGRU(satir->text() != QStringLiteral("…"));
     EXPECT_EQ(satir->text(), sonBulutYedegiMetni(bugun, QDateTime::currentDateTime()));
-    EXPECT_TRUE(satir->text().startsWith(QStringLiteral("bugün ")) || satir->text().startsWith(QStringLiteral("dün ")));
+    EXPECT_TRUE(satir->text().startsWith(QStringLiteral("bugün ")) ||
+                satir->text().startsWith(QStringLiteral("dün ")));
     QTest::qWait(20);
     EXPECT_TRUE(s.destekKarti()->grab().save(ciktiDizini() + QStringLiteral("/destek-karti-bulut.png")));
 }
@@ -370,11 +413,13 @@ TEST(DestekKartiBulutSatiri, YalnizBulutYedegiAcikkenGorunur)
     ASSERT_TRUE(satir);
     BEKLE_DOGRU(satir->text() != QStringLiteral("…"));
     EXPECT_EQ(satir->text(), QStringLiteral("dün ") + dun.toString(QStringLiteral("HH:mm")));
-    EXPECT_EQ(acik.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(), QStringLiteral("0850 000 00 00"));
+    EXPECT_EQ(acik.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(),
+              QStringLiteral("0850 000 00 00"));
     ASSERT_TRUE(acik.geriYukleDugmesi());
 
     // Without a data folder neither button can be used.
-    DestekBilgileriKarti klasorsuz(std::nullopt, {}, {}, {}, nullptr, {.geriYukle = []() -> QCoro::Task<> { co_return; }});
+    DestekBilgileriKarti klasorsuz(std::nullopt, {}, {}, {}, nullptr,
+                                   {.geriYukle = []() -> QCoro::Task<> { co_return; }});
     EXPECT_FALSE(klasorsuz.geriYukleDugmesi()->isEnabled());
 }
 

@@ -1,13 +1,13 @@
 // Start-up sequence end to end on the offscreen platform: the home shell on a fresh data folder,
 // installation values, and the start-up error screen for each failing step.
 #include "core/aktif_baski.h"
+#include "ortak/ekran_yardimci.h"
+#include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 #include "shell/ekran/acilis_hatasi_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/uygulama.h"
 #include "shell/ekran/yan_menu.h"
 #include "shell/ekran/yukleme_ekrani.h"
-#include "settings/ekran/kurulum_sihirbazi_ekrani.h"
-#include "ortak/ekran_yardimci.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,7 +33,10 @@ protected:
         return kok;
     }
 
-    static AcilisHatasiEkrani* hataEkrani(Uygulama& k) { return qobject_cast<AcilisHatasiEkrani*>(k.ekran()); }
+    static AcilisHatasiEkrani* hataEkrani(Uygulama& k)
+    {
+        return qobject_cast<AcilisHatasiEkrani*>(k.ekran());
+    }
     static AnaEkran* anaEkran(Uygulama& k) { return qobject_cast<AnaEkran*>(k.ekran()); }
 
     QTemporaryDir dizin;
@@ -47,7 +50,8 @@ TEST_F(Acilis, BosVeriKlasorundeKurulumSihirbaziVerilmemisDegerlerle)
     BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->sihirbaz() && anaEkran(*kok)->sihirbaz()->isVisible());
     EXPECT_FALSE(anaEkran(*kok)->menu()->isVisible());
     EXPECT_TRUE(QFile::exists(dizin.filePath(QStringLiteral("nuvelo.db"))));
-    EXPECT_EQ(kok->durum().veritabaniYolu(), QDir::toNativeSeparators(dizin.filePath(QStringLiteral("nuvelo.db"))));
+    EXPECT_EQ(kok->durum().veritabaniYolu(),
+              QDir::toNativeSeparators(dizin.filePath(QStringLiteral("nuvelo.db"))));
     EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text().toStdString(), "—");
     EXPECT_FALSE(bulutYedekAcik());
     EXPECT_TRUE(kok->durum().kurulum().destekTelefonu.isEmpty());
@@ -90,15 +94,17 @@ TEST_F(Acilis, YuklemeEkraniAdimMetniniVeDestekSatiriniGosterir)
     UygulamaSecenekleri s;
     s.adimBeklemesi = std::chrono::milliseconds(300);
     auto kok = baslat(std::move(s));
-    BEKLE_DOGRU(qobject_cast<YuklemeEkrani*>(kok->ekran())
-                && qobject_cast<YuklemeEkrani*>(kok->ekran())->adimMetni() == QStringLiteral("Veritabanı açılıyor…"));
+    BEKLE_DOGRU(qobject_cast<YuklemeEkrani*>(kok->ekran()) &&
+                qobject_cast<YuklemeEkrani*>(kok->ekran())->adimMetni() ==
+                    QStringLiteral("Veritabanı açılıyor…"));
     auto* uretici = kok->ekran()->findChild<QLabel*>(QStringLiteral("ureticiSatiri"));
     ASSERT_TRUE(uretici);
     EXPECT_TRUE(uretici->accessibleName().endsWith(QStringLiteral("  ·  Destek: 0850 111 22 33")));
     BEKLE_DOGRU(anaEkran(*kok));
 }
 
-struct HataDurumu {
+struct HataDurumu
+{
     const char* ad;
     std::function<void(const QString& dizin, UygulamaSecenekleri&)> hazirla;
     QString adim;
@@ -136,10 +142,13 @@ TEST_F(Acilis, BasarisizAdimHataEkraniniVeGunlukSatiriniVerir)
         auto kok = baslat(s);
         BEKLE_DOGRU(hataEkrani(*kok));
         const QString metin = hataEkrani(*kok)->hataMetni();
-        EXPECT_TRUE(metin.startsWith(QStringLiteral("[") + h.adim + QStringLiteral("] "))) << metin.toStdString();
-        const QString yol = QDir::toNativeSeparators(QDir(s.veriKlasoru).filePath(QStringLiteral("nuvelo.db")));
+        EXPECT_TRUE(metin.startsWith(QStringLiteral("[") + h.adim + QStringLiteral("] ")))
+            << metin.toStdString();
+        const QString yol =
+            QDir::toNativeSeparators(QDir(s.veriKlasoru).filePath(QStringLiteral("nuvelo.db")));
         EXPECT_TRUE(metin.endsWith(QStringLiteral("\n\nVeritabanı yolu: ") + yol)) << metin.toStdString();
-        EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[HATA] [genel] Açılış hatası (") + h.adim + QStringLiteral(")")));
+        EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[HATA] [genel] Açılış hatası (") + h.adim +
+                                           QStringLiteral(")")));
         // The error screen is final: nothing replaces it later.
         QTest::qWait(50);
         EXPECT_TRUE(hataEkrani(*kok));

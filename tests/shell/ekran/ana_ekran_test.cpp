@@ -1,17 +1,17 @@
 // The home shell: menu entries and badge, page switch, the design-page guard, settings taken
 // back from pages, and a settings table that cannot be read.
 #include "core/ayarlar.h"
-#include "shell/ekran/ana_ekran.h"
 #include "core/ekran/mesaj.h"
-#include "shell/ekran/yan_menu.h"
 #include "core/veritabani_servisi.h"
-#include "print/baski_servisi.h"
-#include "ortak/ekran_yardimci.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "ortak/ekran_yardimci.h"
+#include "print/baski_servisi.h"
+#include "shell/ekran/ana_ekran.h"
+#include "shell/ekran/yan_menu.h"
 
-#include <QCoro/QCoroTask>
 #include <QApplication>
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QTest>
 
@@ -30,7 +30,10 @@ protected:
         katalog.emplace(yaziTipleriniYukle());
     }
 
-    void ayarYaz(const QString& anahtar, const QString& deger) { nuvelo::ayarYaz(vt->veritabani(), anahtar, deger); }
+    void ayarYaz(const QString& anahtar, const QString& deger)
+    {
+        nuvelo::ayarYaz(vt->veritabani(), anahtar, deger);
+    }
 
     AnaEkran& ac(int genislik = 1360)
     {
@@ -52,13 +55,14 @@ protected:
     // A delivery list opened `gunOnce` days ago, cut or not.
     void listeEkle(int gunOnce, bool kesilmis)
     {
-        const TeslimListesi l = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("Liste %1").arg(gunOnce));
+        const TeslimListesi l =
+            TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("Liste %1").arg(gunOnce));
         const QDateTime acilis = QDateTime::currentDateTime().addDays(-gunOnce);
-        vt->veritabani().calistir(QStringLiteral("UPDATE teslim_listeleri SET acilis = ?, kesilis = ? WHERE id = ?"),
-                                  {acilis.toString(Qt::ISODateWithMs),
-                                   kesilmis ? QVariant(QDateTime::currentDateTime().toString(Qt::ISODateWithMs))
-                                            : QVariant(),
-                                   l.id});
+        vt->veritabani().calistir(
+            QStringLiteral("UPDATE teslim_listeleri SET acilis = ?, kesilis = ? WHERE id = ?"),
+            {acilis.toString(Qt::ISODateWithMs),
+             kesilmis ? QVariant(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)) : QVariant(),
+             l.id});
     }
 
     QTemporaryDir dizin;
@@ -71,8 +75,9 @@ protected:
 TEST_F(AnaEkranTesti, MenuIrsaliyelerYalnizcaListelerAcikkenGorunur)
 {
     ac();
-    const QStringList yedi{QStringLiteral("Yeni Gönderi"), QStringLiteral("Gönderi Kayıtları"), QStringLiteral("Kişiler"),
-                           QStringLiteral("Analiz"), QStringLiteral("Gün Sonu Raporu"), QStringLiteral("Tasarım"),
+    const QStringList yedi{QStringLiteral("Yeni Gönderi"),    QStringLiteral("Gönderi Kayıtları"),
+                           QStringLiteral("Kişiler"),         QStringLiteral("Analiz"),
+                           QStringLiteral("Gün Sonu Raporu"), QStringLiteral("Tasarım"),
                            QStringLiteral("Ayarlar")};
     EXPECT_EQ(menuBasliklari(), yedi);
     EXPECT_EQ(ekran->durum().seciliSayfa(), QStringLiteral("Yeni Gönderi"));
@@ -87,10 +92,10 @@ TEST_F(AnaEkranTesti, MenuIrsaliyelerYalnizcaListelerAcikkenGorunur)
 TEST_F(AnaEkranTesti, RozetYalnizcaOncekiGunlerdenAcikKalanListeleriSayar)
 {
     ayarYaz(QStringLiteral("teslim_listesi"), QStringLiteral("1"));
-    listeEkle(1, false);  // yesterday, open: counts
-    listeEkle(3, false);  // three days ago, open: counts
-    listeEkle(0, false);  // today: never counts
-    listeEkle(2, true);   // cut: never counts
+    listeEkle(1, false); // yesterday, open: counts
+    listeEkle(3, false); // three days ago, open: counts
+    listeEkle(0, false); // today: never counts
+    listeEkle(2, true);  // cut: never counts
     ac();
     const QString rozetAdi = QStringLiteral("menu-rozet-İrsaliyeler");
     BEKLE_DOGRU(ekran->findChild<QLabel*>(rozetAdi));
@@ -138,7 +143,8 @@ TEST_F(AnaEkranTesti, MenuGirdisiSayfayiDegistirirSeciliGirdiTiklamayiYokSayar)
     ekran->menu()->girdi(QStringLiteral("Kişiler"))->click();
     BEKLE_DOGRU(ekran->durum().seciliSayfa() == QStringLiteral("Kişiler"));
     BEKLE_DOGRU(ekran->sayfa() && ekran->sayfa() != ilkSayfa);
-    EXPECT_EQ(ekran->sayfa()->findChild<QLabel*>(QStringLiteral("sayfaBasligiMetni"))->text(), QStringLiteral("Kişiler"));
+    EXPECT_EQ(ekran->sayfa()->findChild<QLabel*>(QStringLiteral("sayfaBasligiMetni"))->text(),
+              QStringLiteral("Kişiler"));
     EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Kişiler"))->secili());
     EXPECT_FALSE(ekran->menu()->girdi(QStringLiteral("Yeni Gönderi"))->secili());
 
@@ -200,7 +206,8 @@ TEST_F(AnaEkranTesti, KorumaHatasiSayfayiDegistirmezVeGunlugeYazilir)
 
 TEST_F(AnaEkranTesti, DarPenceredeMenuKompakt)
 {
-    struct Durum {
+    struct Durum
+    {
         int genislik;
         bool kompakt;
         int menuGenisligi;
@@ -224,7 +231,8 @@ TEST_F(AnaEkranTesti, DarPenceredeMenuKompakt)
 // from there, 24 on top; a wide window centres a page of at most 1240 px.
 TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
 {
-    struct Durum {
+    struct Durum
+    {
         int genislik;
         int sol; // from the menu's right edge
     };
@@ -233,9 +241,11 @@ TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
     QCoro::waitFor(ekran->durum().sayfaSec(QStringLiteral("Gönderi Kayıtları")));
     // Only the records page is left in the page area.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : ekran->findChild<QWidget*>(QStringLiteral("sayfaAlani"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : ekran->findChild<QWidget*>(QStringLiteral("sayfaAlani"))
+                          ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(w == ekran->sayfa() || !w->isVisible()) << w->objectName().toStdString();
-    for (const Durum& d : {Durum{1400, 32}, Durum{1000, 20}, Durum{1099, 20}, Durum{1100, 32}, Durum{1920, 32}}) {
+    for (const Durum& d :
+         {Durum{1400, 32}, Durum{1000, 20}, Durum{1099, 20}, Durum{1100, 32}, Durum{1920, 32}}) {
         SCOPED_TRACE(d.genislik);
         ekran->resize(d.genislik, 800);
         BEKLE_DOGRU(ekran->menu()->kompakt() == (d.genislik < AnaEkran::kompaktSiniri));
@@ -265,7 +275,8 @@ TEST_F(AnaEkranTesti, AyarlarKaydedilinceAlinirYazilamayincaDegismez)
     EXPECT_TRUE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
 
     // A write that fails reaches the caller and leaves the shell's settings as they were.
-    vt->veritabani().calistir("CREATE TRIGGER ayar_yasak BEFORE INSERT ON ayarlar BEGIN SELECT RAISE(ABORT, 'salt okunur'); END;");
+    vt->veritabani().calistir(
+        "CREATE TRIGGER ayar_yasak BEFORE INSERT ON ayarlar BEGIN SELECT RAISE(ABORT, 'salt okunur'); END;");
     const Ayarlar reddedilen = yeni.kopyala({.duzenleyen = QStringLiteral("MEHMET")});
     EXPECT_TRUE(hataTuruMu<std::exception>(hatasiniBekle(d.ayarlariKaydet(reddedilen))));
     EXPECT_EQ(d.ayarlar(), yeni);
@@ -283,7 +294,8 @@ TEST_F(AnaEkranTesti, OkunamayanAyarlarUzerineVarsayilanYazilmaz)
     EXPECT_TRUE(d.ayarlar().kurulumTamam);
     EXPECT_FALSE(d.kurulumGerekli());
     BEKLE_DOGRU(gosterilenMesaj(&e));
-    EXPECT_TRUE(gosterilenMesaj(&e)->findChild<QLabel*>()->text().startsWith(QStringLiteral("Kayıtlı ayarlar okunamadı")));
+    EXPECT_TRUE(gosterilenMesaj(&e)->findChild<QLabel*>()->text().startsWith(
+        QStringLiteral("Kayıtlı ayarlar okunamadı")));
     e.grab().save(ciktiDizini() + QStringLiteral("/ayarlar-okunamadi.png"));
     EXPECT_TRUE(hataTuruMu<AyarlarOkunamadiHatasi>(hatasiniBekle(d.ayarlariKaydet(d.ayarlar()))));
 

@@ -33,7 +33,8 @@ const QString sunucu = QStringLiteral("<h1 style=\"color:red;font-size:26pt\">YE
 // How Qt draws the label: as markup when its format says rich, or says auto and the text looks rich.
 bool zenginCizilir(const QLabel* l)
 {
-    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    return l->textFormat() == Qt::RichText ||
+           (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
 // Every label under `kok` that holds one of the hostile texts shows it whole and plain; answers how
@@ -105,14 +106,16 @@ TEST_F(DuzMetinTest, AnalizAdKartiAdlariYazildigiGibiGosterir)
 TEST_F(DuzMetinTest, GuncellemeBandiSunucununSurumMetniniDuzGosterir)
 {
     GuncellemeIslemleri islemler;
-    islemler.surumDosyasiniGetir = [](QUrl, std::chrono::milliseconds) -> QCoro::Task<std::optional<QString>> {
+    islemler.surumDosyasiniGetir = [](QUrl,
+                                      std::chrono::milliseconds) -> QCoro::Task<std::optional<QString>> {
         QJsonObject bildirim{{QStringLiteral("surum"), QStringLiteral("9.9.9-") + sunucu},
                              {QStringLiteral("indirme"), QStringLiteral("https://guncelleme.ornek/k.exe")},
                              {QStringLiteral("sha256"), QString(64, u'a')}};
         co_return QString::fromUtf8(QJsonDocument(bildirim).toJson());
     };
-    GuncellemeServisi servis(QUrl(QStringLiteral("https://guncelleme.ornek/surum.json")), [] { return false; },
-                             std::move(islemler));
+    GuncellemeServisi servis(
+        QUrl(QStringLiteral("https://guncelleme.ornek/surum.json")), [] { return false; },
+        std::move(islemler));
     QWidget kap;
     tema::uygula(&kap);
     auto* duzen = new QVBoxLayout(&kap);

@@ -2,14 +2,14 @@
 // copy taken before the restore; the cloud credentials' file and the temporary leftovers of an
 // update download.
 #include "backups/yedek_servisi.h"
+#include "ortak/bekle.h"
+#include "ortak/ekran_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "shell/ekran/acilis_hatasi_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/uygulama.h"
 #include "shipments/gonderi_deposu.h"
 #include "update/guncelleme_islemleri.h"
-#include "ortak/bekle.h"
-#include "ortak/ekran_yardimci.h"
-#include "ortak/veritabani_yardimci.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -24,7 +24,8 @@ QStringList gonderenler(const QString& yol)
 {
     sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
     QStringList adlar;
-    for (const sqlite::Satir& s : b.sorgula(QStringLiteral("SELECT gonderen_unvan FROM gonderiler ORDER BY id")))
+    for (const sqlite::Satir& s :
+         b.sorgula(QStringLiteral("SELECT gonderen_unvan FROM gonderiler ORDER BY id")))
         adlar << s.deger(QStringLiteral("gonderen_unvan")).toString();
     return adlar;
 }
@@ -46,7 +47,10 @@ protected:
         return kok;
     }
 
-    static AcilisHatasiEkrani* hataEkrani(Uygulama& k) { return qobject_cast<AcilisHatasiEkrani*>(k.ekran()); }
+    static AcilisHatasiEkrani* hataEkrani(Uygulama& k)
+    {
+        return qobject_cast<AcilisHatasiEkrani*>(k.ekran());
+    }
 
     QTemporaryDir dizin;
     QString vtYolu = dizin.filePath(QStringLiteral("nuvelo.db"));
@@ -134,8 +138,10 @@ TEST_F(GeriYuklemeOncesi, BulutKimligiTutanKurulumDosyasiKullaniciyaDaraltilir)
 // it once it has been idle an hour, and leaves one that is being written.
 TEST_F(GeriYuklemeOncesi, KalanGuncellemeKlasoruSilinirYenisineDokunulmaz)
 {
-    QTemporaryDir eski(QDir(QDir::tempPath()).filePath(guncellemeKlasoruOneki + QStringLiteral("eskiXXXXXX")));
-    QTemporaryDir yeni(QDir(QDir::tempPath()).filePath(guncellemeKlasoruOneki + QStringLiteral("yeniXXXXXX")));
+    QTemporaryDir eski(
+        QDir(QDir::tempPath()).filePath(guncellemeKlasoruOneki + QStringLiteral("eskiXXXXXX")));
+    QTemporaryDir yeni(
+        QDir(QDir::tempPath()).filePath(guncellemeKlasoruOneki + QStringLiteral("yeniXXXXXX")));
     dosyaYaz(eski.filePath(QStringLiteral("NuveloKurulum-2.0.0.exe")), QByteArray(1024, 'x'));
     dosyaYaz(yeni.filePath(QStringLiteral("NuveloKurulum-2.0.0.exe")), QByteArray(1024, 'x'));
     const qint64 ikiSaatOnce = QDateTime::currentSecsSinceEpoch() - 7200;

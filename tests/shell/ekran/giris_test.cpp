@@ -1,7 +1,7 @@
 // The library entry and the process-wide error hooks.
-#include "shell/ekran/uygulama.h"
 #include "core/hata_kancalari.h"
 #include "ortak/ekran_yardimci.h"
+#include "shell/ekran/uygulama.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -35,7 +35,8 @@ TEST(Giris, KancalarGunlugeYazarVeOncekiIsleyiciyiCagirir)
     EXPECT_FALSE(gunlukMetni().contains(QStringLiteral("Arayüz hatası: yalnızca uyarı")));
 
     EXPECT_TRUE(yakalanmayanHataYakala(QStringLiteral("beklenmeyen durum"), {}));
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: beklenmeyen durum")));
+    EXPECT_TRUE(
+        gunlukMetni().contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: beklenmeyen durum")));
     qInstallMessageHandler(nullptr);
 }
 

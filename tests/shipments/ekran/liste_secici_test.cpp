@@ -1,10 +1,10 @@
 // The delivery-list choice: entries of open lists, a list cut elsewhere, creating a list inline.
-#include "core/iso_tarih.h"
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/test_yardimci.h"
 #include "core/ekran/mesaj.h"
-#include "shipments/ekran/liste_secici.h"
+#include "core/iso_tarih.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/ekran/liste_secici.h"
 #include "shipments/gonderi_deposu.h"
 
 #include <QComboBox>
@@ -75,12 +75,12 @@ TEST_F(ListeSeciciTest, DunAcilanListeUyariVeTarihleBugunkuSaatleGorunur)
     GonderiDeposu(*vt).gonderiKaydet(g, yeni.id);
 
     kur(yeni.id);
-    EXPECT_EQ(metinler(),
-              (QStringList{u"— Listesiz —"_qs, u"⚠ ANKARA · 0 gönderi · "_qs + dun.toString(u"dd.MM HH:mm"_qs),
-                           u"KONYA · 2 gönderi · "_qs + yeni.acilis.toString(u"HH:mm"_qs), u"+ Yeni liste…"_qs}));
+    EXPECT_EQ(
+        metinler(),
+        (QStringList{u"— Listesiz —"_qs, u"⚠ ANKARA · 0 gönderi · "_qs + dun.toString(u"dd.MM HH:mm"_qs),
+                     u"KONYA · 2 gönderi · "_qs + yeni.acilis.toString(u"HH:mm"_qs), u"+ Yeni liste…"_qs}));
     EXPECT_EQ(secici->acilirListe()->currentIndex(), 2);
-    EXPECT_EQ(secici->acilirListe()->objectName(),
-              u"liste-secici-%1-%2:0,%1:2"_qs.arg(yeni.id).arg(eski.id));
+    EXPECT_EQ(secici->acilirListe()->objectName(), u"liste-secici-%1-%2:0,%1:2"_qs.arg(yeni.id).arg(eski.id));
     resimKaydet(u"liste_secici_acilir.png"_qs);
     EXPECT_TRUE(bildirilen.isEmpty());
 

@@ -1,9 +1,9 @@
 // The live preview: real receipt and label pictures, one attempt per pause in typing, tabs that
 // keep a current picture, failures that keep the old picture dimmed, closing mid-attempt.
-#include "ortak/pdf_modulsuz.h"
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/test_yardimci.h"
 #include "ortak/golge_yardimci.h"
+#include "ortak/pdf_modulsuz.h"
+#include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "platform/pdf_cizici.h"
 #include "shipments/ekran/onizleme_paneli.h"
 
@@ -59,7 +59,8 @@ public:
         Gonderi g = test::ornekGonderi();
         g.alici.unvan = alici;
         g.tarih = QDateTime(QDate(2025, 3, 7), QTime(14, 5));
-        return OnizlemeGirdisi{g, Ayarlar{}, katalog(), SubeKimligi{u"0212 000 00 00"_qs, u"İyi yolculuklar"_qs, {}, {}}};
+        return OnizlemeGirdisi{g, Ayarlar{}, katalog(),
+                               SubeKimligi{u"0212 000 00 00"_qs, u"İyi yolculuklar"_qs, {}, {}}};
     }
 };
 
@@ -132,7 +133,8 @@ TEST_F(OnizlemeTest, HizliYazmaTekDenemeHataSolukResimVeYenidenDene)
 
     bozuk = false;
     QTest::mouseClick(panel.yenidenDeneDugmesi(), Qt::LeftButton);
-    QTRY_VERIFY(!durum.sekme(OnizlemeTuru::fis).hata.has_value() && !durum.sekme(OnizlemeTuru::fis).hazirlaniyor);
+    QTRY_VERIFY(!durum.sekme(OnizlemeTuru::fis).hata.has_value() &&
+                !durum.sekme(OnizlemeTuru::fis).hazirlaniyor);
     EXPECT_FALSE(panel.hataYazisi()->isVisible());
 }
 
@@ -145,8 +147,9 @@ TEST_F(OnizlemeTest, PdfModuluYoksaSekmeHataVerir)
     panel.show();
     auto& durum = panel.durum();
     QTRY_VERIFY_WITH_TIMEOUT(durum.sekme(OnizlemeTuru::fis).hata.has_value(), 20000);
-    EXPECT_EQ(*durum.sekme(OnizlemeTuru::fis).hata,
-              u"PDF çizim modülü bulunamadı: "_qs + platform::pdfModuluYolu() + u". Nuvelo'yu yeniden kurun."_qs);
+    EXPECT_EQ(*durum.sekme(OnizlemeTuru::fis).hata, u"PDF çizim modülü bulunamadı: "_qs +
+                                                        platform::pdfModuluYolu() +
+                                                        u". Nuvelo'yu yeniden kurun."_qs);
     EXPECT_FALSE(durum.sekme(OnizlemeTuru::fis).resim.has_value());
     EXPECT_TRUE(panel.hataYazisi()->isVisible());
 }
@@ -197,11 +200,13 @@ TEST_F(OnizlemeTest, KagidinGolgesiEskisiGibi)
     const QRect alan = kagit->contentsRect();
     EXPECT_EQ(alan, kagit->rect().marginsRemoved(golgeKenarlari(GonderiOnizlemePaneli::resimGolgesi)));
     EXPECT_EQ(alan.width(), GonderiOnizlemePaneli::enFazlaGenislik);
-    EXPECT_NEAR(alan.height(), alan.width() / onizlemeOrani(OnizlemeTuru::fis, panel->durum().girdi().ayarlar), 1);
+    EXPECT_NEAR(alan.height(),
+                alan.width() / onizlemeOrani(OnizlemeTuru::fis, panel->durum().girdi().ayarlar), 1);
     for (const qreal oran : {1.0, 2.0}) {
         SCOPED_TRACE(oran);
-        const auto k = test::kendiGolgesiniKarsilastir(sayfa, kagit, alan, GonderiOnizlemePaneli::resimGolgesi, oran,
-                                                       u"golge-onizleme-kagidi-%1x"_qs.arg(oran));
+        const auto k =
+            test::kendiGolgesiniKarsilastir(sayfa, kagit, alan, GonderiOnizlemePaneli::resimGolgesi, oran,
+                                            u"golge-onizleme-kagidi-%1x"_qs.arg(oran));
         EXPECT_GT(k.boyanGolge, 1000);
         EXPECT_LE(k.enBuyukFark, 1);
     }
@@ -217,14 +222,14 @@ TEST(OnizlemeCozunurlugu, KutuyuCihazPikseliyleDoldurur)
         int dpi;
     };
     const Satir satirlar[] = {
-        {OnizlemeTuru::fis, 104, 1, 90},      // A5 at 90 dpi is 744 pixels for a box of 420
-        {OnizlemeTuru::fis, 104, 1.5, 90},    // 630 still fit in 744
-        {OnizlemeTuru::fis, 104, 2, 102},     // 840 device pixels over 8.27 inches
-        {OnizlemeTuru::etiket, 104, 1, 103},  // 420 over 4.09 inches
+        {OnizlemeTuru::fis, 104, 1, 90},     // A5 at 90 dpi is 744 pixels for a box of 420
+        {OnizlemeTuru::fis, 104, 1.5, 90},   // 630 still fit in 744
+        {OnizlemeTuru::fis, 104, 2, 102},    // 840 device pixels over 8.27 inches
+        {OnizlemeTuru::etiket, 104, 1, 103}, // 420 over 4.09 inches
         {OnizlemeTuru::etiket, 104, 2, 206},
-        {OnizlemeTuru::etiket, 150, 1, 90},   // 531 pixels at 90 dpi are enough
-        {OnizlemeTuru::etiket, 0, 2, 90},     // no label size: the plain resolution
-        {OnizlemeTuru::etiket, 10, 2, 360},   // capped at four times 90
+        {OnizlemeTuru::etiket, 150, 1, 90}, // 531 pixels at 90 dpi are enough
+        {OnizlemeTuru::etiket, 0, 2, 90},   // no label size: the plain resolution
+        {OnizlemeTuru::etiket, 10, 2, 360}, // capped at four times 90
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(testing::Message() << int(s.tur) << " " << s.enMm << " mm ×" << s.cihazOrani);
@@ -237,7 +242,8 @@ TEST(OnizlemeCozunurlugu, KutuyuCihazPikseliyleDoldurur)
     const OnizlemeGirdisi bir = OnizlemeTest::girdi();
     OnizlemeGirdisi iki = bir;
     iki.cihazOrani = 2;
-    EXPECT_NE(GonderiOnizlemePaneliDurumu::degisiklikAnahtari(bir), GonderiOnizlemePaneliDurumu::degisiklikAnahtari(iki));
+    EXPECT_NE(GonderiOnizlemePaneliDurumu::degisiklikAnahtari(bir),
+              GonderiOnizlemePaneliDurumu::degisiklikAnahtari(iki));
 }
 
 TEST(OnizlemeAltYazisi, KopyaVeEtiketOlculeri)
@@ -253,13 +259,15 @@ TEST(OnizlemeAltYazisi, KopyaVeEtiketOlculeri)
     };
     const Satir satirlar[] = {
         {OnizlemeTuru::fis, 1, 100, 50, u"A5 yatay"_qs, 595.275590551181 / 419.5275590551181},
-        {OnizlemeTuru::fis, 3, 100, 50, u"A5 yatay · 3 kopya basılır"_qs, 595.275590551181 / 419.5275590551181},
+        {OnizlemeTuru::fis, 3, 100, 50, u"A5 yatay · 3 kopya basılır"_qs,
+         595.275590551181 / 419.5275590551181},
         {OnizlemeTuru::etiket, 3, 100, 50, u"100 × 50 mm"_qs, 2.0},
         {OnizlemeTuru::etiket, 1, 57.5, 40, u"57,5 × 40 mm"_qs, 57.5 / 40},
         {OnizlemeTuru::etiket, 1, 0, 40, u"0 × 40 mm"_qs, 1.0},
     };
     for (const Satir& s : satirlar) {
-        const Ayarlar a = Ayarlar{}.kopyala({.fisKopya = s.kopya, .etiketGenislikMm = s.en, .etiketYukseklikMm = s.boy});
+        const Ayarlar a =
+            Ayarlar{}.kopyala({.fisKopya = s.kopya, .etiketGenislikMm = s.en, .etiketYukseklikMm = s.boy});
         EXPECT_EQ(onizlemeAltYazisi(s.tur, a), s.yazi);
         EXPECT_DOUBLE_EQ(onizlemeOrani(s.tur, a), s.oran) << s.yazi.toStdString();
     }

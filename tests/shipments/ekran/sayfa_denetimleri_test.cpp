@@ -1,17 +1,17 @@
 // The new-shipment page under a clerk's hands: the wheel over the list drop-down, the last-price
 // hint's look, the suggestions under a phone field, the "Oluştur" icon, the centred preview, and a
 // save while another program holds the database: the window stays alive and the message is Turkish.
+#include "contacts/kisi_deposu.h"
 #include "core/aktif_baski.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "contacts/kisi_deposu.h"
 #include "core/gunluk_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
-#include "ortak/veritabani_yardimci.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/tekerlek.h"
 #include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/onizleme_paneli.h"
@@ -61,9 +61,11 @@ protected:
 
     void ac(int genislik = 1100, int yukseklik = 700)
     {
-        const Ayarlar ayarlar = Ayarlar{}.kopyala(
-            {.duzenleyen = u"AYŞE"_qs, .fisYazici = u"Ofis Lazer"_qs, .etiketYazici = u"Zebra GK420"_qs,
-             .subeTelefon = u"0212 000 00 00"_qs, .teslimListesi = true});
+        const Ayarlar ayarlar = Ayarlar{}.kopyala({.duzenleyen = u"AYŞE"_qs,
+                                                   .fisYazici = u"Ofis Lazer"_qs,
+                                                   .etiketYazici = u"Zebra GK420"_qs,
+                                                   .subeTelefon = u"0212 000 00 00"_qs,
+                                                   .teslimListesi = true});
         kaydirma = std::make_unique<QScrollArea>();
         kaydirma->setWidgetResizable(true);
         ekran = new YeniGonderiEkrani(*vt, ayarlar, yaziTipleriniYukle(), u"İSTANBUL OTOGAR"_qs,
@@ -100,8 +102,9 @@ int renkliPiksel(const QImage& resim, const QColor& renk, int tolerans = 12)
     for (int y = 0; y < resim.height(); ++y)
         for (int x = 0; x < resim.width(); ++x) {
             const QColor c = resim.pixelColor(x, y);
-            if (std::abs(c.red() - renk.red()) <= tolerans && std::abs(c.green() - renk.green()) <= tolerans
-                && std::abs(c.blue() - renk.blue()) <= tolerans)
+            if (std::abs(c.red() - renk.red()) <= tolerans &&
+                std::abs(c.green() - renk.green()) <= tolerans &&
+                std::abs(c.blue() - renk.blue()) <= tolerans)
                 ++sayi;
         }
     return sayi;
@@ -165,9 +168,12 @@ TEST_F(SayfaDenetimleri, SonUcretIpucuDolguluDugmeGibiDegilYesilYazi)
 TEST_F(SayfaDenetimleri, TelefonAltindakiOnerilerYatayCubuksuzAdVeTelefon)
 {
     for (int i = 0; i < 3; ++i)
-        KisiDeposu(*vt).kisiEkle(Kisi{u"ŞAHİNLER ULUSLARARASI NAKLİYAT VE TİCARET LİMİTED ŞİRKETİ "_qs + QString::number(i),
-                          u"Sincan / Ankara"_qs, u"0312 111 22 3"_qs + QString::number(i), {}},
-                     KisiRolu::alici);
+        KisiDeposu(*vt).kisiEkle(
+            Kisi{u"ŞAHİNLER ULUSLARARASI NAKLİYAT VE TİCARET LİMİTED ŞİRKETİ "_qs + QString::number(i),
+                 u"Sincan / Ankara"_qs,
+                 u"0312 111 22 3"_qs + QString::number(i),
+                 {}},
+            KisiRolu::alici);
     ac();
     QLineEdit* telefon = ekran->aliciBlogu()->telefonAlani();
     telefon->setFocus();
@@ -181,7 +187,8 @@ TEST_F(SayfaDenetimleri, TelefonAltindakiOnerilerYatayCubuksuzAdVeTelefon)
     // Each row whole inside the list: its phone line is not under anything.
     for (int i = 0; i < liste->count(); ++i) {
         const QRect satir = liste->visualItemRect(liste->item(i));
-        EXPECT_TRUE(liste->viewport()->rect().contains(satir) || satir.top() >= liste->viewport()->height() - 1)
+        EXPECT_TRUE(liste->viewport()->rect().contains(satir) ||
+                    satir.top() >= liste->viewport()->height() - 1)
             << i << " " << satir.bottom() << " " << liste->viewport()->height();
         EXPECT_LE(satir.width(), liste->viewport()->width());
     }

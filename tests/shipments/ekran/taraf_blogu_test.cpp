@@ -1,9 +1,9 @@
 // The party block as the clerk uses it: suggestions while typing, picks that fill and link, the
 // unlink that takes a pick's texts away again, the phone match and the destination list.
-#include "ortak/veritabani_yardimci.h"
-#include "ortak/test_yardimci.h"
-#include "shipments/ekran/kisi_blogu.h"
 #include "contacts/kisi_deposu.h"
+#include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "shipments/ekran/kisi_blogu.h"
 #include "shipments/gonderi_deposu.h"
 
 #include <QLineEdit>
@@ -30,8 +30,10 @@ protected:
     void SetUp() override
     {
         vt = &gecici.ac();
-        KisiDeposu(*vt).kisiEkle(Kisi{u"ŞAHİN GIDA"_qs, u"KAHRAMANMARAŞ"_qs, u"5554445566"_qs, {}}, KisiRolu::alici);
-        KisiDeposu(*vt).kisiEkle(Kisi{u"ŞAHİNLER NAKLİYAT"_qs, u"Sincan / Ankara"_qs, u"0312 111 22 33"_qs, {}}, KisiRolu::alici);
+        KisiDeposu(*vt).kisiEkle(Kisi{u"ŞAHİN GIDA"_qs, u"KAHRAMANMARAŞ"_qs, u"5554445566"_qs, {}},
+                                 KisiRolu::alici);
+        KisiDeposu(*vt).kisiEkle(
+            Kisi{u"ŞAHİNLER NAKLİYAT"_qs, u"Sincan / Ankara"_qs, u"0312 111 22 33"_qs, {}}, KisiRolu::alici);
         KisiDeposu(*vt).kisiEkle(Kisi{u"MEHMET ÖZ"_qs, u""_qs, u"0532 999 88 77"_qs, {}}, KisiRolu::alici);
     }
 
@@ -126,7 +128,7 @@ TEST_F(TarafBlogu, TekKisininTelefonuBosAlanlariDoldurur)
         bool bagli;
     };
     const Durum durumlar[] = {
-        {u""_qs, u"05554445566"_qs, u"ŞAHİN GIDA"_qs, true},      // stored without the 0
+        {u""_qs, u"05554445566"_qs, u"ŞAHİN GIDA"_qs, true}, // stored without the 0
         {u""_qs, u"+90 555 444 55 66"_qs, u"ŞAHİN GIDA"_qs, true},
         {u"AHMET"_qs, u"5554445566"_qs, u"AHMET"_qs, false}, // a typed name is never overwritten
     };
@@ -157,8 +159,8 @@ TEST_F(TarafBlogu, VarisAlaniEnCokKullanilanlariVeEslesenleriSunar)
     blokKur();
     odakla(blok->adresAlani());
     QTRY_VERIFY(blok->varisListesi() != nullptr);
-    EXPECT_EQ(blok->durum().varisOnerileri(),
-              (QStringList{u"KONYA"_qs, u"Sincan Ankara"_qs, u"İzmir"_qs, u"ANKARA"_qs})); // ties: newer first
+    EXPECT_EQ(blok->durum().varisOnerileri(), (QStringList{u"KONYA"_qs, u"Sincan Ankara"_qs, u"İzmir"_qs,
+                                                           u"ANKARA"_qs})); // ties: newer first
     QTest::keyClicks(blok->adresAlani(), u"ank"_qs);
     EXPECT_EQ(blok->durum().varisOnerileri(),
               (QStringList{u"ANKARA"_qs, u"Sincan Ankara"_qs, u"ANKARA AŞTİ"_qs, u"ÇANKIRI"_qs}));

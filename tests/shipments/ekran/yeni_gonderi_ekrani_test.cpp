@@ -1,14 +1,14 @@
 // The new-shipment page as the clerk uses it: F9 twice saves once, the last-price hint, a failed
 // print offered again with "TEKRAR BAS", the page drawn to look at.
 #include "core/aktif_baski.h"
-#include "ortak/veritabani_yardimci.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "lists/teslim_listesi_deposu.h"
 #include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
-#include "lists/teslim_listesi_deposu.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -57,9 +57,11 @@ protected:
     {
         vt = &gecici.ac();
         yaziTipiDiziniAyarla(QDir(test::veriDizini()).filePath(u"fonts"_qs));
-        const Ayarlar ayarlar = Ayarlar{}.kopyala(
-            {.duzenleyen = u"AYŞE"_qs, .fisYazici = u"Ofis Lazer"_qs, .etiketYazici = u"Zebra GK420"_qs,
-             .subeTelefon = u"0212 000 00 00"_qs, .teslimListesi = true});
+        const Ayarlar ayarlar = Ayarlar{}.kopyala({.duzenleyen = u"AYŞE"_qs,
+                                                   .fisYazici = u"Ofis Lazer"_qs,
+                                                   .etiketYazici = u"Zebra GK420"_qs,
+                                                   .subeTelefon = u"0212 000 00 00"_qs,
+                                                   .teslimListesi = true});
         ekran = std::make_unique<YeniGonderiEkrani>(*vt, ayarlar, yaziTipleriniYukle(), u"İSTANBUL OTOGAR"_qs,
                                                     YeniGonderiYazicilari{fis.islev(), etiket.islev()},
                                                     SubeKimligi{u"0212 000 00 00"_qs, {}, {}, {}});
@@ -175,10 +177,11 @@ TEST_F(YeniGonderiEkraniTest, DonenceMesajCubuklariVeDarTekrarKarti)
     QWidget* karanlik = gosterilenMesaj(ekran.get());
     ASSERT_NE(karanlik, nullptr);
     ASSERT_NE(ekran->tekrarMesaji(), nullptr);
-    const QRect turuncu(ekran->tekrarMesaji()->mapTo(ekran->window(), QPoint(0, 0)), ekran->tekrarMesaji()->size());
+    const QRect turuncu(ekran->tekrarMesaji()->mapTo(ekran->window(), QPoint(0, 0)),
+                        ekran->tekrarMesaji()->size());
     const QRect koyu(karanlik->mapTo(ekran->window(), QPoint(0, 0)), karanlik->size());
-    EXPECT_FALSE(turuncu.intersects(koyu)) << "turuncu " << turuncu.y() << "+" << turuncu.height() << ", koyu "
-                                           << koyu.y();
+    EXPECT_FALSE(turuncu.intersects(koyu))
+        << "turuncu " << turuncu.y() << "+" << turuncu.height() << ", koyu " << koyu.y();
     EXPECT_LT(turuncu.bottom(), koyu.top());
 
     ASSERT_TRUE(ekran->durum().sonKayit().has_value());
@@ -226,7 +229,8 @@ TEST_F(YeniGonderiEkraniTest, HerBasarisizBaskiKendiTekrariniKorur)
         id = *ekran->durum().sonKayit()->id;
     };
     const auto tekrarDugmesi = [this] {
-        return ekran->tekrarMesaji() ? ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs) : nullptr;
+        return ekran->tekrarMesaji() ? ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs)
+                                     : nullptr;
     };
 
     etiket.cevap = false;

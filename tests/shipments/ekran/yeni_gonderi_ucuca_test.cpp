@@ -2,11 +2,11 @@
 // as a PDF file, the label sent as ZPL through a CUPS queue to a listener standing in for the
 // printer; then a stopped queue, its failure message and "TEKRAR BAS" for the label alone.
 #include "core/aktif_baski.h"
-#include "ortak/veritabani_yardimci.h"
-#include "print/baski_servisi.h"
 #include "labels/etiket_ayarlari.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/test_yardimci.h"
+#include "ortak/veritabani_yardimci.h"
+#include "print/baski_servisi.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/onizleme_paneli.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
@@ -52,7 +52,8 @@ void yaz(KisiBlogu* blok, const Taraf& t)
 
 QStringList pdfDosyalari(const QString& belgeler)
 {
-    return QDir(QDir(belgeler).filePath(u"Nuvelo/PDF Çıktıları"_qs)).entryList({u"*.pdf"_qs}, QDir::Files, QDir::Name);
+    return QDir(QDir(belgeler).filePath(u"Nuvelo/PDF Çıktıları"_qs))
+        .entryList({u"*.pdf"_qs}, QDir::Files, QDir::Name);
 }
 
 QString pdfBilgisi(const QString& yol)
@@ -68,10 +69,11 @@ QString pdfBilgisi(const QString& yol)
 QString kisiSatiri(VeritabaniServisi& vt, qint64 gonderiId, const QString& taraf)
 {
     const QString sutun = taraf == u"gonderen"_qs ? u"gonderen_id"_qs : u"alici_id"_qs;
-    return test::tekDeger(vt.veritabani(),
-                          u"SELECT k.unvan || '|' || k.telefon_rakam FROM gonderiler g JOIN kisiler k ON k.id = g."_qs +
-                              sutun + u" WHERE g.id = ?"_qs,
-                          {gonderiId})
+    return test::tekDeger(
+               vt.veritabani(),
+               u"SELECT k.unvan || '|' || k.telefon_rakam FROM gonderiler g JOIN kisiler k ON k.id = g."_qs +
+                   sutun + u" WHERE g.id = ?"_qs,
+               {gonderiId})
         .toString();
 }
 
@@ -104,13 +106,16 @@ TEST(YeniGonderiUcuca, KlavyedenKayitFisPdfZplEtiketDurmusKuyrukTekrarBas)
     servis.belgelerKlasoruBulucuAyarla([belgelerYolu] { return belgelerYolu; });
     servis.dosyaAciciAyarla([](QString) -> QCoro::Task<> { co_return; });
 
-    const Ayarlar ayarlar = yaziciProfiliIle(
-        varsayilanAyarlar().kopyala({.duzenleyen = u"AYŞE"_qs, .fisYazici = pdfYazicisi, .etiketYazici = kuyruk.ad(),
-                                     .subeTelefon = u"0212 000 00 00"_qs}),
-        varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl}));
+    const Ayarlar ayarlar =
+        yaziciProfiliIle(varsayilanAyarlar().kopyala({.duzenleyen = u"AYŞE"_qs,
+                                                      .fisYazici = pdfYazicisi,
+                                                      .etiketYazici = kuyruk.ad(),
+                                                      .subeTelefon = u"0212 000 00 00"_qs}),
+                         varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl}));
     ASSERT_EQ(yaziciProfiliOku(ayarlar).dil, YaziciDili::zpl);
 
-    YeniGonderiEkrani ekran(vt, ayarlar, katalog, u"İSTANBUL OTOGAR"_qs, baskiServisiYazicilari(servis, ayarlar, katalog),
+    YeniGonderiEkrani ekran(vt, ayarlar, katalog, u"İSTANBUL OTOGAR"_qs,
+                            baskiServisiYazicilari(servis, ayarlar, katalog),
                             SubeKimligi{u"0212 000 00 00"_qs, {}, {}, {}});
     ekran.resize(1100, 900);
     ekran.show();
@@ -133,15 +138,17 @@ TEST(YeniGonderiUcuca, KlavyedenKayitFisPdfZplEtiketDurmusKuyrukTekrarBas)
     const qint64 ilkId = *ekran.durum().sonKayit()->id;
     EXPECT_EQ(kisiSatiri(vt, ilkId, u"gonderen"_qs), u"ÖZEL KARGO|05321112233"_qs);
     EXPECT_EQ(kisiSatiri(vt, ilkId, u"alici"_qs), u"ŞAHİN GIDA|05554445566"_qs);
-    EXPECT_EQ(test::tekDeger(vt.veritabani(), u"SELECT alici_adres FROM gonderiler WHERE id = ?"_qs, {ilkId}).toString(),
+    EXPECT_EQ(test::tekDeger(vt.veritabani(), u"SELECT alici_adres FROM gonderiler WHERE id = ?"_qs, {ilkId})
+                  .toString(),
               u"KONYA"_qs);
 
     QTRY_COMPARE_WITH_TIMEOUT(pdfDosyalari(belgelerYolu).size(), 1, 20000);
-    const QString bilgi =
-        pdfBilgisi(QDir(belgelerYolu).filePath(u"Nuvelo/PDF Çıktıları/"_qs + pdfDosyalari(belgelerYolu).first()));
+    const QString bilgi = pdfBilgisi(
+        QDir(belgelerYolu).filePath(u"Nuvelo/PDF Çıktıları/"_qs + pdfDosyalari(belgelerYolu).first()));
     EXPECT_TRUE(bilgi.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs))) << bilgi.toStdString();
     // A5 landscape: 210 x 148 mm.
-    EXPECT_TRUE(bilgi.contains(QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x (419\\.\\d+|420) pts"_qs))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x (419\\.\\d+|420) pts"_qs)))
+        << bilgi.toStdString();
 
     QTRY_COMPARE_WITH_TIMEOUT(etiketYazicisi.kapananBaglanti(), 1, 30000);
     const QByteArray ilkEtiket = etiketYazicisi.alinan();
@@ -162,7 +169,8 @@ TEST(YeniGonderiUcuca, KlavyedenKayitFisPdfZplEtiketDurmusKuyrukTekrarBas)
     EXPECT_NE(ikinciId, ilkId);
     EXPECT_EQ(kisiSatiri(vt, ikinciId, u"alici"_qs), u"ÇELİK YAPI|05551112233"_qs);
     EXPECT_EQ(ekran.aliciBlogu()->adAlani()->text(), u"ÇELİK YAPI"_qs); // kept until everything printed
-    EXPECT_TRUE(mesajMetni(ekran.tekrarMesaji()).contains(kuyruk.ad())) << mesajMetni(ekran.tekrarMesaji()).toStdString();
+    EXPECT_TRUE(mesajMetni(ekran.tekrarMesaji()).contains(kuyruk.ad()))
+        << mesajMetni(ekran.tekrarMesaji()).toStdString();
     auto* tekrar = ekran.tekrarMesaji()->findChild<QPushButton*>();
     ASSERT_NE(tekrar, nullptr);
     EXPECT_EQ(tekrar->text(), u"TEKRAR BAS"_qs);

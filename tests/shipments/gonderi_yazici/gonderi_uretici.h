@@ -8,8 +8,8 @@ namespace nuvelo::test {
 
 inline Gonderi uretilenGonderi(int tur, int sira)
 {
-    static const char* const adlar[] = {"ÖZEL KARGO", "Şahin Gıda", "IŞIK TEKSTİL", "Çelik Yapı", "Ümit Büfe",
-                                        "Gül Çiçekçilik", "Doğan Ltd", "İpek Halı"};
+    static const char* const adlar[] = {"ÖZEL KARGO", "Şahin Gıda",     "IŞIK TEKSTİL", "Çelik Yapı",
+                                        "Ümit Büfe",  "Gül Çiçekçilik", "Doğan Ltd",    "İpek Halı"};
     Gonderi g;
     g.tarih = QDateTime(QDate(2025, 3, 7), QTime(9, 0)).addSecs(sira);
     // The shipment's own marker: which round and which save of the round it was.
@@ -17,10 +17,15 @@ inline Gonderi uretilenGonderi(int tur, int sira)
     g.duzenleyen = QStringLiteral("KASA");
     const int a = sira % 8;
     const int b = (sira * 3 + 1) % 8;
-    g.gonderen = Kisi{QString::fromUtf8(adlar[a]), QStringLiteral("İstanbul"),
-                      sira % 3 == 0 ? QString() : QStringLiteral("0532 000 00 %1").arg(a, 2, 10, QLatin1Char('0')), {}};
-    g.alici = Kisi{QString::fromUtf8(adlar[b]), QStringLiteral("Adres %1").arg(sira),
-                   QStringLiteral("0555 000 00 %1").arg(b, 2, 10, QLatin1Char('0')), {}};
+    g.gonderen =
+        Kisi{QString::fromUtf8(adlar[a]),
+             QStringLiteral("İstanbul"),
+             sira % 3 == 0 ? QString() : QStringLiteral("0532 000 00 %1").arg(a, 2, 10, QLatin1Char('0')),
+             {}};
+    g.alici = Kisi{QString::fromUtf8(adlar[b]),
+                   QStringLiteral("Adres %1").arg(sira),
+                   QStringLiteral("0555 000 00 %1").arg(b, 2, 10, QLatin1Char('0')),
+                   {}};
     g.adet = sira % 5 + 1;
     g.kargoCinsi = QStringLiteral("KOLİ");
     g.ucret = 100.0 + sira;

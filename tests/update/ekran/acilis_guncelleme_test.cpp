@@ -21,10 +21,11 @@ TEST(AcilisGuncelleme, AnaEkrandanSonraDenetlenirBantYeniSurumuSunar)
     testKokunuGuvenilirYap();
     HttpsSunucusu sunucu;
     sunucu.yolEkle("/nuvelo/surum.json", [&](const HttpsIstek&) {
-        return HttpsCevap{.govde = QStringLiteral(R"({"surum": "9.0.0", "indirme": "%1/nuvelo/NuveloKurulum.exe",
+        return HttpsCevap{.govde =
+                              QStringLiteral(R"({"surum": "9.0.0", "indirme": "%1/nuvelo/NuveloKurulum.exe",
                                                       "sha256": "%2"})")
-                                       .arg(sunucu.adres(), QString(64, u'b'))
-                                       .toUtf8()};
+                                  .arg(sunucu.adres(), QString(64, u'b'))
+                                  .toUtf8()};
     });
 
     QTemporaryDir dizin;

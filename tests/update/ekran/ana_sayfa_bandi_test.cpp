@@ -27,12 +27,14 @@ protected:
         vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")));
         katalog.emplace(yaziTipleriniYukle());
         GuncellemeIslemleri islemler;
-        islemler.surumDosyasiniGetir = [](QUrl, std::chrono::milliseconds) -> QCoro::Task<std::optional<QString>> {
+        islemler.surumDosyasiniGetir = [](QUrl,
+                                          std::chrono::milliseconds) -> QCoro::Task<std::optional<QString>> {
             co_return QStringLiteral(R"({"surum": "1.6.0", "indirme": "https://guncelleme.ornek/k.exe",
-                                         "sha256": "%1"})").arg(QString(64, u'a'));
+                                         "sha256": "%1"})")
+                .arg(QString(64, u'a'));
         };
-        servis = std::make_unique<GuncellemeServisi>(QUrl(QStringLiteral("https://guncelleme.ornek/surum.json")),
-                                                     baskiSuruyorMu, std::move(islemler));
+        servis = std::make_unique<GuncellemeServisi>(
+            QUrl(QStringLiteral("https://guncelleme.ornek/surum.json")), baskiSuruyorMu, std::move(islemler));
     }
 
     AnaEkran& ac(bool kurulumTamam)

@@ -27,9 +27,11 @@ protected:
     {
         ekranOrtaminiHazirla();
         GuncellemeIslemleri islemler;
-        islemler.surumDosyasiniGetir = [](QUrl, std::chrono::milliseconds) -> QCoro::Task<std::optional<QString>> {
+        islemler.surumDosyasiniGetir = [](QUrl,
+                                          std::chrono::milliseconds) -> QCoro::Task<std::optional<QString>> {
             co_return QStringLiteral(R"({"surum": "1.6.0", "indirme": "https://guncelleme.ornek/k.exe",
-                                         "sha256": "%1"})").arg(QString(64, u'a'));
+                                         "sha256": "%1"})")
+                .arg(QString(64, u'a'));
         };
         // The download holds until the test lets it end; the test moves its progress.
         islemler.dosyaIndir = [this](QUrl, QString, IndirmeIlerlemesi ilerleme) -> QCoro::Task<> {
@@ -40,8 +42,8 @@ protected:
         islemler.klasorOlustur = [] { return QString(); };
         islemler.ayrikBaslat = [](QString, QStringList) -> QCoro::Task<> { co_return; };
         islemler.cik = [](int) {};
-        servis = std::make_unique<GuncellemeServisi>(QUrl(QStringLiteral("https://guncelleme.ornek/surum.json")),
-                                                     baskiSuruyorMu, std::move(islemler));
+        servis = std::make_unique<GuncellemeServisi>(
+            QUrl(QStringLiteral("https://guncelleme.ornek/surum.json")), baskiSuruyorMu, std::move(islemler));
         indirmeBitti.setSingleShot(true);
 
         // The banner as the main page holds it: on the page background, as wide as a page.
@@ -64,7 +66,8 @@ protected:
         kap->adjustSize();
         kap->resize(980, kap->sizeHint().height());
         QApplication::processEvents();
-        EXPECT_TRUE(kap->grab().save(ciktiDizini() + QStringLiteral("/guncelleme-bandi-") + ad + QStringLiteral(".png")));
+        EXPECT_TRUE(kap->grab().save(ciktiDizini() + QStringLiteral("/guncelleme-bandi-") + ad +
+                                     QStringLiteral(".png")));
     }
 
     std::unique_ptr<GuncellemeServisi> servis;
@@ -138,7 +141,10 @@ TEST_F(GuncellemeBandiTesti, HerAsamaninMetniDugmeleriVeRenkleri)
     EXPECT_FALSE(bant->eylemDugmesi()->isHidden());
     EXPECT_FALSE(bant->kapatDugmesi()->isHidden());
     EXPECT_EQ(bant->hedefArkaPlan(), acikKirmizi);
-    EXPECT_NE(bant->findChild<QLabel*>(QStringLiteral("guncellemeMetni"))->styleSheet().indexOf(tema::css(tema::hata)), -1);
+    EXPECT_NE(bant->findChild<QLabel*>(QStringLiteral("guncellemeMetni"))
+                  ->styleSheet()
+                  .indexOf(tema::css(tema::hata)),
+              -1);
     resimKaydet(QStringLiteral("hata-indirilemedi"));
 
     servis->asamaAyarla(GuncellemeAsamasi::hata);
@@ -154,7 +160,8 @@ TEST_F(GuncellemeBandiTesti, BaskiSurerkenMesajVeTekrarDene)
         AktifBaski fis;
         bant->eylemDugmesi()->click();
         EXPECT_EQ(servis->asama(), GuncellemeAsamasi::hata);
-        EXPECT_EQ(bant->metin(), QStringLiteral("Baskı sürerken güncelleme başlatılmaz. Baskı bitince tekrar deneyin."));
+        EXPECT_EQ(bant->metin(),
+                  QStringLiteral("Baskı sürerken güncelleme başlatılmaz. Baskı bitince tekrar deneyin."));
         EXPECT_EQ(bant->eylemDugmesi()->text(), QStringLiteral("Tekrar dene"));
         resimKaydet(QStringLiteral("hata-baski-suruyor"));
     }

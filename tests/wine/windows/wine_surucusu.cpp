@@ -155,8 +155,8 @@ int iptal(const std::string& yazici, const std::wstring& isDosyasi)
         return 1;
     }
     std::size_t yazilan = 0;
-    const bool hazir = b->belgeBaslat(t, "Nuvelo etiket") && b->sayfaBaslat(t) &&
-                       b->yaz(t, is.data(), is.size(), yazilan);
+    const bool hazir =
+        b->belgeBaslat(t, "Nuvelo etiket") && b->sayfaBaslat(t) && b->yaz(t, is.data(), is.size(), yazilan);
     yaz("yazilan", hazir ? std::to_string(yazilan) : "hata " + std::to_string(b->sonHataKodu()));
     yaz("iptal", b->belgeIptal(t) ? "tamam" : "hata " + std::to_string(b->sonHataKodu()));
     yaz("kapat", b->yaziciKapat(t) ? "tamam" : "hata " + std::to_string(b->sonHataKodu()));
@@ -249,8 +249,8 @@ int pencere()
     sinif.hIcon = LoadIconW(sinif.hInstance, MAKEINTRESOURCEW(101));
     sinif.lpszClassName = L"NUVELO_DENEME_PENCERESI";
     RegisterClassW(&sinif);
-    HWND h = CreateWindowExW(0, sinif.lpszClassName, kWindowTitleWide, WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
-                             nullptr, sinif.hInstance, nullptr);
+    HWND h = CreateWindowExW(0, sinif.lpszClassName, kWindowTitleWide, WS_OVERLAPPEDWINDOW, 0, 0, 800, 600,
+                             nullptr, nullptr, sinif.hInstance, nullptr);
     yaz("pencere", h ? "var" : "yok " + std::to_string(GetLastError()));
     if (!h)
         return 1;
@@ -259,12 +259,14 @@ int pencere()
     yaz("enkucuk", std::to_string(mm.ptMinTrackSize.x) + "," + std::to_string(mm.ptMinTrackSize.y));
 
     // Icon 101: its group holds the seven sizes, and the system picks the small and the large one.
-    if (HRSRC grup = FindResourceW(nullptr, MAKEINTRESOURCEW(101), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */)) {
+    if (HRSRC grup =
+            FindResourceW(nullptr, MAKEINTRESOURCEW(101), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */)) {
         const auto* dizin = static_cast<const WORD*>(LockResource(LoadResource(nullptr, grup)));
         yaz("simge_sayisi", dizin ? std::to_string(dizin[2]) : "-");
     }
     for (const int boyut : {16, 256}) {
-        auto* simge = static_cast<HICON>(LoadImageW(sinif.hInstance, MAKEINTRESOURCEW(101), IMAGE_ICON, boyut, boyut, 0));
+        auto* simge = static_cast<HICON>(
+            LoadImageW(sinif.hInstance, MAKEINTRESOURCEW(101), IMAGE_ICON, boyut, boyut, 0));
         ICONINFO bilgi{};
         BITMAP resim{};
         if (simge && GetIconInfo(simge, &bilgi) && GetObjectW(bilgi.hbmColor, sizeof(resim), &resim))
@@ -274,18 +276,19 @@ int pencere()
     // The theme value as the user's setting leaves it; a change is announced by WM_SETTINGCHANGE,
     // which the window passes on after re-applying the title bar.
     HKEY anahtar = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", 0, nullptr,
-                    0, KEY_SET_VALUE, nullptr, &anahtar, nullptr);
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                    0, nullptr, 0, KEY_SET_VALUE, nullptr, &anahtar, nullptr);
     for (const char* deger : {"0", "1", "yok"}) {
         if (std::string(deger) == "yok") {
             RegDeleteValueW(anahtar, L"AppsUseLightTheme");
         } else {
             const DWORD d = static_cast<DWORD>(std::atoi(deger));
-            RegSetValueExW(anahtar, L"AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&d), sizeof(d));
+            RegSetValueExW(anahtar, L"AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&d),
+                           sizeof(d));
         }
         LRESULT sonuc = 0;
-        const bool islendi = HandleMainWindowMessage(h, WM_SETTINGCHANGE, 0,
-                                                     reinterpret_cast<LPARAM>(L"ImmersiveColorScheme"), kEnKucuk, &sonuc);
+        const bool islendi = HandleMainWindowMessage(
+            h, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"ImmersiveColorScheme"), kEnKucuk, &sonuc);
         yaz(std::string("koyu_") + deger, koyulukYazisi(ApplyTitleBarTheme(h)) + (islendi ? " yutuldu" : ""));
     }
     RegCloseKey(anahtar);

@@ -15,7 +15,8 @@ const QColor cerceveRengi(0xd0, 0xd0, 0xd0);
 } // namespace
 
 // Keeps the label's aspect ratio through height-for-width.
-class EtiketOnizlemeKutusu::SahneAlani : public QWidget {
+class EtiketOnizlemeKutusu::SahneAlani : public QWidget
+{
 public:
     SahneAlani(const EtiketSahnesi& sahne, const ResimHaritasi& resimler, QWidget* ust)
         : QWidget(ust), cizici_(sahne, resimler)
@@ -95,8 +96,14 @@ void EtiketOnizlemeKutusu::sahneAyarla(const EtiketSahnesi& sahne, const ResimHa
     alan_->ciziciAyarla(SahneCizici(sahne, resimler));
 }
 
-const EtiketSahnesi& EtiketOnizlemeKutusu::sahne() const { return alan_->cizici().sahne(); }
+const EtiketSahnesi& EtiketOnizlemeKutusu::sahne() const
+{
+    return alan_->cizici().sahne();
+}
 
-QString EtiketOnizlemeKutusu::baslik() const { return baslik_->text(); }
+QString EtiketOnizlemeKutusu::baslik() const
+{
+    return baslik_->text();
+}
 
 } // namespace nuvelo

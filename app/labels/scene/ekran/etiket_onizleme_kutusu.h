@@ -10,7 +10,8 @@ class QLabel;
 
 namespace nuvelo {
 
-class EtiketOnizlemeKutusu : public QWidget {
+class EtiketOnizlemeKutusu : public QWidget
+{
     Q_OBJECT
 public:
     EtiketOnizlemeKutusu(const QString& baslik, const EtiketSahnesi& sahne, const ResimHaritasi& resimler,
