@@ -116,6 +116,10 @@ TEST_F(KisilerEkraniTest, TabloRozetleriVeBosAlanlariGosterir)
     EXPECT_TRUE(renkVar(1, tema::acikBirincil));
 
     // The pointer over the name lights the whole row, the badge's cell too.
+    // The first synthetic move of a freshly shown offscreen window can land on stale window
+    // coordinates, so the pointer comes from the row above like a real one would.
+    QTest::mouseMove(t->viewport(), hucreMerkezi(0, KisiTablosuModeli::ad));
+    BEKLE_DOGRU(t->fareSatiri() >= 0);
     QTest::mouseMove(t->viewport(), hucreMerkezi(1, KisiTablosuModeli::ad));
     BEKLE_DOGRU(t->fareSatiri() == 1);
     const QImage uzerinde = t->viewport()->grab().toImage();
