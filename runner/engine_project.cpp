@@ -20,7 +20,8 @@ EngineProject EngineProjectForProgram(const QString& programFolder, std::vector<
     const QDir klasor(programFolder);
     EngineProject proje;
     proje.assetsPath = klasor.filePath(QStringLiteral("data"));
-    proje.applicationLibraryPath = klasor.filePath(QStringLiteral("data/libapp.so"));
+    proje.applicationLibraryPath =
+        klasor.filePath(QStringLiteral("data/") + QLatin1String(NUVELO_UYGULAMA_KUTUPHANESI));
     proje.entryArguments = std::move(entryArguments);
     proje.gpuPreference = gpuPreference;
     return proje;

@@ -23,7 +23,8 @@ struct EngineProject
     QStringList entryArgumentList() const;
 };
 
-// The project of the program in `programFolder`: "data" and "data/libapp.so" beside it.
+// The project of the program in `programFolder`: "data" beside it and the application library in it
+// under the name the build gives it on this system ("app.dll" on Windows, "libapp.so" on Linux).
 EngineProject EngineProjectForProgram(const QString& programFolder, std::vector<std::string> entryArguments,
                                       GpuPreference gpuPreference);
 

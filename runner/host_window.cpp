@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QScreen>
 #include <QWindow>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace nuvelo {
 
@@ -73,6 +76,12 @@ bool HostWindow::AfterCreate()
                          .arg(QDir::toNativeSeparators(project_.applicationLibraryPath));
         return false;
     }
+#ifdef Q_OS_WIN
+    // The library's own libraries (app_motor.dll) lie beside it in the data folder, which the
+    // system loader does not search for a library loaded by its full path (Linux has the rpath).
+    ::SetDllDirectoryW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(project_.assetsPath).utf16()));
+#endif
     library_.setFileName(project_.applicationLibraryPath);
     library_.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library_.load()) {

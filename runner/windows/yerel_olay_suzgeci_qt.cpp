@@ -2,6 +2,8 @@
 
 #include "runner/windows/yerel_pencere.h"
 
+#include <QByteArray>
+
 namespace nuvelo {
 
 bool YerelOlaySuzgeci::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)

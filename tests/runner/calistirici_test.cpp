@@ -1,5 +1,6 @@
 // The built program, copied into a folder of its own: what it does with its data folder, the
 // application library and its entry, and how it ends.
+#include "engine_project.h"
 #include "pencere_kurallari.h"
 
 #include <QDir>
@@ -38,7 +39,9 @@ protected:
         QDir(klasor.filePath(QStringLiteral("data"))).removeRecursively();
         if (kutuphane != Kutuphane::klasorYok)
             QDir(klasor.path()).mkpath(QStringLiteral("data"));
-        const QString kutuphaneYolu = klasor.filePath(QStringLiteral("data/libapp.so"));
+        const QString kutuphaneYolu =
+            nuvelo::EngineProjectForProgram(klasor.path(), {}, nuvelo::GpuPreference::NoPreference)
+                .applicationLibraryPath;
         QFile::remove(kutuphaneYolu);
         if (kutuphane == Kutuphane::girissiz) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(NUVELO_GIRISSIZ_KUTUPHANE), kutuphaneYolu));

@@ -2,6 +2,7 @@
 #include "engine_project.h"
 #include "komut_satiri.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace nuvelo;
@@ -55,9 +56,22 @@ TEST(KomutSatiri, ProjeVeriKlasorundenKurulur)
     const EngineProject proje =
         EngineProjectForProgram(QStringLiteral("/opt/nuvelo"), {"ğ", "🚚"}, GpuPreference::LowPower);
     EXPECT_EQ(proje.assetsPath, QStringLiteral("/opt/nuvelo/data"));
+#ifdef Q_OS_WIN
+    EXPECT_EQ(proje.applicationLibraryPath, QStringLiteral("/opt/nuvelo/data/app.dll"));
+#else
     EXPECT_EQ(proje.applicationLibraryPath, QStringLiteral("/opt/nuvelo/data/libapp.so"));
+#endif
     EXPECT_EQ(proje.entryArgumentList(), (QStringList{QStringLiteral("ğ"), QStringLiteral("🚚")}));
     EXPECT_EQ(proje.gpuPreference, GpuPreference::LowPower);
+}
+
+// The name the runner looks for is the one this build gives the application library.
+TEST(KomutSatiri, ProgramYanindakiDerlenmisKutuphaneyiArar)
+{
+    const EngineProject proje = EngineProjectForProgram(QFileInfo(QStringLiteral(NUVELO_PROGRAMI)).path(), {},
+                                                        GpuPreference::NoPreference);
+    EXPECT_TRUE(QFileInfo(proje.applicationLibraryPath).isFile())
+        << proje.applicationLibraryPath.toStdString();
 }
 
 } // namespace

@@ -510,11 +510,18 @@ TEST_F(Wine, AnaPencereninWin32Davranislari)
     EXPECT_EQ(c.value(QStringLiteral("simge_sayisi")), QStringLiteral("7"));
     EXPECT_EQ(c.value(QStringLiteral("simge16")), QStringLiteral("16"));
     EXPECT_EQ(c.value(QStringLiteral("simge256")), QStringLiteral("256"));
-    // Dark apps give a dark title bar, light ones a light one; no value leaves the system's own.
-    // The theme message is never swallowed.
-    EXPECT_EQ(c.value(QStringLiteral("koyu_0")), QStringLiteral("1"));
-    EXPECT_EQ(c.value(QStringLiteral("koyu_1")), QStringLiteral("0"));
-    EXPECT_EQ(c.value(QStringLiteral("koyu_yok")), QStringLiteral("yok"));
+    // The title bar follows the theme messages sent to the window: each line is the darkness DWM
+    // was last given and how many times it was given one for that message. The switch between
+    // light and dark apps (ImmersiveColorScheme) and the colourisation change re-read the theme;
+    // another setting does not; a missing value leaves the title bar as it is. Neither message
+    // is swallowed: the system and the toolkit see it too.
+    const std::pair<const char*, const char*> tema[] = {
+        {"tema_koyu_ayar", "1 1"}, {"tema_baska_ayar", "1 0"}, {"tema_adsiz_ayar", "1 0"},
+        {"tema_acik_renk", "0 1"}, {"tema_koyu_renk", "1 1"},  {"tema_degersiz_ayar", "1 0"},
+        {"tema_yutulan", "0"},
+    };
+    for (const auto& [anahtar, beklenen] : tema)
+        EXPECT_EQ(c.value(QLatin1String(anahtar)).toStdString(), beklenen) << anahtar;
 }
 
 } // namespace

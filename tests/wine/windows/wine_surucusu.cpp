@@ -24,6 +24,7 @@
 
 #include <windows.h>
 
+#include <dwmapi.h>
 #include <fcntl.h>
 #include <io.h>
 
@@ -32,9 +33,14 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+// The import slot through which the code of yerel_pencere.cpp calls DWM (see dwmKaydiniKur).
+using DwmSetWindowAttributeIslevi = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+extern "C" DwmSetWindowAttributeIslevi __imp_DwmSetWindowAttribute;
 
 namespace nuvelo {
 // The log service's hook lives in the Qt part of the program, which this test program leaves out.
@@ -221,17 +227,51 @@ int calistir(int argc, wchar_t** argv, bool ayrik)
 
 constexpr TrackSize kEnKucuk{kMinimumWidth, kMinimumHeight};
 
+// The theme messages the runner's functions answered themselves (they must pass them on).
+int yutulanTemaMesaji = 0;
+
 LRESULT CALLBACK duzPencereIslevi(HWND pencere, UINT mesaj, WPARAM w, LPARAM l)
 {
     LRESULT sonuc = 0;
-    if (HandleMainWindowMessage(pencere, mesaj, w, l, kEnKucuk, &sonuc))
+    if (HandleMainWindowMessage(pencere, mesaj, w, l, kEnKucuk, &sonuc)) {
+        if (mesaj == WM_SETTINGCHANGE || mesaj == WM_DWMCOLORIZATIONCOLORCHANGED)
+            ++yutulanTemaMesaji;
         return sonuc;
+    }
     return DefWindowProcW(pencere, mesaj, w, l);
 }
 
-std::string koyulukYazisi(std::optional<bool> koyu)
+// Wine's DWM keeps no window attributes (it answers the immersive dark mode without storing it),
+// so the driver reads what was applied where the runner's code hands it to DWM: the import that
+// code calls through is pointed at a recorder, which keeps the last value per window and then
+// calls the system's function.
+DwmSetWindowAttributeIslevi sistemDwmSetWindowAttribute = nullptr;
+HWND kaydedilenPencere = nullptr;
+std::optional<BOOL> uygulananKoyuluk;
+int dwmCagrisi = 0;
+
+HRESULT WINAPI kaydedenDwmSetWindowAttribute(HWND pencere, DWORD ozellik, LPCVOID deger, DWORD boyut)
 {
-    return koyu ? (*koyu ? "1" : "0") : "yok";
+    ++dwmCagrisi;
+    if (pencere == kaydedilenPencere && ozellik == 20 /* DWMWA_USE_IMMERSIVE_DARK_MODE */ &&
+        boyut == sizeof(BOOL))
+        uygulananKoyuluk = *static_cast<const BOOL*>(deger);
+    return sistemDwmSetWindowAttribute(pencere, ozellik, deger, boyut);
+}
+
+void dwmKaydiniKur(HWND pencere)
+{
+    kaydedilenPencere = pencere;
+    DWORD eski = 0;
+    VirtualProtect(&__imp_DwmSetWindowAttribute, sizeof(void*), PAGE_READWRITE, &eski);
+    sistemDwmSetWindowAttribute = __imp_DwmSetWindowAttribute;
+    __imp_DwmSetWindowAttribute = &kaydedenDwmSetWindowAttribute;
+    VirtualProtect(&__imp_DwmSetWindowAttribute, sizeof(void*), eski, &eski);
+}
+
+std::string koyulukYazisi()
+{
+    return uygulananKoyuluk ? (*uygulananKoyuluk ? "1" : "0") : "yok";
 }
 
 // A plain Win32 window (no toolkit) whose procedure hands its messages to the runner's Win32
@@ -273,24 +313,43 @@ int pencere()
             yaz("simge" + std::to_string(boyut), std::to_string(resim.bmWidth));
     }
 
-    // The theme value as the user's setting leaves it; a change is announced by WM_SETTINGCHANGE,
-    // which the window passes on after re-applying the title bar.
+    // The title bar follows the theme through the window's own messages: the value the user's
+    // setting leaves, then the message the system sends, then the attribute DWM was given.
+    dwmKaydiniKur(h);
     HKEY anahtar = nullptr;
     RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
                     0, nullptr, 0, KEY_SET_VALUE, nullptr, &anahtar, nullptr);
-    for (const char* deger : {"0", "1", "yok"}) {
-        if (std::string(deger) == "yok") {
+    const auto temaDegeri = [&](const char* deger) {
+        if (!deger) {
             RegDeleteValueW(anahtar, L"AppsUseLightTheme");
-        } else {
-            const DWORD d = static_cast<DWORD>(std::atoi(deger));
-            RegSetValueExW(anahtar, L"AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&d),
-                           sizeof(d));
+            return;
         }
-        LRESULT sonuc = 0;
-        const bool islendi = HandleMainWindowMessage(
-            h, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"ImmersiveColorScheme"), kEnKucuk, &sonuc);
-        yaz(std::string("koyu_") + deger, koyulukYazisi(ApplyTitleBarTheme(h)) + (islendi ? " yutuldu" : ""));
+        const DWORD d = static_cast<DWORD>(std::atoi(deger));
+        RegSetValueExW(anahtar, L"AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&d),
+                       sizeof(d));
+    };
+    struct Adim
+    {
+        const char* ad;
+        const char* acikTema; // the registry value; none deletes it
+        UINT mesaj;
+        const wchar_t* ayar; // WM_SETTINGCHANGE's lParam
+    };
+    const Adim adimlar[] = {
+        {"tema_koyu_ayar", "0", WM_SETTINGCHANGE, L"ImmersiveColorScheme"},
+        {"tema_baska_ayar", "1", WM_SETTINGCHANGE, L"Environment"},
+        {"tema_adsiz_ayar", "1", WM_SETTINGCHANGE, nullptr},
+        {"tema_acik_renk", "1", WM_DWMCOLORIZATIONCOLORCHANGED, nullptr},
+        {"tema_koyu_renk", "0", WM_DWMCOLORIZATIONCOLORCHANGED, nullptr},
+        {"tema_degersiz_ayar", nullptr, WM_SETTINGCHANGE, L"ImmersiveColorScheme"},
+    };
+    for (const Adim& adim : adimlar) {
+        temaDegeri(adim.acikTema);
+        const int onceki = dwmCagrisi;
+        SendMessageW(h, adim.mesaj, 0, reinterpret_cast<LPARAM>(adim.ayar));
+        yaz(adim.ad, koyulukYazisi() + " " + std::to_string(dwmCagrisi - onceki));
     }
+    yaz("tema_yutulan", std::to_string(yutulanTemaMesaji));
     RegCloseKey(anahtar);
     DestroyWindow(h);
     return 0;
