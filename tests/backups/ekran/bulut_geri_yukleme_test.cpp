@@ -187,6 +187,8 @@ TEST_F(BulutGeriYuklemeTesti, SunucununRetMesajindakiSirlarEkrandaGorunmez)
     EXPECT_TRUE(p->hataMetni()->startsWith(QStringLiteral("Lisans yok: makine")))
         << p->hataMetni()->toStdString();
     EXPECT_TRUE(sirsizMi(p->hataEtiketi()->text()));
+    QTest::qWait(20);
+    EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-bulut-ret.png")));
 
     bulut.sunucu.yolEkle("/api/yedekListele", [this](const HttpsIstek&) {
         return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yedekler"), bulut.yedekler}});
