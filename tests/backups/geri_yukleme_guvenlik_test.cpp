@@ -313,6 +313,30 @@ TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacDenemeKaydindaYakalan
     EXPECT_EQ(hazirlikArtiklari(g), QStringList());
 }
 
+// A shipment whose contact a foreign tool deleted without the program's foreign keys: the link
+// is cleared, as deleting the contact in the program does, and the names on the shipment stay.
+TEST(GeriYuklemeGuvenligi, KisisiOlmayanGonderiBaglantisiBosaltilir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("kisisiz.db"));
+    ornekYedekYaz(yedek);
+    {
+        sqlite::Baglanti b(yedek, sqlite::Baglanti::Kip::OkuYaz);
+        b.calistir("PRAGMA foreign_keys = OFF");
+        b.calistir("DELETE FROM kisiler WHERE id IN (SELECT gonderen_id FROM gonderiler)");
+        ASSERT_EQ(tekDeger(b, QStringLiteral("SELECT count(*) FROM gonderiler WHERE gonderen_id IS NOT NULL"))
+                      .toInt(),
+                  1);
+    }
+    GeciciVeritabani g;
+    ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+    sqlite::Baglanti b(g.yol, sqlite::Baglanti::Kip::SaltOku);
+    EXPECT_TRUE(b.sorgula(QStringLiteral("PRAGMA foreign_key_check")).isEmpty());
+    EXPECT_TRUE(tekDeger(b, QStringLiteral("SELECT gonderen_id FROM gonderiler")).isNull());
+    EXPECT_FALSE(tekDeger(b, QStringLiteral("SELECT alici_id FROM gonderiler")).isNull());
+    EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ÖZEL KARGO")});
+}
+
 // A backup left in WAL mode, with its log beside it on the clerk's stick: what the log holds is
 // restored, and the stick's folder has not a file more or less afterwards.
 TEST(GeriYuklemeGuvenligi, WalKipindekiYedeginKlasoruOlduguGibiKalir)
