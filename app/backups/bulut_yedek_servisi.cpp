@@ -39,10 +39,13 @@ BulutYedekHatasi kimlikYok()
         false);
 }
 
-// The error of a reply whose "ok" is not true.
-BulutYedekHatasi reddedildi(const QJsonObject& cevap)
+// The error of a reply whose "ok" is not true. The server's text reaches the restore dialog, the
+// console and the log, so it is cleaned once here of the credentials and of any token it echoes.
+BulutYedekHatasi reddedildi(const QJsonObject& cevap, const BulutKimligi& kimlik)
 {
-    const QString mesaj = cevap.value(QLatin1String("mesaj")).toString().trimmed();
+    const QString mesaj = sunucuMetniniArindir(cevap.value(QLatin1String("mesaj")).toString(),
+                                               {kimlik.anahtar, kimlik.makineKodu})
+                              .trimmed();
     return BulutYedekHatasi(mesaj.isEmpty() ? QStringLiteral("Sunucu isteği reddetti.") : mesaj, false);
 }
 
@@ -217,7 +220,7 @@ QCoro::Task<QList<BulutYedekKaydi>> listeleIs(BulutYedekServisi::Girdiler g)
     const QJsonObject cevap = co_await std::move(gorev);
     const QJsonValue yedekler = cevap.value(QLatin1String("yedekler"));
     if (!tamam(cevap) || !yedekler.isArray())
-        throw reddedildi(cevap);
+        throw reddedildi(cevap, *kimlik);
     QList<BulutYedekKaydi> liste;
     for (const QJsonValue& v : yedekler.toArray()) {
         const QJsonObject o = v.toObject();
@@ -240,7 +243,7 @@ QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayi
     const QJsonObject cevap = co_await std::move(istek);
     const QJsonValue adres = cevap.value(QLatin1String("adres"));
     if (!tamam(cevap) || !adres.isString())
-        throw reddedildi(cevap);
+        throw reddedildi(cevap, *kimlik);
     // The container arrives on disk under the temporary name and is opened from there; the target
     // itself is only ever the result of the final rename.
     const QString gecici = hedef + indirmeUzantisi;

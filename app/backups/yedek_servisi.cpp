@@ -78,10 +78,7 @@ QCoro::Task<QString> YedekServisi::geriYukle(QString kaynak)
 {
     const QString vtYolu = veritabani_.yol();
     const QString hazirlik = vtYolu + hazirlikUzantisi;
-    auto hazirla = isciyeYaptir([kaynak, hazirlik] {
-        yedekDosyasiniDenetle(kaynak);
-        hazirlikDosyasiYaz(kaynak, hazirlik);
-    });
+    auto hazirla = isciyeYaptir([kaynak, hazirlik] { hazirlikDosyasiYaz(kaynak, hazirlik); });
     co_await std::move(hazirla);
     asama(GeriYuklemeAsamasi::hazirlikYazildi);
 

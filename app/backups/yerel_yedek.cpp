@@ -1,12 +1,15 @@
 // Copies, pruning, checks and the staging file of local backups.
 #include "backups/yerel_yedek.h"
 
+#include "core/gunluk_servisi.h"
 #include "core/sema.h"
 #include "core/sqlite.h"
 #include "core/veritabani_servisi.h"
 #include "platform/diske_isle.h"
 #include "platform/duzenli_dosya.h"
 #include "platform/ozel_klasor.h"
+#include "printkit/deneme_gonderisi.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +113,8 @@ const QString bozukMesaji = QStringLiteral("Yedek dosyası bozuk ya da eksik; ge
 const QString kopyalanamadiMesaji = QStringLiteral("Yedek kopyalanamadı (disk dolu olabilir): ");
 const QString oncekiKopyaIziAdi = QStringLiteral("geri_yukleme_oncesi.txt");
 const QString indirilenYedekAdi = QStringLiteral("geri_yuklenecek.db");
+// The private copy of the chosen file, beside the staged book.
+const QString hamUzantisi = QStringLiteral(".kaynak");
 
 // A database file with the journals SQLite may have left beside it.
 void veritabaniDosyalariniSil(const QString& yol)
@@ -174,16 +179,104 @@ void yabanciNesneleriSil(const QString& yol)
     baglanti.kapatVeDenetle();
 }
 
-// Opens the staged file exactly as the program opens its book (version, upgrades, the tables and
-// columns it reads, its own indexes and read helpers), then checks every page.
+// A private copy of the chosen file, and of its write-ahead log when one lies beside it: SQLite
+// opens a file in WAL mode only with a shared-memory file next to it, and the clerk's folder (a
+// USB stick) is left as it was.
+void kaynagiKopyala(const QString& kaynak, const QString& ham)
+{
+    veritabaniDosyalariniSil(ham);
+    dosyaKopyala(kaynak, ham);
+    const QString gunce = kaynak + QStringLiteral("-wal");
+    if (duzenliDosyaMi(gunce))
+        dosyaKopyala(gunce, ham + QStringLiteral("-wal"));
+}
+
+// Brings the copied file to the current version with the program's own upgrade steps and checks
+// that it has every table and column the program reads. Nothing else is made there: only its
+// rows go on into the staged book.
+void kaynagiYukselt(const QString& ham)
+{
+    sqlite::Baglanti baglanti(ham, sqlite::Baglanti::Kip::OkuYaz);
+    {
+        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
+        const int surum = baglanti.kullaniciSurumu();
+        // Version 0 is a file the program never wrote (a dump loaded into a new file, say).
+        if (surum < 1)
+            throw YedekBicimHatasi(bozukMesaji);
+        if (surum < semaSurumu) {
+            semaYukselt(baglanti, surum);
+            baglanti.kullaniciSurumuYaz(semaSurumu);
+        }
+        try {
+            semaDenetle(baglanti);
+        } catch (const SemaEksikHatasi&) {
+            throw YedekBicimHatasi(bozukMesaji);
+        }
+        islem.onayla();
+    }
+    baglanti.kapatVeDenetle();
+}
+
+// The program owns its tables: the staged book is made new with the program's own definitions
+// and the file's rows are copied into them column by column. A column the program does not own
+// (one NOT NULL without a default would refuse every save), a CHECK or a foreign key of the file,
+// and its other tables stay behind. A row that does not fit refuses the file.
+void kitabiYenidenKur(const QString& ham, const QString& hazirlik)
+{
+    veritabaniDosyalariniSil(hazirlik);
+    if (!ozelDosyaOlustur(hazirlik))
+        throw std::runtime_error(QStringLiteral("“%1” oluşturulamadı").arg(hazirlik).toStdString());
+    sqlite::Baglanti baglanti(hazirlik, sqlite::Baglanti::Kip::OkuYaz);
+    sqlite::islemde(
+        baglanti,
+        [&] {
+            semaOlustur(baglanti);
+            baglanti.kullaniciSurumuYaz(semaSurumu);
+        },
+        sqlite::Islem::Kilit::Ozel);
+    try {
+        satirlariAktar(baglanti, ham);
+    } catch (const sqlite::SqliteHatasi& e) {
+        if ((e.kod() & 0xff) == SQLITE_CONSTRAINT || (e.kod() & 0xff) == SQLITE_MISMATCH)
+            throw YedekBicimHatasi(bozukMesaji);
+        throw;
+    }
+    baglanti.kapatVeDenetle();
+}
+
+// Opens the staged book exactly as the program opens its book (its indexes and read helpers made
+// there), stores a shipment in it and takes it back: a book that would refuse the clerk's next
+// save never replaces the live one. Then every page is checked.
 void kitapGibiAc(const QString& yol)
 {
     std::unique_ptr<VeritabaniServisi> kitap = veritabaniniAc(yol, 0);
     sqlite::Baglanti& baglanti = kitap->veritabani();
     semaIndeksleriniKur(baglanti);
+    try {
+        sqlite::Islem deneme(baglanti);
+        gonderiKaydetIslemi(*kitap, denemeGonderisiYap(), std::nullopt);
+        // Not committed: the Islem rolls the trial back when it goes.
+    } catch (const std::exception& e) {
+        gunlukUyari(QStringLiteral("yedek"),
+                    QStringLiteral("Geri yüklenecek kitaba deneme gönderisi yazılamadı"),
+                    {.hata = QString::fromUtf8(e.what())});
+        throw YedekBicimHatasi(bozukMesaji);
+    }
     if (ilkDeger(baglanti, "PRAGMA integrity_check").toString() != QStringLiteral("ok"))
         throw YedekBicimHatasi(bozukMesaji);
     kitap->kapat();
+}
+
+// The checks that read the file as plain bytes, before SQLite or a copy touches it.
+void imzayiDenetle(const QString& yol)
+{
+    static const QByteArray imza("SQLite format 3\0", 16);
+    // Before any open: a named pipe would hold the read until something writes to it.
+    if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
+        throw YedekBicimHatasi(duzenliDosyaDegilMesaji);
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly) || dosya.read(16) != imza)
+        throw YedekBicimHatasi(QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."));
 }
 
 void gizliArtiklariSil(const QDir& klasor, const QStringList& desenler)
@@ -261,6 +354,7 @@ void kopyaYaz(const QString& veritabaniYolu, const QString& hedef)
 void yarimKalanlariTemizle(const QString& veritabaniYolu)
 {
     veritabaniDosyalariniSil(veritabaniYolu + hazirlikUzantisi);
+    veritabaniDosyalariniSil(veritabaniYolu + hazirlikUzantisi + hamUzantisi);
     const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
     // A cloud download the program was closed during, or one it never got to restore.
     QFile::remove(vtKlasoru.filePath(indirilenYedekAdi));
@@ -312,15 +406,7 @@ QString manuelYedekYolu(const QString& klasor, const QDateTime& zaman)
 
 void yedekDosyasiniDenetle(const QString& yol)
 {
-    static const QByteArray imza("SQLite format 3\0", 16);
-    // Before any open: a named pipe would hold the read until something writes to it.
-    if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
-        throw YedekBicimHatasi(duzenliDosyaDegilMesaji);
-    {
-        QFile dosya(yol);
-        if (!dosya.open(QIODevice::ReadOnly) || dosya.read(16) != imza)
-            throw YedekBicimHatasi(QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."));
-    }
+    imzayiDenetle(yol);
     const QString& bozuk = bozukMesaji;
     try {
         sqlite::Baglanti aday(yol, sqlite::Baglanti::Kip::SaltOku);
@@ -348,38 +434,46 @@ void yedekDosyasiniDenetle(const QString& yol)
 
 void hazirlikDosyasiYaz(const QString& kaynak, const QString& hazirlik)
 {
-    // The book's pages, not the file's bytes: whatever is appended to a backup stays behind.
+    imzayiDenetle(kaynak);
+    const QString ham = hazirlik + hamUzantisi;
+    // The copy of the file and whatever SQLite left beside it go in every case; on failure the
+    // staged book goes too.
+    const auto temizle = [&](bool hazirlikDa) {
+        veritabaniDosyalariniSil(ham);
+        if (hazirlikDa)
+            veritabaniDosyalariniSil(hazirlik);
+    };
     try {
-        sayfalariKopyala(kaynak, sqlite::Baglanti::Kip::SaltOku, hazirlik);
-    } catch (const sqlite::SqliteHatasi& e) {
-        veritabaniDosyalariniSil(hazirlik);
-        const int kod = e.kod() & 0xff;
-        if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
-            throw YedekBicimHatasi(bozukMesaji);
-        throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
+        kaynagiKopyala(kaynak, ham);
     } catch (const std::exception& e) {
-        veritabaniDosyalariniSil(hazirlik);
+        temizle(true);
         throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
     }
     try {
-        yabanciNesneleriSil(hazirlik);
+        yedekDosyasiniDenetle(ham);
+        // The copy's own triggers and views never run, not even during its upgrade.
+        yabanciNesneleriSil(ham);
+        kaynagiYukselt(ham);
+        // The book's rows, not the file's bytes: whatever is appended to a backup stays behind.
+        kitabiYenidenKur(ham, hazirlik);
+        temizle(false);
         kitapGibiAc(hazirlik);
         yoluDiskeIsle(hazirlik);
     } catch (const YedekBicimHatasi&) {
-        veritabaniDosyalariniSil(hazirlik);
+        temizle(true);
         throw;
     } catch (const VeritabaniAcmaHatasi& e) {
-        veritabaniDosyalariniSil(hazirlik);
+        temizle(true);
         if ((e.sqliteKodu() & 0xff) == SQLITE_FULL)
             throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
         throw YedekBicimHatasi(bozukMesaji);
     } catch (const sqlite::SqliteHatasi& e) {
-        veritabaniDosyalariniSil(hazirlik);
+        temizle(true);
         if ((e.kod() & 0xff) == SQLITE_FULL)
             throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
         throw YedekBicimHatasi(bozukMesaji);
     } catch (const std::exception& e) {
-        veritabaniDosyalariniSil(hazirlik);
+        temizle(true);
         throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
     }
 }
@@ -446,7 +540,6 @@ void oncekiKopyaIziniSil(const QString& veritabaniYolu)
 void oncekiKopyayiGeriKoy(const QString& veritabaniYolu, const QString& oncekiKopya)
 {
     const QString hazirlik = veritabaniYolu + hazirlikUzantisi;
-    yedekDosyasiniDenetle(oncekiKopya);
     hazirlikDosyasiYaz(oncekiKopya, hazirlik);
     try {
         yanDosyalariSil(veritabaniYolu);

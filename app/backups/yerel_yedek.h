@@ -63,9 +63,9 @@ QString yedekDosyaAdi(const QString& sube, const QDateTime& zaman);
 void kopyaYaz(const QString& veritabaniYolu, const QString& hedef);
 
 // Removes what an interrupted copy, restore or cloud download left behind: the staging file
-// beside the database, the downloaded backup and its partial download, local snapshots and half
-// copies in the data and backup folders, each with its journal. Only their own names are touched.
-// Called at start-up, before any copy runs.
+// beside the database and the copy it was made from, the downloaded backup and its partial download, local
+// snapshots and half copies in the data and backup folders, each with its journal. Only their own names are
+// touched. Called at start-up, before any copy runs.
 void yarimKalanlariTemizle(const QString& veritabaniYolu);
 // The half copies (hidden ".….yaziliyor" and their journals) of one folder: run at start-up for
 // the program's folders and before each copy into the extra folder.
@@ -87,12 +87,15 @@ QString manuelYedekYolu(const QString& klasor, const QDateTime& zaman);
 // own that is closed in every case. Throws YedekBicimHatasi with the clerk's message.
 void yedekDosyasiniDenetle(const QString& yol);
 
-// Stages `kaynak` at `hazirlik` and makes it a book the program can open: its pages are copied
-// (never bytes appended to the file), triggers, views and indexes the program does not own are
-// dropped, then the copy is opened as the program opens its book (version, upgrades, the tables
-// and columns it reads, its own indexes and read helpers) and every page is checked. The staged
-// file is private and flushed to disk. On failure it is removed and YedekBicimHatasi is thrown:
-// "Yedek dosyası bozuk ya da eksik; geri yüklenemedi." for a file that cannot become a book,
+// Checks `kaynak` and stages it at `hazirlik` as a book the program can open and save into. The
+// file is read once into a private copy beside the staging file (the clerk's folder is left as
+// it was) and checked there; that copy is upgraded with the program's own steps, and the staged
+// book is made new with the program's own tables, into which the copy's rows are carried column
+// by column (the file's other tables and columns, its constraints, triggers, views and indexes
+// stay behind). The staged book is then opened as the program opens its book, a trial shipment is
+// stored and taken back, and every page is checked. It is private and flushed to disk. On failure
+// it is removed and YedekBicimHatasi is thrown with the messages of yedekDosyasiniDenetle, or
+// "Yedek dosyası bozuk ya da eksik; geri yüklenemedi." for a file that cannot become such a book,
 // "Yedek kopyalanamadı (disk dolu olabilir): …" when writing failed.
 void hazirlikDosyasiYaz(const QString& kaynak, const QString& hazirlik);
 // With the database closed: removes its -wal, -shm and -journal files, in this order, so that none

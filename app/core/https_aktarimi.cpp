@@ -20,6 +20,8 @@ namespace nuvelo {
 namespace {
 
 constexpr qint64 parcaBoyu = 64 * 1024;
+// Storage services answer through two or three hops; a chain longer than this is a loop.
+constexpr int enFazlaYonlendirme = 10;
 
 struct SonraSil
 {
@@ -167,34 +169,22 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     }
 
     ekKokSertifikasiniYukle();
-    // Both are deleted later, not here: the coroutine resumes inside the reply's own signal.
+    // Deleted later, not here: the coroutine resumes inside a reply's own signal.
     std::unique_ptr<QNetworkAccessManager, SonraSil> ag(new QNetworkAccessManager);
-    QNetworkRequest istek(a.adres);
-    // Each hop of a redirect is checked below: a plain http or file address is refused.
-    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    for (const auto& [ad, deger] : a.basliklar)
-        istek.setRawHeader(ad, deger);
-    std::unique_ptr<QNetworkReply, SonraSil> cevap;
-    if (a.yontem == "GET") {
-        cevap.reset(ag->get(istek));
-    } else {
-        istek.setHeader(QNetworkRequest::ContentLengthHeader, a.govde.size());
-        cevap.reset(ag->sendCustomRequest(istek, a.yontem, a.govde));
-    }
-    QNetworkReply* c = cevap.get();
-    // Qt keeps no more than this ahead of what is read, so a large download never piles up in memory.
-    c->setReadBufferSize(4 * parcaBoyu);
+    // The reply of the hop under way.
+    QNetworkReply* c = nullptr;
 
     // Stops are queued: abort() finishes the reply at once, which would resume this coroutine
     // inside the slot that called it.
-    const auto durdur = [&s, c](AktarimSorunu sorun, const QString& metin) {
+    const auto durdur = [&s, &c](AktarimSorunu sorun, const QString& metin) {
         if (s.sorun != AktarimSorunu::yok)
             return;
         s.sorun = sorun;
         s.hataMetni = metin;
-        QMetaObject::invokeMethod(c, &QNetworkReply::abort, Qt::QueuedConnection);
+        if (c)
+            QMetaObject::invokeMethod(c, &QNetworkReply::abort, Qt::QueuedConnection);
     };
-    const auto durum = [c] { return c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
+    const auto durum = [&c] { return c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
 
     QTimer baglanti;
     QTimer butun;
@@ -220,89 +210,151 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         if (a.sureler.durgunluk)
             durgunluk.start(*a.sureler.durgunluk);
     };
-    QObject::connect(c, &QNetworkReply::encrypted, &baglam, canli);
-    QObject::connect(c, &QNetworkReply::uploadProgress, &baglam, canli);
-    QObject::connect(c, &QNetworkReply::downloadProgress, &baglam, canli);
-
-    QObject::connect(c, &QNetworkReply::redirected, &baglam, [&](const QUrl& yeni) {
-        if (httpsMi(yeni))
-            Q_EMIT c->redirectAllowed();
-        else
-            durdur(AktarimSorunu::adres, guvensizAdresMetni(QStringLiteral("Yönlendirme"), yeni));
-    });
-
-    bool basladi = false;
-    // Whether the body may be read now; the first time, the status and the length are judged.
-    const auto basla = [&]() -> bool {
-        const int d = durum();
-        if (d == 0 || (d >= 300 && d < 400 && !c->isFinished()))
-            return false; // no answer yet, or a redirect on its way
-        if (basladi)
-            return true;
-        basladi = true;
-        bool var = false;
-        const qint64 uzunluk = c->header(QNetworkRequest::ContentLengthHeader).toLongLong(&var);
-        if (var && uzunluk >= 0)
-            s.toplam = uzunluk;
-        if (a.yalniz200 && d != 200) {
-            durdur(AktarimSorunu::reddedildi, QStringLiteral("HTTP ") + QString::number(d));
-            return false;
-        }
-        if (s.toplam && *s.toplam > a.sinir) {
-            durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük (%1 bayt)").arg(*s.toplam));
-            return false;
-        }
-        return true;
-    };
-    const auto oku = [&] {
-        if (s.sorun != AktarimSorunu::yok || !basla())
-            return;
-        while (s.sorun == AktarimSorunu::yok && c->bytesAvailable() > 0) {
-            const QByteArray parca = c->read(parcaBoyu);
-            if (parca.isEmpty())
-                break;
-            if (s.alinan + parca.size() > a.sinir)
-                return durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük"));
-            if (dosya) {
-                if (dosya->write(parca) != parca.size())
-                    return durdur(AktarimSorunu::dosya, QStringLiteral("Dosya yazılamadı (") +
-                                                            dosya->errorString() + QLatin1Char(')'));
-            } else {
-                s.govde += parca;
-            }
-            s.alinan += parca.size();
-            if (a.ilerleme)
-                a.ilerleme(s.alinan, s.toplam);
-        }
-    };
-    QObject::connect(c, &QNetworkReply::metaDataChanged, &baglam, [&] {
-        if (s.sorun == AktarimSorunu::yok)
-            basla();
-    });
-    QObject::connect(c, &QNetworkReply::readyRead, &baglam, oku);
-
-    baglanti.start(a.sureler.baglanti);
     if (a.sureler.butun)
         butun.start(*a.sureler.butun);
-    if (!c->isFinished()) {
-        // A named awaitable, not a co_await temporary (core/isci_gorevi.h).
-        auto bitti = qCoro(c, &QNetworkReply::finished);
-        co_await bitti;
+
+    // Redirects are followed here, one fresh request per hop, rather than by Qt: Qt 6.4 reports
+    // an interim status 100 and no body for the answer behind a second hop, and refuses a hop to
+    // another kind of address without saying which. Each hop must be https.
+    QUrl adres = a.adres;
+    QByteArray yontem = a.yontem;
+    QByteArray govde = a.govde;
+    for (int adim = 0;; ++adim) {
+        QNetworkRequest istek(adres);
+        istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        for (const auto& [ad, deger] : a.basliklar)
+            istek.setRawHeader(ad, deger);
+        std::unique_ptr<QNetworkReply, SonraSil> cevap;
+        if (yontem == "GET") {
+            cevap.reset(ag->get(istek));
+        } else {
+            istek.setHeader(QNetworkRequest::ContentLengthHeader, govde.size());
+            cevap.reset(ag->sendCustomRequest(istek, yontem, govde));
+        }
+        c = cevap.get();
+        // Qt keeps no more than this ahead of what is read, so a large download never piles up in
+        // memory.
+        c->setReadBufferSize(4 * parcaBoyu);
+        const auto yonlendirme = [&]() -> std::optional<QByteArray> {
+            const int d = durum();
+            const QByteArray konum = c->rawHeader("Location");
+            if ((d == 301 || d == 302 || d == 303 || d == 307 || d == 308) && !konum.isEmpty())
+                return konum;
+            return std::nullopt;
+        };
+
+        QObject adimBaglami;
+        QObject::connect(c, &QNetworkReply::encrypted, &adimBaglami, canli);
+        QObject::connect(c, &QNetworkReply::uploadProgress, &adimBaglami, canli);
+        QObject::connect(c, &QNetworkReply::downloadProgress, &adimBaglami, canli);
+
+        bool basladi = false;
+        // Whether the body may be read now; the first time, the status and the length are judged.
+        const auto basla = [&]() -> bool {
+            const int d = durum();
+            if (d < 200 || yonlendirme())
+                return false; // no answer yet, or a hop on its way
+            if (basladi)
+                return true;
+            basladi = true;
+            bool var = false;
+            const qint64 uzunluk = c->header(QNetworkRequest::ContentLengthHeader).toLongLong(&var);
+            if (var && uzunluk >= 0)
+                s.toplam = uzunluk;
+            if (a.yalniz200 && d != 200) {
+                durdur(AktarimSorunu::reddedildi, QStringLiteral("HTTP ") + QString::number(d));
+                return false;
+            }
+            if (s.toplam && *s.toplam > a.sinir) {
+                durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük (%1 bayt)").arg(*s.toplam));
+                return false;
+            }
+            return true;
+        };
+        const auto oku = [&] {
+            if (s.sorun != AktarimSorunu::yok)
+                return;
+            if (yonlendirme()) {
+                // A redirect's own body is nobody's; read away so that the hop can end.
+                while (c->bytesAvailable() > 0 && !c->read(parcaBoyu).isEmpty()) {
+                }
+                return;
+            }
+            if (!basla())
+                return;
+            while (s.sorun == AktarimSorunu::yok && c->bytesAvailable() > 0) {
+                const QByteArray parca = c->read(parcaBoyu);
+                if (parca.isEmpty())
+                    break;
+                if (s.alinan + parca.size() > a.sinir)
+                    return durdur(AktarimSorunu::sinir, QStringLiteral("Cevap çok büyük"));
+                if (dosya) {
+                    if (dosya->write(parca) != parca.size())
+                        return durdur(AktarimSorunu::dosya, QStringLiteral("Dosya yazılamadı (") +
+                                                                dosya->errorString() + QLatin1Char(')'));
+                } else {
+                    s.govde += parca;
+                }
+                s.alinan += parca.size();
+                if (a.ilerleme)
+                    a.ilerleme(s.alinan, s.toplam);
+            }
+        };
+        QObject::connect(c, &QNetworkReply::metaDataChanged, &adimBaglami, [&] {
+            if (s.sorun == AktarimSorunu::yok)
+                basla();
+        });
+        QObject::connect(c, &QNetworkReply::readyRead, &adimBaglami, oku);
+
+        baglanti.start(a.sureler.baglanti);
+        if (!c->isFinished()) {
+            // A named awaitable, not a co_await temporary (core/isci_gorevi.h).
+            auto bitti = qCoro(c, &QNetworkReply::finished);
+            co_await bitti;
+        }
+        baglanti.stop();
+        oku(); // bytes that came with the end of the answer
+        s.durum = durum();
+        const QNetworkReply::NetworkError hata = c->error();
+
+        if (const std::optional<QByteArray> konum = yonlendirme();
+            konum && s.sorun == AktarimSorunu::yok && !agHatasiMi(hata)) {
+            const QUrl yeni = adres.resolved(QUrl::fromEncoded(*konum));
+            if (!httpsMi(yeni)) {
+                s.sorun = AktarimSorunu::adres;
+                s.hataMetni = guvensizAdresMetni(QStringLiteral("Yönlendirme"), yeni);
+            } else if (adim + 1 > enFazlaYonlendirme) {
+                s.sorun = AktarimSorunu::ag;
+                s.hataMetni = agHatasiMetni(QNetworkReply::TooManyRedirectsError);
+            } else {
+                // As browsers do: a 303, and a 301 or 302 after a POST, go on as a GET.
+                if (s.durum == 303 || ((s.durum == 301 || s.durum == 302) && yontem == "POST")) {
+                    yontem = "GET";
+                    govde.clear();
+                }
+                adres = yeni;
+                c = nullptr;
+                continue;
+            }
+        } else if (s.sorun == AktarimSorunu::yok) {
+            if (basladi && s.toplam && s.alinan < *s.toplam &&
+                (hata == QNetworkReply::NoError || hata == QNetworkReply::RemoteHostClosedError)) {
+                // A body cut short is told by what came against what was announced.
+                s.sorun = AktarimSorunu::eksik;
+            } else if (hata != QNetworkReply::NoError && (agHatasiMi(hata) || s.durum == 0)) {
+                s.sorun = AktarimSorunu::ag;
+                s.hataMetni = agHatasiMetni(hata);
+            } else if (dosya && s.toplam && s.alinan != *s.toplam) {
+                s.sorun = AktarimSorunu::eksik;
+            }
+            if (s.sorun == AktarimSorunu::eksik)
+                s.hataMetni = QStringLiteral("Eksik indirme (%1/%2)").arg(s.alinan).arg(*s.toplam);
+        }
+        c = nullptr;
+        break;
     }
     for (QTimer* t : {&baglanti, &butun, &durgunluk})
         t->stop();
-    oku(); // bytes that came with the end of the answer
-    s.durum = durum();
-    if (s.sorun == AktarimSorunu::yok) {
-        const QNetworkReply::NetworkError hata = c->error();
-        if (hata != QNetworkReply::NoError && (agHatasiMi(hata) || s.durum == 0)) {
-            s.sorun = AktarimSorunu::ag;
-            s.hataMetni = agHatasiMetni(hata);
-        } else if (dosya && s.toplam && s.alinan != *s.toplam) {
-            s.sorun = AktarimSorunu::eksik;
-            s.hataMetni = QStringLiteral("Eksik indirme (%1/%2)").arg(s.alinan).arg(*s.toplam);
-        }
-    }
     if (dosya) {
         if (!dosya->flush() && s.sorun == AktarimSorunu::yok) {
             s.sorun = AktarimSorunu::dosya;

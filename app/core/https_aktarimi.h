@@ -70,6 +70,8 @@ struct HttpsSonucu
 };
 
 // The transfer; never throws for a network, status or file failure, which come back as `sorun`.
+// Redirects (301, 302, 303, 307, 308) are followed hop by hop, at most ten, each to an https
+// address; only the final answer counts.
 QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi istek);
 
 // An absolute https address with a host: the only kind the program connects to.

@@ -158,6 +158,65 @@ void semaDenetle(sqlite::Baglanti& baglanti)
     }
 }
 
+void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak)
+{
+    {
+        sqlite::Deyim ekle = baglanti.hazirla("ATTACH DATABASE ? AS kaynak");
+        ekle.bagla(1, kaynak);
+        ekle.calistir();
+    }
+    // The rows go in as they stand; a contact reference that points nowhere is cleared below
+    // rather than refusing the whole book.
+    baglanti.calistir("PRAGMA foreign_keys = OFF");
+    try {
+        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
+        for (const auto& [tablo, sutunlar] : okunanSutunlar) {
+            QStringList adlar = QString::fromLatin1(sutunlar).split(QLatin1Char(' '));
+            for (QString& ad : adlar)
+                ad = QLatin1Char('"') + ad + QLatin1Char('"');
+            const QString liste = adlar.join(QStringLiteral(", "));
+            const QString ad = QString::fromLatin1(tablo);
+            baglanti.calistir(
+                QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM kaynak.%1").arg(ad, liste), {});
+            // A number once given is never given again, also when its row was deleted before the
+            // backup was taken.
+            if (!baglanti
+                     .sorgula(
+                         QStringLiteral("SELECT 1 FROM kaynak.sqlite_master WHERE type = 'table' AND name = "
+                                        "'sqlite_sequence'"))
+                     .isEmpty()) {
+                const QList<sqlite::Satir> sayac = baglanti.sorgula(
+                    QStringLiteral("SELECT max(seq) AS seq FROM kaynak.sqlite_sequence WHERE name = ?"),
+                    {ad});
+                const QVariant seq =
+                    sayac.isEmpty() ? QVariant() : sayac.first().deger(QStringLiteral("seq"));
+                if (!seq.isNull() &&
+                    baglanti.calistir(
+                        QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, CAST(? AS "
+                                       "INTEGER)) WHERE name = ?"),
+                        {seq, ad}) == 0)
+                    baglanti.calistir(
+                        QStringLiteral(
+                            "INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, CAST(? AS INTEGER))"),
+                        {ad, seq});
+            }
+        }
+        for (const char* sutun : {"gonderen_id", "alici_id"})
+            baglanti.calistir(
+                QStringLiteral("UPDATE main.gonderiler SET %1 = NULL WHERE %1 IS NOT NULL AND %1 NOT "
+                               "IN (SELECT id FROM main.kisiler)")
+                    .arg(QLatin1String(sutun)),
+                {});
+        islem.onayla();
+    } catch (...) {
+        baglanti.calistir("PRAGMA foreign_keys = ON");
+        baglanti.calistir("DETACH DATABASE kaynak");
+        throw;
+    }
+    baglanti.calistir("PRAGMA foreign_keys = ON");
+    baglanti.calistir("DETACH DATABASE kaynak");
+}
+
 void semaIndeksleriniKur(sqlite::Baglanti& baglanti)
 {
     baglanti.calistir("CREATE INDEX IF NOT EXISTS kisiler_unvan ON kisiler(unvan_anahtar)");

@@ -45,4 +45,13 @@ void semaDenetle(sqlite::Baglanti& baglanti);
 // The four indexes of the stored format, made when missing.
 void semaIndeksleriniKur(sqlite::Baglanti& baglanti);
 
+// Fills the empty tables of a book just made by semaOlustur from the same tables of the database
+// file `kaynak`, which is of the current version and has passed semaDenetle: the program's columns
+// row by row, the counters of the numbered tables carried over, and a shipment's reference to a
+// contact that is not there cleared as deleting the contact would have. Whatever else `kaynak`
+// holds (its other tables and columns, its constraints, triggers, views and indexes) stays behind.
+// Runs with no transaction open on `baglanti`; throws sqlite::SqliteHatasi for a row that does not
+// fit the program's declarations, and then nothing was copied.
+void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak);
+
 } // namespace nuvelo

@@ -2,17 +2,50 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace nuvelo {
 
+namespace {
+
+constexpr QFile::Permissions yalnizKullanici = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+} // namespace
+
 bool ozelKlasorHazirla(const QString& yol)
 {
-    if (!QDir().mkpath(yol))
-        return false;
 #ifdef Q_OS_UNIX
-    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-#endif
+    // Each missing folder is made with the user's mode by mkdir(2) itself: a folder made open and
+    // narrowed afterwards is readable by others for that moment, and its parents would stay open.
+    const QString mutlak = QDir::cleanPath(QDir().absoluteFilePath(yol));
+    QStringList eksikler;
+    for (QString y = mutlak; !QFileInfo::exists(y);) {
+        eksikler.prepend(y);
+        const QString ust = QFileInfo(y).path();
+        if (ust == y)
+            break;
+        y = ust;
+    }
+    for (const QString& klasor : std::as_const(eksikler))
+        if (!QDir().mkdir(klasor, yalnizKullanici) && !QFileInfo(klasor).isDir())
+            return false;
+    struct stat durum
+    {
+    };
+    if (::stat(QFile::encodeName(mutlak).constData(), &durum) != 0 || !S_ISDIR(durum.st_mode))
+        return false;
+    // Older releases left the folder open; one already private is not touched again.
+    if ((durum.st_mode & 0777) != 0700)
+        QFile::setPermissions(mutlak, yalnizKullanici);
     return true;
+#else
+    return QDir().mkpath(yol);
+#endif
 }
 
 void ozelDosyaYap(const QString& yol)

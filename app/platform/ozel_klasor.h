@@ -6,8 +6,9 @@
 
 namespace nuvelo {
 
-// Creates the folder with its parents when missing and narrows it to the user, also when it was
-// there before (older releases left it open). False when the folder cannot be made.
+// Creates the folder with its parents when missing, each of them the user's alone from the moment
+// it exists, and narrows the folder to the user when it was there before (older releases left it
+// open). False when the folder cannot be made.
 bool ozelKlasorHazirla(const QString& yol);
 
 // Narrows an existing file to the user; a file that cannot be changed is left as it is.

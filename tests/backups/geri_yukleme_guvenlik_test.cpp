@@ -52,6 +52,64 @@ void degismisYedekYaz(const QString& yol, const char* sql, std::optional<int> su
         b.kullaniciSurumuYaz(*surum);
 }
 
+// How another tool may have declared the shipments table of a backup: the program's declaration
+// with `bul` replaced by `koy` and `ek` appended, `once` run before and `sonra` after the rows are
+// carried over (a column `ek` adds gets `yeniDeger`).
+struct GonderilerDegisimi
+{
+    const char* ad;
+    const char* ek = "";
+    const char* yeniDeger = nullptr;
+    const char* once = "";
+    const char* bul = "";
+    const char* koy = "";
+    const char* sonra = "";
+};
+
+void gonderilerDegismisYedekYaz(const QString& yol, const GonderilerDegisimi& d)
+{
+    ornekYedekYaz(yol);
+    sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::OkuYaz);
+    b.calistir("PRAGMA foreign_keys = OFF");
+    b.calistir(d.once);
+    QString sql =
+        tekDeger(b, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'gonderiler'")).toString();
+    if (*d.bul)
+        sql.replace(QString::fromUtf8(d.bul), QString::fromUtf8(d.koy));
+    if (*d.ek) {
+        sql.chop(1);
+        sql += QStringLiteral(", ") + QString::fromUtf8(d.ek) + QLatin1Char(')');
+    }
+    QStringList sutunlar;
+    for (const sqlite::Satir& r :
+         b.sorgula(QStringLiteral("SELECT name FROM pragma_table_info('gonderiler')")))
+        sutunlar << r.deger(QStringLiteral("name")).toString();
+    b.calistir("ALTER TABLE gonderiler RENAME TO eski_gonderiler");
+    b.calistir(sql.toUtf8().constData());
+    const QString liste = sutunlar.join(QStringLiteral(", "));
+    b.calistir(QStringLiteral("INSERT INTO gonderiler (%1%2) SELECT %1%3 FROM eski_gonderiler")
+                   .arg(liste, d.yeniDeger ? QStringLiteral(", yabanci") : QString(),
+                        d.yeniDeger ? QStringLiteral(", ") + QString::fromUtf8(d.yeniDeger) : QString())
+                   .toUtf8()
+                   .constData());
+    b.calistir("DROP TABLE eski_gonderiler");
+    b.calistir(d.sonra);
+}
+
+// What a restore staged beside the database and left there.
+QStringList hazirlikArtiklari(const GeciciVeritabani& g)
+{
+    return dosyalar(g.dizin.path()).filter(hazirlikUzantisi);
+}
+
+QString tabloTanimi(const QString& yol, const char* tablo)
+{
+    sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
+    return tekDeger(b, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                    {QString::fromLatin1(tablo)})
+        .toString();
+}
+
 QStringList semaNesneleri(const QString& yol, const char* tur)
 {
     sqlite::Baglanti b(yol, sqlite::Baglanti::Kip::SaltOku);
@@ -165,6 +223,143 @@ TEST(GeriYuklemeGuvenligi, YedeginTetikleyicileriGorunumleriVeIndeksleriSilinir)
                  QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'varis_ozeti_ekle'"))
             .toString();
     EXPECT_FALSE(govde.contains(QStringLiteral("ayarlar"))) << govde.toStdString();
+}
+
+// Files whose shipments table refused every later save: an extra NOT NULL column without a
+// default, a CHECK on the price, a foreign key to an empty table of their own. The restored book
+// has the program's own tables, the file's rows and none of its constraints, and the clerk's next
+// shipment (1250 TL, from an office no table lists) is stored.
+TEST(GeriYuklemeGuvenligi, YedeginTabloTanimlariYerinePrograminKendiTanimlariKurulur)
+{
+    const GonderilerDegisimi degisimler[] = {
+        {.ad = "yabanci.db", .ek = "yabanci TEXT NOT NULL", .yeniDeger = "'eski araç'"},
+        {.ad = "ucret.db", .ek = "CHECK (ucret < 200)", .once = "UPDATE gonderiler SET ucret = 150"},
+        {.ad = "sube.db",
+         .ek = "FOREIGN KEY (sube) REFERENCES subeler(ad)",
+         .once = "CREATE TABLE subeler (ad TEXT PRIMARY KEY)"},
+    };
+    QTemporaryDir dizin;
+    GeciciVeritabani yeni;
+    yeni.ac();
+    for (const GonderilerDegisimi& d : degisimler) {
+        SCOPED_TRACE(d.ad);
+        const QString yedek = dizin.filePath(QString::fromLatin1(d.ad));
+        gonderilerDegismisYedekYaz(yedek, d);
+        ASSERT_NE(tabloTanimi(yedek, "gonderiler"), tabloTanimi(yeni.yol, "gonderiler"));
+
+        GeciciVeritabani g;
+        ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+        EXPECT_EQ(tabloTanimi(g.yol, "gonderiler"), tabloTanimi(yeni.yol, "gonderiler"));
+        EXPECT_TRUE(tabloTanimi(g.yol, "subeler").isEmpty());
+        VeritabaniServisi& vt = g.ac();
+        EXPECT_NO_THROW(gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA")));
+        EXPECT_EQ(gonderenler(g.yol),
+                  (QStringList{QStringLiteral("ÖZEL KARGO"), QStringLiteral("ŞAHİN GIDA")}));
+        const QVariant ucret =
+            tekDeger(vt.veritabani(), QStringLiteral("SELECT ucret FROM gonderiler ORDER BY id"));
+        EXPECT_EQ(ucret.toDouble(), QByteArray(d.ad) == "ucret.db" ? 150.0 : 1250.0);
+        EXPECT_EQ(hazirlikArtiklari(g), QStringList());
+    }
+}
+
+// A row the program's declarations do not take refuses the file as a whole; the live book and
+// its folder are as they were.
+TEST(GeriYuklemeGuvenligi, ProgramTablosunaSigmayanSatirDosyayiReddettirir)
+{
+    const GonderilerDegisimi degisimler[] = {
+        {.ad = "tarihsiz.db",
+         .bul = "tarih TEXT NOT NULL",
+         .koy = "tarih TEXT",
+         .sonra = "UPDATE gonderiler SET tarih = NULL"},
+        {.ad = "metin-numara.db",
+         .bul = "id INTEGER PRIMARY KEY AUTOINCREMENT",
+         .koy = "id TEXT PRIMARY KEY",
+         .sonra = "UPDATE gonderiler SET id = 'A-1'"},
+    };
+    QTemporaryDir dizin;
+    for (const GonderilerDegisimi& d : degisimler) {
+        SCOPED_TRACE(d.ad);
+        const QString yedek = dizin.filePath(QString::fromLatin1(d.ad));
+        gonderilerDegismisYedekYaz(yedek, d);
+        GeciciVeritabani g;
+        VeritabaniServisi& vt = g.ac();
+        gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA"));
+        EXPECT_EQ(geriYuklemeHatasi(vt, yedek), bozukMesaji);
+        EXPECT_TRUE(vt.veritabani().acikMi());
+        EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ŞAHİN GIDA")});
+        EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")});
+    }
+}
+
+// Shipment numbers are never given twice: the counter of the backup comes along. A counter at
+// its end would refuse every save; the trial save finds it before the live book is replaced.
+TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacDenemeKaydindaYakalanir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("sayac.db"));
+    degismisYedekYaz(yedek, "UPDATE sqlite_sequence SET seq = 500 WHERE name = 'gonderiler'");
+    GeciciVeritabani g;
+    ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+    VeritabaniServisi& vt = g.ac();
+    gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA"));
+    EXPECT_EQ(tekDeger(vt.veritabani(), QStringLiteral("SELECT max(id) FROM gonderiler")).toLongLong(), 501);
+
+    const QString tukenmis = dizin.filePath(QStringLiteral("tukenmis.db"));
+    degismisYedekYaz(tukenmis,
+                     "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'gonderiler'");
+    EXPECT_EQ(geriYuklemeHatasi(vt, tukenmis), bozukMesaji);
+    EXPECT_TRUE(vt.veritabani().acikMi());
+    EXPECT_EQ(gonderiSayisi(g.yol), 2);
+    EXPECT_EQ(hazirlikArtiklari(g), QStringList());
+}
+
+// A shipment whose contact a foreign tool deleted without the program's foreign keys: the link
+// is cleared, as deleting the contact in the program does, and the names on the shipment stay.
+TEST(GeriYuklemeGuvenligi, KisisiOlmayanGonderiBaglantisiBosaltilir)
+{
+    QTemporaryDir dizin;
+    const QString yedek = dizin.filePath(QStringLiteral("kisisiz.db"));
+    ornekYedekYaz(yedek);
+    {
+        sqlite::Baglanti b(yedek, sqlite::Baglanti::Kip::OkuYaz);
+        b.calistir("PRAGMA foreign_keys = OFF");
+        b.calistir("DELETE FROM kisiler WHERE id IN (SELECT gonderen_id FROM gonderiler)");
+        ASSERT_EQ(tekDeger(b, QStringLiteral("SELECT count(*) FROM gonderiler WHERE gonderen_id IS NOT NULL"))
+                      .toInt(),
+                  1);
+    }
+    GeciciVeritabani g;
+    ASSERT_EQ(geriYuklemeHatasi(g.ac(), yedek), QStringLiteral("(geri yüklendi)"));
+    sqlite::Baglanti b(g.yol, sqlite::Baglanti::Kip::SaltOku);
+    EXPECT_TRUE(b.sorgula(QStringLiteral("PRAGMA foreign_key_check")).isEmpty());
+    EXPECT_TRUE(tekDeger(b, QStringLiteral("SELECT gonderen_id FROM gonderiler")).isNull());
+    EXPECT_FALSE(tekDeger(b, QStringLiteral("SELECT alici_id FROM gonderiler")).isNull());
+    EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ÖZEL KARGO")});
+}
+
+// A backup left in WAL mode, with its log beside it on the clerk's stick: what the log holds is
+// restored, and the stick's folder has not a file more or less afterwards.
+TEST(GeriYuklemeGuvenligi, WalKipindekiYedeginKlasoruOlduguGibiKalir)
+{
+    QTemporaryDir kaynakDizin;
+    QTemporaryDir usb;
+    const QString kaynak = kaynakDizin.filePath(QStringLiteral("canli.db"));
+    ornekYedekYaz(kaynak);
+    sqlite::Baglanti acik(kaynak, sqlite::Baglanti::Kip::OkuYaz);
+    ASSERT_EQ(tekDeger(acik, QStringLiteral("PRAGMA journal_mode = WAL")).toString(), QStringLiteral("wal"));
+    acik.calistir("PRAGMA wal_autocheckpoint = 0");
+    acik.calistir("UPDATE gonderiler SET gonderen_unvan = 'GÜNCEDEKİ AD'");
+    // The file and its log as they stand while the program still had the book open.
+    ASSERT_TRUE(QFile::copy(kaynak, usb.filePath(QStringLiteral("yedek.db"))));
+    ASSERT_TRUE(QFile::copy(kaynak + QStringLiteral("-wal"), usb.filePath(QStringLiteral("yedek.db-wal"))));
+    const QStringList once = dosyalar(usb.path());
+
+    GeciciVeritabani g;
+    ASSERT_EQ(geriYuklemeHatasi(g.ac(), usb.filePath(QStringLiteral("yedek.db"))),
+              QStringLiteral("(geri yüklendi)"));
+    EXPECT_EQ(dosyalar(usb.path()), once);
+    EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("GÜNCEDEKİ AD")});
+    EXPECT_EQ(hazirlikArtiklari(g), QStringList());
 }
 
 // Bytes appended to a backup are not the book's: only its pages are copied.

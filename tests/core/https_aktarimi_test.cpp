@@ -185,14 +185,74 @@ TEST_F(HttpsAktarimi, YonlendirmeninHerAdimiHttpsOlmali)
         http.hataMetni,
         QStringLiteral("Yönlendirme kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır (") +
             adresGorunumu(duz) + QStringLiteral(")."));
-    // Qt itself already refuses a hop to another kind of address, before any check of ours.
+    // Qt refuses a hop to another kind of address before our check sees it; the clerk still reads
+    // why.
     const HttpsSonucu dosya = al(QStringLiteral("/dosyaya"), {.baglanti = 3000ms});
-    EXPECT_FALSE(dosya.tamam());
-    EXPECT_EQ(dosya.hataMetni, QStringLiteral("Bu adres türü desteklenmiyor."));
+    EXPECT_EQ(dosya.sorun, AktarimSorunu::adres);
+    EXPECT_EQ(dosya.hataMetni,
+              QStringLiteral("Yönlendirme kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır "
+                             "(file:///etc/hostname)."));
     int gercek = 0;
     for (const HttpsIstek& i : sunucu.istekler())
         gercek += i.yol == "/gercek";
     EXPECT_EQ(gercek, 1) << "only the https hop was followed";
+}
+
+// Storage services answer a download through two or three redirects. Only the final answer
+// counts: no interim status on the way is taken for it, into memory or into a file, with or
+// without the 200-only rule. A loop ends with its own message; a hop to ftp: says why it stopped.
+TEST_F(HttpsAktarimi, YonlendirmeZincirindeYalnizcaSonCevapSayilir)
+{
+    const QByteArray govde(150'000, 'z');
+    yol("/blob-son", {.govde = govde});
+    sunucu.zincirEkle({"/iki", "/iki-a"}, "/blob-son");
+    sunucu.zincirEkle({"/uc", "/uc-a", "/uc-b"}, "/blob-son", 307);
+    sunucu.zincirEkle({"/dongu-a", "/dongu-b"}, "/dongu-a");
+    sunucu.zincirEkle({"/ftp-e", "/ftp-e-a"}, "ftp://127.0.0.1/yedek.db?imza=GIZLI-IMZA-1");
+
+    const struct
+    {
+        const char* yol;
+        bool yalniz200;
+        bool dosyaya;
+        AktarimSorunu sorun;
+        const char* metin;
+    } satirlar[] = {
+        {"/iki", false, false, AktarimSorunu::yok, ""},
+        {"/iki", true, true, AktarimSorunu::yok, ""},
+        {"/uc", true, false, AktarimSorunu::yok, ""},
+        {"/uc", false, true, AktarimSorunu::yok, ""},
+        {"/dongu-a", true, false, AktarimSorunu::ag, "Sunucu çok fazla yönlendirme yaptı."},
+        {"/ftp-e", true, true, AktarimSorunu::adres,
+         "Yönlendirme kabul edilmedi: yalnızca güvenli (https://) adresler kullanılır "
+         "(ftp://127.0.0.1/yedek.db)."},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(std::string(s.yol) + (s.yalniz200 ? " 200" : "") + (s.dosyaya ? " dosya" : ""));
+        const QString dosya = klasor.filePath(QStringLiteral("indirilen"));
+        QFile::remove(dosya);
+        const HttpsSonucu sonuc =
+            test::bekle(httpsAktar({.adres = QUrl(sunucu.adres() + QLatin1String(s.yol)),
+                                    .sureler = {.baglanti = 3000ms, .butun = 10000ms},
+                                    .sinir = 1 << 20,
+                                    .yalniz200 = s.yalniz200,
+                                    .dosya = s.dosyaya ? dosya : QString()}));
+        EXPECT_EQ(sonuc.sorun, s.sorun) << sonuc.hataMetni.toStdString();
+        EXPECT_EQ(sonuc.hataMetni, QString::fromUtf8(s.metin));
+        if (s.sorun == AktarimSorunu::yok) {
+            EXPECT_EQ(sonuc.durum, 200);
+            EXPECT_EQ(sonuc.alinan, govde.size());
+            if (s.dosyaya) {
+                QFile f(dosya);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), govde);
+            } else {
+                EXPECT_EQ(sonuc.govde, govde);
+            }
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(dosya));
+        }
+    }
 }
 
 TEST_F(HttpsAktarimi, DosyaAlicisiOzelYaratilirHatadaSilinir)

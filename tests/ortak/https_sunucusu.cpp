@@ -161,6 +161,21 @@ void HttpsSunucusu::yolEkle(const QByteArray& yol, std::function<HttpsCevap(cons
     yollar_.insert(yol, std::move(isleyici));
 }
 
+void HttpsSunucusu::zincirEkle(const QList<QByteArray>& yollar, const QByteArray& son, int durum)
+{
+    for (qsizetype i = 0; i < yollar.size(); ++i) {
+        const QByteArray sonraki = i + 1 < yollar.size() ? yollar[i + 1] : son;
+        // A path of this server becomes its full address; any other address goes out as it is.
+        const QByteArray konum = sonraki.startsWith('/') ? adres().toUtf8() + sonraki : sonraki;
+        yolEkle(yollar[i], [durum, konum](const HttpsIstek&) {
+            HttpsCevap cevap;
+            cevap.durum = durum;
+            cevap.basliklar = {{"Location", konum}};
+            return cevap;
+        });
+    }
+}
+
 QString HttpsSunucusu::adres() const
 {
     return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());

@@ -54,6 +54,9 @@ public:
 
     // Handler of one path (matched without its query). Unknown paths get 404.
     void yolEkle(const QByteArray& yol, std::function<HttpsCevap(const HttpsIstek&)> isleyici);
+    // A chain of redirects: `yollar[0]` → `yollar[1]` → … → `son` (a path of this server or any
+    // address), each hop answered with `durum` and a Location of this server's full address.
+    void zincirEkle(const QList<QByteArray>& yollar, const QByteArray& son, int durum = 302);
     QString adres() const; // "https://127.0.0.1:<port>"
     QList<HttpsIstek> istekler() const { return istekler_; }
 

@@ -93,8 +93,11 @@ TEST_F(GuncellemeAgi, SurumDosyasiYalnizca200VeSinirIcindeyseGelir)
     yol("/sunucu-hatasi.json", {.durum = 500, .govde = json});
     yol("/tasindi.json", {.durum = 204});
     yol("/kopan.json", {.kopar = true});
+    // A manifest kept behind two redirects (a storage service's short address).
+    sunucu.zincirEkle({"/kisa.json", "/kisa-a.json"}, "/surum.json");
 
     EXPECT_EQ(getir(QStringLiteral("/surum.json")), QString::fromUtf8(json));
+    EXPECT_EQ(getir(QStringLiteral("/kisa.json")), QString::fromUtf8(json));
     EXPECT_EQ(getir(QStringLiteral("/uzunluksuz.json")), QString::fromUtf8(json));
     EXPECT_EQ(getir(QStringLiteral("/tam.json")).value_or(QString()).size(), 65536);
     EXPECT_EQ(getir(QStringLiteral("/fazla.json")), std::nullopt);
@@ -199,8 +202,8 @@ TEST_F(GuncellemeAgi, IndirmeUzunluksuzToplamBilinmeden)
 
 TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
 {
-    // A body shorter than its announced length, the connection then closed: Qt itself reports the
-    // cut ("Connection closed"); the received/expected count is the check behind it.
+    // A body shorter than its announced length, the connection then closed: Qt reports a closed
+    // connection, the log tells the bytes received against those announced.
     yol("/kisa.exe",
         {.basliklar = {{"Content-Length", "5000"}}, .govde = ornekBaytlar(1000), .uzunluksuz = true});
     yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
@@ -208,8 +211,7 @@ TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
     yol("/buyuk.exe", {.govde = ornekBaytlar(200'000)});
     yol("/buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(200'000), .uzunluksuz = true});
 
-    const std::optional<QString> kisa = indir(QStringLiteral("/kisa.exe"));
-    ASSERT_TRUE(kisa);
+    EXPECT_EQ(indir(QStringLiteral("/kisa.exe")), QStringLiteral("Eksik indirme (1000/5000)"));
     EXPECT_EQ(indir(QStringLiteral("/yasak.exe?X-Amz-Signature=GIZLI")), QStringLiteral("HTTP 403"));
     const std::optional<QString> kopan = indir(QStringLiteral("/kopan.exe?X-Amz-Signature=GIZLI"));
     EXPECT_EQ(kopan, QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı."));
@@ -234,6 +236,13 @@ TEST_F(GuncellemeAgi, YonlendirmeYalnizcaHttpsAdresineIzlenir)
 
     EXPECT_EQ(indir(QStringLiteral("/https-e.exe")), std::nullopt);
     EXPECT_EQ(hedefBaytlari(), govde);
+    // Two and three hops, as storage services answer: only the last answer counts.
+    sunucu.zincirEkle({"/iki.exe", "/iki-a.exe"}, "/gercek.exe");
+    sunucu.zincirEkle({"/uc.exe", "/uc-a.exe", "/uc-b.exe"}, "/gercek.exe");
+    for (const QString& y : {QStringLiteral("/iki.exe"), QStringLiteral("/uc.exe")}) {
+        EXPECT_EQ(indir(y), std::nullopt) << y.toStdString();
+        EXPECT_EQ(hedefBaytlari(), govde) << y.toStdString();
+    }
     EXPECT_TRUE(indir(QStringLiteral("/http-e.exe")));
     EXPECT_TRUE(hedefBaytlari().isEmpty());
 }

@@ -118,6 +118,23 @@ TEST_F(BulutGeriYuklemeTesti, SatirTiklanincaBuluttakiYedekIndirilipGeriYuklenir
     EXPECT_FALSE(QFileInfo::exists(g.dizin.filePath(QStringLiteral("geri_yuklenecek.db"))));
 }
 
+// Storage services hand the download out behind a short address that redirects twice.
+TEST_F(BulutGeriYuklemeTesti, IkiYonlendirmeArdindakiYedekGeriYuklenir)
+{
+    bulut.sunucu.zincirEkle({"/blob", "/blob-a"}, "/depo/a");
+    bulut.sunucu.yolEkle("/api/yedekIndir", [this](const HttpsIstek&) {
+        return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("adres"), bulut.adres("/blob")}});
+    });
+    auto p = pencere();
+    BEKLE_DOGRU(p->bulutYedekleri().has_value());
+    satiraTikla(p->bulutListesi(), 0);
+    BEKLE_DOGRU(yenidenBaslatma == 1 || p->hataMetni().has_value());
+    EXPECT_FALSE(p->hataMetni()) << p->hataMetni().value_or(QString()).toStdString();
+    EXPECT_EQ(bulut.istekSayisi("/blob-a"), 1);
+    g.ac();
+    EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ÖZEL KARGO")});
+}
+
 TEST_F(BulutGeriYuklemeTesti, ListeAlinamazsaMesajVeYenidenDene)
 {
     bulut.sunucu.yolEkle("/api/yedekListele", [](const HttpsIstek&) {
@@ -143,6 +160,49 @@ TEST_F(BulutGeriYuklemeTesti, ListeAlinamazsaMesajVeYenidenDene)
     EXPECT_FALSE(p->yenidenDeneDugmesi()->isVisible());
     EXPECT_TRUE(p->findChild<QLabel*>(QStringLiteral("bulut-yedek-yok"))->isVisible());
     EXPECT_FALSE(p->bulutListesi()->isVisible());
+}
+
+// A back-end that refuses and echoes what it was sent: the dialog shows its words, never the
+// machine code, the key or a token, on the list and on the download alike.
+TEST_F(BulutGeriYuklemeTesti, SunucununRetMesajindakiSirlarEkrandaGorunmez)
+{
+    const QString belirtec = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2lyMTIzNDU2Nzg5");
+    const QString mesaj = QStringLiteral("Lisans yok: makine MAKINE-7, anahtar anahtar-ÇĞ-1, belirteç ") +
+                          belirtec + QStringLiteral(" (https://depo.example/x?X-Amz-Signature=abc)");
+    const QStringList sirlar{QStringLiteral("MAKINE-7"), QStringLiteral("anahtar-ÇĞ-1"), belirtec,
+                             QStringLiteral("X-Amz-Signature")};
+    const auto ret = [mesaj](const HttpsIstek&) {
+        return jsonCevap({{QStringLiteral("ok"), false}, {QStringLiteral("mesaj"), mesaj}});
+    };
+    const auto sirsizMi = [&sirlar](const QString& gorunen) {
+        for (const QString& sir : sirlar)
+            if (gorunen.contains(sir, Qt::CaseInsensitive))
+                return ::testing::AssertionFailure() << gorunen.toStdString();
+        return ::testing::AssertionSuccess();
+    };
+
+    bulut.sunucu.yolEkle("/api/yedekListele", ret);
+    auto p = pencere();
+    BEKLE_DOGRU(p->hataMetni().has_value());
+    EXPECT_TRUE(p->hataMetni()->startsWith(QStringLiteral("Lisans yok: makine")))
+        << p->hataMetni()->toStdString();
+    EXPECT_TRUE(sirsizMi(p->hataEtiketi()->text()));
+    QTest::qWait(20);
+    EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-bulut-ret.png")));
+
+    bulut.sunucu.yolEkle("/api/yedekListele", [this](const HttpsIstek&) {
+        return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yedekler"), bulut.yedekler}});
+    });
+    bulut.sunucu.yolEkle("/api/yedekIndir", ret);
+    p->yenidenDeneDugmesi()->click();
+    BEKLE_DOGRU(p->bulutYedekleri().has_value());
+    satiraTikla(p->bulutListesi(), 0);
+    BEKLE_DOGRU(p->hataMetni().has_value() && !p->mesgul());
+    EXPECT_TRUE(p->hataMetni()->startsWith(QStringLiteral("Lisans yok: makine")))
+        << p->hataMetni()->toStdString();
+    EXPECT_TRUE(sirsizMi(p->hataEtiketi()->text()));
+    EXPECT_EQ(yenidenBaslatma, 0);
+    EXPECT_EQ(gonderenler(g.yol), (QStringList{QStringLiteral("ÖZEL KARGO"), QStringLiteral("ŞAHİN GIDA")}));
 }
 
 TEST_F(BulutGeriYuklemeTesti, IndirmeBasarisizsaVeriDegismezVazgecinceHicbirSeyInmez)
