@@ -2,6 +2,7 @@
 #include "core/ayarlar.h"
 
 #include "core/sqlite.h"
+#include "core/yazici_dili.h"
 
 #include <QLocale>
 
@@ -90,7 +91,7 @@ int dpiSinirla(long long dpi)
 // The four profile values that the older keys mirror, read with the profile's tolerant rules.
 struct ProfilOzeti
 {
-    QString dil = QStringLiteral("surucu");
+    QString dil = depoAnahtari(YaziciDili::surucu);
     int dpi = 203;
     int koyuluk = 50;
     double solOfsetMm = 0.0;
@@ -113,9 +114,8 @@ ProfilOzeti profilOzeti(const QString& profilJson)
         return ozet;
     if (const auto it = j->find("dil"); it != j->end() && it->is_string()) {
         const QString dil = QString::fromStdString(it->get<std::string>());
-        for (const char* ad : {"surucu", "zpl", "tspl", "epl"})
-            if (dil == QLatin1String(ad))
-                ozet.dil = dil;
+        if (anahtardanCoz<YaziciDili>(dil))
+            ozet.dil = dil;
     }
     if (const auto dpi = sonluSayi(*j, "dpi"))
         ozet.dpi = dpiSinirla(static_cast<long long>(std::trunc(*dpi)));
@@ -174,7 +174,7 @@ QString eskiAnahtarlardanProfil(const QMap<QString, QString>& harita, const QStr
 
     const double ofset = ofsetSinirla(gercekOku(deger(harita, "etiket_sol_ofset_mm")).value_or(0.0));
     return jsonMetni(
-        profilJson(surucu ? QStringLiteral("surucu") : QStringLiteral("zpl"), dpi, koyuluk, ofset));
+        profilJson(depoAnahtari(surucu ? YaziciDili::surucu : YaziciDili::zpl), dpi, koyuluk, ofset));
 }
 
 // Stored JSON text is kept verbatim when it is a readable object, else the default text.
@@ -212,7 +212,7 @@ QString varsayilanFisAltNotu()
 
 QString varsayilanYaziciProfiliJson()
 {
-    return jsonMetni(profilJson(QStringLiteral("surucu"), 203, 50, 0.0));
+    return jsonMetni(profilJson(depoAnahtari(YaziciDili::surucu), 203, 50, 0.0));
 }
 
 QString varsayilanBelgeTasarimiJson()
@@ -378,8 +378,9 @@ AyarSatirlari Ayarlar::depoSatirlari() const
         {QStringLiteral("etiket_surucu_ayari"), bayrakYaz(etiketSurucuAyari)},
         // Mirrors of the profile in the older form, for readers that lack `yazici_profili`.
         {QStringLiteral("etiket_sol_ofset_mm"), gercekYaz(profil.solOfsetMm)},
-        {QStringLiteral("etiket_baski_yontemi"),
-         profil.dil == QLatin1String("surucu") ? QStringLiteral("surucu") : QStringLiteral("dogrudan")},
+        {QStringLiteral("etiket_baski_yontemi"), profil.dil == depoAnahtari(YaziciDili::surucu)
+                                                     ? QStringLiteral("surucu")
+                                                     : QStringLiteral("dogrudan")},
         {QStringLiteral("etiket_dpi"), QString::number(profil.dpi)},
         {QStringLiteral("etiket_koyuluk"), koyulukSeviyesiAdi(profil.koyuluk)},
         {QStringLiteral("yazici_profili"), yaziciProfiliJson},

@@ -167,7 +167,8 @@ template <typename Rol> struct SablonTanimi
 using FisSablonu = SablonTanimi<FisRol>;
 using ListeSablonu = SablonTanimi<ListeRol>;
 
-// The ten built-in templates of each document, in the fixed order of the editor's cards.
+// The ten built-in templates of each document, in the fixed order of the editor's cards: the
+// descriptor column of the template rows (documents/sablon_tablolari.cpp).
 const std::vector<FisSablonu>& fisSablonlari();
 const std::vector<ListeSablonu>& listeSablonlari();
 // Their ids in that order: the valid template ids of each kind.

@@ -1,4 +1,4 @@
-// The delivery receipt: its drawing context, the registry of its ten template drawings and the
+// The delivery receipt: its drawing context, its template rows and the
 // building of the A5 landscape PDF with one identical page per copy.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include "documents/yerlesim_sayfa.h"
 
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace nuvelo {
 
@@ -18,10 +18,17 @@ struct FisBelgesi : BelgeBaglami<FisRol>
 
 using FisCizimi = std::function<OgeP(const FisBelgesi&)>;
 
-// Template id → drawing, exactly the ids of fisSablonlari().
-const std::map<QString, FisCizimi>& fisSablonCizimleri();
-// The page content of the drawing under the id; the klasik drawing for an unknown id.
-OgeP fisSablonCizimiBul(const FisBelgesi& baglam, const QString& sablon);
+// A receipt template as one row: what the editor shows of it and the drawing that prints it.
+struct FisSablonKaydi
+{
+    FisSablonu tanim;
+    FisCizimi cizim;
+};
+
+// The ten receipt templates in the editor's order (documents/sablon_tablolari.cpp).
+const std::vector<FisSablonKaydi>& fisSablonKayitlari();
+// The row under the id; the first one (klasik) for an id no row has.
+const FisSablonKaydi& fisSablonKaydiBul(const QString& kimlik);
 
 // The receipt's pages never exceed what the settings accept as receipt copies.
 inline constexpr int enFazlaFisKopyasi = 10;

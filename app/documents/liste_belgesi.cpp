@@ -1,5 +1,5 @@
-// Building the delivery list document: the template registry, the table layouts, the page frame
-// with its side heading, the footer and the flow of the body over as many pages as it needs.
+// Building the delivery list document: the page frame with its side heading, the footer and the
+// flow of the body over as many pages as it needs.
 #include "documents/liste_belgesi.h"
 
 #include "core/bicimlendirici.h"
@@ -11,56 +11,6 @@
 namespace nuvelo {
 
 namespace {
-
-using S = ListeSutunu;
-
-const std::vector<S> altiSutun{S::sira, S::fisNo, S::gonderici, S::alici, S::varis, S::adet};
-
-SutunGenisligi sabitG(double pt)
-{
-    return {pt, false};
-}
-SutunGenisligi esnekG(double pay)
-{
-    return {pay, true};
-}
-
-const std::map<QString, ListeTabloDuzeni>& tabloDuzenleri()
-{
-    static const std::map<QString, ListeTabloDuzeni> duzenler{
-        {QStringLiteral("klasik"), {altiSutun, CizgiStili::tam, false, 2.0, {}}},
-        {QStringLiteral("kurumsal-tablo"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
-        {QStringLiteral("varisa-gore"),
-         {{S::sira, S::fisNo, S::gonderici, S::alici, S::adet}, CizgiStili::sade, false, 1.2, {}}},
-        {QStringLiteral("kompakt"),
-         {altiSutun,
-          CizgiStili::tam,
-          true,
-          1.4,
-          {{S::sira, sabitG(30)}, {S::fisNo, sabitG(82)}, {S::varis, sabitG(78)}, {S::adet, sabitG(32)}}}},
-        {QStringLiteral("varis-onde"),
-         {{S::varis, S::adet, S::fisNo, S::gonderici, S::alici, S::sira},
-          CizgiStili::tam,
-          false,
-          2.0,
-          {{S::varis, sabitG(92)}, {S::adet, sabitG(38)}, {S::fisNo, sabitG(84)}, {S::sira, sabitG(30)}}}},
-        {QStringLiteral("defter"),
-         {{S::sira, S::fisNo, S::gonderici, S::alici, S::varis, S::adet, S::not_},
-          CizgiStili::yatay,
-          false,
-          3.5,
-          {{S::fisNo, sabitG(78)},
-           {S::gonderici, esnekG(2.6)},
-           {S::alici, esnekG(2.3)},
-           {S::varis, sabitG(70)},
-           {S::not_, sabitG(56)}}}},
-        {QStringLiteral("resmi-evrak"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
-        {QStringLiteral("yan-baslik"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
-        {QStringLiteral("ozet-kutulu"), {altiSutun, CizgiStili::tam, false, 1.5, {}}},
-        {QStringLiteral("sade"), {altiSutun, CizgiStili::sade, false, 2.5, {}}},
-    };
-    return duzenler;
-}
 
 // A text set without wrapping and turned a quarter turn counter-clockwise, reading upwards, in a
 // box as wide as 1.3 × its size and as tall as the text is long.
@@ -114,43 +64,6 @@ OgeP altBilgi(const ListeBelgesi& b, int sayfa, int toplam)
 
 } // namespace
 
-const ListeTabloDuzeni& listeTabloDuzeni(const QString& sablon)
-{
-    const auto& d = tabloDuzenleri();
-    const auto it = d.find(sablon);
-    return it == d.end() ? d.at(QStringLiteral("klasik")) : it->second;
-}
-
-const std::map<QString, ListeSablonCizimi>& listeSablonCizimleri()
-{
-    auto cerceveliGovde = [](const char* sablon, double toplamOncesi, double imzaOncesi) {
-        return [kimlik = QString::fromLatin1(sablon), toplamOncesi, imzaOncesi](const ListeBelgesi& b) {
-            return cerceveliToplamliGovde(b, kimlik, toplamOncesi, imzaOncesi);
-        };
-    };
-    static const std::map<QString, ListeSablonCizimi> cizimler{
-        {QStringLiteral("klasik"), {klasikListeUstu, klasikListeGovdesi, true, false}},
-        {QStringLiteral("kurumsal-tablo"),
-         {kurumsalTabloUstu, cerceveliGovde("kurumsal-tablo", 7, 8), true, false}},
-        {QStringLiteral("varisa-gore"), {varisaGoreUstu, varisaGoreGovdesi, true, false}},
-        {QStringLiteral("kompakt"), {kompaktUstu, cerceveliGovde("kompakt", 5, 6), true, false}},
-        {QStringLiteral("varis-onde"), {varisOndeUstu, varisOndeGovdesi, true, false}},
-        {QStringLiteral("defter"), {defterUstu, defterGovdesi, false, false}},
-        {QStringLiteral("resmi-evrak"), {resmiEvrakUstu, resmiEvrakGovdesi, true, false}},
-        {QStringLiteral("yan-baslik"), {yanBaslikUstu, cerceveliGovde("yan-baslik", 6, 8), true, true}},
-        {QStringLiteral("ozet-kutulu"), {ozetKutuluUstu, ozetKutuluGovdesi, true, false}},
-        {QStringLiteral("sade"), {sadeListeUstu, sadeListeGovdesi, false, false}},
-    };
-    return cizimler;
-}
-
-const ListeSablonCizimi& listeSablonCizimiBul(const QString& kimlik)
-{
-    const auto& c = listeSablonCizimleri();
-    const auto it = c.find(kimlik);
-    return it == c.end() ? c.at(QStringLiteral("klasik")) : it->second;
-}
-
 YerlesikBelge listePdfOlustur(const TeslimListesi& liste, const YaziTipiKatalogu& yaziTipleri,
                               const QString& duzenleyen, const SubeKimligi& kimlik, const QString& subeAdi,
                               const BelgeTasarimi& tasarim, bool masrafGoster)
@@ -169,8 +82,9 @@ YerlesikBelge listePdfOlustur(const TeslimListesi& liste, const YaziTipiKatalogu
         belgedeki.toplamAdet =
             std::accumulate(liste.kalemler.cbegin(), liste.kalemler.cend(), 0, listeAdetToplayici);
     }
-    const ListeSablonu& sablon = listeSablonuBul(tasarim.sablon);
-    const ListeSablonCizimi& cizim = listeSablonCizimiBul(sablon.kimlik);
+    const ListeSablonKaydi& kayit = listeSablonKaydiBul(tasarim.sablon);
+    const ListeSablonu& sablon = kayit.tanim;
+    const ListeSablonCizimi& cizim = kayit.cizim;
     const ListeBelgesi b{{belgeYaziTipiSec(yaziTipleri, tasarim.yaziAilesi.value_or(sablon.yaziAilesi)),
                           sablon.rolStilleri, tasarim.buyukHarf, gorunenKimlik,
                           tasarim.logoGoster ? logoCoz(gorunenKimlik.belgeLogosu) : std::nullopt},
@@ -178,7 +92,8 @@ YerlesikBelge listePdfOlustur(const TeslimListesi& liste, const YaziTipiKatalogu
                          gorunenSube,
                          gorunenDuzenleyen,
                          masrafGoster,
-                         tasarim.acikGri};
+                         tasarim.acikGri,
+                         kayit.duzen};
 
     YerlesikBelge belge;
     belge.sayfaBoyutuPt = QSizeF(a5UzunKenarPt, a5KisaKenarPt);

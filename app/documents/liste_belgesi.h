@@ -1,5 +1,5 @@
 // The delivery list document (waybill): its drawing context, the table layout of a template, the
-// registry of the ten template drawings and the building of the multi-page A5 landscape PDF.
+// template rows and the building of the multi-page A5 landscape PDF.
 #pragma once
 
 #include "core/teslim_listesi.h"
@@ -14,15 +14,6 @@
 
 namespace nuvelo {
 
-struct ListeBelgesi : BelgeBaglami<ListeRol>
-{
-    TeslimListesi liste;
-    QString subeAdi;
-    QString duzenleyen;
-    bool masrafGoster = false;
-    bool acikGri = false;
-};
-
 // One piece of a list body. Pieces flow down the pages in order; a table row that opens a page
 // after the first carries its table's column header row, drawn again above it.
 struct ListeBlogu
@@ -31,19 +22,6 @@ struct ListeBlogu
     OgeP tekrarBasligi = nullptr;
 };
 using ListeGovdesi = std::vector<ListeBlogu>;
-
-struct ListeSablonCizimi
-{
-    std::function<OgeP(const ListeBelgesi&)> ustBilgiCiz;
-    std::function<ListeGovdesi(const ListeBelgesi&)> govdeCiz;
-    bool cerceveli = true;
-    bool yanBaslik = false;
-};
-
-// Template id → drawing, exactly the ids of listeSablonlari().
-const std::map<QString, ListeSablonCizimi>& listeSablonCizimleri();
-// The klasik entry for an id the registry lacks.
-const ListeSablonCizimi& listeSablonCizimiBul(const QString& kimlik);
 
 enum class ListeSutunu { sira, fisNo, gonderici, alici, varis, adet, not_ };
 enum class CizgiStili { tam, yatay, sade };
@@ -63,6 +41,37 @@ struct ListeTabloDuzeni
     double hucreDikeyBoslugu = 2.0;
     std::map<ListeSutunu, SutunGenisligi> genislikler; // a missing column takes its default
 };
+
+struct ListeBelgesi : BelgeBaglami<ListeRol>
+{
+    TeslimListesi liste;
+    QString subeAdi;
+    QString duzenleyen;
+    bool masrafGoster = false;
+    bool acikGri = false;
+    ListeTabloDuzeni duzen; // the template's table
+};
+
+struct ListeSablonCizimi
+{
+    std::function<OgeP(const ListeBelgesi&)> ustBilgiCiz;
+    std::function<ListeGovdesi(const ListeBelgesi&)> govdeCiz;
+    bool cerceveli = true;
+    bool yanBaslik = false;
+};
+
+// A list template as one row: what the editor shows of it, its drawing and its table.
+struct ListeSablonKaydi
+{
+    ListeSablonu tanim;
+    ListeSablonCizimi cizim;
+    ListeTabloDuzeni duzen;
+};
+
+// The ten list templates in the editor's order (documents/sablon_tablolari.cpp).
+const std::vector<ListeSablonKaydi>& listeSablonKayitlari();
+// The row under the id; the first one (klasik) for an id no row has.
+const ListeSablonKaydi& listeSablonKaydiBul(const QString& kimlik);
 
 inline const QColor gri757575(0x75, 0x75, 0x75);
 inline constexpr double listeCerceveKenari = 16;
@@ -114,9 +123,6 @@ QString irsaliyeNoMetni(qint64 id);
 // compared by character codes, each keeping list order.
 std::vector<std::pair<QString, QList<ListeKalemi>>> varisaGoreGrupla(const QList<ListeKalemi>& kalemler);
 
-// The table layout of each template.
-const ListeTabloDuzeni& listeTabloDuzeni(const QString& sablon);
-
 // ---- the ten drawings (header and body) ----
 OgeP klasikListeUstu(const ListeBelgesi& b);
 ListeGovdesi klasikListeGovdesi(const ListeBelgesi& b);
@@ -136,7 +142,6 @@ ListeGovdesi ozetKutuluGovdesi(const ListeBelgesi& b);
 OgeP sadeListeUstu(const ListeBelgesi& b);
 ListeGovdesi sadeListeGovdesi(const ListeBelgesi& b);
 // The table of all lines, then the framed totals and the signature boxes (gaps before each).
-ListeGovdesi cerceveliToplamliGovde(const ListeBelgesi& b, const QString& sablon, double toplamOncesi,
-                                    double imzaOncesi);
+ListeGovdesi cerceveliToplamliGovde(const ListeBelgesi& b, double toplamOncesi, double imzaOncesi);
 
 } // namespace nuvelo

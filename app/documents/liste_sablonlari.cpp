@@ -41,9 +41,9 @@ ListeBlogu toplamVeImza(double toplamOncesi, OgeP toplam, double imzaOncesi, Oge
             nullptr};
 }
 
-ListeGovdesi tumTablo(const ListeBelgesi& b, const QString& sablon)
+ListeGovdesi tumTablo(const ListeBelgesi& b)
 {
-    return listeTablosu(b, b.liste.kalemler, listeTabloDuzeni(sablon));
+    return listeTablosu(b, b.liste.kalemler, b.duzen);
 }
 
 // The header blocks stacked with the gaps between and after them.
@@ -67,20 +67,18 @@ OgeP standartVeBilgi(const ListeBelgesi& b, double aralik)
     return ustBlok({standartUstBilgi(b), bosluk(aralik), bilgiSatiri(b), bosluk(aralik)});
 }
 
-ListeGovdesi cizgiliImzaliGovde(const ListeBelgesi& b, const QString& sablon, double toplamOncesi,
-                                double toplamCizgisi)
+ListeGovdesi cizgiliImzaliGovde(const ListeBelgesi& b, double toplamOncesi, double toplamCizgisi)
 {
-    ListeGovdesi g = tumTablo(b, sablon);
+    ListeGovdesi g = tumTablo(b);
     g.push_back(toplamVeImza(toplamOncesi, toplamSeridi(b, toplamCizgisi), 8, imzaCizgileri(b)));
     return g;
 }
 
 } // namespace
 
-ListeGovdesi cerceveliToplamliGovde(const ListeBelgesi& b, const QString& sablon, double toplamOncesi,
-                                    double imzaOncesi)
+ListeGovdesi cerceveliToplamliGovde(const ListeBelgesi& b, double toplamOncesi, double imzaOncesi)
 {
-    ListeGovdesi g = tumTablo(b, sablon);
+    ListeGovdesi g = tumTablo(b);
     g.push_back(toplamVeImza(toplamOncesi, cerceveliToplam(b), imzaOncesi, imzaKutulari(b)));
     return g;
 }
@@ -148,7 +146,7 @@ OgeP klasikListeUstu(const ListeBelgesi& b)
 
 ListeGovdesi klasikListeGovdesi(const ListeBelgesi& b)
 {
-    ListeGovdesi g = tumTablo(b, QStringLiteral("klasik"));
+    ListeGovdesi g = tumTablo(b);
     std::vector<Cocuk> toplam{kutu(metin(QStringLiteral("TOPLAM: %1 GÖNDERİ  ·  %2 PARÇA")
                                              .arg(b.liste.gonderiSayisi)
                                              .arg(b.liste.toplamAdet),
@@ -188,7 +186,7 @@ OgeP kurumsalTabloUstu(const ListeBelgesi& b)
 
 OgeP varisaGoreUstu(const ListeBelgesi& b)
 {
-    ListeTabloDuzeni baslikDuzeni = listeTabloDuzeni(QStringLiteral("varisa-gore"));
+    ListeTabloDuzeni baslikDuzeni = b.duzen;
     baslikDuzeni.genislikler.clear();
     return ustBlok({standartUstBilgi(b, QStringLiteral("İRSALİYE · VARIŞA GÖRE")), bosluk(5), bilgiSatiri(b),
                     bosluk(5), listeBaslikSatiri(b, baslikDuzeni, Hiza::bas)});
@@ -196,7 +194,7 @@ OgeP varisaGoreUstu(const ListeBelgesi& b)
 
 ListeGovdesi varisaGoreGovdesi(const ListeBelgesi& b)
 {
-    const ListeTabloDuzeni& duzen = listeTabloDuzeni(QStringLiteral("varisa-gore"));
+    const ListeTabloDuzeni& duzen = b.duzen;
     const MetinStili grupStili = b.rolStili(ListeRol::varis, std::nullopt, 0.5);
     ListeGovdesi g;
     int sira = 1;
@@ -253,7 +251,7 @@ ListeGovdesi varisOndeGovdesi(const ListeBelgesi& b)
     QList<ListeKalemi> sirali;
     for (const auto& grup : varisaGoreGrupla(b.liste.kalemler))
         sirali.append(grup.second);
-    ListeGovdesi g = listeTablosu(b, sirali, listeTabloDuzeni(QStringLiteral("varis-onde")));
+    ListeGovdesi g = listeTablosu(b, sirali, b.duzen);
     g.push_back(toplamVeImza(6, cerceveliToplam(b), 8, imzaKutulari(b)));
     return g;
 }
@@ -268,7 +266,7 @@ OgeP defterUstu(const ListeBelgesi& b)
 
 ListeGovdesi defterGovdesi(const ListeBelgesi& b)
 {
-    return cizgiliImzaliGovde(b, QStringLiteral("defter"), 2, 1.6);
+    return cizgiliImzaliGovde(b, 2, 1.6);
 }
 
 // ---- resmi-evrak ----
@@ -320,7 +318,7 @@ OgeP resmiEvrakUstu(const ListeBelgesi& b)
 
 ListeGovdesi resmiEvrakGovdesi(const ListeBelgesi& b)
 {
-    ListeGovdesi g = tumTablo(b, QStringLiteral("resmi-evrak"));
+    ListeGovdesi g = tumTablo(b);
     std::vector<Cocuk> toplam = toplamVeUcret(b, 4);
     KutuAyari toplamKutusu;
     toplamKutusu.ic = QMarginsF(10, 6, 10, 6);
@@ -396,7 +394,7 @@ OgeP ozetKutuluUstu(const ListeBelgesi& b)
 
 ListeGovdesi ozetKutuluGovdesi(const ListeBelgesi& b)
 {
-    ListeGovdesi g = tumTablo(b, QStringLiteral("ozet-kutulu"));
+    ListeGovdesi g = tumTablo(b);
     g.push_back(aralikli(8, imzaKutulari(b)));
     return g;
 }
@@ -410,7 +408,7 @@ OgeP sadeListeUstu(const ListeBelgesi& b)
 
 ListeGovdesi sadeListeGovdesi(const ListeBelgesi& b)
 {
-    return cizgiliImzaliGovde(b, QStringLiteral("sade"), 6, 0);
+    return cizgiliImzaliGovde(b, 6, 0);
 }
 
 } // namespace nuvelo

@@ -89,10 +89,17 @@ QString yaziciGorunenAdi(const std::vector<KuruluYazici>& yazicilar, const QStri
 
 std::vector<YaziciDili> dilDenemeSirasi(TanimaDili taninan)
 {
+    // The command languages in their set's order, the driver last: it prints whatever the printer
+    // speaks, so it is the fallback rather than a guess.
     std::vector<YaziciDili> sira{yaziciDiline(taninan)};
-    for (const YaziciDili dil : {YaziciDili::zpl, YaziciDili::tspl, YaziciDili::epl, YaziciDili::surucu})
+    auto ekle = [&sira](YaziciDili dil) {
         if (std::find(sira.begin(), sira.end(), dil) == sira.end())
             sira.push_back(dil);
+    };
+    for (const auto& kayit : DegerKumesi<YaziciDili>::degerler)
+        if (kayit.deger != YaziciDili::surucu)
+            ekle(kayit.deger);
+    ekle(YaziciDili::surucu);
     return sira;
 }
 

@@ -69,7 +69,8 @@ QString yaziciGorunenAdi(const std::vector<KuruluYazici>& yazicilar, const QStri
 
 // ---- language trial and calibration ----
 
-// The recognised language first, then zpl, tspl, epl and the driver, each once.
+// The recognised language first, then the command languages in their set's order (zpl, tspl,
+// epl) and the driver last, each once.
 std::vector<YaziciDili> dilDenemeSirasi(TanimaDili taninan);
 
 enum class AyarAsamasi { onay, gonder, secim };

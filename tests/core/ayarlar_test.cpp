@@ -1,6 +1,7 @@
 // Settings: defaults, older-key fallbacks, the 26 written keys, stored JSON kept verbatim, storage.
 #include "core/ayarlar.h"
 #include "core/sqlite.h"
+#include "core/yazici_dili.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -275,6 +276,19 @@ TEST(AyarlarYaz, KoyulukEsikleriVeEskiBicimdenGeriOkuma)
     EXPECT_EQ(h["etiket_dpi"], QStringLiteral("203"));
     EXPECT_EQ(h["etiket_koyuluk"], QStringLiteral("normal"));
     EXPECT_EQ(h["etiket_sol_ofset_mm"], QStringLiteral("-15.0"));
+}
+
+TEST(AyarlarYaz, HerYaziciDiliEskiAnahtardaKendiYolunuBulur)
+{
+    // Readers without the profile learn the road from the older key: a profile language the
+    // settings did not know would go out as the driver road.
+    for (const auto& kayit : DegerKumesi<YaziciDili>::degerler) {
+        const Ayarlar a = varsayilanAyarlar().kopyala(
+            {.yaziciProfiliJson = QStringLiteral(R"({"dil":"%1"})").arg(QLatin1String(kayit.anahtar))});
+        EXPECT_EQ(haritaOlarak(a.haritayaCevir())["etiket_baski_yontemi"],
+                  kayit.deger == YaziciDili::surucu ? QStringLiteral("surucu") : QStringLiteral("dogrudan"))
+            << kayit.anahtar;
+    }
 }
 
 TEST(AyarlarKopyala, YalnizcaVerilenlerDegisir)

@@ -39,6 +39,23 @@ DURUMLAR = [
      False, []),
     ({'labels/etiket_sahnesi_girisi.cpp': '#include "labels/designed/b.h"\n', 'labels/designed/b.h': ''}, False, []),
     ({'labels/yeni/a.h': ''}, True, ['no level of NUVELO_ETIKET_KATMANLARI']),
+    # However an include is written, the file it reaches is checked: relative to the including
+    # file, in angle brackets on the app include path, with ".." inside, or a bare name beside it.
+    ({'labels/scene/a.cpp': '#include "../designed/yeni_motor.h"\n', 'labels/designed/yeni_motor.h': ''}, True,
+     ['labels level "designed"', '(labels/designed/yeni_motor.h)']),
+    ({'labels/scene/a.cpp': '#include <labels/designed/yeni_motor.h>\n', 'labels/designed/yeni_motor.h': ''}, True,
+     ['labels level "designed"', '<labels/designed/yeni_motor.h>']),
+    ({'labels/scene/a.cpp': '#include "labels/scene/../designed/b.h"\n', 'labels/designed/b.h': ''}, True,
+     ['labels level "designed"']),
+    ({'labels/etiket_tasarimi.cpp': '#include "etiket_sahnesi_girisi.h"\n', 'labels/etiket_sahnesi_girisi.h': ''},
+     True, ['labels level "entry"']),
+    ({'core/a.h': '#  include <labels/scene/b.h>\n', 'labels/scene/b.h': ''}, True, ['layer above']),
+    ({'print/a.cpp': '#include "../shell/ekran/b.h"\n', 'shell/ekran/b.h': ''}, True, ['screen file', 'layer above']),
+    ({'documents/a.cpp': '#include "../labels/scene/b.h"\n', 'labels/scene/b.h': ''}, True, ['side by side']),
+    # Downward and beside are still fine in every form; headers from outside the app are not read.
+    ({'labels/designed/a.cpp': '#include "../scene/c.h"\n#include "b.h"\n#include <core/d.h>\n'
+                               '#include <QString>\n#include <vector>\n#include "ui_a.h"\n',
+      'labels/designed/b.h': '', 'labels/scene/c.h': '', 'core/d.h': ''}, False, []),
 ]
 
 hatalar = 0

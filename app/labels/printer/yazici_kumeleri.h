@@ -1,10 +1,12 @@
 // Value sets of the label printer profile, of printer recognition and of the older print settings.
 #pragma once
 #include "core/deger_kumesi.h"
+#include "core/yazici_dili.h"
+
+#include <string_view>
 
 namespace nuvelo {
 
-enum class YaziciDili { surucu, zpl, tspl, epl };
 // The language that recognition proposes; the same four languages in another order.
 enum class TanimaDili { zpl, tspl, epl, surucu };
 enum class YaziciHizi { yavas, normal, hizli };
@@ -12,17 +14,6 @@ enum class KagitTuru { dogrudanTermal, ribonlu };
 // Older, coarser settings from which a profile is built when none is stored.
 enum class BaskiYontemi { dogrudan, surucu };
 enum class ZplKoyuluk { acik, normal, koyu };
-
-template <> struct DegerKumesi<YaziciDili>
-{
-    static constexpr const char* ad = "YaziciDili";
-    static constexpr std::array<DegerKaydi<YaziciDili>, 4> degerler{{
-        {YaziciDili::surucu, "surucu", "surucu", "Windows sürücüsü"},
-        {YaziciDili::zpl, "zpl", "zpl", "ZPL (Zebra)"},
-        {YaziciDili::tspl, "tspl", "tspl", "TSPL (TSC)"},
-        {YaziciDili::epl, "epl", "epl", "EPL"},
-    }};
-};
 
 template <> struct DegerKumesi<TanimaDili>
 {
@@ -88,5 +79,19 @@ constexpr YaziciDili yaziciDiline(TanimaDili dil)
     }
     return YaziciDili::surucu;
 }
+
+// Every language recognition can propose is a profile language stored under the same key, and
+// none is missing: a language added to one set and not the other stops the build here.
+constexpr bool tanimaDilleriProfilDilleriyle()
+{
+    if (DegerKumesi<TanimaDili>::degerler.size() != DegerKumesi<YaziciDili>::degerler.size())
+        return false;
+    for (const auto& kayit : DegerKumesi<TanimaDili>::degerler)
+        if (std::string_view(kayit.anahtar) !=
+            std::string_view(detay::degerKaydi(yaziciDiline(kayit.deger)).anahtar))
+            return false;
+    return true;
+}
+static_assert(tanimaDilleriProfilDilleriyle(), "TanimaDili and YaziciDili must hold the same languages");
 
 } // namespace nuvelo
