@@ -8,6 +8,8 @@
 #include "ortak/ekran_yardimci.h"
 #include "ortak/tekerlek.h"
 #include "platform/belge_yazdirma.h"
+#include "platform/ekran/dosya_sec.h"
+#include "platform/ekran/kayit_yeri_sec.h"
 #include "platform/platform_islevleri.h"
 #include "platform/yazdirma_biriktiricisi.h"
 #include "settings/ekran/adimlayici.h"
@@ -24,6 +26,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,6 +37,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace nuvelo::test {
@@ -474,6 +479,89 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
         EXPECT_EQ(cubuk->value(), konum);
     }
     kaydirma.grab().save(ciktiDizini() + QStringLiteral("/ayarlar_test_baskisi_sonra.png"));
+}
+
+// The window loses and regains activation while a button of the page is out of use (a file
+// dialog the clerk cancels, another window coming up during a print): the page stays where it was
+// and the focus comes back to the button, not to the first control of the page.
+QPointer<QDialog> araPencere;
+
+QCoro::Task<> araPencereKapanincayaKadar()
+{
+    araPencere = new QDialog;
+    araPencere->setAttribute(Qt::WA_DeleteOnClose);
+    araPencere->setWindowModality(Qt::ApplicationModal);
+    araPencere->resize(300, 200);
+    araPencere->open();
+    co_await qCoro(araPencere.data(), &QDialog::finished);
+}
+
+TEST(AyarlarSayfasiTesti, AraPencereKapanincaSayfaYerindeOdakDugmeyeDoner)
+{
+    ekranOrtaminiHazirla();
+    AyarlarEkraniIslemleri islemler;
+    islemler.fisBas = [](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await araPencereKapanincayaKadar();
+        co_return true;
+    };
+    islemler.etiketBas = islemler.fisBas;
+    islemler.hizalamaSayfasiBas = [](Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await araPencereKapanincayaKadar();
+        co_return true;
+    };
+    islemler.taniEtiketiBas = [](Ayarlar) -> QCoro::Task<bool> {
+        co_await araPencereKapanincayaKadar();
+        co_return true;
+    };
+    islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
+    const Ayarlar a = varsayilanAyarlar().kopyala(
+        {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220")});
+    QScrollArea kaydirma;
+    kaydirma.setWidgetResizable(true);
+    auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
+    kaydirma.setWidget(sayfa);
+    // The platform's own file dialogs, which the test cancels.
+    sayfa->ayarDosyasiKarti()->islemleriAyarla(
+        {.kayitYeriSec =
+             [](QString ad) {
+                 return kayitYeriSec({{QStringLiteral("Nuvelo ayar dosyası"), {QStringLiteral("nuvelo")}}},
+                                     ad, std::nullopt);
+             },
+         .dosyaSec =
+             [] {
+                 return dosyaSec({{QStringLiteral("Nuvelo ayar dosyası"), {QStringLiteral("nuvelo")}}},
+                                 QStringLiteral("Ayar dosyası seç"));
+             }});
+    tema::uygula(&kaydirma);
+    kaydirma.resize(1000, 560);
+    kaydirma.show();
+    kaydirma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kaydirma));
+    QScrollBar* cubuk = kaydirma.verticalScrollBar();
+    const auto dosyaPenceresi = []() -> QDialog* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    for (const char* ad :
+         {"ayar-disa-aktar", "ayar-ice-aktar", "tani-etiketi-bas", "fis-test-baskisi", "hizalama-testi"}) {
+        SCOPED_TRACE(ad);
+        auto* dugme = sayfa->findChild<QPushButton*>(QString::fromLatin1(ad));
+        ASSERT_NE(dugme, nullptr);
+        kaydirma.ensureWidgetVisible(dugme, 0, 200);
+        BEKLE_DOGRU(dugme->isVisible() && dugme->isEnabled() && dugme->height() > 0);
+        const int konum = cubuk->value();
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QDialog* pencere = nullptr;
+        BEKLE_DOGRU((pencere = dosyaPenceresi() ? dosyaPenceresi() : araPencere.data()) &&
+                    QApplication::activeWindow() == pencere);
+        pencere->reject();
+        BEKLE_DOGRU(QApplication::activeWindow() == &kaydirma);
+        BEKLE_DOGRU(dugme->isEnabled() && dugme->isVisible());
+        BEKLE_DOGRU(dugme->hasFocus());
+        EXPECT_EQ(cubuk->value(), konum);
+    }
 }
 
 TEST(AyarlarSayfasiTesti, SurucuSayfaKutusuYesilVeTuruncu)
