@@ -50,6 +50,14 @@ QRect metinAlani(const QRect& hucre, int sutun, int sutunSayisi)
                           sutun == sutunSayisi - 1 ? -GonderiSatiriCizici::kenar : -6, 0);
 }
 
+// What a cell adds to its text's width: the text area's margins (metinAlani) and one pixel, as an
+// eliding text that fits exactly is still cut.
+int metinKenarlari(int sutun, int sutunSayisi)
+{
+    return (sutun == 0 ? GonderiSatiriCizici::kenar : 6) +
+           (sutun == sutunSayisi - 1 ? GonderiSatiriCizici::kenar : 6) + 1;
+}
+
 } // namespace
 
 FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool iptal)
@@ -436,12 +444,7 @@ void GonderiTablosu::asgariGenislikleriOlc(int ilk)
     const QFontMetrics fisNoOlcusu(tema::yazi(13, 700));
     const QFontMetrics tarihOlcusu(tema::yazi(13, 500));
     const int sutunSayisi = model_->columnCount();
-    // The text area's margins (metinAlani) and one pixel, as an eliding text that fits exactly is
-    // still cut.
-    const auto kenarlar = [sutunSayisi](int sutun) {
-        return (sutun == 0 ? GonderiSatiriCizici::kenar : 6) +
-               (sutun == sutunSayisi - 1 ? GonderiSatiriCizici::kenar : 6) + 1;
-    };
+    const auto kenarlar = [sutunSayisi](int sutun) { return metinKenarlari(sutun, sutunSayisi); };
     const int onceki = fisNoGenisligi_ + tarihGenisligi_;
     for (int satir = std::max(ilk, 0); satir < model_->gonderiler().size(); ++satir) {
         fisNoGenisligi_ = std::max(fisNoGenisligi_,
@@ -501,10 +504,15 @@ void GonderiTablosu::resizeEvent(QResizeEvent* olay)
 void GonderiTablosu::sutunlariYay()
 {
     const QList<GonderiSutunu> sutunlar = gonderiSutunlari(model_->tarihGoster());
-    QList<int> asgari(sutunlar.size(), 0);
-    asgari[GonderiTablosuModeli::fisNo] = fisNoGenisligi_;
+    // Every heading stays whole too, so a column that gives way still says what it holds.
+    const QFontMetrics baslikOlcusu(baslikYazisi());
+    QList<int> asgari;
+    for (int i = 0; i < sutunlar.size(); ++i)
+        asgari << baslikOlcusu.horizontalAdvance(sutunlar[i].baslik) +
+                      metinKenarlari(i, int(sutunlar.size()));
+    asgari[GonderiTablosuModeli::fisNo] = std::max(asgari[GonderiTablosuModeli::fisNo], fisNoGenisligi_);
     if (model_->tarihGoster())
-        asgari[GonderiTablosuModeli::tarih] = tarihGenisligi_;
+        asgari[GonderiTablosuModeli::tarih] = std::max(asgari[GonderiTablosuModeli::tarih], tarihGenisligi_);
     const QList<int> genislikler = sutunGenislikleri(sutunlar, asgari, viewport()->width());
     for (int i = 0; i < genislikler.size(); ++i)
         setColumnWidth(i, genislikler[i]);

@@ -126,7 +126,9 @@ TEST_F(AnalizEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemez)
     ac(false);
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
     EXPECT_EQ(ekran->durum().veri().ozet.sayi, 10);
-    EXPECT_EQ(ekran->findChild<GonderiTablosu*>(QStringLiteral("analizTablosu"))->modeli()->rowCount(), 9);
+    auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("analizTablosu"));
+    ASSERT_NE(tablo, nullptr);
+    EXPECT_EQ(tablo->modeli()->rowCount(), 9);
     EXPECT_TRUE(metinler().contains(QStringLiteral("1 kayıt okunamadı: 000003")));
     EXPECT_FALSE(std::any_of(metinler().begin(), metinler().end(), [](const QString& m) {
         return m.startsWith(QStringLiteral("Tabloda son"));

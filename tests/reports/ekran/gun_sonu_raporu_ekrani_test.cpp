@@ -88,6 +88,24 @@ protected:
         BEKLE_DOGRU(!ekran->durum().yukleniyor());
     }
 
+    // Presses "Raporu Yazdır" and prints to the file `yol` through the dialog's last entry (the file
+    // printer); answers when the file is written.
+    void dosyayaYazdir(const QString& yol)
+    {
+        ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
+        BEKLE_DOGRU(diyalog() != nullptr);
+        auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(yazicilar, nullptr);
+        yazicilar->setCurrentIndex(yazicilar->count() - 1);
+        EXPECT_EQ(diyalog()->printer()->docName(),
+                  raporBelgeAdi(ekran->durum().aralik()) + QStringLiteral(".pdf"));
+        auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(dosya, nullptr);
+        dosya->setText(yol);
+        diyalog()->accept();
+        BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
+    }
+
     QPrintDialog* diyalog() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -243,16 +261,7 @@ TEST_F(GunSonuEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemezRaporBasilir)
 
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
-    ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
-    BEKLE_DOGRU(diyalog() != nullptr);
-    auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(yazicilar, nullptr);
-    yazicilar->setCurrentIndex(yazicilar->count() - 1);
-    auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(dosya, nullptr);
-    dosya->setText(yol);
-    diyalog()->accept();
-    BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
+    ASSERT_NO_FATAL_FAILURE(dosyayaYazdir(yol));
     const QByteArray pdf = test::dosyaBaytlari(yol);
     QFile kopya(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan.pdf"));
     if (kopya.open(QIODevice::WriteOnly))
@@ -282,18 +291,8 @@ TEST_F(GunSonuEkraniTest, DosyayaYazdirmaPdfiSecilenDosyayaYazar)
     ac();
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
-    ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
-    BEKLE_DOGRU(diyalog() != nullptr);
-    auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(yazicilar, nullptr);
-    // The last entry of the dialog's printer list prints to a file.
-    yazicilar->setCurrentIndex(yazicilar->count() - 1);
-    EXPECT_EQ(diyalog()->printer()->docName(), QStringLiteral("rapor_17.12.2026.pdf"));
-    auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(dosya, nullptr);
-    dosya->setText(yol);
-    diyalog()->accept();
-    BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
+    EXPECT_EQ(raporBelgeAdi(ekran->durum().aralik()), QStringLiteral("rapor_17.12.2026"));
+    ASSERT_NO_FATAL_FAILURE(dosyayaYazdir(yol));
     const QString metin = pdfMetni(test::dosyaBaytlari(yol));
     EXPECT_TRUE(metin.contains(QStringLiteral("GÜN SONU RAPORU")));
     EXPECT_TRUE(metin.contains(QStringLiteral("İSTANBUL OTOGAR")));

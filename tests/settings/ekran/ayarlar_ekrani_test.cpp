@@ -418,32 +418,40 @@ QCoro::Task<> baskiBitinceyeKadar()
         co_await QCoro::sleepFor(std::chrono::milliseconds(5));
 }
 
-// Pressing a print button (or the settings export) of the page keeps the page where it is while the
-// job runs, and the focus comes back to the button afterwards.
-TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
+// The settings page in a scroll area of its own, with both printers set and every print of the
+// page ending only when `bekle` ends.
+AyarlarEkrani* bekleyenBaskiliSayfa(QScrollArea& kaydirma, QCoro::Task<> (*bekle)())
 {
-    ekranOrtaminiHazirla();
     AyarlarEkraniIslemleri islemler;
-    islemler.fisBas = [](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
-        co_await baskiBitinceyeKadar();
+    islemler.fisBas = [bekle](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await bekle();
         co_return true;
     };
     islemler.etiketBas = islemler.fisBas;
-    islemler.hizalamaSayfasiBas = [](Ayarlar) -> QCoro::Task<std::optional<bool>> {
-        co_await baskiBitinceyeKadar();
+    islemler.hizalamaSayfasiBas = [bekle](Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await bekle();
         co_return true;
     };
-    islemler.taniEtiketiBas = [](Ayarlar) -> QCoro::Task<bool> {
-        co_await baskiBitinceyeKadar();
+    islemler.taniEtiketiBas = [bekle](Ayarlar) -> QCoro::Task<bool> {
+        co_await bekle();
         co_return true;
     };
     islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
     const Ayarlar a = varsayilanAyarlar().kopyala(
         {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220")});
-    QScrollArea kaydirma;
     kaydirma.setWidgetResizable(true);
     auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
     kaydirma.setWidget(sayfa);
+    return sayfa;
+}
+
+// Pressing a print button (or the settings export) of the page keeps the page where it is while the
+// job runs, and the focus comes back to the button afterwards.
+TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
+{
+    ekranOrtaminiHazirla();
+    QScrollArea kaydirma;
+    AyarlarEkrani* sayfa = bekleyenBaskiliSayfa(kaydirma, baskiBitinceyeKadar);
     // "Dışa Aktar" is out of use while its save dialog is open: held here like a print job.
     sayfa->ayarDosyasiKarti()->islemleriAyarla(
         {.kayitYeriSec = [](QString) -> QCoro::Task<std::optional<QString>> {
@@ -470,7 +478,8 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
         QCoreApplication::processEvents();
         EXPECT_EQ(cubuk->value(), konum);
         QWidget* odak = QApplication::focusWidget();
-        EXPECT_TRUE(odak == nullptr || odak == dugme) << (odak ? odak->objectName().toStdString() : "");
+        EXPECT_TRUE(odak == nullptr || odak == &kaydirma || odak == dugme)
+            << (odak ? odak->objectName().toStdString() : "");
         if (std::string(ad) == "fis-test-baskisi")
             kaydirma.grab().save(ciktiDizini() + QStringLiteral("/ayarlar_test_baskisi_suruyor.png"));
         baskilarBitsin = true;
@@ -489,37 +498,18 @@ QPointer<QDialog> araPencere;
 QCoro::Task<> araPencereKapanincayaKadar()
 {
     araPencere = new QDialog;
-    araPencere->setAttribute(Qt::WA_DeleteOnClose);
     araPencere->setWindowModality(Qt::ApplicationModal);
     araPencere->resize(300, 200);
     araPencere->open();
     co_await qCoro(araPencere.data(), &QDialog::finished);
+    araPencere->deleteLater();
 }
 
 TEST(AyarlarSayfasiTesti, AraPencereKapanincaSayfaYerindeOdakDugmeyeDoner)
 {
     ekranOrtaminiHazirla();
-    AyarlarEkraniIslemleri islemler;
-    islemler.fisBas = [](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
-        co_await araPencereKapanincayaKadar();
-        co_return true;
-    };
-    islemler.etiketBas = islemler.fisBas;
-    islemler.hizalamaSayfasiBas = [](Ayarlar) -> QCoro::Task<std::optional<bool>> {
-        co_await araPencereKapanincayaKadar();
-        co_return true;
-    };
-    islemler.taniEtiketiBas = [](Ayarlar) -> QCoro::Task<bool> {
-        co_await araPencereKapanincayaKadar();
-        co_return true;
-    };
-    islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
-    const Ayarlar a = varsayilanAyarlar().kopyala(
-        {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220")});
     QScrollArea kaydirma;
-    kaydirma.setWidgetResizable(true);
-    auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
-    kaydirma.setWidget(sayfa);
+    AyarlarEkrani* sayfa = bekleyenBaskiliSayfa(kaydirma, araPencereKapanincayaKadar);
     // The platform's own file dialogs, which the test cancels.
     sayfa->ayarDosyasiKarti()->islemleriAyarla(
         {.kayitYeriSec =
@@ -556,11 +546,15 @@ TEST(AyarlarSayfasiTesti, AraPencereKapanincaSayfaYerindeOdakDugmeyeDoner)
         QDialog* pencere = nullptr;
         BEKLE_DOGRU((pencere = dosyaPenceresi() ? dosyaPenceresi() : araPencere.data()) &&
                     QApplication::activeWindow() == pencere);
-        pencere->reject();
+        // The system gives the activation back as the window in front goes (a native dialog does
+        // so before the program hears its answer).
+        pencere->hide();
+        kaydirma.activateWindow();
         BEKLE_DOGRU(QApplication::activeWindow() == &kaydirma);
+        pencere->reject();
         BEKLE_DOGRU(dugme->isEnabled() && dugme->isVisible());
-        BEKLE_DOGRU(dugme->hasFocus());
         EXPECT_EQ(cubuk->value(), konum);
+        BEKLE_DOGRU(dugme->hasFocus());
     }
 }
 

@@ -393,9 +393,17 @@ TEST_F(AnaEkranTesti, EnKucukPenceredeFisNoVeTarihKesilmez)
     }
     EXPECT_EQ(tablo->modeli()->index(0, GonderiTablosuModeli::fisNo).data().toString(),
               QStringLiteral("F-2026-999999"));
+    // The headings stay whole as well.
+    QFont baslik = tema::yazi(11.5, 800);
+    baslik.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     int toplam = 0;
-    for (int i = 0; i < tablo->modeli()->columnCount(); ++i)
+    for (int i = 0; i < tablo->modeli()->columnCount(); ++i) {
+        EXPECT_GE(tablo->columnWidth(i), QFontMetrics(baslik).horizontalAdvance(
+                                             tablo->modeli()->headerData(i, Qt::Horizontal).toString()) +
+                                             12)
+            << i;
         toplam += tablo->columnWidth(i);
+    }
     EXPECT_EQ(toplam, tablo->viewport()->width()) << "the other columns give way, nothing runs off";
 }
 
