@@ -129,9 +129,10 @@ TEST_F(AnalizEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemez)
     auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("analizTablosu"));
     ASSERT_NE(tablo, nullptr);
     EXPECT_EQ(tablo->modeli()->rowCount(), 9);
-    EXPECT_TRUE(metinler().contains(QStringLiteral("1 kayıt okunamadı: 000003")));
-    EXPECT_FALSE(std::any_of(metinler().begin(), metinler().end(), [](const QString& m) {
-        return m.startsWith(QStringLiteral("Tabloda son"));
+    const QStringList m = metinler();
+    EXPECT_TRUE(m.contains(QStringLiteral("1 kayıt okunamadı: 000003")));
+    EXPECT_FALSE(std::any_of(m.begin(), m.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Tabloda son"));
     })) << "the table holds every row that reads";
     EXPECT_TRUE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
     ekran->grab(QRect(0, 0, 1200, 1600))
@@ -149,7 +150,8 @@ TEST_F(AnalizEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
     ekran->show();
     BEKLE_DOGRU(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
     EXPECT_FALSE(ekran->durum().yukleniyor());
-    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
+    // The spinner's body goes at the next turn of the event loop.
+    BEKLE_DOGRU(!ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")));
     EXPECT_TRUE(metinler().contains(
         QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.")));
     EXPECT_FALSE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());

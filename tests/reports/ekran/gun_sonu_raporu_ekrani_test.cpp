@@ -227,7 +227,8 @@ TEST_F(GunSonuEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
     ac();
     auto* hata = ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi"));
     ASSERT_NE(hata, nullptr);
-    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
+    // The spinner's body goes at the next turn of the event loop.
+    BEKLE_DOGRU(!ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")));
     EXPECT_EQ(hata->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(),
               QStringLiteral("Kayıtlar okunamadı. Dönemi değiştirip yeniden deneyin."));
     EXPECT_EQ(ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir")), nullptr);
@@ -236,9 +237,10 @@ TEST_F(GunSonuEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
 
     vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret_eski TO ucret"), {});
     ekran->durum().donemSec({TarihFiltresi::dun, donemAraligi(TarihFiltresi::dun, simdi)});
-    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
+    // The failed load's body goes at the next turn of the event loop: waited for, not assumed.
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
     EXPECT_TRUE(ekran->durum().hata().isEmpty());
-    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+    EXPECT_TRUE(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
 }
 
 // One row of the day whose time does not read: the page lists the others and names it, and the
