@@ -1,6 +1,10 @@
 #include "core/kayit_okuma.h"
 
+#include "core/bicimlendirici.h"
+#include "core/gunluk_servisi.h"
 #include "core/iso_tarih.h"
+
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -118,6 +122,39 @@ std::optional<QDateTime> secimliTarihOku(const sqlite::Satir& satir, const QStri
     if (!t && hataVer)
         throw KayitBicimHatasi(gecersizTarihMesaji(sutun, metin));
     return t;
+}
+
+QString okunamayanNumarasi(const OkunamayanSatir& satir)
+{
+    return satir.id ? altiHane(*satir.id) : QStringLiteral("?");
+}
+
+QString okunamayanlarMetni(const QList<OkunamayanSatir>& satirlar)
+{
+    if (satirlar.isEmpty())
+        return {};
+    constexpr qsizetype gosterilen = 10;
+    QStringList numaralar;
+    for (qsizetype i = 0; i < satirlar.size() && i < gosterilen; ++i)
+        numaralar << okunamayanNumarasi(satirlar.at(i));
+    QString metin = QString::number(satirlar.size()) + QStringLiteral(" kayıt okunamadı: ") +
+                    numaralar.join(QStringLiteral(", "));
+    if (satirlar.size() > gosterilen)
+        metin += QStringLiteral(" ve ") + QString::number(satirlar.size() - gosterilen) +
+                 QStringLiteral(" kayıt daha");
+    return metin;
+}
+
+void okunamayanlariGunlugeYaz(const QString& yer, const QList<OkunamayanSatir>& satirlar)
+{
+    if (satirlar.isEmpty())
+        return;
+    QStringList parcalar;
+    for (const OkunamayanSatir& s : satirlar)
+        parcalar << okunamayanNumarasi(s) + QStringLiteral(" (") + s.hata + QLatin1Char(')');
+    gunlukUyari(QStringLiteral("genel"), yer + QStringLiteral(": ") + QString::number(satirlar.size()) +
+                                             QStringLiteral(" kayıt okunamadı, gösterilmiyor: ") +
+                                             parcalar.join(QStringLiteral("; ")));
 }
 
 } // namespace nuvelo

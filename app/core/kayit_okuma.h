@@ -47,6 +47,48 @@ template <typename Okuyucu> auto kayitlaraCevir(const QList<sqlite::Satir>& sati
     return kayitlar;
 }
 
+// A row that did not read into its record: its id (none when the id itself is unreadable) and the
+// reader's message, which names the column and the stored value.
+struct OkunamayanSatir
+{
+    std::optional<qint64> id;
+    QString hata;
+
+    bool operator==(const OkunamayanSatir&) const = default;
+};
+
+template <typename Kayit> struct OkunanKayitlar
+{
+    QList<Kayit> kayitlar;
+    QList<OkunamayanSatir> okunamayanlar;
+};
+
+// As kayitlaraCevir, but a row whose reader throws KayitBicimHatasi is set aside with its id
+// (column `id`) instead of taking the rows around it down with it.
+template <typename Okuyucu> auto okunabilenleriCevir(const QList<sqlite::Satir>& satirlar, Okuyucu okuyucu)
+{
+    OkunanKayitlar<std::decay_t<decltype(okuyucu(std::declval<const sqlite::Satir&>()))>> sonuc;
+    sonuc.kayitlar.reserve(satirlar.size());
+    for (const sqlite::Satir& s : satirlar) {
+        try {
+            sonuc.kayitlar << okuyucu(s);
+        } catch (const KayitBicimHatasi& e) {
+            sonuc.okunamayanlar << OkunamayanSatir{tamsayiOku(s, QStringLiteral("id")),
+                                                   QString::fromUtf8(e.what())};
+        }
+    }
+    return sonuc;
+}
+
+// How the clerk finds an unreadable shipment: its number with six digits, as the receipt prints
+// it after the year. The year comes from the date, which is what did not read, so it is left out;
+// the records search finds the shipment by these digits. "?" when the id itself did not read.
+QString okunamayanNumarasi(const OkunamayanSatir& satir);
+// "2 kayıt okunamadı: 000041, 000042"; the first ten numbers, then "ve N kayıt daha". Empty for none.
+QString okunamayanlarMetni(const QList<OkunamayanSatir>& satirlar);
+// One warning line in the log for a load that set rows aside: where, each number and its reason.
+void okunamayanlariGunlugeYaz(const QString& yer, const QList<OkunamayanSatir>& satirlar);
+
 // The Turkish message of a required date that does not read.
 QString gecersizTarihMesaji(const QString& sutun, const QString& deger);
 

@@ -49,7 +49,12 @@ void TeslimListeleriEkraniDurumu::mesgulAyarla(bool mesgul)
 
 QList<ListeKalemi> TeslimListeleriEkraniDurumu::kalemler(const TeslimListesi& liste) const
 {
-    return liste.kesilis ? liste.kalemler : kalemOnbellegi_.value(liste.id);
+    return liste.kesilis ? liste.kalemler : kalemOnbellegi_.value(liste.id).kayitlar;
+}
+
+QList<OkunamayanSatir> TeslimListeleriEkraniDurumu::okunamayanlar(const TeslimListesi& liste) const
+{
+    return liste.kesilis ? QList<OkunamayanSatir>{} : kalemOnbellegi_.value(liste.id).okunamayanlar;
 }
 
 QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
@@ -57,7 +62,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     const int bu = ++yuklemeSayaci_;
     QPointer<TeslimListeleriEkraniDurumu> self(this);
     QList<TeslimListesi> acik, kesilmis;
-    QMap<qint64, QList<ListeKalemi>> yeniKalemler;
+    QMap<qint64, OkunanKayitlar<ListeKalemi>> yeniKalemler;
     QSet<qint64> acikListeKimlikleri;
     try {
         acik = depo_.acikListeleriGetir();
@@ -66,7 +71,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
             acikListeKimlikleri.insert(l.id);
         for (qint64 id : acikKimlikler_)
             if (acikListeKimlikleri.contains(id))
-                yeniKalemler.insert(id, depo_.listeGonderileriGetir(id));
+                yeniKalemler.insert(id, depo_.listeGonderileriOku(id));
     } catch (const std::exception& e) {
         // The page keeps what it showed; the clerk sees why nothing changed.
         if (self && bu == yuklemeSayaci_)
@@ -79,8 +84,10 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     kesilmisListeler_ = kesilmis;
     for (auto it = kalemOnbellegi_.begin(); it != kalemOnbellegi_.end();)
         it = acikListeKimlikleri.contains(it.key()) ? std::next(it) : kalemOnbellegi_.erase(it);
-    for (auto it = yeniKalemler.cbegin(); it != yeniKalemler.cend(); ++it)
+    for (auto it = yeniKalemler.cbegin(); it != yeniKalemler.cend(); ++it) {
+        okunamayanlariGunlugeYaz(QStringLiteral("İrsaliyeler sayfası"), it.value().okunamayanlar);
         kalemOnbellegi_.insert(it.key(), it.value());
+    }
     yukleniyor_ = false;
     Q_EMIT degisti();
 }
@@ -111,7 +118,9 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
     }
     if (!liste.kesilis) {
         try {
-            kalemOnbellegi_.insert(liste.id, depo_.listeGonderileriGetir(liste.id));
+            OkunanKayitlar<ListeKalemi> okunan = depo_.listeGonderileriOku(liste.id);
+            okunamayanlariGunlugeYaz(QStringLiteral("İrsaliyeler sayfası"), okunan.okunamayanlar);
+            kalemOnbellegi_.insert(liste.id, std::move(okunan));
         } catch (const std::exception& e) {
             hataBildir(e);
             co_return;

@@ -92,6 +92,8 @@ public:
     bool acikMi(qint64 listeId) const { return acikKimlikler_.contains(listeId); }
     // Lines of an expanded open list (cached), or the frozen lines of a cut one.
     QList<ListeKalemi> kalemler(const TeslimListesi& liste) const;
+    // Shipments of an expanded open list that did not read (not among kalemler()).
+    QList<OkunamayanSatir> okunamayanlar(const TeslimListesi& liste) const;
     const Ayarlar& ayarlar() const { return ayarlar_; }
 
 Q_SIGNALS:
@@ -122,7 +124,7 @@ private:
     TarihFiltresi donem_ = TarihFiltresi::buAy;
     TarihAraligi aralik_ = donemAraligi(TarihFiltresi::buAy);
     QSet<qint64> acikKimlikler_;
-    QMap<qint64, QList<ListeKalemi>> kalemOnbellegi_;
+    QMap<qint64, OkunanKayitlar<ListeKalemi>> kalemOnbellegi_;
 };
 
 } // namespace nuvelo

@@ -62,13 +62,22 @@ std::optional<TeslimListesi> TeslimListesiDeposu::listeGetir(qint64 listeId)
 
 QList<ListeKalemi> TeslimListesiDeposu::listeGonderileriGetir(qint64 listeId)
 {
+    OkunanKayitlar<ListeKalemi> okunan = listeGonderileriOku(listeId);
+    if (!okunan.okunamayanlar.isEmpty())
+        throw KayitBicimHatasi(okunamayanlarMetni(okunan.okunamayanlar));
+    return okunan.kayitlar;
+}
+
+OkunanKayitlar<ListeKalemi> TeslimListesiDeposu::listeGonderileriOku(qint64 listeId)
+{
     const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(
         QStringLiteral(
             "SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
             "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
             "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
         {listeId});
-    return kayitlaraCevir(satirlar, [](const sqlite::Satir& s) { return ListeKalemi::haritadanOlustur(s); });
+    return okunabilenleriCevir(satirlar,
+                               [](const sqlite::Satir& s) { return ListeKalemi::haritadanOlustur(s); });
 }
 
 TeslimListesi TeslimListesiDeposu::listeOlustur(const QString& ad)

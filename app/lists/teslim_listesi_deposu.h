@@ -1,6 +1,7 @@
 // The delivery list store (`TeslimListesiDeposu`) and its input error.
 #pragma once
 
+#include "core/kayit_okuma.h"
 #include "core/teslim_listesi.h"
 
 #include <QDate>
@@ -32,7 +33,11 @@ public:
     // Lists cut from midnight of `baslangic` up to (not including) midnight after `bitis`.
     QList<TeslimListesi> kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis);
     std::optional<TeslimListesi> listeGetir(qint64 listeId);
+    // The live lines of a list, whole: KayitBicimHatasi naming the shipments that do not read, since
+    // a list is printed and cut only with every one of its shipments.
     QList<ListeKalemi> listeGonderileriGetir(qint64 listeId);
+    // The same lines for looking at: a shipment that does not read is set aside with its id.
+    OkunanKayitlar<ListeKalemi> listeGonderileriOku(qint64 listeId);
     // Throws ListeAdiBosHatasi for a name that is empty after trimming.
     TeslimListesi listeOlustur(const QString& ad);
     // False, and nothing changed, for a cut list or a missing one.

@@ -44,19 +44,22 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
     // The rows first, the count after them: a word search finds the newest hundred long before it
     // has counted every match of a large book, and the clerk reads the rows meanwhile.
-    QList<Gonderi> satirlar;
+    OkunanKayitlar<Gonderi> satirlar;
     qint64 toplam = 0;
     QString hata;
     try {
         // Named tasks (core/isci_gorevi.h).
-        QCoro::Task<QList<Gonderi>> satirGorevi = okumaIscide(veritabani_, [sorgu](VeritabaniServisi& v) {
-            return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu, sayfaBoyutu, 0);
-        });
+        QCoro::Task<OkunanKayitlar<Gonderi>> satirGorevi =
+            okumaIscide(veritabani_, [sorgu](VeritabaniServisi& v) {
+                return KayitDeposu(v.veritabani()).gonderileriOku(sorgu, sayfaBoyutu, 0);
+            });
         satirlar = co_await std::move(satirGorevi);
         if (!self || numara != yuklemeSayaci_)
             co_return;
-        satirlar_ = std::move(satirlar);
-        dahaVar_ = satirlar_.size() == sayfaBoyutu;
+        okunamayanlariGunlugeYaz(QStringLiteral("Gönderi kayıtları"), satirlar.okunamayanlar);
+        satirlar_ = std::move(satirlar.kayitlar);
+        okunamayanlar_ = std::move(satirlar.okunamayanlar);
+        dahaVar_ = okunanSatirSayisi() == sayfaBoyutu;
         yukleniyor_ = false;
         hata_.clear();
         Q_EMIT sayfaDegisti();
@@ -75,6 +78,7 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     if (!hata.isEmpty()) {
         gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi kayıtları okunamadı"), {.hata = hata});
         satirlar_.clear();
+        okunamayanlar_.clear();
         toplam_ = 0;
         dahaVar_ = false;
         yukleniyor_ = false;
@@ -84,7 +88,7 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
         co_return;
     }
     toplam_ = toplam;
-    dahaVar_ = satirlar_.size() < toplam_;
+    dahaVar_ = okunanSatirSayisi() < toplam_;
     Q_EMIT durumDegisti();
 }
 
@@ -97,14 +101,15 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
     dahaYukleniyor_ = true;
     Q_EMIT durumDegisti();
     const GonderiSorgusu sorgu = filtre_.sorgu(arama_);
-    const int atla = int(satirlar_.size());
-    QList<Gonderi> yeni;
+    const int atla = okunanSatirSayisi();
+    OkunanKayitlar<Gonderi> okunan;
     QString hata;
     try {
-        QCoro::Task<QList<Gonderi>> gorev = okumaIscide(veritabani_, [sorgu, atla](VeritabaniServisi& v) {
-            return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu, sayfaBoyutu, atla);
-        });
-        yeni = co_await std::move(gorev);
+        QCoro::Task<OkunanKayitlar<Gonderi>> gorev =
+            okumaIscide(veritabani_, [sorgu, atla](VeritabaniServisi& v) {
+                return KayitDeposu(v.veritabani()).gonderileriOku(sorgu, sayfaBoyutu, atla);
+            });
+        okunan = co_await std::move(gorev);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
     }
@@ -119,9 +124,13 @@ QCoro::Task<> GonderiKayitlariDurumu::devamYukle()
         Q_EMIT durumDegisti();
         co_return;
     }
+    okunamayanlariGunlugeYaz(QStringLiteral("Gönderi kayıtları"), okunan.okunamayanlar);
+    const QList<Gonderi>& yeni = okunan.kayitlar;
     const int ilk = int(satirlar_.size());
     satirlar_ << yeni;
-    dahaVar_ = yeni.size() == sayfaBoyutu && (sayiliyor_ || satirlar_.size() < toplam_);
+    okunamayanlar_ << okunan.okunamayanlar;
+    dahaVar_ = yeni.size() + okunan.okunamayanlar.size() == sayfaBoyutu &&
+               (sayiliyor_ || okunanSatirSayisi() < toplam_);
     if (!yeni.isEmpty())
         Q_EMIT satirlarEklendi(ilk, int(yeni.size()));
     Q_EMIT durumDegisti();

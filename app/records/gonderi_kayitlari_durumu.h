@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/gonderi.h"
+#include "core/kayit_okuma.h"
 #include "records/gonderi_filtresi.h"
 
 #include <QCoro/QCoroTask>
@@ -40,6 +41,8 @@ public:
     const QString& arama() const { return arama_; }
     const QList<Gonderi>& satirlar() const { return satirlar_; }
     qint64 toplam() const { return toplam_; }
+    // Rows of the loaded pages that did not read; they are counted in toplam() but not shown.
+    const QList<OkunamayanSatir>& okunamayanlar() const { return okunamayanlar_; }
     bool yukleniyor() const { return yukleniyor_; }
     // The first page is shown and its total is still being counted.
     bool sayiliyor() const { return sayiliyor_; }
@@ -60,10 +63,14 @@ Q_SIGNALS:
     void durumDegisti();
 
 private:
+    // Rows taken from the table so far, shown or set aside: where the next page starts.
+    int okunanSatirSayisi() const { return int(satirlar_.size() + okunamayanlar_.size()); }
+
     VeritabaniServisi& veritabani_;
     GonderiFiltresi& filtre_;
     QString arama_;
     QList<Gonderi> satirlar_;
+    QList<OkunamayanSatir> okunamayanlar_;
     qint64 toplam_ = 0;
     bool yukleniyor_ = true;
     bool sayiliyor_ = true;

@@ -75,8 +75,10 @@ GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
 
 KayitDeposu::KayitDeposu(VeritabaniServisi& veritabani) : vt_(veritabani.veritabani()) {}
 
-QList<Gonderi> KayitDeposu::gonderileriSorgula(const GonderiSorgusu& sorgu, std::optional<int> limit,
-                                               int atla)
+namespace {
+
+QList<sqlite::Satir> satirlariGetir(sqlite::Baglanti& vt, const GonderiSorgusu& sorgu,
+                                    std::optional<int> limit, int atla)
 {
     const GonderiKosulu k = gonderiKosuluKur(sorgu);
     QString sql = QStringLiteral("SELECT * FROM gonderiler");
@@ -88,7 +90,21 @@ QList<Gonderi> KayitDeposu::gonderileriSorgula(const GonderiSorgusu& sorgu, std:
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         argumanlar << qMax(0, *limit) << qMax(0, atla);
     }
-    return kayitlaraCevir(vt_.sorgula(sql, argumanlar), Gonderi::haritadanOlustur);
+    return vt.sorgula(sql, argumanlar);
+}
+
+} // namespace
+
+QList<Gonderi> KayitDeposu::gonderileriSorgula(const GonderiSorgusu& sorgu, std::optional<int> limit,
+                                               int atla)
+{
+    return kayitlaraCevir(satirlariGetir(vt_, sorgu, limit, atla), Gonderi::haritadanOlustur);
+}
+
+OkunanKayitlar<Gonderi> KayitDeposu::gonderileriOku(const GonderiSorgusu& sorgu, std::optional<int> limit,
+                                                    int atla)
+{
+    return okunabilenleriCevir(satirlariGetir(vt_, sorgu, limit, atla), Gonderi::haritadanOlustur);
 }
 
 qint64 KayitDeposu::gonderiSay(const GonderiSorgusu& sorgu)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/gonderi.h"
+#include "core/kayit_okuma.h"
 #include "core/kisi.h"
 #include "core/sqlite.h"
 
@@ -54,6 +55,11 @@ public:
     // matching row is answered and `atla` is ignored.
     QList<Gonderi> gonderileriSorgula(const GonderiSorgusu& sorgu, std::optional<int> limit = std::nullopt,
                                       int atla = 0);
+    // The same rows for the pages that show them: a row that does not read (a `tarih` that is no
+    // date) is set aside with its id instead of failing the whole answer. Paging counts the rows
+    // taken from the table, read or not: the next page skips kayitlar + okunamayanlar.
+    OkunanKayitlar<Gonderi> gonderileriOku(const GonderiSorgusu& sorgu,
+                                           std::optional<int> limit = std::nullopt, int atla = 0);
     // The number of rows under the same condition.
     qint64 gonderiSay(const GonderiSorgusu& sorgu);
 

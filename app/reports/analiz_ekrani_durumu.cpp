@@ -2,6 +2,7 @@
 #include "reports/analiz_ekrani_durumu.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/kayit_okuma.h"
 #include "core/okuma_iscisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
@@ -44,6 +45,8 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
     }
     if (!self || no != yuklemeNo_)
         co_return;
+    if (veri)
+        okunamayanlariGunlugeYaz(QStringLiteral("Analiz"), veri->okunamayanlar);
     yukleniyor_ = false;
     // The read logged its error; the page says so instead of spinning until the next load.
     hata_ = veri ? QString()

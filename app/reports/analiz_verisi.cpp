@@ -36,7 +36,9 @@ AnalizVerisi analizVerisiGetir(sqlite::Baglanti& baglanti, const AnalizIstegi& i
     sorgu.kisiId = istek.kisiId;
     sorgu.rol = istek.rol;
     sorgu.iptalHaric = true;
-    veri.satirlar = KayitDeposu(baglanti).gonderileriSorgula(sorgu, analizSatirSiniri);
+    OkunanKayitlar<Gonderi> okunan = KayitDeposu(baglanti).gonderileriOku(sorgu, analizSatirSiniri);
+    veri.satirlar = std::move(okunan.kayitlar);
+    veri.okunamayanlar = std::move(okunan.okunamayanlar);
     return veri;
 }
 

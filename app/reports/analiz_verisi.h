@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/gonderi.h"
+#include "core/kayit_okuma.h"
 #include "reports/analiz_deposu.h"
 
 #include <QList>
@@ -31,7 +32,8 @@ struct AnalizVerisi
     AnalizOzeti ozet;
     std::optional<AnalizOzeti> onceki; // none without a range
     AnalizDagilimi dagilim;
-    QList<Gonderi> satirlar; // the 100 newest valid shipments
+    QList<Gonderi> satirlar;              // the 100 newest valid shipments
+    QList<OkunamayanSatir> okunamayanlar; // those of the 100 that did not read
 };
 
 inline constexpr int analizSatirSiniri = 100;

@@ -141,7 +141,8 @@ OgeP ozetKutusu(const YaziTipiKatalogu& katalog, const QString& baslik, const QS
 } // namespace
 
 YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziTipiKatalogu& katalog,
-                                   const TarihAraligi& aralik, int iptalSayisi, const QString& sube)
+                                   const TarihAraligi& aralik, int iptalSayisi, const QString& sube,
+                                   const QList<OkunamayanSatir>& okunamayanlar)
 {
     const RaporOzeti o = ozetle(gonderiler, sube);
     const bool cokGunlu = aralik.bas != aralik.bit;
@@ -179,6 +180,13 @@ YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziT
                                         QStringLiteral(" iptal edilen fiş rapora dahil değildir."),
                                     {katalog, YaziTipi::normal, 8.5, gri(0.38)})});
         bloklar.push_back({[iptal](bool) { return iptal; }});
+    }
+    if (!okunamayanlar.isEmpty()) {
+        const OgeP okunamayan =
+            sutun({bosluk(6), metin(okunamayanlarMetni(okunamayanlar) +
+                                        QStringLiteral(". Bu kayıtlar rapora dahil değildir."),
+                                    {katalog, YaziTipi::normal, 8.5, gri(0.38)}, {MetinKipi::sar, 3})});
+        bloklar.push_back({[okunamayan](bool) { return okunamayan; }});
     }
 
     std::vector<double> paylar{1.4, 2.4, 2.4, 0.8, 1.4};
@@ -242,9 +250,10 @@ YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziT
 }
 
 QByteArray gunSonuRaporuPdf(const QList<Gonderi>& gonderiler, const YaziTipiKatalogu& katalog,
-                            const TarihAraligi& aralik, int iptalSayisi, const QString& sube)
+                            const TarihAraligi& aralik, int iptalSayisi, const QString& sube,
+                            const QList<OkunamayanSatir>& okunamayanlar)
 {
-    return gunSonuRaporuBelgesi(gonderiler, katalog, aralik, iptalSayisi, sube).pdfYaz();
+    return gunSonuRaporuBelgesi(gonderiler, katalog, aralik, iptalSayisi, sube, okunamayanlar).pdfYaz();
 }
 
 QString raporBelgeAdi(const TarihAraligi& aralik)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/gonderi.h"
+#include "core/kayit_okuma.h"
 #include "core/tarih_filtresi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "documents/yerlesim_sayfa.h"
@@ -17,12 +18,16 @@ namespace nuvelo {
 inline constexpr double a4GenislikPt = 595.275590551181;
 inline constexpr double a4YukseklikPt = 841.8897637795276;
 
-// The report laid out on its pages (for the PDF and for looking at it as pictures).
+// The report laid out on its pages (for the PDF and for looking at it as pictures). Rows of the
+// period that did not read (`okunamayanlar`) are named under the boxes: the paper says what it
+// leaves out.
 YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziTipiKatalogu& katalog,
-                                   const TarihAraligi& aralik, int iptalSayisi, const QString& sube);
+                                   const TarihAraligi& aralik, int iptalSayisi, const QString& sube,
+                                   const QList<OkunamayanSatir>& okunamayanlar = {});
 // Its PDF bytes. Throws BelgeYazmaHatasi.
 QByteArray gunSonuRaporuPdf(const QList<Gonderi>& gonderiler, const YaziTipiKatalogu& katalog,
-                            const TarihAraligi& aralik, int iptalSayisi, const QString& sube);
+                            const TarihAraligi& aralik, int iptalSayisi, const QString& sube,
+                            const QList<OkunamayanSatir>& okunamayanlar = {});
 
 // The print job's name: "rapor_" and the range text with " – " as "_".
 QString raporBelgeAdi(const TarihAraligi& aralik);

@@ -30,7 +30,9 @@ GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi&
 {
     GunSonuVerisi veri;
     veri.ozet = AnalizDeposu(baglanti).analizOzetiGetir(aralik.bas, aralik.bit);
-    veri.satirlar = KayitDeposu(baglanti).gonderileriSorgula(donemSorgusu(aralik), sinir);
+    OkunanKayitlar<Gonderi> okunan = KayitDeposu(baglanti).gonderileriOku(donemSorgusu(aralik), sinir);
+    veri.satirlar = std::move(okunan.kayitlar);
+    veri.okunamayanlar = std::move(okunan.okunamayanlar);
     return veri;
 }
 
@@ -57,6 +59,8 @@ QCoro::Task<> GunSonuRaporuDurumu::yukle()
     }
     if (!self || no != yuklemeNo_)
         co_return;
+    if (veri)
+        okunamayanlariGunlugeYaz(QStringLiteral("Gün sonu raporu"), veri->okunamayanlar);
     yukleniyor_ = false;
     // The read logged its error; the page says so instead of spinning until the next load.
     hata_ = veri ? QString() : QStringLiteral("Kayıtlar okunamadı. Dönemi değiştirip yeniden deneyin.");
@@ -74,12 +78,14 @@ bool GunSonuRaporuDurumu::donemSec(const DonemSecimi& secim)
     return true;
 }
 
-QCoro::Task<QList<Gonderi>> GunSonuRaporuDurumu::raporSatirlari()
+QCoro::Task<OkunanKayitlar<Gonderi>> GunSonuRaporuDurumu::raporSatirlari()
 {
     const GonderiSorgusu sorgu = donemSorgusu(aralik_);
     auto okuma = okumaIscide(
-        vt_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderileriSorgula(sorgu); });
-    co_return co_await std::move(okuma);
+        vt_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderileriOku(sorgu); });
+    OkunanKayitlar<Gonderi> okunan = co_await std::move(okuma);
+    okunamayanlariGunlugeYaz(QStringLiteral("Gün sonu raporu (yazdırma)"), okunan.okunamayanlar);
+    co_return okunan;
 }
 
 } // namespace nuvelo

@@ -5,6 +5,7 @@
 
 #include "core/donem_secimi.h"
 #include "core/gonderi.h"
+#include "core/kayit_okuma.h"
 #include "reports/analiz_deposu.h"
 
 #include <QCoro/QCoroTask>
@@ -22,6 +23,7 @@ struct GunSonuVerisi
 {
     AnalizOzeti ozet;
     QList<Gonderi> satirlar;
+    QList<OkunamayanSatir> okunamayanlar; // rows among the newest that did not read
 };
 
 // The period's totals (no contact, no role) and its newest valid shipments, at most `sinir`.
@@ -41,6 +43,7 @@ public:
     bool birGunMu() const { return aralik_.bas == aralik_.bit; }
     const AnalizOzeti& ozet() const { return veri_.ozet; }
     const QList<Gonderi>& satirlar() const { return veri_.satirlar; }
+    const QList<OkunamayanSatir>& okunamayanlar() const { return veri_.okunamayanlar; }
     bool yukleniyor() const { return yukleniyor_; }
     quint64 yuklemeNo() const { return yuklemeNo_; }
 
@@ -52,8 +55,9 @@ public:
     QCoro::Task<> yukle();
     // Only a choice with both a preset and a range changes the period (then a load starts).
     bool donemSec(const DonemSecimi& secim);
-    // Every valid shipment of the period, for the printed report. Errors propagate.
-    QCoro::Task<QList<Gonderi>> raporSatirlari();
+    // Every valid shipment of the period, for the printed report, and the rows that did not read
+    // (logged). Database errors propagate.
+    QCoro::Task<OkunanKayitlar<Gonderi>> raporSatirlari();
 
 Q_SIGNALS:
     void degisti();

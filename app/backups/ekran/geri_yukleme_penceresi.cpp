@@ -3,6 +3,7 @@
 
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
@@ -230,15 +231,15 @@ void GeriYuklemePenceresi::guncelle()
     hata_->setText(hataMetni_.value_or(QString()));
     const bool yukleniyor = bulut_ && !bulutYedekleri_ && !hataMetni_;
     donen_->setVisible(mesgul_ || yukleniyor);
-    kapat_->setEnabled(!mesgul_);
-    dosya_->setEnabled(!mesgul_);
+    kullanimdaAyarla(kapat_, !mesgul_);
+    kullanimdaAyarla(dosya_, !mesgul_);
     if (bulut_) {
         const bool listeVar = !mesgul_ && bulutYedekleri_.has_value();
         liste_->setVisible(listeVar && !bulutYedekleri_->isEmpty());
         bos_->setVisible(listeVar && bulutYedekleri_->isEmpty());
         liste_->setFixedHeight(std::min(listeSiniri(), int(liste_->count()) * satirYuksekligi + 2));
         yenidenDene_->setVisible(hataMetni_.has_value() && !bulutYedekleri_);
-        yenidenDene_->setEnabled(!mesgul_);
+        kullanimdaAyarla(yenidenDene_, !mesgul_);
     }
     adjustSize();
 }

@@ -73,18 +73,29 @@ void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle)
 {
     if (!denetim)
         return;
-    // The focus may be on a control inside it (a strip with its button) as well.
-    QWidget* odak = QApplication::focusWidget();
-    if (!kullanilir && odak && (odak == denetim || denetim->isAncestorOf(odak))) {
+    QWidget* pencere = denetim->window();
+    const auto icinde = [denetim](QWidget* w) { return w && (w == denetim || denetim->isAncestorOf(w)); };
+    // The focus may be on a control inside it (a strip with its button) as well. While another
+    // window is in front (a file dialog), the control still holds its own window's focus, which
+    // Qt would hand on all the same.
+    QWidget* odak = icinde(QApplication::focusWidget())         ? QApplication::focusWidget()
+                    : pencere && icinde(pencere->focusWidget()) ? pencere->focusWidget()
+                                                                : nullptr;
+    if (!kullanilir && odak) {
         denetim->setProperty(odakBekliyor, true);
-        odak->clearFocus();
+        // Parked on the window itself rather than cleared: a window without a focus widget gives
+        // the focus to its first control when it is activated again (after a dialog), and the
+        // page scrolls there.
+        if (pencere && pencere != denetim)
+            pencere->setFocus(Qt::OtherFocusReason);
+        else
+            odak->clearFocus();
     }
     denetim->setEnabled(kullanilir);
     if (gizle)
         denetim->setVisible(kullanilir);
     if (kullanilir && denetim->property(odakBekliyor).toBool()) {
         denetim->setProperty(odakBekliyor, QVariant());
-        QWidget* pencere = denetim->window();
         // The clerk may have clicked into a field meanwhile: that focus stays where it is.
         if (pencere && (!pencere->focusWidget() || pencere->focusWidget() == pencere) && denetim->isVisible())
             denetim->setFocus(Qt::OtherFocusReason);

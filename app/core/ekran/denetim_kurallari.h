@@ -26,8 +26,9 @@ void denetimKurallariniKur();
 
 // Takes a control out of use (disabled, or hidden with `gizle`) or gives it back. Qt would move
 // the focus of a control taken out of use to the next control, and the scroll area would scroll
-// to it; here the focus is parked instead and returns to the control when it is usable again,
-// unless the clerk has put it somewhere else meanwhile.
+// to it; here the focus is parked on the window instead (also when another window is in front)
+// and returns to the control when it is usable again, unless the clerk has put it somewhere else
+// meanwhile.
 void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle = false);
 
 } // namespace nuvelo

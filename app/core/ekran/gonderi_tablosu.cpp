@@ -50,6 +50,14 @@ QRect metinAlani(const QRect& hucre, int sutun, int sutunSayisi)
                           sutun == sutunSayisi - 1 ? -GonderiSatiriCizici::kenar : -6, 0);
 }
 
+// What a cell adds to its text's width: the text area's margins (metinAlani) and one pixel, as an
+// eliding text that fits exactly is still cut.
+int metinKenarlari(int sutun, int sutunSayisi)
+{
+    return (sutun == 0 ? GonderiSatiriCizici::kenar : 6) +
+           (sutun == sutunSayisi - 1 ? GonderiSatiriCizici::kenar : 6) + 1;
+}
+
 } // namespace
 
 FisNoYerlesimi fisNoYerlesimi(const QRect& alan, const QString& metin, bool iptal)
@@ -86,6 +94,46 @@ QList<GonderiSutunu> gonderiSutunlari(bool tarihGoster)
     if (tarihGoster)
         s << GonderiSutunu{QStringLiteral("TARİH"), 2};
     return s;
+}
+
+QList<int> sutunGenislikleri(const QList<GonderiSutunu>& sutunlar, const QList<int>& asgari, int genislik)
+{
+    const qsizetype n = sutunlar.size();
+    QList<bool> sabit(n, false);
+    QList<int> genislikler(n, 0);
+    // A floor above its share fixes that column; the rest share what is left, which may push
+    // another floored column over its share in turn.
+    for (bool degisti = true; degisti;) {
+        degisti = false;
+        int kalan = genislik;
+        int toplamPay = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (sabit[i])
+                kalan -= asgari.value(i);
+            else
+                toplamPay += sutunlar[i].pay;
+        }
+        kalan = std::max(kalan, 0);
+        // Edges at the rounded running share, so the remainder of the division is spread over
+        // the columns instead of all landing in the last one.
+        int pay = 0;
+        int sol = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (sabit[i]) {
+                genislikler[i] = asgari.value(i);
+                continue;
+            }
+            pay += sutunlar[i].pay;
+            const int sag = toplamPay > 0 ? int(std::lround(double(kalan) * pay / toplamPay)) : 0;
+            genislikler[i] = sag - sol;
+            sol = sag;
+            if (genislikler[i] < asgari.value(i)) {
+                sabit[i] = true;
+                degisti = true;
+            }
+        }
+    }
+    return genislikler;
 }
 
 QLabel* baslikHucresi(const QString& metin, QWidget* ust)
@@ -380,7 +428,37 @@ GonderiTablosu::GonderiTablosu(bool tarihGoster, bool kaydirir, QWidget* ust)
         devamAcisi_ = (devamAcisi_ + 6) % 360;
         viewport()->update(satirAlani(model_->rowCount() - 1));
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { fareSatiri_ = -1; });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        fareSatiri_ = -1;
+        fisNoGenisligi_ = tarihGenisligi_ = 0;
+        asgariGenislikleriOlc(0);
+    });
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int ilk, int) { asgariGenislikleriOlc(ilk); });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& sol, const QModelIndex&) { asgariGenislikleriOlc(sol.row()); });
+}
+
+void GonderiTablosu::asgariGenislikleriOlc(int ilk)
+{
+    const QFontMetrics fisNoOlcusu(tema::yazi(13, 700));
+    const QFontMetrics tarihOlcusu(tema::yazi(13, 500));
+    const int sutunSayisi = model_->columnCount();
+    const auto kenarlar = [sutunSayisi](int sutun) { return metinKenarlari(sutun, sutunSayisi); };
+    const int onceki = fisNoGenisligi_ + tarihGenisligi_;
+    for (int satir = std::max(ilk, 0); satir < model_->gonderiler().size(); ++satir) {
+        fisNoGenisligi_ = std::max(fisNoGenisligi_,
+                                   fisNoOlcusu.horizontalAdvance(
+                                       model_->index(satir, GonderiTablosuModeli::fisNo).data().toString()) +
+                                       kenarlar(GonderiTablosuModeli::fisNo));
+        if (model_->tarihGoster())
+            tarihGenisligi_ = std::max(
+                tarihGenisligi_, tarihOlcusu.horizontalAdvance(
+                                     model_->index(satir, GonderiTablosuModeli::tarih).data().toString()) +
+                                     kenarlar(GonderiTablosuModeli::tarih));
+    }
+    if (fisNoGenisligi_ + tarihGenisligi_ != onceki)
+        sutunlariYay();
 }
 
 int GonderiTablosu::icerikYuksekligi() const
@@ -426,20 +504,18 @@ void GonderiTablosu::resizeEvent(QResizeEvent* olay)
 void GonderiTablosu::sutunlariYay()
 {
     const QList<GonderiSutunu> sutunlar = gonderiSutunlari(model_->tarihGoster());
-    int toplamPay = 0;
-    for (const GonderiSutunu& s : sutunlar)
-        toplamPay += s.pay;
-    // Edges at the rounded running share, so the remainder of the division is spread over the
-    // columns instead of all landing in the last one.
-    const int genislik = viewport()->width();
-    int pay = 0;
-    int sol = 0;
-    for (int i = 0; i < sutunlar.size(); ++i) {
-        pay += sutunlar[i].pay;
-        const int sag = int(std::lround(double(genislik) * pay / toplamPay));
-        setColumnWidth(i, sag - sol);
-        sol = sag;
-    }
+    // Every heading stays whole too, so a column that gives way still says what it holds.
+    const QFontMetrics baslikOlcusu(baslikYazisi());
+    QList<int> asgari;
+    for (int i = 0; i < sutunlar.size(); ++i)
+        asgari << baslikOlcusu.horizontalAdvance(sutunlar[i].baslik) +
+                      metinKenarlari(i, int(sutunlar.size()));
+    asgari[GonderiTablosuModeli::fisNo] = std::max(asgari[GonderiTablosuModeli::fisNo], fisNoGenisligi_);
+    if (model_->tarihGoster())
+        asgari[GonderiTablosuModeli::tarih] = std::max(asgari[GonderiTablosuModeli::tarih], tarihGenisligi_);
+    const QList<int> genislikler = sutunGenislikleri(sutunlar, asgari, viewport()->width());
+    for (int i = 0; i < genislikler.size(); ++i)
+        setColumnWidth(i, genislikler[i]);
 }
 
 bool GonderiTablosu::viewportEvent(QEvent* olay)

@@ -30,6 +30,10 @@ struct GonderiSutunu
 };
 // The columns of a shipment table, in order.
 QList<GonderiSutunu> gonderiSutunlari(bool tarihGoster);
+// Column widths that fill `genislik`: by share, except that a column is never narrower than its
+// `asgari` (0: no floor), the width of its longest text; the other columns give way. A column is
+// never below 0, so at a width below the floors the row is wider than the view.
+QList<int> sutunGenislikleri(const QList<GonderiSutunu>& sutunlar, const QList<int>& asgari, int genislik);
 
 // A column heading as a label (11.5 px, 800, letter spacing 0.6, muted) for pages that lay out
 // their own header row; give it `pay` as its stretch.
@@ -148,12 +152,17 @@ protected:
 private:
     void sutunlariYay();
     int icerikYuksekligi() const;
+    // The receipt number and the date are read whole: their columns keep the width of the
+    // longest of them (text area margins included). Measured from row `ilk` on.
+    void asgariGenislikleriOlc(int ilk);
 
     GonderiTablosuModeli* model_;
     bool kaydirir_;
     int fareSatiri_ = -1;
     QTimer donus_;
     int devamAcisi_ = 0;
+    int fisNoGenisligi_ = 0;
+    int tarihGenisligi_ = 0;
 };
 
 } // namespace nuvelo

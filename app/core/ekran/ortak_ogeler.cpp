@@ -128,6 +128,22 @@ QLabel* kucukNot(const QString& metin, QWidget* ust)
     return e;
 }
 
+QLabel* okunamayanNotu(QWidget* ust)
+{
+    auto* e = yaziEtiketi(QString(), 12.5, 600, tema::hata, ust);
+    e->setObjectName(QStringLiteral("okunamayanNotu"));
+    e->setTextFormat(Qt::PlainText);
+    e->setWordWrap(true);
+    e->setVisible(false);
+    return e;
+}
+
+void okunamayanNotunuAyarla(QLabel* not_, const QList<OkunamayanSatir>& okunamayanlar)
+{
+    not_->setText(okunamayanlarMetni(okunamayanlar));
+    not_->setVisible(!okunamayanlar.isEmpty());
+}
+
 QWidget* basliklaAlan(const QString& baslik, QWidget* alan, QWidget* ust)
 {
     auto* kutu = new QWidget(ust);

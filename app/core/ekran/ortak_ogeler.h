@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ekran/kart_golgesi.h"
+#include "core/kayit_okuma.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -73,6 +74,10 @@ private:
 QLabel* bolumBasligi(const QString& metin, QWidget* ust = nullptr);
 // A small caption above a field (12.5 px, 600, muted) with 6 px below.
 QLabel* kucukNot(const QString& metin, QWidget* ust = nullptr);
+// The warning line of a page whose load set unreadable rows aside (okunamayanlarMetni, plain
+// text, in the error colour); hidden while there are none.
+QLabel* okunamayanNotu(QWidget* ust = nullptr);
+void okunamayanNotunuAyarla(QLabel* not_, const QList<OkunamayanSatir>& okunamayanlar);
 // A field with its caption above it, so a filled field still says what it holds.
 QWidget* basliklaAlan(const QString& baslik, QWidget* alan, QWidget* ust = nullptr);
 

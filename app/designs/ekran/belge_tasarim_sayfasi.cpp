@@ -2,6 +2,7 @@
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 
 #include "core/ekran/akis_duzeni.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/onizleme_resmi.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -412,8 +413,8 @@ void BelgeTasarimSayfasi::yenile()
                            yaziTipiBul(sablonYaziAilesi(d.tur(), t.sablon)).ad);
     const bool degisti = d.degisti();
     rozet_->setVisible(degisti);
-    kaydet_->setEnabled(degisti);
-    vazgec_->setEnabled(degisti);
+    kullanimdaAyarla(kaydet_, degisti);
+    kullanimdaAyarla(vazgec_, degisti);
     ornekSecimi_->seciliAyarla(QString::number(d.ornek()));
     onizleme_->ayarla(d.onizlemeResmi(), d.onizlemeHatasi(), d.onizlemeHazirlaniyor());
 }

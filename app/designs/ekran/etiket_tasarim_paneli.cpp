@@ -1,6 +1,7 @@
 // The label editor's option panel and action bar.
 #include "designs/ekran/etiket_tasarim_paneli.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "designs/ekran/tasarim_denetimleri.h"
@@ -514,9 +515,9 @@ void TasarimIslemCubugu::guncelle(bool yaziciVar, bool testBasiliyor, bool degis
 {
     kayitli_->setVisible(!degisti);
     rozet_->setVisible(degisti);
-    vazgec_->setEnabled(degisti);
-    kaydet_->setEnabled(degisti);
-    test_->setEnabled(yaziciVar && !testBasiliyor);
+    kullanimdaAyarla(vazgec_, degisti);
+    kullanimdaAyarla(kaydet_, degisti);
+    kullanimdaAyarla(test_, yaziciVar && !testBasiliyor);
     if (donence_->donuyor() != testBasiliyor)
         donence_->calis(testBasiliyor);
     aciklama_->setText(yaziciVar ? QStringLiteral("Ekrandaki tasarımı, kaydetmeden yazıcıya basar")

@@ -281,7 +281,7 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
 
     if (acik) {
         const QList<ListeKalemi> kalemler = durum.kalemler(l);
-        if (kalemler.isEmpty())
+        if (kalemler.isEmpty() && durum.okunamayanlar(l).isEmpty())
             d->addWidget(yazi(QStringLiteral("Listede gönderi yok."), 13, 400, tema::soluk, k));
         for (const ListeKalemi& kalem : kalemler) {
             auto* cikar = new QToolButton(k);
@@ -292,6 +292,11 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
             cikar->setEnabled(!durum.mesgul());
             connect(cikar, &QToolButton::clicked, this, [this, id = kalem.id] { durum_->listedenCikar(id); });
             d->addWidget(kalemSatiri(kalem, cikar));
+        }
+        if (const QList<OkunamayanSatir> okunamayanlar = durum.okunamayanlar(l); !okunamayanlar.isEmpty()) {
+            QLabel* okunamayan = okunamayanNotu(k);
+            okunamayanNotunuAyarla(okunamayan, okunamayanlar);
+            d->addWidget(okunamayan);
         }
     }
     return k;

@@ -47,6 +47,9 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     filtreSatiri->addWidget(firma_, 1, Qt::AlignVCenter);
     sutun->addLayout(filtreSatiri);
     sutun->addSpacing(16);
+    okunamayan_ = okunamayanNotu(this);
+    okunamayan_->setContentsMargins(0, 0, 0, 10);
+    sutun->addWidget(okunamayan_);
 
     yigin_ = new QStackedLayout;
     bosKart_ = new QFrame(this);
@@ -134,6 +137,7 @@ void GonderiKayitlariEkrani::durumuGoster()
                          : d.sayiliyor() ? QStringLiteral("Sayılıyor…")
                                          : QStringLiteral("%1 kayıt").arg(d.toplam()));
     excel_->setEnabled(islevler_.exceleAktar && !d.yukleniyor() && !d.sayiliyor() && d.toplam() != 0);
+    okunamayanNotunuAyarla(okunamayan_, d.yukleniyor() ? QList<OkunamayanSatir>{} : d.okunamayanlar());
     const bool bos = d.yukleniyor() || d.satirlar().isEmpty();
     if (bos)
         bosDurumuKur();

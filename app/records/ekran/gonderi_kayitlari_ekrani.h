@@ -73,6 +73,7 @@ private:
     SayfaBasligi* baslik_;
     QLineEdit* arama_;
     QPushButton* excel_;
+    QLabel* okunamayan_;
     TarihAraligiDugmesi* donem_;
     FirmaFiltresi* firma_;
     QStackedLayout* yigin_;

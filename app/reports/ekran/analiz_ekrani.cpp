@@ -161,7 +161,10 @@ QWidget* AnalizEkrani::dagilimOlustur()
     td->setSpacing(10);
     td->addWidget(new BaslikliKart(QStringLiteral("GÖNDERİLER"), tablo, {}, 16));
     d->addWidget(tabloAlani);
-    if (v.satirlar.size() < v.ozet.sayi) {
+    QLabel* okunamayan = okunamayanNotu();
+    okunamayanNotunuAyarla(okunamayan, v.okunamayanlar);
+    td->addWidget(okunamayan);
+    if (v.satirlar.size() + v.okunamayanlar.size() < v.ozet.sayi) {
         td->addWidget(griNot(QStringLiteral("Tabloda son %1 gönderi gösteriliyor; kartlar ve Excel dosyası "
                                             "%2 gönderinin tamamını kapsar.")
                                  .arg(v.satirlar.size())

@@ -103,7 +103,13 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
         icerik->setObjectName(QStringLiteral("gunSonuTablosu"));
     }
     d->addWidget(new BaslikliKart(QString(), icerik, {}, satirlar.isEmpty() ? 20 : 4));
-    if (satirlar.size() < o.sayi) {
+    if (!durum_->okunamayanlar().isEmpty()) {
+        QLabel* okunamayan = okunamayanNotu();
+        okunamayanNotunuAyarla(okunamayan, durum_->okunamayanlar());
+        d->addSpacing(10);
+        d->addWidget(okunamayan);
+    }
+    if (satirlar.size() + durum_->okunamayanlar().size() < o.sayi) {
         d->addSpacing(10);
         d->addWidget(griNot(
             QStringLiteral(
@@ -124,16 +130,19 @@ QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
     QPointer<GunSonuRaporuEkrani> self(this);
     // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto okuma = durum_->raporSatirlari();
-    const QList<Gonderi> satirlar = co_await std::move(okuma);
+    const OkunanKayitlar<Gonderi> okunan = co_await std::move(okuma);
     if (!self)
         co_return;
+    const QList<Gonderi> satirlar = okunan.kayitlar;
+    const QList<OkunamayanSatir> okunamayanlar = okunan.okunamayanlar;
     // Values taken now: the builder may run after the page changed its period.
     const TarihAraligi aralik = durum_->aralik();
     const int iptal = int(durum_->ozet().iptal);
     const QString sube = sube_;
     const YaziTipiKatalogu katalog = yaziTipleri_;
-    auto baski = pdfDiyalogaGonder([=] { return gunSonuRaporuPdf(satirlar, katalog, aralik, iptal, sube); },
-                                   raporBelgeAdi(aralik), belgeYazdirma_);
+    auto baski = pdfDiyalogaGonder(
+        [=] { return gunSonuRaporuPdf(satirlar, katalog, aralik, iptal, sube, okunamayanlar); },
+        raporBelgeAdi(aralik), belgeYazdirma_);
     const RaporBaskiSonucu sonuc = co_await std::move(baski);
     if (sonuc == RaporBaskiSonucu::basarisiz && self)
         mesajGoster(self, QStringLiteral("Rapor yazdırılamadı. Yazıcı bağlantısını kontrol edin."), 4000,

@@ -270,9 +270,9 @@ void DilKoyulukBlogu::ayarGuncelle()
     panelSonucu_->guncelle(durum_);
     panelSonucu_->setVisible(gonder && panelSonucu_->isVisibleTo(panel_));
     for (QPushButton* d : {ayarBas_, ayarYeniden_, tekrar_, vazgec_})
-        d->setEnabled(!calisiyor);
+        kullanimdaAyarla(d, !calisiyor);
     for (QPushButton* h : harfler_)
-        h->setEnabled(!calisiyor);
+        kullanimdaAyarla(h, !calisiyor);
 }
 
 } // namespace nuvelo

@@ -1,6 +1,7 @@
 // The wizard's printer picker, sub-step button, result box and notes.
 #include "settings/ekran/sihirbaz_ogeleri.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "settings/ayarlar_ekrani_durumu.h"
@@ -157,7 +158,7 @@ void SihirbazYaziciSecici::guncelle(const QString& secili)
     }
     kutu_->setVisible(!yukleniyor);
     ilerleme_->setVisible(yukleniyor);
-    yenile_->setEnabled(!yukleniyor);
+    kullanimdaAyarla(yenile_, !yukleniyor);
     const std::optional<QString>& hata = durum_.yaziciHatasi();
     hataKutusu_->setVisible(hata.has_value());
     if (hata)
@@ -183,7 +184,7 @@ BaskiDugmesi::BaskiDugmesi(SihirbazBaskisi baski, const QString& anahtar, const 
 
 void BaskiDugmesi::guncelle(const KurulumSihirbaziDurumu& durum, bool eylemVar)
 {
-    setEnabled(eylemVar && !durum.baskiSuruyor());
+    kullanimdaAyarla(this, eylemVar && !durum.baskiSuruyor());
     donence_->calis(durum.calisanBaski() == baski_);
 }
 

@@ -1,6 +1,7 @@
 // The label printer, receipt printer and test print cards of the first-run wizard.
 #include "settings/ekran/sihirbaz_yazici_adimlari.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "printkit/etiket_boyutu.h"
@@ -156,8 +157,8 @@ void EtiketAdimi::guncelle()
     hizalamaSonucu_->guncelle(durum_);
     const double x = durum_.profil().solOfsetMm;
     kayma_->degerAyarla(x);
-    kayma_->azalt()->setEnabled(x > -enBuyukKaymaMm);
-    kayma_->artir()->setEnabled(x < enBuyukKaymaMm);
+    kullanimdaAyarla(kayma_->azalt(), x > -enBuyukKaymaMm);
+    kullanimdaAyarla(kayma_->artir(), x < enBuyukKaymaMm);
     testEtiketi_->guncelle(durum_, yaziciVar);
     etiketSonucu_->guncelle(durum_);
     yaziciYok_->setVisible(!yaziciVar);

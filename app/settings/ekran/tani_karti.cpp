@@ -105,7 +105,7 @@ void TaniKarti::guncelle()
 {
     const bool yaziciVar = !ayarlar_.etiketYazici.isEmpty();
     kullanimdaAyarla(dugme_, !gonderiliyor_, true);
-    dugme_->setEnabled(yaziciVar && !gonderiliyor_);
+    kullanimdaAyarla(dugme_, yaziciVar && !gonderiliyor_);
     donen_->setVisible(gonderiliyor_);
     ipucu_->setVisible(!yaziciVar);
     sonucAlani_->setVisible(sonuc_.has_value());

@@ -2,6 +2,7 @@
 #include "settings/ekran/yedek_karti.h"
 
 #include "backups/yedek_servisi.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "platform/ekran/kayit_yeri_sec.h"
@@ -135,8 +136,8 @@ void YedekKarti::guncelle()
                 "  (her gün, son 30 gün). Klasöre ulaşılamazsa (USB takılı değilse) o gün atlanır."));
     ekSec_->setText(klasor.isEmpty() ? QStringLiteral("Klasör seç…") : QStringLiteral("Değiştir…"));
     ekKaldir_->setVisible(!klasor.isEmpty());
-    yedekAl_->setEnabled(!yedekMesgul_);
-    ekSec_->setEnabled(!yedekMesgul_);
+    kullanimdaAyarla(yedekAl_, !yedekMesgul_);
+    kullanimdaAyarla(ekSec_, !yedekMesgul_);
     donence_->calis(yedekMesgul_);
 }
 

@@ -131,6 +131,38 @@ Gonderi gonderi(qint64 id, bool iptal = false)
     return g;
 }
 
+// Widths by share with floors: the floored columns never go below their text, the others give
+// way, and every width of the view is given out.
+TEST(SutunGenislikleri, TabanlarTutulurDigerleriYerVerir)
+{
+    const QList<GonderiSutunu> sutunlar = gonderiSutunlari(true); // shares 2 3 3 1 2 2
+    struct Durum
+    {
+        int genislik;
+        QList<int> asgari;
+        QList<int> beklenen;
+    };
+    const Durum durumlar[] = {
+        {1300, {0, 0, 0, 0, 0, 0}, {200, 300, 300, 100, 200, 200}},     // by share alone
+        {1300, {150, 0, 0, 0, 0, 150}, {200, 300, 300, 100, 200, 200}}, // floors under their share
+        {520, {150, 0, 0, 0, 0, 140}, {150, 77, 76, 26, 51, 140}},      // floors above: the rest shrink
+        {520, {150, 0, 0, 0, 0, 0}, {150, 101, 101, 33, 68, 67}},
+        {200, {150, 0, 0, 0, 0, 140}, {150, 0, 0, 0, 0, 140}}, // narrower than the floors
+        {0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.genislik);
+        const QList<int> g = sutunGenislikleri(sutunlar, d.asgari, d.genislik);
+        EXPECT_EQ(g, d.beklenen);
+        int toplam = 0;
+        for (int i = 0; i < g.size(); ++i) {
+            EXPECT_GE(g[i], d.asgari[i]);
+            toplam += g[i];
+        }
+        EXPECT_EQ(toplam, std::max(d.genislik, d.asgari[0] + d.asgari[5]));
+    }
+}
+
 // The "more rows" item is the list's last item, carries no shipment, and its arc turns only while
 // a page loads.
 TEST_F(GonderiOgeleri, DevamOgesiSonSatirVeYalnizYuklenirkenDoner)

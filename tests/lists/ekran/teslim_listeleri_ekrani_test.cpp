@@ -1,5 +1,6 @@
 // The lists page on the offscreen platform: cards, new list, removing a shipment, deleting,
 // cutting through the dialog (a double press opens one dialog) and the cut list's card.
+#include "core/bicimlendirici.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
 #include "lists/ekran/liste_pencereleri.h"
@@ -266,4 +267,41 @@ TEST_F(ListelerEkrani, KesilmisListelerDonemDenetimiyle)
               QStringLiteral("Geçen ay · ") + donemAraligi(TarihFiltresi::gecenAy).metin());
     EXPECT_TRUE(sayfa->donemDugmesi()->isVisible());
     resimKaydet(QStringLiteral("listeler_donem"));
+}
+
+// A shipment of an open list whose time does not read: the list's other shipments show and the
+// card names it; cutting is refused with its number, since a cut list must hold every shipment.
+TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur)
+{
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    QList<qint64> gonderiler;
+    for (const QString& ad :
+         {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
+        gonderiler << GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id).id.value();
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17Txx:00:00.000' WHERE id = ?"),
+        {gonderiler[1]});
+    auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi}));
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    QStringList bildirimler;
+    QObject::connect(&sayfa->durum(), &TeslimListeleriEkraniDurumu::bildirim,
+                     [&](const QString& metin, bool) { bildirimler << metin; });
+
+    tikla(QStringLiteral("liste-ic-%1").arg(liste.id));
+    BEKLE_DOGRU(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[0])));
+    EXPECT_TRUE(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])));
+    EXPECT_FALSE(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[1])));
+    auto* not_ = bul<QLabel>(QStringLiteral("okunamayanNotu"));
+    ASSERT_TRUE(not_);
+    EXPECT_EQ(not_->text(), QStringLiteral("1 kayıt okunamadı: %1").arg(altiHane(gonderiler[1])));
+    EXPECT_TRUE(bildirimler.isEmpty()) << bildirimler.join(u'\n').toStdString();
+    resimKaydet(QStringLiteral("listeler_okunamayan"));
+
+    tikla(QStringLiteral("liste-kes-%1").arg(liste.id));
+    BEKLE_DOGRU(!bildirimler.isEmpty() && !sayfa->durum().mesgul());
+    EXPECT_EQ(bildirimler.last(), QStringLiteral("Hata: 1 kayıt okunamadı: %1").arg(altiHane(gonderiler[1])));
+    EXPECT_FALSE(bul(QStringLiteral("kes-aciklama")));
+    EXPECT_TRUE(tekDeger(vt->veritabani(),
+                         QStringLiteral("SELECT kesilis FROM teslim_listeleri WHERE id = ?"), {liste.id})
+                    .isNull());
 }

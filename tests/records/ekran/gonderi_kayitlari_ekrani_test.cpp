@@ -321,3 +321,42 @@ TEST_F(KayitlarEkraniTesti, ExceleAktarKurali)
 }
 
 } // namespace
+
+// Two rows whose time does not read, one on the first page and one further on: every other row
+// shows, once, in order; the page names the two; the next pages start where the table left off.
+TEST_F(KayitlarEkraniTesti, OkunamayanTarihliSatirlarDigerleriniGizlemez)
+{
+    db->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17Txx:00:00.000' WHERE id IN (2950, 2750)"),
+        {});
+    ac();
+    GonderiKayitlariDurumu& d = ekran->durum();
+    EXPECT_FALSE(ekran->bosDurumGorunuyor());
+    EXPECT_EQ(d.satirlar().size(), 99);
+    EXPECT_EQ(ekran->altBaslik()->text(), QStringLiteral("3000 kayıt"));
+    auto* not_ = ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu"));
+    ASSERT_NE(not_, nullptr);
+    EXPECT_TRUE(not_->isVisible());
+    EXPECT_EQ(not_->text(), QStringLiteral("1 kayıt okunamadı: 002950"));
+    ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kayitlar_okunamayan.png"));
+
+    while (d.dahaVar()) {
+        d.devamYukle();
+        BEKLE_DOGRU(!d.dahaYukleniyor());
+    }
+    ASSERT_EQ(d.satirlar().size(), adet - 2);
+    qint64 beklenen = adet;
+    for (const Gonderi& g : d.satirlar()) {
+        while (beklenen == 2950 || beklenen == 2750)
+            --beklenen;
+        ASSERT_EQ(*g.id, beklenen--);
+    }
+    EXPECT_EQ(not_->text(), QStringLiteral("2 kayıt okunamadı: 002950, 002750"));
+    EXPECT_EQ(ekran->tablo()->modeli()->rowCount(), adet - 2);
+
+    // A search that finds no unreadable row clears the note.
+    ara(QStringLiteral("F-%1-002999").arg(d.satirlar().first().tarih.date().year()));
+    EXPECT_EQ(d.satirlar().size(), 1);
+    EXPECT_TRUE(d.okunamayanlar().isEmpty());
+    EXPECT_FALSE(not_->isVisible());
+}

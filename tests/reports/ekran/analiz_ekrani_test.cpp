@@ -118,25 +118,47 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
         .save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani_kisi.png"));
 }
 
-// A row whose time cannot be read: the page says the records could not be read rather than spinning.
-TEST_F(AnalizEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
+// A row whose time does not read: the period's other shipments still show, and the page names it.
+TEST_F(AnalizEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemez)
 {
     vt->veritabani().calistir(
-        QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04T25:61:00' WHERE id = 3"), {});
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04Txx:00:00.000' WHERE id = 3"), {});
+    ac(false);
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+    EXPECT_EQ(ekran->durum().veri().ozet.sayi, 10);
+    auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("analizTablosu"));
+    ASSERT_NE(tablo, nullptr);
+    EXPECT_EQ(tablo->modeli()->rowCount(), 9);
+    const QStringList m = metinler();
+    EXPECT_TRUE(m.contains(QStringLiteral("1 kayıt okunamadı: 000003")));
+    EXPECT_FALSE(std::any_of(m.begin(), m.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Tabloda son"));
+    })) << "the table holds every row that reads";
+    EXPECT_TRUE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
+    ekran->grab(QRect(0, 0, 1200, 1600))
+        .save(test::ciktiDizini() + QStringLiteral("/analiz_okunamayan_satir.png"));
+}
+
+// A load the database cannot answer: the page says the records could not be read rather than
+// spinning, and a later load that reads shows the results again.
+TEST_F(AnalizEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
+{
+    vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret TO ucret_eski"), {});
     ekran = std::make_unique<AnalizEkrani>(*vt, filtre, false);
     ekran->resize(1200, 900);
     tema::uygula(ekran.get());
     ekran->show();
     BEKLE_DOGRU(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
     EXPECT_FALSE(ekran->durum().yukleniyor());
-    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
+    // The spinner's body goes at the next turn of the event loop.
+    BEKLE_DOGRU(!ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")));
     EXPECT_TRUE(metinler().contains(
         QStringLiteral("Kayıtlar okunamadı. Dönemi ya da filtreyi değiştirip yeniden deneyin.")));
     EXPECT_FALSE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
     ekran->grab(QRect(0, 0, 1200, 500))
         .save(test::ciktiDizini() + QStringLiteral("/analiz_okuma_hatasi.png"));
 
-    // A period without the row reads again.
+    vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret_eski TO ucret"), {});
     ekran->durum().donemSec({TarihFiltresi::aralik, TarihAraligi{QDate(2026, 2, 23), QDate(2026, 3, 1)}});
     BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
     EXPECT_TRUE(ekran->durum().hata().isEmpty());

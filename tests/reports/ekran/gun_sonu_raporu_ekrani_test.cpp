@@ -88,6 +88,24 @@ protected:
         BEKLE_DOGRU(!ekran->durum().yukleniyor());
     }
 
+    // Presses "Raporu Yazdır" and prints to the file `yol` through the dialog's last entry (the file
+    // printer); answers when the file is written.
+    void dosyayaYazdir(const QString& yol)
+    {
+        ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
+        BEKLE_DOGRU(diyalog() != nullptr);
+        auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(yazicilar, nullptr);
+        yazicilar->setCurrentIndex(yazicilar->count() - 1);
+        EXPECT_EQ(diyalog()->printer()->docName(),
+                  raporBelgeAdi(ekran->durum().aralik()) + QStringLiteral(".pdf"));
+        auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(dosya, nullptr);
+        dosya->setText(yol);
+        diyalog()->accept();
+        BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
+    }
+
     QPrintDialog* diyalog() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -200,26 +218,62 @@ TEST(RaporYazdirma, DiyalogaVerilenAdPdfIleBiter)
         EXPECT_EQ(yazdirmaBelgeAdi(d.ad), d.beklenen) << qPrintable(d.ad);
 }
 
-TEST_F(GunSonuEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
+// A load the database cannot answer: the page says so instead of spinning; another load that
+// reads shows the page again.
+TEST_F(GunSonuEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
 {
     kaydet(3, simdi.date());
-    vt->veritabani().calistir(
-        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:61:00' WHERE id = 2"), {});
+    vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret TO ucret_eski"), {});
     ac();
     auto* hata = ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi"));
     ASSERT_NE(hata, nullptr);
-    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")), nullptr);
+    // The spinner's body goes at the next turn of the event loop.
+    BEKLE_DOGRU(!ekran->findChild<QWidget*>(QStringLiteral("ilerlemeAlani")));
     EXPECT_EQ(hata->findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(),
               QStringLiteral("Kayıtlar okunamadı. Dönemi değiştirip yeniden deneyin."));
     EXPECT_EQ(ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir")), nullptr);
     ekran->grab(QRect(0, 0, 1100, 600))
         .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okuma_hatasi.png"));
 
-    // Another day reads again.
+    vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret_eski TO ucret"), {});
     ekran->durum().donemSec({TarihFiltresi::dun, donemAraligi(TarihFiltresi::dun, simdi)});
-    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
+    // The failed load's body goes at the next turn of the event loop: waited for, not assumed.
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
     EXPECT_TRUE(ekran->durum().hata().isEmpty());
+    EXPECT_TRUE(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
+}
+
+// One row of the day whose time does not read: the page lists the others and names it, and the
+// printed report holds every other shipment and says which one it leaves out.
+TEST_F(GunSonuEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemezRaporBasilir)
+{
+    kaydet(5, simdi.date());
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17Txx:00:00.000' WHERE id = 2"), {});
+    ac();
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+    auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu"));
+    ASSERT_NE(tablo, nullptr);
+    EXPECT_EQ(tablo->modeli()->rowCount(), 4);
+    auto* not_ = ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu"));
+    ASSERT_NE(not_, nullptr);
+    EXPECT_EQ(not_->text(), QStringLiteral("1 kayıt okunamadı: 000002"));
+    ekran->grab(QRect(0, 0, 1100, 900))
+        .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan.png"));
+
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
+    ASSERT_NO_FATAL_FAILURE(dosyayaYazdir(yol));
+    const QByteArray pdf = test::dosyaBaytlari(yol);
+    QFile kopya(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan.pdf"));
+    if (kopya.open(QIODevice::WriteOnly))
+        kopya.write(pdf);
+    const QString metin = pdfMetni(pdf);
+    for (int i : {0, 2, 3, 4})
+        EXPECT_TRUE(metin.contains(QStringLiteral("GÖNDEREN %1").arg(i))) << i;
+    EXPECT_FALSE(metin.contains(QStringLiteral("GÖNDEREN 1")));
+    EXPECT_TRUE(
+        metin.contains(QStringLiteral("1 kayıt okunamadı: 000002. Bu kayıtlar rapora dahil değildir.")));
 }
 
 TEST_F(GunSonuEkraniTest, DoluDiskeYazdirmaBasarisizSayilirDosyaKalmaz)
@@ -239,18 +293,8 @@ TEST_F(GunSonuEkraniTest, DosyayaYazdirmaPdfiSecilenDosyayaYazar)
     ac();
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
-    ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
-    BEKLE_DOGRU(diyalog() != nullptr);
-    auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(yazicilar, nullptr);
-    // The last entry of the dialog's printer list prints to a file.
-    yazicilar->setCurrentIndex(yazicilar->count() - 1);
-    EXPECT_EQ(diyalog()->printer()->docName(), QStringLiteral("rapor_17.12.2026.pdf"));
-    auto* dosya = diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(dosya, nullptr);
-    dosya->setText(yol);
-    diyalog()->accept();
-    BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
+    EXPECT_EQ(raporBelgeAdi(ekran->durum().aralik()), QStringLiteral("rapor_17.12.2026"));
+    ASSERT_NO_FATAL_FAILURE(dosyayaYazdir(yol));
     const QString metin = pdfMetni(test::dosyaBaytlari(yol));
     EXPECT_TRUE(metin.contains(QStringLiteral("GÜN SONU RAPORU")));
     EXPECT_TRUE(metin.contains(QStringLiteral("İSTANBUL OTOGAR")));

@@ -8,6 +8,8 @@
 #include "ortak/ekran_yardimci.h"
 #include "ortak/tekerlek.h"
 #include "platform/belge_yazdirma.h"
+#include "platform/ekran/dosya_sec.h"
+#include "platform/ekran/kayit_yeri_sec.h"
 #include "platform/platform_islevleri.h"
 #include "platform/yazdirma_biriktiricisi.h"
 #include "settings/ekran/adimlayici.h"
@@ -24,6 +26,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,6 +37,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace nuvelo::test {
@@ -413,32 +418,40 @@ QCoro::Task<> baskiBitinceyeKadar()
         co_await QCoro::sleepFor(std::chrono::milliseconds(5));
 }
 
-// Pressing a print button (or the settings export) of the page keeps the page where it is while the
-// job runs, and the focus comes back to the button afterwards.
-TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
+// The settings page in a scroll area of its own, with both printers set and every print of the
+// page ending only when `bekle` ends.
+AyarlarEkrani* bekleyenBaskiliSayfa(QScrollArea& kaydirma, QCoro::Task<> (*bekle)())
 {
-    ekranOrtaminiHazirla();
     AyarlarEkraniIslemleri islemler;
-    islemler.fisBas = [](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
-        co_await baskiBitinceyeKadar();
+    islemler.fisBas = [bekle](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await bekle();
         co_return true;
     };
     islemler.etiketBas = islemler.fisBas;
-    islemler.hizalamaSayfasiBas = [](Ayarlar) -> QCoro::Task<std::optional<bool>> {
-        co_await baskiBitinceyeKadar();
+    islemler.hizalamaSayfasiBas = [bekle](Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await bekle();
         co_return true;
     };
-    islemler.taniEtiketiBas = [](Ayarlar) -> QCoro::Task<bool> {
-        co_await baskiBitinceyeKadar();
+    islemler.taniEtiketiBas = [bekle](Ayarlar) -> QCoro::Task<bool> {
+        co_await bekle();
         co_return true;
     };
     islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
     const Ayarlar a = varsayilanAyarlar().kopyala(
         {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220")});
-    QScrollArea kaydirma;
     kaydirma.setWidgetResizable(true);
     auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
     kaydirma.setWidget(sayfa);
+    return sayfa;
+}
+
+// Pressing a print button (or the settings export) of the page keeps the page where it is while the
+// job runs, and the focus comes back to the button afterwards.
+TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
+{
+    ekranOrtaminiHazirla();
+    QScrollArea kaydirma;
+    AyarlarEkrani* sayfa = bekleyenBaskiliSayfa(kaydirma, baskiBitinceyeKadar);
     // "Dışa Aktar" is out of use while its save dialog is open: held here like a print job.
     sayfa->ayarDosyasiKarti()->islemleriAyarla(
         {.kayitYeriSec = [](QString) -> QCoro::Task<std::optional<QString>> {
@@ -465,7 +478,8 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
         QCoreApplication::processEvents();
         EXPECT_EQ(cubuk->value(), konum);
         QWidget* odak = QApplication::focusWidget();
-        EXPECT_TRUE(odak == nullptr || odak == dugme) << (odak ? odak->objectName().toStdString() : "");
+        EXPECT_TRUE(odak == nullptr || odak == &kaydirma || odak == dugme)
+            << (odak ? odak->objectName().toStdString() : "");
         if (std::string(ad) == "fis-test-baskisi")
             kaydirma.grab().save(ciktiDizini() + QStringLiteral("/ayarlar_test_baskisi_suruyor.png"));
         baskilarBitsin = true;
@@ -474,6 +488,74 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
         EXPECT_EQ(cubuk->value(), konum);
     }
     kaydirma.grab().save(ciktiDizini() + QStringLiteral("/ayarlar_test_baskisi_sonra.png"));
+}
+
+// The window loses and regains activation while a button of the page is out of use (a file
+// dialog the clerk cancels, another window coming up during a print): the page stays where it was
+// and the focus comes back to the button, not to the first control of the page.
+QPointer<QDialog> araPencere;
+
+QCoro::Task<> araPencereKapanincayaKadar()
+{
+    araPencere = new QDialog;
+    araPencere->setWindowModality(Qt::ApplicationModal);
+    araPencere->resize(300, 200);
+    araPencere->open();
+    co_await qCoro(araPencere.data(), &QDialog::finished);
+    araPencere->deleteLater();
+}
+
+TEST(AyarlarSayfasiTesti, AraPencereKapanincaSayfaYerindeOdakDugmeyeDoner)
+{
+    ekranOrtaminiHazirla();
+    QScrollArea kaydirma;
+    AyarlarEkrani* sayfa = bekleyenBaskiliSayfa(kaydirma, araPencereKapanincayaKadar);
+    // The platform's own file dialogs, which the test cancels.
+    sayfa->ayarDosyasiKarti()->islemleriAyarla(
+        {.kayitYeriSec =
+             [](QString ad) {
+                 return kayitYeriSec({{QStringLiteral("Nuvelo ayar dosyası"), {QStringLiteral("nuvelo")}}},
+                                     ad, std::nullopt);
+             },
+         .dosyaSec =
+             [] {
+                 return dosyaSec({{QStringLiteral("Nuvelo ayar dosyası"), {QStringLiteral("nuvelo")}}},
+                                 QStringLiteral("Ayar dosyası seç"));
+             }});
+    tema::uygula(&kaydirma);
+    kaydirma.resize(1000, 560);
+    kaydirma.show();
+    kaydirma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kaydirma));
+    QScrollBar* cubuk = kaydirma.verticalScrollBar();
+    const auto dosyaPenceresi = []() -> QDialog* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    for (const char* ad :
+         {"ayar-disa-aktar", "ayar-ice-aktar", "tani-etiketi-bas", "fis-test-baskisi", "hizalama-testi"}) {
+        SCOPED_TRACE(ad);
+        auto* dugme = sayfa->findChild<QPushButton*>(QString::fromLatin1(ad));
+        ASSERT_NE(dugme, nullptr);
+        kaydirma.ensureWidgetVisible(dugme, 0, 200);
+        BEKLE_DOGRU(dugme->isVisible() && dugme->isEnabled() && dugme->height() > 0);
+        const int konum = cubuk->value();
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QDialog* pencere = nullptr;
+        BEKLE_DOGRU((pencere = dosyaPenceresi() ? dosyaPenceresi() : araPencere.data()) &&
+                    QApplication::activeWindow() == pencere);
+        // The system gives the activation back as the window in front goes (a native dialog does
+        // so before the program hears its answer).
+        pencere->hide();
+        kaydirma.activateWindow();
+        BEKLE_DOGRU(QApplication::activeWindow() == &kaydirma);
+        pencere->reject();
+        BEKLE_DOGRU(dugme->isEnabled() && dugme->isVisible());
+        EXPECT_EQ(cubuk->value(), konum);
+        BEKLE_DOGRU(dugme->hasFocus());
+    }
 }
 
 TEST(AyarlarSayfasiTesti, SurucuSayfaKutusuYesilVeTuruncu)

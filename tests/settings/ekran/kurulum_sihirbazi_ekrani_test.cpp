@@ -28,8 +28,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
+#include <qcoro/qcorotimer.h>
 
 namespace nuvelo::test {
 namespace {
@@ -405,6 +409,72 @@ TEST_F(KurulumSihirbaziTesti, GeriYuklemeDugmesiVeYaziciListesiHatasi)
     s.devam()->click();
     EXPECT_EQ(s.denemeAdimi()->etiketYazicisi()->text(), QStringLiteral("PDF olarak kaydet"));
     EXPECT_FALSE(s.denemeAdimi()->yaziciYokNotu()->isVisible());
+}
+
+} // namespace
+} // namespace nuvelo::test
+
+namespace nuvelo::test {
+namespace {
+
+bool sihirbazBaskisiBitsin = false;
+
+QCoro::Task<> sihirbazBaskisiBitinceyeKadar()
+{
+    while (!sihirbazBaskisiBitsin)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+}
+
+// A print button of the label step is out of use while its job runs: the focus does not go on to
+// the next control ("Sola kaydır", the size box) and the page stays where it was; afterwards the
+// focus is back on the button.
+TEST(SihirbazEtiketAdimiTesti, BaskiDugmesiSayfayiKaydirmazOdagiGeriAlir)
+{
+    ekranOrtaminiHazirla();
+    KurulumIslemleri islemler;
+    islemler.hizalamaSayfasiBas = [](Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await sihirbazBaskisiBitinceyeKadar();
+        co_return true;
+    };
+    islemler.etiketBas = [](Gonderi, Ayarlar) -> QCoro::Task<std::optional<bool>> {
+        co_await sihirbazBaskisiBitinceyeKadar();
+        co_return true;
+    };
+    KurulumSihirbaziDurumu durum(
+        {.ayarlar = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")}),
+         .sube = QStringLiteral("Merkez"),
+         .islemler = islemler,
+         .kaydet = [](Ayarlar) -> QCoro::Task<> { co_return; }});
+    QScrollArea kaydirma;
+    kaydirma.setWidgetResizable(true);
+    auto* adim = new EtiketAdimi(durum);
+    kaydirma.setWidget(adim);
+    QObject::connect(&durum, &KurulumSihirbaziDurumu::degisti, adim, &EtiketAdimi::guncelle);
+    tema::uygula(&kaydirma);
+    kaydirma.resize(900, 300);
+    kaydirma.show();
+    kaydirma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kaydirma));
+    QScrollBar* cubuk = kaydirma.verticalScrollBar();
+    for (QPushButton* dugme :
+         {static_cast<QPushButton*>(adim->hizalama()), static_cast<QPushButton*>(adim->testEtiketi())}) {
+        SCOPED_TRACE(dugme->objectName().toStdString());
+        kaydirma.ensureWidgetVisible(dugme, 0, 20);
+        BEKLE_DOGRU(dugme->isEnabled() && dugme->visibleRegion().boundingRect().height() == dugme->height());
+        const int konum = cubuk->value();
+        sihirbazBaskisiBitsin = false;
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        BEKLE_DOGRU(!dugme->isEnabled());
+        QCoreApplication::processEvents();
+        QWidget* odak = QApplication::focusWidget();
+        EXPECT_TRUE(odak == nullptr || odak == &kaydirma || odak == dugme)
+            << (odak ? (odak->objectName() + QLatin1Char(' ') + odak->toolTip()).toStdString() : "");
+        EXPECT_EQ(cubuk->value(), konum);
+        sihirbazBaskisiBitsin = true;
+        BEKLE_DOGRU(dugme->isEnabled());
+        BEKLE_DOGRU(dugme->hasFocus());
+        EXPECT_EQ(cubuk->value(), konum);
+    }
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 // The home shell: menu entries and badge, page switch, the design-page guard, settings taken
 // back from pages, and a settings table that cannot be read.
 #include "core/ayarlar.h"
+#include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
+#include "core/ekran/tema.h"
 #include "core/veritabani_servisi.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/ekran_yardimci.h"
 #include "print/baski_servisi.h"
+#include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yan_menu.h"
+#include "shipments/gonderi_deposu.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -338,6 +342,69 @@ TEST_F(AnaEkranTesti, KurulumuAcKurulumAnahtariniAyarDegisikligindeArtirir)
     EXPECT_EQ(d.kurulumAnahtari(), anahtar + 1);
     d.kurulumuAc();
     EXPECT_TRUE(d.kurulumGerekli());
+}
+
+} // namespace
+} // namespace nuvelo::test
+
+namespace nuvelo::test {
+namespace {
+
+// At the smallest window the records table shows each receipt number and date whole; the names
+// give way.
+TEST_F(AnaEkranTesti, EnKucukPenceredeFisNoVeTarihKesilmez)
+{
+    for (int i = 0; i < 3; ++i) {
+        Gonderi g;
+        g.tarih = QDateTime(QDate(2026, 12, 17), QTime(23, 58));
+        g.gonderen.unvan = QStringLiteral("ÇİÇEKÇİ İLKNUR ŞAHİNOĞLU TEKSTİL SANAYİ");
+        g.alici.unvan = QStringLiteral("GÜNEŞLİ MOBİLYA DEKORASYON");
+        g.ucret = 12500;
+        GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt);
+    }
+    // A receipt number of six nines, the widest there is.
+    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET id = 999999 WHERE id = 3"), {});
+    ekran = std::make_unique<AnaEkran>(*vt, *katalog, baski, QStringLiteral("Merkez"));
+    ekran->resize(760, 480);
+    ekran->show();
+    BEKLE_DOGRU(ekran->durum().ayarlarYuklendi() && ekran->menu()->isVisible());
+    ekran->menu()->girdi(QStringLiteral("Gönderi Kayıtları"))->click();
+    BEKLE_DOGRU(qobject_cast<GonderiKayitlariEkrani*>(ekran->sayfa()));
+    auto* sayfa = qobject_cast<GonderiKayitlariEkrani*>(ekran->sayfa());
+    BEKLE_DOGRU(sayfa->tablo()->modeli()->gonderiler().size() == 3 && sayfa->tablo()->isVisible());
+    GonderiTablosu* tablo = sayfa->tablo();
+    QCoreApplication::sendPostedEvents();
+    ekran->grab().save(ciktiDizini() + QStringLiteral("/kayitlar-760x480.png"));
+    struct Sutun
+    {
+        int sutun;
+        QFont yazi;
+        int kenarlar; // the text area's margins in the cell
+    };
+    const int kenar = GonderiSatiriCizici::kenar;
+    for (const Sutun& s : {Sutun{GonderiTablosuModeli::fisNo, tema::yazi(13, 700), kenar + 6},
+                           Sutun{GonderiTablosuModeli::tarih, tema::yazi(13, 500), 6 + kenar}}) {
+        SCOPED_TRACE(s.sutun);
+        for (int satir = 0; satir < 3; ++satir) {
+            const QString metin = tablo->modeli()->index(satir, s.sutun).data().toString();
+            EXPECT_GE(tablo->columnWidth(s.sutun), QFontMetrics(s.yazi).horizontalAdvance(metin) + s.kenarlar)
+                << metin.toStdString();
+        }
+    }
+    EXPECT_EQ(tablo->modeli()->index(0, GonderiTablosuModeli::fisNo).data().toString(),
+              QStringLiteral("F-2026-999999"));
+    // The headings stay whole as well.
+    QFont baslik = tema::yazi(11.5, 800);
+    baslik.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    int toplam = 0;
+    for (int i = 0; i < tablo->modeli()->columnCount(); ++i) {
+        EXPECT_GE(tablo->columnWidth(i), QFontMetrics(baslik).horizontalAdvance(
+                                             tablo->modeli()->headerData(i, Qt::Horizontal).toString()) +
+                                             12)
+            << i;
+        toplam += tablo->columnWidth(i);
+    }
+    EXPECT_EQ(toplam, tablo->viewport()->width()) << "the other columns give way, nothing runs off";
 }
 
 } // namespace
