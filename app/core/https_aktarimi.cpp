@@ -1,6 +1,7 @@
 // The HTTPS transfer: one reply watched by three timers, its body read in chunks into memory or
 // a private file, every stop queued so that the reply is never aborted from its own signal.
 #include "core/https_aktarimi.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/ek_kok_sertifikasi.h"
 
@@ -161,7 +162,8 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         if (!dosya->open(QIODevice::WriteOnly | QIODevice::NewOnly,
                          QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             s.sorun = AktarimSorunu::dosya;
-            s.hataMetni = QStringLiteral("Dosya oluşturulamadı (") + dosya->errorString() + QLatin1Char(')');
+            s.hataMetni =
+                QStringLiteral("Dosya oluşturulamadı (") + dosyaHataNedeni(*dosya) + QLatin1Char(')');
             co_return s;
         }
     }
@@ -266,7 +268,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
             if (dosya) {
                 if (dosya->write(parca) != parca.size())
                     return durdur(AktarimSorunu::dosya, QStringLiteral("Dosya yazılamadı (") +
-                                                            dosya->errorString() + QLatin1Char(')'));
+                                                            dosyaHataNedeni(*dosya) + QLatin1Char(')'));
             } else {
                 s.govde += parca;
             }
@@ -306,7 +308,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     if (dosya) {
         if (!dosya->flush() && s.sorun == AktarimSorunu::yok) {
             s.sorun = AktarimSorunu::dosya;
-            s.hataMetni = QStringLiteral("Dosya yazılamadı (") + dosya->errorString() + QLatin1Char(')');
+            s.hataMetni = QStringLiteral("Dosya yazılamadı (") + dosyaHataNedeni(*dosya) + QLatin1Char(')');
         }
         dosya->close();
         if (s.sorun != AktarimSorunu::yok)
