@@ -14,7 +14,7 @@ namespace {
 
 // Qt's file list writes its dates and sizes in the system's locale ("17 Dec 2026", "1 bytes" where
 // that is C), not in the program's default one; these columns follow the default like every other
-// date on screen.
+// date on screen, and a folder's kind is written in Turkish.
 class TarihSutunuModeli final : public QIdentityProxyModel
 {
 public:
@@ -23,6 +23,7 @@ public:
     QVariant data(const QModelIndex& oge, int rol) const override
     {
         constexpr int boyutSutunu = 1;
+        constexpr int turSutunu = 2;
         constexpr int tarihSutunu = 3;
         const auto* kaynak = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (rol != Qt::DisplayRole || !kaynak)
@@ -32,6 +33,10 @@ public:
             return QLocale().toString(kaynak->lastModified(kaynakOgesi), QLocale::ShortFormat);
         if (oge.column() == boyutSutunu && !kaynak->isDir(kaynakOgesi))
             return QLocale().formattedDataSize(kaynak->size(kaynakOgesi));
+        // Qt's Turkish catalogue has no word for the kind of a folder.
+        if (oge.column() == turSutunu && kaynak->isDir(kaynakOgesi) &&
+            QIdentityProxyModel::data(oge, rol).toString() == QLatin1String("Folder"))
+            return QStringLiteral("Klasör");
         return QIdentityProxyModel::data(oge, rol);
     }
 };

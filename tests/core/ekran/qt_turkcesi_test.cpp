@@ -1,6 +1,7 @@
 // Qt's own widgets once the program's Turkish is set up: month names and dates in Turkish, also in
 // the file dialog's list, which Qt writes in the system's locale.
 #include "core/qt_cevirileri.h"
+#include "ortak/ortam_yardimci.h"
 #include "ortak/test_yardimci.h"
 #include "platform/ekran/kayit_yeri_sec.h"
 
@@ -45,6 +46,7 @@ TEST_F(QtTurkcesiTest, TakvimVeTarihAlaniTurkceAyAdlariYazar)
 TEST_F(QtTurkcesiTest, DosyaPenceresiTarihleriTurkceYazar)
 {
     QTemporaryDir klasor;
+    ASSERT_TRUE(QDir(klasor.path()).mkdir(QStringLiteral("yedek")));
     const QString yol = klasor.filePath(QStringLiteral("rapor.xlsx"));
     {
         QFile dosya(yol);
@@ -60,14 +62,15 @@ TEST_F(QtTurkcesiTest, DosyaPenceresiTarihleriTurkceYazar)
     pencere->show();
     auto* liste = pencere->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
     ASSERT_NE(liste, nullptr);
-    QModelIndex oge;
-    QTRY_VERIFY((oge = liste->model()->index(0, 3, liste->rootIndex())).isValid());
-    QTRY_COMPARE(liste->model()->index(0, 0, liste->rootIndex()).data().toString(),
-                 QStringLiteral("rapor.xlsx"));
-    oge = liste->model()->index(0, 3, liste->rootIndex());
-    EXPECT_EQ(oge.data().toString(), QStringLiteral("17.12.2026 14:30"));
-    EXPECT_EQ(liste->model()->index(0, 1, liste->rootIndex()).data().toString(),
-              QLocale(QLocale::Turkish).formattedDataSize(1));
+    const auto hucre = [liste](int satir, int sutun) {
+        return liste->model()->index(satir, sutun, liste->rootIndex()).data().toString();
+    };
+    // Folders first, then files.
+    BEKLE_DOGRU(hucre(1, 0) == QStringLiteral("rapor.xlsx"));
+    EXPECT_EQ(hucre(0, 0), QStringLiteral("yedek"));
+    EXPECT_EQ(hucre(0, 2), QStringLiteral("Klasör"));
+    EXPECT_EQ(hucre(1, 3), QStringLiteral("17.12.2026 14:30"));
+    EXPECT_EQ(hucre(1, 1), QLocale(QLocale::Turkish).formattedDataSize(1));
     pencere->resize(800, 400);
     pencere->grab().save(QDir(test::ciktiDizini()).filePath(QStringLiteral("dosya_penceresi_turkce.png")));
 }
