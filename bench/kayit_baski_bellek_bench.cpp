@@ -9,6 +9,7 @@
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_servisi.h"
 #include "labels/etiket_ayarlari.h"
+#include "platform/bellek_iadesi.h"
 #include "print/baski_servisi.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "printkit/deneme_gonderisi.h"
@@ -91,6 +92,8 @@ BENCHMARK_CAPTURE(KayitOnizlemeVeEtiket, resimIsi, false)->Iterations(1000)->Uni
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it up at start-up.
+    bellekAyiricisiniAyarla();
     // The log writes into a folder of its own, not the user's data folder.
     gunlukVeriKlasoruAyarla(QDir::temp().filePath(QStringLiteral("nuvelo-kayit-baski-bench")));
     return bench::gorselBenchCalistir(argc, argv);

@@ -1,5 +1,6 @@
 // The cloud backup service: the daily upload, the list, the download and the last-upload file.
 #include "backups/bulut_yedek_servisi.h"
+#include "core/dosya_hatasi.h"
 
 #include "backups/sifreli_yedek.h"
 #include "backups/yerel_yedek.h"
@@ -168,7 +169,7 @@ QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString d
             QFile f(dosya);
             if (!f.open(QIODevice::ReadOnly))
                 throw std::runtime_error(
-                    (QStringLiteral("Yedek dosyası okunamadı: ") + f.errorString()).toStdString());
+                    (QStringLiteral("Yedek dosyası okunamadı: ") + dosyaHataNedeni(f)).toStdString());
             return f.readAll();
         });
         QByteArray duz = co_await std::move(okuma);
@@ -254,7 +255,7 @@ QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayi
             QFile f(gecici);
             if (!f.open(QIODevice::ReadOnly))
                 throw std::runtime_error(
-                    (QStringLiteral("İndirilen yedek okunamadı: ") + f.errorString()).toStdString());
+                    (QStringLiteral("İndirilen yedek okunamadı: ") + dosyaHataNedeni(f)).toStdString());
             QByteArray kap = f.readAll();
             f.close();
             const QByteArray duz = sifreliYedegiCozEs(kap, parola);

@@ -1,5 +1,6 @@
 // Copies, pruning, checks and the staging file of local backups.
 #include "backups/yerel_yedek.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/gunluk_servisi.h"
 #include "core/sema.h"
@@ -50,7 +51,7 @@ void yoluDiskeIsle(const QString& yol)
     QFile f(yol);
     if (!f.open(QIODevice::ReadWrite) || !dosyayiDiskeIsle(f))
         throw std::runtime_error(
-            QStringLiteral("“%1” diske yazılamadı: %2").arg(yol, f.errorString()).toStdString());
+            QStringLiteral("“%1” diske yazılamadı: %2").arg(yol, dosyaHataNedeni(f)).toStdString());
 }
 
 // Replaces `hedef` by `kaynak` in one step (rename(2); MoveFileEx with replace on Windows).
@@ -60,7 +61,7 @@ void yerineTasi(const QString& kaynak, const QString& hedef)
     std::filesystem::rename(dosyaSistemiYolu(kaynak), dosyaSistemiYolu(hedef), hata);
     if (hata)
         throw std::runtime_error(QStringLiteral("“%1” yerine konamadı: %2")
-                                     .arg(hedef, QString::fromLocal8Bit(hata.message()))
+                                     .arg(hedef, dosyaHataNedeni(hata, QFileDevice::RenameError))
                                      .toStdString());
 }
 
@@ -77,20 +78,20 @@ void dosyaKopyala(const QString& kaynak, const QString& hedef)
 {
     QFile girdi(kaynak);
     if (!girdi.open(QIODevice::ReadOnly))
-        throw std::runtime_error(girdi.errorString().toStdString());
+        throw std::runtime_error(dosyaHataNedeni(girdi).toStdString());
     dosyaSil(hedef);
     QFile cikti(hedef);
     if (!cikti.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        throw std::runtime_error(cikti.errorString().toStdString());
+        throw std::runtime_error(dosyaHataNedeni(cikti).toStdString());
     while (!girdi.atEnd()) {
         const QByteArray parca = girdi.read(kopyaParcasi);
         if (parca.isEmpty() && girdi.error() != QFile::NoError)
-            throw std::runtime_error(girdi.errorString().toStdString());
+            throw std::runtime_error(dosyaHataNedeni(girdi).toStdString());
         if (cikti.write(parca) != parca.size())
-            throw std::runtime_error(cikti.errorString().toStdString());
+            throw std::runtime_error(dosyaHataNedeni(cikti).toStdString());
     }
     if (!dosyayiDiskeIsle(cikti))
-        throw std::runtime_error(cikti.errorString().toStdString());
+        throw std::runtime_error(dosyaHataNedeni(cikti).toStdString());
 }
 
 // The hidden name a copy is written under before it gets its own; it never starts with "gunluk_",
@@ -495,7 +496,7 @@ void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const Q
         QFile dosya(gecici);
         if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             dosya.write(baytlar) != baytlar.size() || !dosyayiDiskeIsle(dosya))
-            throw std::runtime_error(dosya.errorString().toStdString());
+            throw std::runtime_error(dosyaHataNedeni(dosya).toStdString());
         dosya.close();
         ozelDosyaYap(gecici);
         yerineTasi(gecici, hedef);

@@ -1,5 +1,6 @@
 // Whole-file writes; see butun_dosya.h.
 #include "core/butun_dosya.h"
+#include "core/dosya_hatasi.h"
 
 #include <QSaveFile>
 
@@ -9,14 +10,14 @@ std::optional<QString> butunDosyaYaz(const QString& yol, const QByteArray& baytl
 {
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
-        return dosya.errorString();
+        return dosyaHataNedeni(dosya);
     if (dosya.write(baytlar) != baytlar.size() || !dosya.flush()) {
-        const QString neden = dosya.errorString();
+        const QString neden = dosyaHataNedeni(dosya);
         dosya.cancelWriting();
         return neden;
     }
     if (!dosya.commit())
-        return dosya.errorString();
+        return dosyaHataNedeni(dosya);
     return std::nullopt;
 }
 

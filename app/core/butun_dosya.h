@@ -10,9 +10,9 @@
 
 namespace nuvelo {
 
-// Writes `baytlar` to `yol`. Answers none on success, else the system's reason for the failure.
-// QSaveFile alone is not enough: its commit() answers true when the final flush found the disk
-// full, and renames a short file over the target.
+// Writes `baytlar` to `yol`. Answers none on success, else the reason for the failure in Turkish
+// (core/dosya_hatasi.h). QSaveFile alone is not enough: its commit() answers true when the final flush found
+// the disk full, and renames a short file over the target.
 std::optional<QString> butunDosyaYaz(const QString& yol, const QByteArray& baytlar);
 
 } // namespace nuvelo

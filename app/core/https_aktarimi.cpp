@@ -2,6 +2,7 @@
 // a private file, every stop queued so that the reply is never aborted from its own signal.
 #include "core/https_aktarimi.h"
 
+#include "core/dosya_hatasi.h"
 #include "core/ek_kok_sertifikasi.h"
 
 #include <QFile>
@@ -163,7 +164,8 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         if (!dosya->open(QIODevice::WriteOnly | QIODevice::NewOnly,
                          QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             s.sorun = AktarimSorunu::dosya;
-            s.hataMetni = QStringLiteral("Dosya oluşturulamadı (") + dosya->errorString() + QLatin1Char(')');
+            s.hataMetni =
+                QStringLiteral("Dosya oluşturulamadı (") + dosyaHataNedeni(*dosya) + QLatin1Char(')');
             co_return s;
         }
     }
@@ -291,7 +293,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
                 if (dosya) {
                     if (dosya->write(parca) != parca.size())
                         return durdur(AktarimSorunu::dosya, QStringLiteral("Dosya yazılamadı (") +
-                                                                dosya->errorString() + QLatin1Char(')'));
+                                                                dosyaHataNedeni(*dosya) + QLatin1Char(')'));
                 } else {
                     s.govde += parca;
                 }
@@ -358,7 +360,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     if (dosya) {
         if (!dosya->flush() && s.sorun == AktarimSorunu::yok) {
             s.sorun = AktarimSorunu::dosya;
-            s.hataMetni = QStringLiteral("Dosya yazılamadı (") + dosya->errorString() + QLatin1Char(')');
+            s.hataMetni = QStringLiteral("Dosya yazılamadı (") + dosyaHataNedeni(*dosya) + QLatin1Char(')');
         }
         dosya->close();
         if (s.sorun != AktarimSorunu::yok)

@@ -16,6 +16,9 @@ bool qtCevirileriniYukle()
     auto* app = QCoreApplication::instance();
     if (!app)
         return false;
+    // Qt's own widgets (calendars, date fields, number fields of its dialogs) read the default
+    // locale; the program's own numbers and dates set their symbols by hand (core/bicimlendirici).
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     if (yuklendi)
         return true;
     const QStringList klasorler = {

@@ -5,8 +5,9 @@
 
 namespace nuvelo {
 
-// Installs the translation on the application; false (with a warning in the log) when no
-// qtbase_tr.qm can be found, and Qt's texts then stay English.
+// Makes Turkish (Turkey) the default locale, so that Qt's widgets write Turkish dates, and installs
+// the translation on the application; false (with a warning in the log) when no qtbase_tr.qm can be
+// found, and Qt's texts then stay English.
 bool qtCevirileriniYukle();
 
 } // namespace nuvelo

@@ -1,5 +1,6 @@
 // Design files: writers, strict readers and the file-system side of the dialogs.
 #include "designs/tasarim_dosyasi.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/butun_dosya.h"
 #include "platform/duzenli_dosya.h"
@@ -202,13 +203,13 @@ QByteArray tasarimDosyasiniOku(const QString& yol)
         throw std::runtime_error(duzenliDosyaDegilMesaji.toStdString());
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
-        throw std::runtime_error(dosya.errorString().toStdString());
+        throw std::runtime_error(dosyaHataNedeni(dosya).toStdString());
     // Larger than any design file: refused by every reader without reading it.
     if (dosya.size() > tasarimDosyasiSiniri)
         return QByteArray(int(tasarimDosyasiSiniri + 1), '\0');
     const QByteArray baytlar = dosya.read(tasarimDosyasiSiniri + 1);
     if (dosya.error() != QFileDevice::NoError)
-        throw std::runtime_error(dosya.errorString().toStdString());
+        throw std::runtime_error(dosyaHataNedeni(dosya).toStdString());
     return baytlar.size() > tasarimDosyasiSiniri ? QByteArray(int(tasarimDosyasiSiniri + 1), '\0') : baytlar;
 }
 

@@ -1,6 +1,7 @@
 // The document road of the print service: a built PDF to an installed printer through the
 // platform's print service, or to a file under the Documents folder for the pseudo printer.
 #include "core/aktif_baski.h"
+#include "core/dosya_hatasi.h"
 #include "core/gunluk_servisi.h"
 #include "documents/belge_tasarimi.h"
 #include "documents/fis_belgesi.h"
@@ -31,7 +32,8 @@ QPageLayout sayfaya(const platform::SayfaOlcusu& o)
 
 // A new file that no other save can have taken: a second save in the same millisecond, or a file
 // left by an earlier run with the same clock value, gets a numbered name instead of replacing it.
-bool yeniDosyayaYaz(const QString& klasor, const QByteArray& pdf, QString& yol)
+// Answers none when written, else the reason.
+std::optional<QString> yeniDosyayaYaz(const QString& klasor, const QByteArray& pdf, QString& yol)
 {
     const QString kok = QStringLiteral("nuvelo_%1").arg(QDateTime::currentMSecsSinceEpoch());
     for (int sira = 1; sira < 1000; ++sira) {
@@ -39,19 +41,21 @@ bool yeniDosyayaYaz(const QString& klasor, const QByteArray& pdf, QString& yol)
                                               : QStringLiteral("%1_%2.pdf").arg(kok).arg(sira));
         QFile dosya(yol);
         if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const QString neden = dosyaHataNedeni(dosya);
             if (dosya.exists())
                 continue;
-            return false;
+            return neden;
         }
         if (dosya.write(pdf) != pdf.size() || !dosya.flush()) {
+            const QString neden = dosyaHataNedeni(dosya);
             dosya.close();
             dosya.remove();
-            return false;
+            return neden;
         }
         dosya.close();
-        return true;
+        return std::nullopt;
     }
-    return false;
+    return QStringLiteral("bu adla kaydedilecek yer kalmadı");
 }
 
 // The receipt is always A5 landscape, whatever page the print service lays it out on.
@@ -160,17 +164,25 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
 QCoro::Task<bool> BaskiServisi::pdfDosyayaKaydet(QByteArray pdf)
 {
     QString yol;
+    std::optional<QString> neden;
+    QString klasor;
     try {
         const QString belgeler = belgelerKlasoruBul_ ? belgelerKlasoruBul_() : QString();
-        if (belgeler.isEmpty())
-            co_return false;
-        const QString klasor = QDir(belgeler).filePath(QStringLiteral("Nuvelo/PDF Çıktıları"));
-        if (!QDir().mkpath(klasor))
-            co_return false;
-        if (!yeniDosyayaYaz(klasor, pdf, yol))
-            co_return false;
+        if (belgeler.isEmpty()) {
+            neden = QStringLiteral("Belgeler klasörü bulunamadı");
+        } else {
+            klasor = QDir(belgeler).filePath(QStringLiteral("Nuvelo/PDF Çıktıları"));
+            if (!QDir().mkpath(klasor))
+                neden = dosyaHataNedeni(sonSistemKodu(), QFileDevice::OpenError);
+            else
+                neden = yeniDosyayaYaz(klasor, pdf, yol);
+        }
     } catch (const std::exception& e) {
-        qDebug() << "[nuvelo] PDF kaydedilemedi:" << e.what();
+        neden = QString::fromUtf8(e.what());
+    }
+    // The job answers only false: its reason is in this line, for receipts and labels alike.
+    if (neden) {
+        gunlukHata(QStringLiteral("baski"), QStringLiteral("PDF kaydedilemedi: ") + klasor, {.hata = *neden});
         co_return false;
     }
     // The file is saved: that is the job's success. A missing viewer is the desktop's matter.

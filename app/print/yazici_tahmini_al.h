@@ -8,7 +8,8 @@
 
 namespace nuvelo {
 
-// Never fails: a printer the spooler cannot describe is recognised from its name alone.
+// Never fails: a printer the spooler cannot describe is recognised from its name alone. The PDF
+// pseudo printer is named by what it does, with no model.
 QCoro::Task<YaziciTahmini> yaziciTahminiAl(QString yaziciAdi,
                                            const HamBaskiGonderici& gonderici = HamBaskiGonderici{});
 

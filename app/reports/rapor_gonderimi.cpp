@@ -13,20 +13,26 @@ platform::SayfaOlcusu raporSayfasi()
     return {595.275590551181, 841.8897637795276, kenar, kenar, kenar, kenar};
 }
 
-QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
-                               std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
+QCoro::Task<std::optional<QString>> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
+                                                 std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
     if (!hedef.dosya.isEmpty()) {
         // Named before it is awaited (core/isci_gorevi.h).
-        auto yazma = isciyeYaptir([hedef, pdf] { return !butunDosyaYaz(hedef.dosya, pdf); });
-        co_return co_await std::move(yazma);
+        auto yazma = isciyeYaptir([hedef, pdf] { return butunDosyaYaz(hedef.dosya, pdf); });
+        const std::optional<QString> neden = co_await std::move(yazma);
+        if (neden)
+            co_return QStringLiteral("Rapor dosyaya kaydedilemedi: %1.").arg(*neden);
+        co_return std::nullopt;
     }
     // The job keeps the report's A4 whatever the printer's own stored paper is.
     auto is = isciyeYaptir([hedef, pdf, belgeAdi, servis] {
         return servis->pdfYazdir(hedef.yazici.toStdString(), belgeAdi.toStdString(), pdf.toStdString(),
                                  raporSayfasi(), false);
     });
-    co_return co_await std::move(is);
+    const bool tamam = co_await std::move(is);
+    if (tamam)
+        co_return std::nullopt;
+    co_return QStringLiteral("Rapor yazdırılamadı. Yazıcı bağlantısını kontrol edin.");
 }
 
 } // namespace nuvelo

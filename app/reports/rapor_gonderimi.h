@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace nuvelo {
 
@@ -24,9 +25,9 @@ struct BaskiHedefi
 // The dialog's initial page: A4 portrait with 20 mm margins on every side.
 platform::SayfaOlcusu raporSayfasi();
 
-// Hands the PDF over, off the UI thread: true when the printer took the whole job or the file is
-// written; false when the printer refused it or the file could not be written.
-QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
-                               std::shared_ptr<platform::BelgeYazdirmaServisi> servis);
+// Hands the PDF over, off the UI thread: none when the printer took the whole job or the file is
+// written, else the clerk's message saying why not (for a file, the disk's reason).
+QCoro::Task<std::optional<QString>> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeAdi,
+                                                 std::shared_ptr<platform::BelgeYazdirmaServisi> servis);
 
 } // namespace nuvelo

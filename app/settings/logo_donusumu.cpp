@@ -1,5 +1,6 @@
 // Picture → logo pair processing and the paired writing of the two logo files.
 #include "settings/logo_donusumu.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/isci_gorevi.h"
 
@@ -63,15 +64,15 @@ void yerineKoy(const QString& kaynak, const QString& hedef)
     if (hata)
         throw LogoDosyasiHatasi(
             QStringLiteral("%1 kaydedilemedi (%2)")
-                .arg(QFileInfo(hedef).fileName(), QString::fromLocal8Bit(hata.message())));
+                .arg(QFileInfo(hedef).fileName(), dosyaHataNedeni(hata, QFileDevice::RenameError)));
 }
 
 void dosyaYaz(const QString& yol, const QByteArray& baytlar)
 {
     QFile dosya(yol);
     const auto hata = [&] {
-        return LogoDosyasiHatasi(
-            QStringLiteral("%1 yazılamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
+        const QString neden = dosyaHataNedeni(dosya);
+        return LogoDosyasiHatasi(QStringLiteral("%1 yazılamadı (%2)").arg(QFileInfo(yol).fileName(), neden));
     };
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw hata();
@@ -279,7 +280,7 @@ QCoro::Task<> logoDosyalariniSil(QString klasor)
     for (const char* ad : {belgeLogosuDosyasi, etiketLogosuDosyasi}) {
         QFile dosya(dizin.filePath(QString::fromLatin1(ad)));
         if (dosya.exists() && !dosya.remove())
-            kalanlar << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(ad), dosya.errorString());
+            kalanlar << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(ad), dosyaHataNedeni(dosya));
     }
     if (!kalanlar.isEmpty())
         throw LogoDosyasiHatasi(kalanlar.join(QStringLiteral(", ")));

@@ -1,4 +1,5 @@
 #include "update/guncelleme_islemleri.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/isci_gorevi.h"
 #include "platform/cikis_kancasi.h"
@@ -62,10 +63,10 @@ QCoro::Task<QString> dosyaSha256(QString yol)
     auto gorev = isciyeYaptir([yol]() {
         QFile dosya(yol);
         if (!dosya.open(QIODevice::ReadOnly))
-            throw GuncellemeIslemHatasi(QStringLiteral("Dosya okunamadı: ") + dosya.errorString());
+            throw GuncellemeIslemHatasi(QStringLiteral("Dosya okunamadı: ") + dosyaHataNedeni(dosya));
         QCryptographicHash ozet(QCryptographicHash::Sha256);
         if (!ozet.addData(&dosya))
-            throw GuncellemeIslemHatasi(QStringLiteral("Dosya okunamadı: ") + dosya.errorString());
+            throw GuncellemeIslemHatasi(QStringLiteral("Dosya okunamadı: ") + dosyaHataNedeni(dosya));
         return QString::fromLatin1(ozet.result().toHex());
     });
     co_return co_await std::move(gorev);
@@ -86,7 +87,8 @@ QString guncellemeKlasoruOlustur()
     // mkdtemp underneath: a fresh name, made 0700 by the call that creates it.
     QTemporaryDir klasor(QDir(QDir::tempPath()).filePath(guncellemeKlasoruOneki + QStringLiteral("XXXXXX")));
     if (!klasor.isValid())
-        throw GuncellemeIslemHatasi(QStringLiteral("Geçici klasör oluşturulamadı: ") + klasor.errorString());
+        throw GuncellemeIslemHatasi(QStringLiteral("Geçici klasör oluşturulamadı: ") +
+                                    dosyaHataNedeni(sonSistemKodu(), QFileDevice::OpenError));
     if (!ozelKlasorHazirla(klasor.path()))
         throw GuncellemeIslemHatasi(QStringLiteral("Geçici klasör oluşturulamadı"));
     klasor.setAutoRemove(false);

@@ -3,6 +3,7 @@
 #include "core/butun_dosya.h"
 
 #include "ortak/dolu_disk.h"
+#include "ortak/salt_okunur_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,17 @@ TEST(ButunDosya, OlmayanKlasorHataVerir)
 {
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("yok/a.bin"));
-    EXPECT_TRUE(butunDosyaYaz(yol, "x"));
+    EXPECT_EQ(butunDosyaYaz(yol, "x"), QStringLiteral("dosya ya da klasör bulunamadı"));
+    EXPECT_FALSE(QFile::exists(yol));
+}
+
+// Qt's own text here is the system's English "Read-only file system".
+TEST(ButunDosya, SaltOkunurDiskteNedeniTurkceSoyler)
+{
+    test::SaltOkunurDisk disk;
+    SALT_OKUNUR_DISK_GEREK(disk);
+    const QString yol = disk.yol(QStringLiteral("rapor.xlsx"));
+    EXPECT_EQ(butunDosyaYaz(yol, "x"), QStringLiteral("disk salt okunur, yazılamaz"));
     EXPECT_FALSE(QFile::exists(yol));
 }
 
@@ -46,8 +57,7 @@ TEST(ButunDosya, DoluDiskteHataVerirDosyaBirakmazEskiyiKorur)
     for (const int boyut : {100, 8000, 100000}) {
         const QString yol = disk.yol(QStringLiteral("yeni-%1.xlsx").arg(boyut));
         const std::optional<QString> hata = butunDosyaYaz(yol, QByteArray(boyut, 'z'));
-        ASSERT_TRUE(hata) << boyut;
-        EXPECT_FALSE(hata->isEmpty());
+        EXPECT_EQ(hata, QStringLiteral("diskte yer kalmadı")) << boyut;
         EXPECT_FALSE(QFile::exists(yol)) << boyut;
     }
     disk.dosyaKoy(QStringLiteral("eski.xlsx"), "ESKİ");

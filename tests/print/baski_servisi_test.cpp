@@ -5,7 +5,9 @@
 #include "core/aktif_baski.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/scene/rasterlestirici.h"
+#include "ortak/dolu_disk.h"
 #include "ortak/sahte_biriktirici.h"
+#include "ortak/salt_okunur_disk.h"
 #include "printkit/deneme_gonderisi.h"
 
 #include <QDir>
@@ -345,6 +347,47 @@ TEST_F(BaskiServisiTest, FisBelgeYazicisineYaDaDosyayaGider)
     const QByteArray pdf = dosya.readAll();
     EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("MERKEZ"))) << test::pdfMetni(pdf).toStdString();
     test::pdfPngYap(pdf, QStringLiteral("baski_fis_dosyasi"), 72);
+}
+
+// A receipt or label saved as a PDF answers only false: the log line is where the reason is read.
+TEST_F(BaskiServisiTest, PdfKaydedilemeyinceGunlukNedeniYazar)
+{
+    test::SaltOkunurDisk saltOkunur;
+    test::DoluDisk dolu;
+    SALT_OKUNUR_DISK_GEREK(saltOkunur);
+    DOLU_DISK_GEREK(dolu);
+    // The full disk still has room for the folders, not for the file.
+    ASSERT_TRUE(QDir().mkpath(dolu.yol(QStringLiteral("Nuvelo/PDF Çıktıları"))));
+    struct Durum
+    {
+        QString belgeler;
+        QString neden;
+    };
+    const Durum durumlar[] = {
+        {saltOkunur.yol(QString()), QStringLiteral("disk salt okunur, yazılamaz")},
+        {dolu.yol(QString()), QStringLiteral("diskte yer kalmadı")},
+        {QString(), QStringLiteral("Belgeler klasörü bulunamadı")},
+    };
+    const Gonderi g = denemeGonderisiYap(QStringLiteral("MERKEZ ŞUBE"), false);
+    for (const Durum& d : durumlar) {
+        servis.belgelerKlasoruBulucuAyarla([&d] { return d.belgeler; });
+        for (const bool fis : {true, false}) {
+            const qsizetype once = test::gunlukSatirlari().size();
+            const std::optional<bool> sonuc =
+                fis ? test::bekle(servis.fisBas(g, varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi}),
+                                                yaziTipleriniYukle()))
+                    : etiketBas(etiketAyarlari(pdfYazicisi, suruculuProfil), g);
+            EXPECT_EQ(sonuc, false) << qPrintable(d.neden);
+            const QStringList yeni = test::gunlukSatirlari().mid(once);
+            const bool yazildi = std::any_of(yeni.begin(), yeni.end(), [&](const QString& satir) {
+                return satir.contains(QStringLiteral("[HATA] [baski] PDF kaydedilemedi")) &&
+                       satir.contains(d.neden);
+            });
+            EXPECT_TRUE(yazildi) << (fis ? "fiş: " : "etiket: ") << qPrintable(d.neden) << "\n"
+                                 << qPrintable(yeni.join(u'\n'));
+        }
+    }
+    EXPECT_TRUE(acilanlar.isEmpty());
 }
 
 } // namespace

@@ -38,5 +38,17 @@ TEST(YaziciTahminiAl, TanimlanamayanYaziciAdindanTahminEdilir)
     EXPECT_EQ(tahmin, yaziciTahminEt(QStringLiteral("TSC TTP-244 Pro"), std::nullopt, std::nullopt));
 }
 
+// The wizard shows "Bu bir <model> yazıcıya benziyor." for a model, else the message.
+TEST(YaziciTahminiAl, PdfYazicisiIcAdiylaGorunmez)
+{
+    auto sahte = std::make_shared<test::SahteBiriktirici>();
+    const YaziciTahmini tahmin = tahminAl(QStringLiteral("__pdf__"), sahte);
+    EXPECT_TRUE(tahmin.model.isEmpty()) << qPrintable(tahmin.model);
+    EXPECT_EQ(tahmin.mesaj,
+              QStringLiteral("“PDF olarak kaydet” bir yazıcı değil; etiket PDF dosyası olarak kaydedilir."));
+    EXPECT_EQ(tahmin.dil, TanimaDili::surucu);
+    EXPECT_EQ(sahte->acilanAd, "") << "the spooler has no such queue to ask";
+}
+
 } // namespace
 } // namespace nuvelo

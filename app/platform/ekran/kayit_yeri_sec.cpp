@@ -2,10 +2,46 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <memory>
 #include <qcoro/qcorosignal.h>
 
 namespace nuvelo {
+
+namespace {
+
+// Qt's file list writes its dates and sizes in the system's locale ("17 Dec 2026", "1 bytes" where
+// that is C), not in the program's default one; these columns follow the default like every other
+// date on screen, and a folder's kind is written in Turkish.
+class TarihSutunuModeli final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& oge, int rol) const override
+    {
+        constexpr int boyutSutunu = 1;
+        constexpr int turSutunu = 2;
+        constexpr int tarihSutunu = 3;
+        const auto* kaynak = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rol != Qt::DisplayRole || !kaynak)
+            return QIdentityProxyModel::data(oge, rol);
+        const QModelIndex kaynakOgesi = mapToSource(oge);
+        if (oge.column() == tarihSutunu)
+            return QLocale().toString(kaynak->lastModified(kaynakOgesi), QLocale::ShortFormat);
+        if (oge.column() == boyutSutunu && !kaynak->isDir(kaynakOgesi))
+            return QLocale().formattedDataSize(kaynak->size(kaynakOgesi));
+        // Qt's Turkish catalogue has no word for the kind of a folder.
+        if (oge.column() == turSutunu && kaynak->isDir(kaynakOgesi) &&
+            QIdentityProxyModel::data(oge, rol).toString() == QLatin1String("Folder"))
+            return QStringLiteral("Klasör");
+        return QIdentityProxyModel::data(oge, rol);
+    }
+};
+
+} // namespace
 
 QString turGrubuSuzgeci(const TurGrubu& grup)
 {
@@ -34,6 +70,7 @@ DosyaPenceresi dosyaPenceresiKur(const QString& baslik, bool kaydet, const QStri
     for (const TurGrubu& grup : turGruplari)
         suzgecler << turGrubuSuzgeci(grup);
     pencere->setNameFilters(suzgecler);
+    pencere->setProxyModel(new TarihSutunuModeli(pencere.get()));
     return pencere;
 }
 

@@ -14,6 +14,11 @@ void bellekAyiricisiniAyarla()
     // glibc gives every thread that allocates under contention a heap of its own, up to eight per
     // core, and each keeps its freed pages. The pool's few threads share two heaps instead.
     mallopt(M_ARENA_MAX, 2);
+    // A block of this size or more gets pages of its own, which go back to the system when it is
+    // freed. Left to itself glibc raises this bound to the largest block freed so far: after the
+    // first 24 MB label page drawn at three times the printer's resolution, every later page was
+    // cut from a heap, and each worker's heap kept its pages once the picture was gone.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
 }
 

@@ -143,10 +143,9 @@ QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
     auto baski = pdfDiyalogaGonder(
         [=] { return gunSonuRaporuPdf(satirlar, katalog, aralik, iptal, sube, okunamayanlar); },
         raporBelgeAdi(aralik), belgeYazdirma_);
-    const RaporBaskiSonucu sonuc = co_await std::move(baski);
-    if (sonuc == RaporBaskiSonucu::basarisiz && self)
-        mesajGoster(self, QStringLiteral("Rapor yazdırılamadı. Yazıcı bağlantısını kontrol edin."), 4000,
-                    true);
+    const RaporBaskiCevabi cevap = co_await std::move(baski);
+    if (cevap.sonuc == RaporBaskiSonucu::basarisiz && self)
+        mesajGoster(self, cevap.hata, 4000, true);
 }
 
 } // namespace nuvelo

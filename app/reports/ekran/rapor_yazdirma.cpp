@@ -37,17 +37,19 @@ QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi)
     co_return BaskiHedefi{yazici->printerName(), QString()};
 }
 
-QCoro::Task<RaporBaskiSonucu> pdfDiyalogaGonder(std::function<QByteArray()> uret, QString belgeAdi,
+QCoro::Task<RaporBaskiCevabi> pdfDiyalogaGonder(std::function<QByteArray()> uret, QString belgeAdi,
                                                 std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
     // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto diyalog = yazdirmaDiyaloguAc(belgeAdi);
     const std::optional<BaskiHedefi> hedef = co_await std::move(diyalog);
     if (!hedef || (hedef->yazici.isEmpty() && hedef->dosya.isEmpty()))
-        co_return RaporBaskiSonucu::vazgecildi;
+        co_return RaporBaskiCevabi{};
     auto gonderim = raporuGonder(*hedef, uret(), belgeAdi, std::move(servis));
-    const bool tamam = co_await std::move(gonderim);
-    co_return tamam ? RaporBaskiSonucu::gonderildi : RaporBaskiSonucu::basarisiz;
+    const std::optional<QString> hata = co_await std::move(gonderim);
+    if (hata)
+        co_return RaporBaskiCevabi{RaporBaskiSonucu::basarisiz, *hata};
+    co_return RaporBaskiCevabi{RaporBaskiSonucu::gonderildi, QString()};
 }
 
 } // namespace nuvelo

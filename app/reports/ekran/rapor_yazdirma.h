@@ -25,9 +25,16 @@ QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi);
 
 enum class RaporBaskiSonucu { vazgecildi, gonderildi, basarisiz };
 
+struct RaporBaskiCevabi
+{
+    RaporBaskiSonucu sonuc = RaporBaskiSonucu::vazgecildi;
+    // For basarisiz: the clerk's message (raporuGonder).
+    QString hata;
+};
+
 // The dialog, then the builder's bytes to the chosen printer or file. The builder ignores the
 // paper chosen in the dialog: the report is always A4. Not counted as a print road job.
-QCoro::Task<RaporBaskiSonucu> pdfDiyalogaGonder(std::function<QByteArray()> uret, QString belgeAdi,
+QCoro::Task<RaporBaskiCevabi> pdfDiyalogaGonder(std::function<QByteArray()> uret, QString belgeAdi,
                                                 std::shared_ptr<platform::BelgeYazdirmaServisi> servis);
 
 } // namespace nuvelo

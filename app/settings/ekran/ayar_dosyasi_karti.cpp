@@ -1,5 +1,6 @@
 // Export and import of the settings file from the settings page.
 #include "settings/ekran/ayar_dosyasi_karti.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/butun_dosya.h"
 #include "core/ekran/denetim_kurallari.h"
@@ -51,7 +52,7 @@ QByteArray dosyaOku(const QString& yol)
     if (QFileInfo(yol).size() > ayarDosyasiEnBuyukBayt)
         throw AyarDosyasiHatasi(QStringLiteral("Bu dosya bir Nuvelo ayar dosyası değil."));
     if (!dosya.open(QIODevice::ReadOnly))
-        throw std::runtime_error(dosya.errorString().toStdString());
+        throw std::runtime_error(dosyaHataNedeni(dosya).toStdString());
     return dosya.read(ayarDosyasiEnBuyukBayt + 1);
 }
 

@@ -1,5 +1,6 @@
 // The office card: text fields saved after a pause in typing, the logo row and the footnote.
 #include "settings/ekran/buro_bilgileri_karti.h"
+#include "core/dosya_hatasi.h"
 
 #include "core/veritabani_hata_metni.h"
 
@@ -125,8 +126,8 @@ QByteArray logoDosyasiniOku(const QString& yol)
 {
     QFile dosya(yol);
     const auto hata = [&] {
-        return LogoDosyasiHatasi(
-            QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), dosya.errorString()));
+        const QString neden = dosyaHataNedeni(dosya);
+        return LogoDosyasiHatasi(QStringLiteral("%1 okunamadı (%2)").arg(QFileInfo(yol).fileName(), neden));
     };
     if (QFileInfo::exists(yol) && !duzenliDosyaMi(yol))
         throw LogoDosyasiHatasi(duzenliDosyaDegilMesaji);

@@ -4,6 +4,7 @@
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 
 #include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "ortak/cups_kuyrugu.h"
@@ -281,9 +282,9 @@ TEST_F(GunSonuEkraniTest, DoluDiskeYazdirmaBasarisizSayilirDosyaKalmaz)
     test::DoluDisk disk;
     DOLU_DISK_GEREK(disk);
     const QString yol = disk.yol(QStringLiteral("rapor.pdf"));
-    const bool tamam = QCoro::waitFor(
+    const std::optional<QString> hata = QCoro::waitFor(
         raporuGonder(BaskiHedefi{QString(), yol}, QByteArray(6000, 'p'), QStringLiteral("rapor"), nullptr));
-    EXPECT_FALSE(tamam);
+    EXPECT_EQ(hata, QStringLiteral("Rapor dosyaya kaydedilemedi: diskte yer kalmadı."));
     EXPECT_FALSE(QFileInfo::exists(yol));
 }
 
@@ -299,6 +300,27 @@ TEST_F(GunSonuEkraniTest, DosyayaYazdirmaPdfiSecilenDosyayaYazar)
     EXPECT_TRUE(metin.contains(QStringLiteral("GÜN SONU RAPORU")));
     EXPECT_TRUE(metin.contains(QStringLiteral("İSTANBUL OTOGAR")));
     EXPECT_TRUE(metin.contains(QStringLiteral("GÖNDEREN 4")));
+}
+
+// The clerk reads the disk's reason, not the printer advice of a refused job.
+TEST_F(GunSonuEkraniTest, DoluDiskeDosyaYazdirmaDiskinNedeniniGosterir)
+{
+    test::DoluDisk disk;
+    DOLU_DISK_GEREK(disk);
+    kaydet(2, simdi.date());
+    ac();
+    const QString yol = disk.yol(QStringLiteral("rapor.pdf"));
+    ekran->findChild<QPushButton*>(QStringLiteral("raporuYazdir"))->click();
+    BEKLE_DOGRU(diyalog() != nullptr);
+    auto* yazicilar = diyalog()->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(yazicilar, nullptr);
+    yazicilar->setCurrentIndex(yazicilar->count() - 1);
+    diyalog()->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(yol);
+    diyalog()->accept();
+    BEKLE_DOGRU(gosterilenMesaj(ekran.get()) != nullptr);
+    EXPECT_EQ(gosterilenMesaj(ekran.get())->findChild<QLabel*>()->text(),
+              QStringLiteral("Rapor dosyaya kaydedilemedi: diskte yer kalmadı."));
+    EXPECT_FALSE(QFileInfo::exists(yol));
 }
 
 } // namespace

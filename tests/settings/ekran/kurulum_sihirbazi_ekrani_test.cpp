@@ -246,6 +246,30 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
 }
 
 // Skipping steps writes nothing: setup stays incomplete and the wizard greets the next start.
+// The PDF pseudo printer as the label printer: the recognition box says what it does and never
+// shows its internal name.
+TEST_F(KurulumSihirbaziTesti, PdfEtiketYazicisiIcAdiylaGorunmez)
+{
+    ac();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    KurulumSihirbaziEkrani& s = *sihirbaz();
+    s.devam()->click();
+    s.devam()->click();
+    EtiketAdimi& etiket = *s.etiketAdimi();
+    BEKLE_DOGRU(etiket.secici()->kutu()->isVisible() && etiket.secici()->kutu()->findData(pdfYazicisi) >= 0);
+    sec(etiket.secici()->kutu(), pdfYazicisi);
+    DilKoyulukBlogu& blok = *etiket.dilKoyuluk();
+    BEKLE_DOGRU(blok.tahminKutusu()->isVisible());
+    QStringList metinler;
+    for (const QLabel* etiketMetni : blok.tahminKutusu()->findChildren<QLabel*>())
+        metinler << etiketMetni->text();
+    EXPECT_TRUE(metinler.contains(
+        QStringLiteral("“PDF olarak kaydet” bir yazıcı değil; etiket PDF dosyası olarak kaydedilir.")))
+        << qPrintable(metinler.join(u'|'));
+    EXPECT_FALSE(metinler.join(u'|').contains(pdfYazicisi)) << qPrintable(metinler.join(u'|'));
+    resim(QStringLiteral("3-etiket-pdf"));
+}
+
 TEST_F(KurulumSihirbaziTesti, SonraYapKurulumuBitirmezVeSihirbazGeriGelir)
 {
     ac();
