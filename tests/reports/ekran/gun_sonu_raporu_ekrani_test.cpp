@@ -88,6 +88,12 @@ protected:
         BEKLE_DOGRU(!ekran->durum().yukleniyor());
     }
 
+    QString bosDurumMetni() const
+    {
+        const auto* etiket = ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"));
+        return etiket ? etiket->text() : QString();
+    }
+
     QPrintDialog* diyalog() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -215,9 +221,11 @@ TEST_F(GunSonuEkraniTest, OkunamayanTarihDonmeyiDegilHatayiGosterir)
     ekran->grab(QRect(0, 0, 1100, 600))
         .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okuma_hatasi.png"));
 
-    // Another day reads again.
+    // Another day reads again. The error card leaves the page with the new period, not when the
+    // event loop gets round to deleting it; its own label is no sign of the new day.
     ekran->durum().donemSec({TarihFiltresi::dun, donemAraligi(TarihFiltresi::dun, simdi)});
-    BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && bosDurumMetni() == QStringLiteral("Bu gün için kayıt yok"));
     EXPECT_TRUE(ekran->durum().hata().isEmpty());
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
 }
