@@ -299,7 +299,10 @@ TEST_F(KayitlarEkraniTesti, YuklenirkenDonerYukleninceBostaZamanlayiciOlayiAlmaz
 {
     ekran = new GonderiKayitlariEkrani(*db, filtre, {});
     ekran->resize(1200, 800);
+    tema::uygula(ekran);
     ekran->show();
+    // Laid out, but the read's answer not yet taken: the page as it loads.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     auto* donen = qobject_cast<Donen*>(ekran->findChild<QWidget*>(QStringLiteral("yukleniyorGostergesi")));
     ASSERT_TRUE(donen);
     EXPECT_TRUE(donen->isVisible());
