@@ -61,11 +61,15 @@ public:
     // Null when the bytes are no readable PDF or the document is locked by a password.
     virtual std::unique_ptr<PdfBelgesi> ac(const QByteArray& pdf, PdfCizimIpuclari ipuclari) const = 0;
 
+    // The most calls that were inside the PDF library at the same time since the module loaded:
+    // 1 as long as the module keeps its one-call-at-a-time promise.
+    virtual int enCokEsZamanliCagri() const = 0;
+
 protected:
     ~PdfAcici() = default;
 };
 
-inline constexpr int pdfArayuzSurumu = 2;
+inline constexpr int pdfArayuzSurumu = 3;
 
 // The module's single export: `const PdfAcici* nuvelo_pdf_acici(int arayuzSurumu)`, answering
 // null when it was built against another version of the classes above.

@@ -1,4 +1,4 @@
-// The receipt in each of its ten templates, checked through poppler's tools.
+// The receipt in each of its ten templates, checked through poppler's tools and drawn pages.
 #include "documents/fis_belgesi.h"
 #include "documents/fis_sablonlari.h"
 #include "ortak/fis_ornek.h"
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <array>
@@ -20,18 +20,40 @@ class FisSablonCizimi : public ::testing::TestWithParam<QString>
 {
 };
 
-TEST_P(FisSablonCizimi, OrnekGonderiPngOlarakCizilir)
+// The page as a printer gets it: A5 landscape, ink inside the content area and none in the 16 pt
+// margins a printer may not reach.
+TEST_P(FisSablonCizimi, OrnekGonderiKenarBosluklarinaTasmaz)
 {
     const QString sablon = GetParam();
     const QString pdf = pdfKaydet(
         fisPdfOlustur(fisOrnekGonderisi(), fisKatalogu(), fisOrnekKimligi(), sablonTasarimi(sablon)),
         QStringLiteral("fis_") + sablon);
+    const QString png = QDir(ciktiDizini()).filePath(QStringLiteral("fis_") + sablon);
     popplerCalistir(QStringLiteral("pdftoppm"),
                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                     QStringLiteral("-singlefile"), pdf,
-                     QDir(ciktiDizini()).filePath(QStringLiteral("fis_") + sablon)});
-    EXPECT_TRUE(QFile::exists(
-        QDir(ciktiDizini()).filePath(QStringLiteral("fis_") + sablon + QStringLiteral(".png"))));
+                     QStringLiteral("-singlefile"), pdf, png});
+    const QImage resim(png + QStringLiteral(".png"));
+    ASSERT_FALSE(resim.isNull());
+    // 595.28 x 419.53 pt at 100 dpi, give or take the rounding of the last dot.
+    EXPECT_NEAR(resim.width(), 827, 1);
+    EXPECT_NEAR(resim.height(), 583, 1);
+
+    // 16 pt is 22 dots at 100 dpi; two are left to the smoothing of a line on the content's edge.
+    constexpr int kenar = 20;
+    const QRect icerik = resim.rect().adjusted(kenar, kenar, -kenar, -kenar);
+    int kenardaMurekkep = 0;
+    QRect murekkep;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            if (qGray(resim.pixel(x, y)) < 245) {
+                murekkep |= QRect(x, y, 1, 1);
+                kenardaMurekkep += !icerik.contains(x, y);
+            }
+    EXPECT_EQ(kenardaMurekkep, 0) << "mürekkep " << murekkep.x() << "," << murekkep.y() << " "
+                                  << murekkep.width() << "x" << murekkep.height();
+    // The drawing uses its area: across most of the width, and down at least a third of it.
+    EXPECT_GT(murekkep.width(), icerik.width() * 3 / 4);
+    EXPECT_GT(murekkep.height(), icerik.height() / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // Label jobs and previews at the same time: raster labels, command jobs and previews drawn on
-// several threads at once must neither crash nor change a single dot. The PDF library keeps
-// process-wide state of its own, so this is the case that once freed a colour profile twice.
+// several threads at once must neither crash nor change a single dot, and never have two calls
+// inside the PDF library at once. The library keeps process-wide state of its own, so this is the
+// case that once freed a colour profile twice.
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/languages/zpl_yazici.h"
 #include "labels/scene/etiket_bitmapi.h"
@@ -109,4 +110,7 @@ TEST(EsZamanliCizim, RasterKomutVeOnizlemeBirbiriniBozmaz)
     EXPECT_EQ(hata, 0);
     EXPECT_EQ(yanlis, 0);
     EXPECT_EQ(farkliOnizleme, 0);
+    // A wrong dot is only the luckiest sign of two threads inside the library; the module counts
+    // them, and one at a time is the promise itself.
+    EXPECT_EQ(platform::pdfAcici().enCokEsZamanliCagri(), 1);
 }

@@ -26,12 +26,13 @@ QLayoutItem* AkisDuzeni::takeAt(int sira)
     return sira >= 0 && sira < ogeler_.size() ? ogeler_.takeAt(sira) : nullptr;
 }
 
+// The contents margins lie around the runs, as with Qt's own layouts.
 QSize AkisDuzeni::minimumSize() const
 {
-    QSize boyut;
+    QSize boyut(0, 0);
     for (const QLayoutItem* oge : ogeler_)
         boyut = boyut.expandedTo(oge->minimumSize());
-    return boyut;
+    return boyut.grownBy(contentsMargins());
 }
 
 QSize AkisDuzeni::sizeHint() const
@@ -44,13 +45,19 @@ QSize AkisDuzeni::sizeHint() const
         genislik += (genislik ? yatay_ : 0) + oge->sizeHint().width();
         yukseklik = qMax(yukseklik, oge->sizeHint().height());
     }
-    return {genislik, yukseklik};
+    return QSize(genislik, yukseklik).grownBy(contentsMargins());
+}
+
+int AkisDuzeni::heightForWidth(int genislik) const
+{
+    const QMargins k = contentsMargins();
+    return yerlestir(QRect(0, 0, genislik - k.left() - k.right(), 0), false) + k.top() + k.bottom();
 }
 
 void AkisDuzeni::setGeometry(const QRect& alan)
 {
     QLayout::setGeometry(alan);
-    yerlestir(alan, true);
+    yerlestir(alan.marginsRemoved(contentsMargins()), true);
 }
 
 int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const

@@ -21,7 +21,7 @@ public:
     QLayoutItem* takeAt(int sira) override;
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
+    int heightForWidth(int genislik) const override;
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& alan) override;

@@ -1,5 +1,6 @@
 #include "core/ekran/firma_filtresi.h"
 
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"
@@ -281,8 +282,7 @@ void FirmaFiltresi::ayarla(const std::optional<KisiKaydi>& kisi, const std::opti
 {
     auto* duzen = static_cast<QHBoxLayout*>(layout());
     while (QLayoutItem* oge = duzen->takeAt(0)) {
-        if (oge->widget())
-            oge->widget()->deleteLater();
+        ogeyiBirak(oge->widget());
         delete oge;
     }
     arama_ = nullptr;

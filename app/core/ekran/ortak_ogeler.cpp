@@ -408,16 +408,37 @@ Donen::Donen(QWidget* ust, int boyut, qreal yay, qreal kalinlik)
     : QWidget(ust), yay_(yay), kalinlik_(kalinlik)
 {
     setFixedSize(boyut, boyut);
-    auto* anim = new QVariantAnimation(this);
-    anim->setStartValue(0);
-    anim->setEndValue(360);
-    anim->setDuration(900);
-    anim->setLoopCount(-1);
-    connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    donus_ = new QVariantAnimation(this);
+    donus_->setStartValue(0);
+    donus_->setEndValue(360);
+    donus_->setDuration(900);
+    donus_->setLoopCount(-1);
+    connect(donus_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         aci_ = v.toInt();
         update();
     });
-    anim->start();
+}
+
+bool Donen::donuyor() const
+{
+    return donus_->state() == QAbstractAnimation::Running;
+}
+
+// Show and hide events also come when an ancestor is shown or hidden, a stacked page among them.
+void Donen::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (donus_->state() == QAbstractAnimation::Paused)
+        donus_->resume();
+    else if (donus_->state() == QAbstractAnimation::Stopped)
+        donus_->start();
+}
+
+void Donen::hideEvent(QHideEvent* olay)
+{
+    QWidget::hideEvent(olay);
+    if (donus_->state() == QAbstractAnimation::Running)
+        donus_->pause();
 }
 
 void Donen::paintEvent(QPaintEvent*)

@@ -19,6 +19,7 @@
 
 class QBoxLayout;
 class QPainter;
+class QVariantAnimation;
 
 namespace nuvelo {
 
@@ -188,20 +189,26 @@ public:
     AciklamaliEylemSatiri(const QString& metin, QList<QWidget*> eylemler, QWidget* ust = nullptr);
 };
 
-// The turning arc of a wait: `yay` wide in a square of `boyut`, in the accent colour.
+// The turning arc of a wait: `yay` wide in a square of `boyut`, in the accent colour. It turns
+// only while it is on screen: a spinner kept in a hidden page would otherwise wake the program at
+// every frame for nothing.
 class Donen : public QWidget
 {
     Q_OBJECT
 public:
     explicit Donen(QWidget* ust = nullptr, int boyut = 28, qreal yay = 22, qreal kalinlik = 3);
+    bool donuyor() const;
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    void hideEvent(QHideEvent* olay) override;
 
 private:
     qreal yay_;
     qreal kalinlik_;
     int aci_ = 0;
+    QVariantAnimation* donus_;
 };
 
 // While work runs, a button shows a small turning arc in place of its icon; afterwards its own

@@ -1,6 +1,7 @@
 // The design page.
 #include "designs/ekran/tasarim_ekrani.h"
 
+#include "core/ekran/birakilan_oge.h"
 #include "designs/belge_tasarim_durumu.h"
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
@@ -71,11 +72,7 @@ BelgeTasarimSayfasi* TasarimEkrani::belgeSayfasi() const
 void TasarimEkrani::editoruKur()
 {
     // A fresh editor per tab: an abandoned draft does not survive a tab change.
-    if (editor_) {
-        duzen_->removeWidget(editor_);
-        editor_->hide();
-        editor_->deleteLater();
-    }
+    ogeyiBirak(editor_);
     const TasarimSekmesi sekme = durum_->sekme();
     sekmeler_->seciliAyarla(depoAnahtari(sekme));
     if (sekme == TasarimSekmesi::etiket) {

@@ -1,6 +1,7 @@
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 
 #include "core/bicimlendirici.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
@@ -181,8 +182,7 @@ void TeslimListeleriEkrani::ciz()
     if (govde_) {
         donem_->setParent(this);
         donem_->hide();
-        govde_->hide();
-        govde_->deleteLater();
+        ogeyiBirak(govde_);
     }
     govde_ = new QWidget(this);
     auto* duzen = new QVBoxLayout(govde_);

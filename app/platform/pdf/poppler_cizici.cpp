@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QtGlobal>
 
+#include <atomic>
 #include <mutex>
 
 namespace nuvelo::platform {
@@ -16,12 +17,35 @@ namespace {
 // Poppler keeps process-wide state (colour profiles among it) that it does not guard: two pages
 // drawn at once, even of two documents, have freed the same profile twice. Every call into
 // poppler, destructors included, holds this lock, so the module draws one page at a time
-// whichever thread asks.
-std::mutex& popplerKilidi()
+// whichever thread asks. The calls inside are counted, so that promise can be checked from
+// outside; the count costs two atomic steps per call beside the mutex.
+std::atomic_int icerdekiCagri = 0;
+std::atomic_int enCokIcerdeki = 0;
+
+class PopplerKilidi
 {
-    static std::mutex kilit;
-    return kilit;
-}
+public:
+    PopplerKilidi() : tut_(kilit())
+    {
+        const int simdi = ++icerdekiCagri;
+        int enCok = enCokIcerdeki.load(std::memory_order_relaxed);
+        while (simdi > enCok &&
+               !enCokIcerdeki.compare_exchange_weak(enCok, simdi, std::memory_order_relaxed)) {
+        }
+    }
+    ~PopplerKilidi() { --icerdekiCagri; }
+    PopplerKilidi(const PopplerKilidi&) = delete;
+    PopplerKilidi& operator=(const PopplerKilidi&) = delete;
+
+private:
+    static std::mutex& kilit()
+    {
+        static std::mutex m;
+        return m;
+    }
+
+    std::lock_guard<std::mutex> tut_;
+};
 
 class PopplerSayfasi final : public PdfSayfasi
 {
@@ -29,19 +53,19 @@ public:
     explicit PopplerSayfasi(std::unique_ptr<Poppler::Page> sayfa) : sayfa_(std::move(sayfa)) {}
     ~PopplerSayfasi() override
     {
-        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        const PopplerKilidi tut;
         sayfa_.reset();
     }
 
     QSizeF boyutPt() const override
     {
-        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        const PopplerKilidi tut;
         return sayfa_->pageSizeF();
     }
 
     QImage ciz(double dpi) const override
     {
-        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        const PopplerKilidi tut;
         return sayfa_->renderToImage(dpi, dpi);
     }
 
@@ -55,13 +79,13 @@ public:
     explicit PopplerBelgesi(std::unique_ptr<Poppler::Document> belge) : belge_(std::move(belge)) {}
     ~PopplerBelgesi() override
     {
-        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        const PopplerKilidi tut;
         belge_.reset();
     }
 
     int sayfaSayisi() const override
     {
-        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        const PopplerKilidi tut;
         return belge_->numPages();
     }
 
@@ -69,7 +93,7 @@ public:
     {
         std::unique_ptr<Poppler::Page> sayfa;
         {
-            const std::lock_guard<std::mutex> tut(popplerKilidi());
+            const PopplerKilidi tut;
             if (sira < 0 || sira >= belge_->numPages())
                 return nullptr;
             sayfa = belge_->page(sira);
@@ -92,7 +116,7 @@ public:
     {
         std::unique_ptr<Poppler::Document> belge;
         {
-            const std::lock_guard<std::mutex> tut(popplerKilidi());
+            const PopplerKilidi tut;
             belge = Poppler::Document::loadFromData(pdf);
             if (!belge || belge->isLocked()) {
                 belge.reset();
@@ -103,6 +127,8 @@ public:
         }
         return std::make_unique<PopplerBelgesi>(std::move(belge));
     }
+
+    int enCokEsZamanliCagri() const override { return enCokIcerdeki.load(); }
 };
 
 } // namespace
@@ -119,7 +145,7 @@ extern "C" Q_DECL_EXPORT const nuvelo::platform::PdfAcici* nuvelo_pdf_acici(int 
     // itself reaches the caller as a null document or picture.
     static std::once_flag bayrak;
     std::call_once(bayrak, [] {
-        const std::lock_guard<std::mutex> tut(popplerKilidi());
+        const PopplerKilidi tut;
         Poppler::setDebugErrorFunction(
             [](const QString& ileti, const QVariant&) { qDebug().noquote() << "[nuvelo] poppler:" << ileti; },
             QVariant());

@@ -1,6 +1,7 @@
 // Shared pieces of the report pages; see rapor_ogeleri.h.
 #include "reports/ekran/rapor_ogeleri.h"
 
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 
@@ -56,12 +57,8 @@ void KartIzgarasi::yerlestir(int sutun)
 void baslikVeGovdeyiYenile(QVBoxLayout* duzen, QWidget*& baslik, QWidget*& govde, QWidget* yeniBaslik,
                            QWidget* yeniGovde)
 {
-    for (QWidget* eski : {baslik, govde}) {
-        if (eski) {
-            eski->hide();
-            eski->deleteLater();
-        }
-    }
+    ogeyiBirak(baslik);
+    ogeyiBirak(govde);
     baslik = yeniBaslik;
     govde = yeniGovde;
     duzen->insertWidget(0, baslik);

@@ -1,6 +1,7 @@
 // The settings page: its cards on the shared working copy, and its queued snack bars.
 #include "settings/ekran/ayarlar_ekrani.h"
 
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -194,7 +195,7 @@ void AyarlarEkrani::ofisKartiniYenile()
     auto* duzen = static_cast<QVBoxLayout*>(layout());
     const int yer = duzen->indexOf(buro_);
     buro_->bekleyenKaydiGonder();
-    buro_->deleteLater();
+    ogeyiBirak(buro_);
     buro_ = buroKartiKur();
     duzen->insertWidget(yer, buro_);
 }

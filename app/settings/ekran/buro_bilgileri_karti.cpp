@@ -4,6 +4,7 @@
 
 #include "core/veritabani_hata_metni.h"
 
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -438,8 +439,7 @@ void BuroBilgileriKarti::logoSatiriniYenile()
 {
     auto* duzen = static_cast<QHBoxLayout*>(logoSatiri_->layout());
     while (QLayoutItem* oge = duzen->takeAt(0)) {
-        if (QWidget* w = oge->widget())
-            w->deleteLater();
+        ogeyiBirak(oge->widget());
         delete oge;
     }
     logoDugmesi_ = nullptr;

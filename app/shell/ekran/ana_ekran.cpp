@@ -4,6 +4,7 @@
 #include "backups/ekran/geri_yukleme_penceresi.h"
 #include "contacts/ekran/kisiler_ekrani.h"
 #include "core/aktif_baski.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/kurulum_degerleri.h"
 #include "core/veritabani_servisi.h"
 #include "designs/ekran/tasarim_ekrani.h"
@@ -238,18 +239,16 @@ bool AnaEkran::sihirbaziGoster()
 {
     if (!durum_->kurulumGerekli()) {
         if (sihirbaz_) {
-            sihirbaz_->deleteLater();
+            ogeyiBirak(sihirbaz_);
             sihirbaz_ = nullptr;
             // The page under the wizard was built with the settings from before it.
-            if (sayfa_)
-                sayfa_->deleteLater();
+            ogeyiBirak(sayfa_);
             sayfa_ = nullptr;
         }
         return false;
     }
     if (!sihirbaz_ || sihirbaz_->anahtar() != durum_->kurulumAnahtari()) {
-        if (sihirbaz_)
-            sihirbaz_->deleteLater();
+        ogeyiBirak(sihirbaz_);
         QPointer<AnaEkranDurumu> d(durum_);
         KurulumSihirbaziDurumu::Girdiler girdiler{
             .ayarlar = durum_->ayarlar(),
@@ -302,11 +301,7 @@ void AnaEkran::guncelle()
     menu_->guncelle(durum_->menuOgeleri(), rozetler, durum_->sube(), durum_->seciliSayfa(), kompakt);
     menu_->show();
     if (!sayfa_ || sayfaBasligi_ != durum_->seciliSayfa()) {
-        // Hidden at once: until the event loop deletes it, the old page would paint under the new.
-        if (sayfa_) {
-            sayfa_->hide();
-            sayfa_->deleteLater();
-        }
+        ogeyiBirak(sayfa_);
         while (QLayoutItem* oge = sayfaDuzeni_->takeAt(0))
             delete oge;
         sayfaBasligi_ = durum_->seciliSayfa();

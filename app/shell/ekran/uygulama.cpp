@@ -1,5 +1,6 @@
 #include "shell/ekran/uygulama.h"
 
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/duz_metin_kurali.h"
 #include "core/ekran/tema.h"
 #include "shell/ekran/acilis_hatasi_ekrani.h"
@@ -25,10 +26,7 @@ Uygulama::Uygulama(UygulamaSecenekleri secenekler, QWidget* ust)
 
 void Uygulama::ekranKoy(QWidget* yeni)
 {
-    if (ekran_) {
-        layout()->removeWidget(ekran_);
-        ekran_->deleteLater();
-    }
+    ogeyiBirak(ekran_);
     ekran_ = yeni;
     layout()->addWidget(yeni);
     yeni->show();

@@ -132,6 +132,21 @@ TEST_F(KisilerEkraniTest, TabloRozetleriVeBosAlanlariGosterir)
               tema::yuzey);
 }
 
+// Loaded, the page rests: the spinner of the loading state stays behind in the hidden page of the
+// stack and must not wake the program there.
+TEST_F(KisilerEkraniTest, YukleninceBostaZamanlayiciOlayiAlmaz)
+{
+    BEKLE_DOGRU(ekran->tablo()->isVisible());
+    auto* donen = qobject_cast<Donen*>(ekran->findChild<QWidget*>(QStringLiteral("yukleniyorGostergesi")));
+    ASSERT_TRUE(donen);
+    EXPECT_FALSE(donen->isVisible());
+    EXPECT_FALSE(donen->donuyor());
+    // The freshly filled table lays itself out once more; what is measured is the page at rest
+    // after that. The caret of the focused search box blinks, as every text field's does.
+    test::zamanlayiciOlaylari(500);
+    EXPECT_EQ(test::zamanlayiciOlaylari(1000, {QStringLiteral("QWidgetLineControl")}).toStdString(), "");
+}
+
 TEST_F(KisilerEkraniTest, AramaSonucsuzKalincaBosDurumGosterilir)
 {
     QTest::keyClicks(ekran->aramaKutusu(), QStringLiteral("yokboyle"));

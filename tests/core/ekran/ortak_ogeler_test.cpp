@@ -1,5 +1,5 @@
 // Shared screen elements: layout breakpoints, taps on selected elements, the empty state, the
-// brand fallbacks and the snack bar.
+// spinner, the brand fallbacks and the snack bar.
 #include "core/ekran/marka.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -7,6 +7,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace nuvelo::test {
@@ -133,6 +134,31 @@ TEST_F(OrtakOgeler, BosDurumYuklenirkenYalnizcaGosterge)
     BosDurum bos(QStringLiteral("Kayıt yok"), QStringLiteral("search"), false);
     EXPECT_FALSE(bos.findChild<QWidget*>(QStringLiteral("yukleniyorGostergesi")));
     EXPECT_EQ(bos.findChild<QLabel*>(QStringLiteral("bosDurumMetni"))->text(), QStringLiteral("Kayıt yok"));
+}
+
+// The spinner turns while it is on screen and rests while its page of a stack is hidden.
+TEST_F(OrtakOgeler, DonenYalnizcaGorunurkenDoner)
+{
+    QStackedWidget yigin;
+    auto* sayfa = new QWidget;
+    auto* donen = new Donen(sayfa);
+    yigin.addWidget(sayfa);
+    yigin.addWidget(new QWidget);
+    EXPECT_FALSE(donen->donuyor()); // made, not yet shown
+
+    yigin.show();
+    EXPECT_TRUE(donen->donuyor());
+    // It really turns: the arc is drawn elsewhere a moment later.
+    const QImage ilk = donen->grab().toImage();
+    BEKLE_DOGRU(donen->grab().toImage() != ilk);
+
+    yigin.setCurrentIndex(1);
+    EXPECT_FALSE(donen->donuyor());
+    EXPECT_EQ(zamanlayiciOlaylari(300).toStdString(), "");
+    yigin.setCurrentIndex(0);
+    EXPECT_TRUE(donen->donuyor());
+    yigin.hide();
+    EXPECT_FALSE(donen->donuyor());
 }
 
 TEST_F(OrtakOgeler, VurguluKartFareIleAydinlanir)

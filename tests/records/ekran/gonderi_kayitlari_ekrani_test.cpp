@@ -7,6 +7,7 @@
 #include "core/bicimlendirici.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/isci_havuzu.h"
@@ -290,6 +291,30 @@ TEST_F(KayitlarEkraniTesti, DetayCevabiSatiriYerindeDegistirir)
     EXPECT_EQ(gosterilen().size(), 100);
     EXPECT_EQ(ekran->durum().toplam(), adet);
     EXPECT_FALSE(gosterilen().at(0).iptal);
+}
+
+// The spinner turns while the page loads; loaded, the page rests, though the spinner stays behind
+// in the hidden page of the stack.
+TEST_F(KayitlarEkraniTesti, YuklenirkenDonerYukleninceBostaZamanlayiciOlayiAlmaz)
+{
+    ekran = new GonderiKayitlariEkrani(*db, filtre, {});
+    ekran->resize(1200, 800);
+    tema::uygula(ekran);
+    ekran->show();
+    // Laid out, but the read's answer not yet taken: the page as it loads.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* donen = qobject_cast<Donen*>(ekran->findChild<QWidget*>(QStringLiteral("yukleniyorGostergesi")));
+    ASSERT_TRUE(donen);
+    EXPECT_TRUE(donen->isVisible());
+    EXPECT_TRUE(donen->donuyor());
+    ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kayitlar_yukleniyor.png"));
+    bekle();
+    ASSERT_FALSE(ekran->bosDurumGorunuyor());
+    EXPECT_FALSE(donen->donuyor());
+    // The freshly filled table lays itself out once more; what is measured is the page at rest
+    // after that. The caret of the focused search box blinks, as every text field's does.
+    test::zamanlayiciOlaylari(500);
+    EXPECT_EQ(test::zamanlayiciOlaylari(1000, {QStringLiteral("QWidgetLineControl")}).toStdString(), "");
 }
 
 TEST_F(KayitlarEkraniTesti, ExceleAktarKurali)

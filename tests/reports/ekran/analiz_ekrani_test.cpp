@@ -159,8 +159,11 @@ TEST_F(AnalizEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
         .save(test::ciktiDizini() + QStringLiteral("/analiz_okuma_hatasi.png"));
 
     vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret_eski TO ucret"), {});
+    // With the column back the period reads again: the error card leaves at once, and the cards the
+    // error page has none of show the new period.
     ekran->durum().donemSec({TarihFiltresi::aralik, TarihAraligi{QDate(2026, 2, 23), QDate(2026, 3, 1)}});
-    BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChildren<OzetKarti*>().isEmpty());
     EXPECT_TRUE(ekran->durum().hata().isEmpty());
     EXPECT_EQ(ekran->durum().veri().ozet.sayi, 8);
 }

@@ -107,6 +107,12 @@ protected:
         BEKLE_DOGRU(QFileInfo::exists(yol) && QFileInfo(yol).size() > 0);
     }
 
+    QString bosDurumMetni() const
+    {
+        const auto* etiket = ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni"));
+        return etiket ? etiket->text() : QString();
+    }
+
     QPrintDialog* diyalog() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -237,9 +243,11 @@ TEST_F(GunSonuEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
         .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okuma_hatasi.png"));
 
     vt->veritabani().calistir(QStringLiteral("ALTER TABLE gonderiler RENAME COLUMN ucret_eski TO ucret"), {});
+    // With the column back another day reads. The error card leaves the page with the new period, not when
+    // the event loop gets round to deleting it; its own label is no sign of the new day.
     ekran->durum().donemSec({TarihFiltresi::dun, donemAraligi(TarihFiltresi::dun, simdi)});
-    // The failed load's body goes at the next turn of the event loop: waited for, not assumed.
-    BEKLE_DOGRU(!ekran->durum().yukleniyor() && !ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")));
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+    BEKLE_DOGRU(!ekran->durum().yukleniyor() && bosDurumMetni() == QStringLiteral("Bu gün için kayıt yok"));
     EXPECT_TRUE(ekran->durum().hata().isEmpty());
     EXPECT_TRUE(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
 }

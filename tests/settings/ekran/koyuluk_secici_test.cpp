@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <set>
+
 namespace nuvelo::test {
 namespace {
 
@@ -130,12 +132,68 @@ TEST(KoyulukSecici, SahipDegeriKaydiriciyiTasirAyniDegerSuruklemeyiBozmaz)
     EXPECT_TRUE(c.degerler.empty());
 }
 
+// What it draws, top to bottom: the caption, the chips in a wrapping row (8 apart, runs 4 apart, 4
+// above the slider), the slider with its number on its right, the note; the thumb of 75 three
+// quarters along the track.
 TEST(KoyulukSecici, Gorunum)
 {
-    Cagrilar c;
-    auto* s = new KoyulukSecici(50, c.islev(), true);
-    auto p = pencereIcinde(s, 460);
-    resimKaydet(p.get(), QStringLiteral("koyuluk_secici"));
+    struct Durum
+    {
+        int genislik;
+        int cipSirasi; // runs the chips take
+    };
+    for (const Durum d : {Durum{460, 1}, Durum{240, 2}}) {
+        SCOPED_TRACE(d.genislik);
+        Cagrilar c;
+        auto* s = new KoyulukSecici(75, c.islev(), true);
+        auto p = pencereIcinde(s, d.genislik);
+        resimKaydet(p.get(), QStringLiteral("koyuluk_secici_%1").arg(d.genislik));
+        const auto alan = [&](const QWidget* w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
+        const QRect baslikAlani = alan(s->findChild<QLabel*>(QStringLiteral("koyulukBasligi")));
+        const QRect kaydirici = alan(s->kaydirici());
+        const QRect sayi = alan(s->findChild<QLabel*>(QStringLiteral("koyulukDegeri")));
+        const QRect notAlani = alan(s->findChild<QLabel*>(QStringLiteral("koyulukNotu")));
+        std::vector<QRect> cipler;
+        for (const auto& h : koyulukHazirAyarlari)
+            cipler.push_back(alan(cip(s, h.deger)));
+
+        for (const QRect& r : {baslikAlani, kaydirici, sayi, notAlani, cipler[0], cipler[1], cipler[2]})
+            EXPECT_TRUE(s->rect().contains(r))
+                << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_LE(baslikAlani.bottom(), cipler[0].top());
+        std::set<int> sira;
+        for (size_t i = 1; i < cipler.size(); ++i) {
+            if (cipler[i].top() == cipler[i - 1].top()) {
+                EXPECT_EQ(cipler[i].left() - cipler[i - 1].right() - 1, 8) << i;
+            } else {
+                EXPECT_EQ(cipler[i].top() - cipler[i - 1].bottom() - 1, 4) << i;
+            }
+        }
+        for (const QRect& r : cipler)
+            sira.insert(r.top());
+        EXPECT_EQ(int(sira.size()), d.cipSirasi);
+        const int ciplerAlti = std::max({cipler[0].bottom(), cipler[1].bottom(), cipler[2].bottom()});
+        EXPECT_GE(kaydirici.top() - ciplerAlti - 1, 4);
+        EXPECT_GT(sayi.left(), kaydirici.right());
+        EXPECT_TRUE(sayi.top() < kaydirici.bottom() && kaydirici.top() < sayi.bottom());
+        EXPECT_GT(notAlani.top(), std::max(kaydirici.bottom(), sayi.bottom()));
+
+        // The thumb: the accent-coloured run across the middle of the slider ends at its right edge.
+        const QImage resim = s->kaydirici()->grab().toImage();
+        const qreal oran = resim.devicePixelRatio();
+        const int orta = int(resim.height() / 2);
+        int sonVurgu = -1;
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor renk = resim.pixelColor(x, orta);
+            if (std::abs(renk.red() - tema::birincil.red()) +
+                    std::abs(renk.green() - tema::birincil.green()) +
+                    std::abs(renk.blue() - tema::birincil.blue()) <
+                30)
+                sonVurgu = x;
+        }
+        const double genislik = kaydirici.width(), tutamak = 18;
+        EXPECT_NEAR(sonVurgu / oran, tutamak + 0.75 * (genislik - tutamak), 3);
+    }
 }
 
 } // namespace

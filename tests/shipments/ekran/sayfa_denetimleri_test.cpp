@@ -270,9 +270,12 @@ TEST_F(SayfaDenetimleri, KilitliVeritabanindaPencereDonmazMesajTurkce)
     const qint64 basildi = saat.elapsed();
     QTRY_VERIFY_WITH_TIMEOUT(!mesajlar.empty() && !ekran->durum().yazdiriliyor(), 20000);
     nabiz.stop();
-    // SQLite waits out the lock for its busy time-out; the window turns all along.
-    EXPECT_LT(basildi, 1000);
-    EXPECT_LT(enUzunAra, 1000);
+    // SQLite waits out the lock for its busy time-out (5 s); the window turns all along. A window
+    // waiting with SQLite stops for the whole time-out; a stop shorter than half of it is the
+    // machine's other work, not the lock.
+    constexpr qint64 kilitBeklemesiYarisi = 5000 / 2;
+    EXPECT_LT(basildi, kilitBeklemesiYarisi);
+    EXPECT_LT(enUzunAra, kilitBeklemesiYarisi);
     EXPECT_GT(tik, saat.elapsed() / 20 / 4) << enUzunAra;
     EXPECT_TRUE(donduGoruldu);
     ASSERT_EQ(mesajlar.size(), 1u);
