@@ -285,7 +285,6 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     if (a.sureler.butun)
         butun.start(*a.sureler.butun);
     if (!c->isFinished()) {
-        // A named awaitable, not a co_await temporary (core/isci_gorevi.h).
         auto bitti = qCoro(c, &QNetworkReply::finished);
         co_await bitti;
     }

@@ -1,6 +1,7 @@
 // The document road of the print service: a built PDF to an installed printer through the
 // platform's print service, or to a file under the Documents folder for the pseudo printer.
 #include "core/aktif_baski.h"
+#include "core/belge_yazdirma_gunlugu.h"
 #include "core/gunluk_servisi.h"
 #include "documents/belge_tasarimi.h"
 #include "documents/fis_belgesi.h"
@@ -152,7 +153,7 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
     }
     const std::string baytlar(pdf.constData(), std::size_t(pdf.size()));
     auto yazdirma = isciyeYaptir([servis, ad, baytlar, secilen, yaziciAyarlari] {
-        return servis->pdfYazdir(ad, "nuvelo", baytlar, secilen, yaziciAyarlari);
+        return pdfYazdirGunlukle(*servis, ad, "nuvelo", baytlar, secilen, yaziciAyarlari);
     });
     co_return co_await yazdirma;
 }

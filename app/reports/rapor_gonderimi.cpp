@@ -1,6 +1,7 @@
 // The report's print road; see rapor_gonderimi.h.
 #include "reports/rapor_gonderimi.h"
 
+#include "core/belge_yazdirma_gunlugu.h"
 #include "core/isci_gorevi.h"
 
 #include "core/butun_dosya.h"
@@ -17,14 +18,14 @@ QCoro::Task<bool> raporuGonder(BaskiHedefi hedef, QByteArray pdf, QString belgeA
                                std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
     if (!hedef.dosya.isEmpty()) {
-        // Named before it is awaited (core/isci_gorevi.h).
+        // A lambda with captures is named before its co_await (core/isci_gorevi.h).
         auto yazma = isciyeYaptir([hedef, pdf] { return !butunDosyaYaz(hedef.dosya, pdf); });
         co_return co_await std::move(yazma);
     }
     // The job keeps the report's A4 whatever the printer's own stored paper is.
     auto is = isciyeYaptir([hedef, pdf, belgeAdi, servis] {
-        return servis->pdfYazdir(hedef.yazici.toStdString(), belgeAdi.toStdString(), pdf.toStdString(),
-                                 raporSayfasi(), false);
+        return pdfYazdirGunlukle(*servis, hedef.yazici.toStdString(), belgeAdi.toStdString(),
+                                 pdf.toStdString(), raporSayfasi(), false);
     });
     co_return co_await std::move(is);
 }

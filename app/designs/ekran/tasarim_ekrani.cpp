@@ -1,6 +1,7 @@
 // The design page.
 #include "designs/ekran/tasarim_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "designs/belge_tasarim_durumu.h"
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
@@ -45,7 +46,7 @@ TasarimEkrani::TasarimEkrani(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, B
         QStringLiteral("tasarim-alt-menu"), sekmeler,
         [this](const QString& anahtar) {
             if (const auto sekme = anahtardanCoz<TasarimSekmesi>(anahtar))
-                durum_->sekmeDegistir(*sekme);
+                bekleyensizBaslat(durum_->sekmeDegistir(*sekme));
         },
         this);
     duzen_->addWidget(sekmeler_);

@@ -1,5 +1,6 @@
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
@@ -90,9 +91,10 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     });
     connect(excel_, &QPushButton::clicked, this, [this] {
         if (islevler_.exceleAktar)
-            islevler_.exceleAktar(this, veritabani_, durum_->filtre(), arama_->text());
+            bekleyensizBaslat(islevler_.exceleAktar(this, veritabani_, durum_->filtre(), arama_->text()));
     });
-    connect(tablo_, &GonderiTablosu::satirSecildi, this, [this](const Gonderi& g) { detayiAc(g); });
+    connect(tablo_, &GonderiTablosu::satirSecildi, this,
+            [this](const Gonderi& g) { bekleyensizBaslat(detayiAc(g)); });
     connect(tablo_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &GonderiKayitlariEkrani::kaydirmaDenetle);
     connect(tablo_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
@@ -109,7 +111,7 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     connect(durum_, &GonderiKayitlariDurumu::durumDegisti, this, &GonderiKayitlariEkrani::durumuGoster);
 
     durumuGoster();
-    durum_->sayfaYukle();
+    bekleyensizBaslat(durum_->sayfaYukle());
 }
 
 QLineEdit* GonderiKayitlariEkrani::aramaKutusu() const
@@ -156,14 +158,14 @@ void GonderiKayitlariEkrani::bosDurumuKur()
 void GonderiKayitlariEkrani::filtreDegisti()
 {
     tablo_->scrollToTop();
-    durum_->sayfaYukle();
+    bekleyensizBaslat(durum_->sayfaYukle());
 }
 
 void GonderiKayitlariEkrani::kaydirmaDenetle()
 {
     const QScrollBar* cubuk = tablo_->verticalScrollBar();
     if (cubuk->value() >= cubuk->maximum() - devamMesafesi)
-        durum_->devamYukle();
+        bekleyensizBaslat(durum_->devamYukle());
 }
 
 QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)

@@ -4,6 +4,7 @@
 #include "backups/ekran/geri_yukleme_penceresi.h"
 #include "contacts/ekran/kisiler_ekrani.h"
 #include "core/aktif_baski.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/kurulum_degerleri.h"
 #include "core/veritabani_servisi.h"
 #include "designs/ekran/tasarim_ekrani.h"
@@ -96,8 +97,9 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
         else
             bekleyenMesaj_ = metin;
     });
-    connect(menu_, &YanMenu::secildi, this, [this](const QString& baslik) { durum_->sayfaSec(baslik); });
-    durum_->ayarlariYukle();
+    connect(menu_, &YanMenu::secildi, this,
+            [this](const QString& baslik) { bekleyensizBaslat(durum_->sayfaSec(baslik)); });
+    bekleyensizBaslat(durum_->ayarlariYukle());
 }
 
 QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
@@ -140,7 +142,7 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new TeslimListeleriEkrani(durum_->veritabani(), durum_->ayarlar(), yaziTipleri_, baskiServisi_,
                                          durum_->sube(), [d = QPointer<AnaEkranDurumu>(durum_)] {
                                              if (d)
-                                                 d->acikListeSayisiniYenile();
+                                                 bekleyensizBaslat(d->acikListeSayisiniYenile());
                                          });
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
@@ -270,7 +272,7 @@ bool AnaEkran::sihirbaziGoster()
         };
         if (const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru()) {
             girdiler.geriYukle = [this, vt = &durum_->veritabani(), klasor = *veriKlasoru] {
-                geriYuklemePenceresiAc(this, *vt, klasor);
+                bekleyensizBaslat(geriYuklemePenceresiAc(this, *vt, klasor));
             };
         }
         sihirbaz_ =
