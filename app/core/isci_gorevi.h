@@ -27,7 +27,7 @@ namespace nuvelo {
 
 // The program's own pool for blocking work. Qt's drawing code splits large image work over the
 // global pool and waits for it on the UI thread, so spooler and database calls must never queue in
-// front of it there.
+// front of it there. scripts/co-await-denetimi refuses QtConcurrent::run on the global pool.
 QThreadPool& isciHavuzu();
 
 // The answer of a work item started with isciyeBaslat: its value, or the exception it threw.
