@@ -80,7 +80,6 @@ bool KisilerEkraniDurumu::yaz(const std::function<void()>& yazma)
 QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
 {
     QPointer<KisilerEkraniDurumu> self(this);
-    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto pencere = pencereAc_(kayit);
     const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
     if (!self || !sonuc)

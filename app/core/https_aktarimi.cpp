@@ -310,7 +310,6 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
 
         baglanti.start(a.sureler.baglanti);
         if (!c->isFinished()) {
-            // A named awaitable, not a co_await temporary (core/isci_gorevi.h).
             auto bitti = qCoro(c, &QNetworkReply::finished);
             co_await bitti;
         }

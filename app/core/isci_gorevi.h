@@ -1,10 +1,15 @@
 // Blocking label work (spooler calls, drawing scene bitmaps) run on a worker thread and awaited,
 // its exception carried back to the awaiting coroutine unchanged.
 //
-// The rule for every coroutine of the program: name a task, future or other awaitable in a local
-// before awaiting it (`auto gorev = ...; co_await std::move(gorev);`), never `co_await f()`.
-// g++ 12 destroys the temporaries of a co_await expression twice, which frees a task's frame or a
-// reply wrapper a second time. Code elsewhere points here with a one-line reference.
+// The co_await rule for every coroutine of the program: a full-expression that holds a co_await
+// creates no temporary closure or aggregate whose members have destructors: no lambda capturing a
+// QString, QByteArray, shared_ptr or struct by value, no `Ayar{...}` of such members. g++ 12 runs
+// those members' destructors twice there (a double free). Name the lambda, or the task built from
+// it, in a local first: `auto gorev = isciyeYaptir([yol] {...}); co_await std::move(gorev);`.
+// Sound, and measured so: `co_await f()` on a task, `co_await qCoro(...)`, temporaries of classes
+// with constructors (QString, std::string), lambdas capturing only references or `this`.
+// tests/coroutine/olcum measures every form under AddressSanitizer; scripts/co-await-denetimi
+// refuses the wrong one in app/ and runner/. Code elsewhere points here with a one-line reference.
 #pragma once
 
 #include <QFuture>
@@ -22,7 +27,7 @@ namespace nuvelo {
 
 // The program's own pool for blocking work. Qt's drawing code splits large image work over the
 // global pool and waits for it on the UI thread, so spooler and database calls must never queue in
-// front of it there.
+// front of it there. scripts/co-await-denetimi refuses QtConcurrent::run on the global pool.
 QThreadPool& isciHavuzu();
 
 // The answer of a work item started with isciyeBaslat: its value, or the exception it threw.
@@ -57,7 +62,6 @@ template <typename Is> QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBasl
 template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is)
 {
     using Sonuc = std::invoke_result_t<Is&>;
-    // The futures are named locals (the rule above).
     if constexpr (std::is_void_v<Sonuc>) {
         QFuture<std::exception_ptr> gorev = QtConcurrent::run(&isciHavuzu(), [is = std::move(is)]() mutable {
             try {

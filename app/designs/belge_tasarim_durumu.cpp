@@ -3,13 +3,13 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
+#include "core/isci_gorevi.h"
 #include "designs/tasarim_dosyasi.h"
 #include "documents/yerlesim_sayfa.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QDate>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
 #include <exception>
@@ -130,19 +130,10 @@ QCoro::Task<> BelgeTasarimSayfasiDurumu::onizlemeyiYenile()
             throw std::runtime_error("Bu belgenin önizlemesi bu sürümde çizilemiyor.");
         const QByteArray pdf = sorular_.onizlemePdfi(taslak_, ornek_, ayarlar_);
         const auto rasterlestir = sorular_.rasterlestir;
-        QFuture<std::pair<QByteArray, QString>> gorev =
-            QtConcurrent::run([pdf, rasterlestir, dpi = onizlemeCozunurlugu()] {
-                try {
-                    return std::pair<QByteArray, QString>(rasterlestir(pdf, dpi), QString());
-                } catch (const std::exception& e) {
-                    return std::pair<QByteArray, QString>(QByteArray(), QString::fromUtf8(e.what()));
-                }
-            });
-        const auto sonuc = co_await gorev;
-        if (!sonuc.second.isEmpty())
-            hata = sonuc.second;
-        else
-            png = sonuc.first;
+        // The worker's exception comes back here and is caught below.
+        auto gorev =
+            isciyeYaptir([pdf, rasterlestir, dpi = onizlemeCozunurlugu()] { return rasterlestir(pdf, dpi); });
+        png = co_await std::move(gorev);
     } catch (const std::exception& e) {
         hata = QString::fromUtf8(e.what());
     }

@@ -1,6 +1,7 @@
 // The label design editor's state and operations.
 #include "designs/etiket_tasarim_durumu.h"
 
+#include "core/isci_gorevi.h"
 #include "designs/tasarim_dosyasi.h"
 #include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/etiket_ayarlari.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QImage>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
 namespace nuvelo {
@@ -186,8 +186,8 @@ QCoro::Task<> EtiketTasarimSayfasiDurumu::logoYukle()
         co_return;
     QPointer<EtiketTasarimSayfasiDurumu> ben(this);
     const QByteArray baytlar = *logo;
-    QFuture<QImage> cozme = QtConcurrent::run([baytlar] { return QImage::fromData(baytlar); });
-    const QImage resim = co_await cozme;
+    auto cozme = isciyeYaptir([baytlar] { return QImage::fromData(baytlar); });
+    const QImage resim = co_await std::move(cozme);
     // A logo that does not decode simply leaves the previews without it.
     if (!ben || ben->kapali_ || resim.isNull())
         co_return;

@@ -55,9 +55,11 @@ public:
     // One job named `isAdi` holding the PDF, on paper `sayfa` unless `yaziciAyarlari` leaves the
     // paper to the driver. True when the printer took the whole job; false when it refused it
     // (stopped, missing) or the job failed. A job that fails after it was created is cancelled,
-    // never handed on half-written. Blocks; callers run it off the UI thread.
+    // never handed on half-written. Blocks; callers run it off the UI thread. When `neden` is given
+    // and the job failed for a reason the caller cannot see (the PDF module would not load, say),
+    // the reason is put there for the caller's log: this layer has none.
     virtual bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
-                           const SayfaOlcusu& sayfa, bool yaziciAyarlari) = 0;
+                           const SayfaOlcusu& sayfa, bool yaziciAyarlari, std::string* neden = nullptr) = 0;
 };
 
 // The platform's own service (CUPS on Linux, the spooler on Windows).

@@ -2,6 +2,7 @@
 // platform's print service, or to a file under the Documents folder for the pseudo printer.
 #include "core/aktif_baski.h"
 #include "core/dosya_hatasi.h"
+#include "core/belge_yazdirma_gunlugu.h"
 #include "core/gunluk_servisi.h"
 #include "documents/belge_tasarimi.h"
 #include "documents/fis_belgesi.h"
@@ -156,7 +157,7 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
     }
     const std::string baytlar(pdf.constData(), std::size_t(pdf.size()));
     auto yazdirma = isciyeYaptir([servis, ad, baytlar, secilen, yaziciAyarlari] {
-        return servis->pdfYazdir(ad, "nuvelo", baytlar, secilen, yaziciAyarlari);
+        return pdfYazdirGunlukle(*servis, ad, "nuvelo", baytlar, secilen, yaziciAyarlari);
     });
     co_return co_await yazdirma;
 }

@@ -1,5 +1,6 @@
 #include "records/gonderi_kayitlari_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
@@ -24,7 +25,7 @@ GonderiKayitlariDurumu::GonderiKayitlariDurumu(VeritabaniServisi& veritabani, Go
 {
     aramaZamanlayicisi_.setSingleShot(true);
     aramaZamanlayicisi_.setInterval(aramaBeklemesiMs);
-    connect(&aramaZamanlayicisi_, &QTimer::timeout, this, [this] { sayfaYukle(); });
+    connect(&aramaZamanlayicisi_, &QTimer::timeout, this, [this] { bekleyensizBaslat(sayfaYukle()); });
 }
 
 void GonderiKayitlariDurumu::aramaDegisti(const QString& metin)
@@ -48,7 +49,7 @@ QCoro::Task<> GonderiKayitlariDurumu::sayfaYukle()
     qint64 toplam = 0;
     QString hata;
     try {
-        // Named tasks (core/isci_gorevi.h).
+        // A lambda with captures is named before its co_await (core/isci_gorevi.h).
         QCoro::Task<OkunanKayitlar<Gonderi>> satirGorevi =
             okumaIscide(veritabani_, [sorgu](VeritabaniServisi& v) {
                 return KayitDeposu(v.veritabani()).gonderileriOku(sorgu, sayfaBoyutu, 0);

@@ -1,6 +1,7 @@
 // State of the analysis page; see analiz_ekrani_durumu.h.
 #include "reports/analiz_ekrani_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/kayit_okuma.h"
 #include "core/okuma_iscisi.h"
@@ -58,19 +59,19 @@ QCoro::Task<> AnalizEkraniDurumu::yukle()
 void AnalizEkraniDurumu::donemSec(const DonemSecimi& secim)
 {
     if (filtre_.donemSec(secim.donem, secim.aralik))
-        yukle();
+        bekleyensizBaslat(yukle());
 }
 
 void AnalizEkraniDurumu::kisiSec(const std::optional<KisiKaydi>& kisi)
 {
     filtre_.kisiSec(kisi);
-    yukle();
+    bekleyensizBaslat(yukle());
 }
 
 void AnalizEkraniDurumu::rolSec(const std::optional<KisiRolu>& rol)
 {
     filtre_.rolSec(rol);
-    yukle();
+    bekleyensizBaslat(yukle());
 }
 
 } // namespace nuvelo

@@ -53,7 +53,7 @@ QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarim
 {
     try {
         const QString yol = veritabani.yol();
-        // Tasks are named before they are awaited (core/isci_gorevi.h).
+        // A lambda with captures is named before its co_await (core/isci_gorevi.h).
         auto hazirlama = isciyeYaptir([yol, istek] { return excelKitabiHazirla(yol, istek); });
         HazirKitap kitap = co_await std::move(hazirlama);
         auto kayit = kaydet(std::move(kitap.baytlar), xlsxDosyaAdi(istek.aralik, istek.kisiUnvani));

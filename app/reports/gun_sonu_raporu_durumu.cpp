@@ -1,6 +1,7 @@
 // State of the end-of-day page; see gun_sonu_raporu_durumu.h.
 #include "reports/gun_sonu_raporu_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/okuma_iscisi.h"
 #include "core/sqlite.h"
@@ -74,7 +75,7 @@ bool GunSonuRaporuDurumu::donemSec(const DonemSecimi& secim)
         return false;
     donem_ = *secim.donem;
     aralik_ = *secim.aralik;
-    yukle();
+    bekleyensizBaslat(yukle());
     return true;
 }
 

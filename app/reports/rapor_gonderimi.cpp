@@ -1,6 +1,7 @@
 // The report's print road; see rapor_gonderimi.h.
 #include "reports/rapor_gonderimi.h"
 
+#include "core/belge_yazdirma_gunlugu.h"
 #include "core/isci_gorevi.h"
 
 #include "core/butun_dosya.h"
@@ -17,7 +18,7 @@ QCoro::Task<std::optional<QString>> raporuGonder(BaskiHedefi hedef, QByteArray p
                                                  std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
     if (!hedef.dosya.isEmpty()) {
-        // Named before it is awaited (core/isci_gorevi.h).
+        // A lambda with captures is named before its co_await (core/isci_gorevi.h).
         auto yazma = isciyeYaptir([hedef, pdf] { return butunDosyaYaz(hedef.dosya, pdf); });
         const std::optional<QString> neden = co_await std::move(yazma);
         if (neden)
@@ -26,8 +27,8 @@ QCoro::Task<std::optional<QString>> raporuGonder(BaskiHedefi hedef, QByteArray p
     }
     // The job keeps the report's A4 whatever the printer's own stored paper is.
     auto is = isciyeYaptir([hedef, pdf, belgeAdi, servis] {
-        return servis->pdfYazdir(hedef.yazici.toStdString(), belgeAdi.toStdString(), pdf.toStdString(),
-                                 raporSayfasi(), false);
+        return pdfYazdirGunlukle(*servis, hedef.yazici.toStdString(), belgeAdi.toStdString(),
+                                 pdf.toStdString(), raporSayfasi(), false);
     });
     const bool tamam = co_await std::move(is);
     if (tamam)

@@ -2,6 +2,7 @@
 #include "settings/ayarlar_ekrani_durumu.h"
 
 #include "core/ayarlar.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
@@ -352,7 +353,7 @@ void AyarlarEkraniDurumu::cetveldenKaymaUygula()
             "olmalı)"));
         return;
     }
-    kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), kaymaKaydet(*kayma));
+    bekleyensizBaslat(kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), kaymaKaydet(*kayma)));
     bildir(QStringLiteral("Kayma ") + mmMetni(*kayma) +
            QStringLiteral(" mm olarak ayarlandı. Test baskısıyla kontrol edin."));
 }
@@ -371,12 +372,12 @@ QCoro::Task<> AyarlarEkraniDurumu::ustKaymaKaydet(double mm)
 
 void AyarlarEkraniDurumu::solKaymaAyarla(double mm)
 {
-    kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), kaymaKaydet(ofsetNormallestir(mm)));
+    bekleyensizBaslat(kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), kaymaKaydet(ofsetNormallestir(mm))));
 }
 
 void AyarlarEkraniDurumu::ustKaymaAyarla(double mm)
 {
-    kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), ustKaymaKaydet(ofsetNormallestir(mm)));
+    bekleyensizBaslat(kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), ustKaymaKaydet(ofsetNormallestir(mm))));
 }
 
 void AyarlarEkraniDurumu::hazirAyarSec(const QString& anahtar)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ayarlar.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/gonderi.h"
 #include "labels/printer/yazici_profili.h"
 #include "print/baski_servisi.h"
@@ -149,9 +150,9 @@ public:
     // `degistir` applied to the working copy of this moment, then saved.
     QCoro::Task<> ayarDegistir(std::function<Ayarlar(Ayarlar)> degistir);
     // A save started by a control: a failed write is reported to the clerk and logged, never
-    // thrown. The task may be dropped.
+    // thrown, so `kaydet` starts it with no one waiting.
     QCoro::Task<> kaydetVeBildir(Ayarlar yeni);
-    void kaydet(Ayarlar yeni) { kaydetVeBildir(std::move(yeni)); }
+    void kaydet(Ayarlar yeni) { bekleyensizBaslat(kaydetVeBildir(std::move(yeni))); }
 
     QCoro::Task<> yazicilariYenile();
     QString yaziciAdiGoster(const QString& ad) const { return nuvelo::yaziciAdiGoster(yazicilar_, ad); }

@@ -2,6 +2,7 @@
 // language trial, the darkness calibration and finishing.
 #include "settings/kurulum_sihirbazi_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/deger_kumesi.h"
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
@@ -58,8 +59,8 @@ KurulumSihirbaziDurumu::KurulumSihirbaziDurumu(Girdiler girdiler, QObject* ust)
 
 void KurulumSihirbaziDurumu::baslat()
 {
-    yazicilariYukle();
-    yaziciTahminiYenile();
+    bekleyensizBaslat(yazicilariYukle());
+    bekleyensizBaslat(yaziciTahminiYenile());
 }
 
 YaziciProfili KurulumSihirbaziDurumu::profil() const
@@ -99,7 +100,7 @@ QCoro::Task<> KurulumSihirbaziDurumu::profilDegistir(std::function<YaziciProfili
 
 void KurulumSihirbaziDurumu::kaydetBirak(Ayarlar yeni)
 {
-    [](KurulumSihirbaziDurumu* d, Ayarlar a) -> QCoro::Task<> {
+    bekleyensizBaslat([](KurulumSihirbaziDurumu* d, Ayarlar a) -> QCoro::Task<> {
         try {
             auto kayit = d->ayarlariKaydet(std::move(a));
             co_await std::move(kayit);
@@ -107,7 +108,7 @@ void KurulumSihirbaziDurumu::kaydetBirak(Ayarlar yeni)
             // The working copy keeps the change; the clerk is not interrupted.
             yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
         }
-    }(this, std::move(yeni));
+    }(this, std::move(yeni)));
 }
 
 void KurulumSihirbaziDurumu::profilKaydetBirak(YaziciProfiliDegisikligi degisiklik)
@@ -120,7 +121,7 @@ void KurulumSihirbaziDurumu::profilKaydetBirak(YaziciProfiliDegisikligi degisikl
 void KurulumSihirbaziDurumu::ileri()
 {
     if (adim_ == KurulumAdimi::deneme) {
-        bitir();
+        bekleyensizBaslat(bitir());
         return;
     }
     adim_ = static_cast<KurulumAdimi>(static_cast<int>(adim_) + 1);
@@ -234,7 +235,7 @@ void KurulumSihirbaziDurumu::etiketYaziciSec(const QString& ad)
     baskiSonuclari_.erase(SihirbazBaskisi::hizalama);
     baskiSonuclari_.erase(SihirbazBaskisi::etiket);
     baskiSonuclari_.erase(SihirbazBaskisi::dilTesti);
-    [](KurulumSihirbaziDurumu* d, Ayarlar a) -> QCoro::Task<> {
+    bekleyensizBaslat([](KurulumSihirbaziDurumu* d, Ayarlar a) -> QCoro::Task<> {
         QPointer<KurulumSihirbaziDurumu> self(d);
         try {
             auto kayit = d->ayarlariKaydet(std::move(a));
@@ -244,8 +245,8 @@ void KurulumSihirbaziDurumu::etiketYaziciSec(const QString& ad)
         }
         // The working copy holds the new printer either way: recognise that one.
         if (self)
-            self->yaziciTahminiYenile();
-    }(this, ayarlar_.kopyala({.etiketYazici = ad}));
+            bekleyensizBaslat(self->yaziciTahminiYenile());
+    }(this, ayarlar_.kopyala({.etiketYazici = ad})));
 }
 
 void KurulumSihirbaziDurumu::fisYaziciSec(const QString& ad)

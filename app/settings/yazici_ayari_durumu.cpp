@@ -63,7 +63,6 @@ QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar)
     try {
         if (!taniBas)
             throw EtiketBaskiHatasi(QStringLiteral("Tanı baskısı bu ekranda kullanılamıyor."));
-        // Named, not a co_await temporary (core/isci_gorevi.h).
         QCoro::Task<bool> baski = taniBas(std::move(ayarlar));
         const bool gonderildi = co_await baski;
         if (gonderildi)

@@ -1,5 +1,6 @@
 #include "shell/ana_ekran_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
 #include "core/veritabani_servisi.h"
@@ -92,7 +93,7 @@ void AnaEkranDurumu::ayarlarDegisti(const Ayarlar& yeni)
     if (kurulumGerekli_)
         ++kurulumAnahtari_;
     Q_EMIT degisti();
-    acikListeSayisiniYenile();
+    bekleyensizBaslat(acikListeSayisiniYenile());
 }
 
 QCoro::Task<> AnaEkranDurumu::acikListeSayisiniYenile()

@@ -1,5 +1,6 @@
 #include "shell/uygulama_durumu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "platform/ozel_klasor.h"
 
 #include "backups/bulut_yedek_servisi.h"
@@ -192,10 +193,11 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
             if (!kurulumTamamMi(*veritabani))
                 return gunlukYedekAdimi(*veritabani);
             // Started by the step without being awaited; it only needs the two folders.
-            return gunlukYedekAdimi(
-                *veritabani,
-                [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
-                 yedek = YedekServisi(*veritabani).yedekKlasoru()] { bulutYedegiCalistir(servis, yedek); });
+            return gunlukYedekAdimi(*veritabani,
+                                    [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
+                                     yedek = YedekServisi(*veritabani).yedekKlasoru()] {
+                                        bekleyensizBaslat(bulutYedegiCalistir(servis, yedek));
+                                    });
         });
         if (!self)
             co_return;
@@ -223,7 +225,7 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         guncellemeServisi_ = new GuncellemeServisi(surumDosyasiAdresi(kurulum_.guncellemeAdresi),
                                                    baskiSuruyorMu, {}, calisanSurum(), this);
         Q_EMIT degisti();
-        guncellemeServisi_->denetle();
+        bekleyensizBaslat(guncellemeServisi_->denetle());
     } catch (const std::exception& e) {
         if (self)
             basarisizOldu(QString::fromUtf8(e.what()), !veritabani);

@@ -1,10 +1,10 @@
 #include "shipments/liste_secici_durumu.h"
 
+#include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
 
-#include <QDebug>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,7 +17,8 @@ bool ListeSeciciDurumu::listeleriYukle(std::optional<qint64>& secili)
     try {
         acikListeler_ = TeslimListesiDeposu(vt_).acikListeleriGetir();
     } catch (const std::exception& e) {
-        qWarning().noquote() << "[nuvelo] açık listeler okunamadı:" << e.what();
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Açık listeler okunamadı"),
+                    {.hata = QString::fromUtf8(e.what())});
         return false;
     }
     if (secili && !gosterilenDeger(secili)) {

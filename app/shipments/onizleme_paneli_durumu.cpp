@@ -164,8 +164,8 @@ GonderiOnizlemePaneliDurumu::GonderiOnizlemePaneliDurumu(OnizlemeGirdisi girdi, 
 {
     bekletme_.setSingleShot(true);
     bekletme_.setInterval(bekletmeMs);
-    connect(&bekletme_, &QTimer::timeout, this, [this] { onizlemeUret(seciliTur_); });
-    onizlemeUret(OnizlemeTuru::fis);
+    connect(&bekletme_, &QTimer::timeout, this, [this] { bekleyensizBaslat(onizlemeUret(seciliTur_)); });
+    bekleyensizBaslat(onizlemeUret(OnizlemeTuru::fis));
 }
 
 GonderiOnizlemePaneliDurumu::~GonderiOnizlemePaneliDurumu()
@@ -192,7 +192,7 @@ void GonderiOnizlemePaneliDurumu::sekmeSec(OnizlemeTuru tur)
     seciliTur_ = tur;
     const Sekme& s = sekme(tur);
     if (s.anahtar != anahtar_ && !bekletme_.isActive() && !s.hazirlaniyor)
-        onizlemeUret(tur);
+        bekleyensizBaslat(onizlemeUret(tur));
     else
         emit degisti();
 }
@@ -223,7 +223,7 @@ QCoro::Task<void> GonderiOnizlemePaneliDurumu::onizlemeUret(OnizlemeTuru tur)
         const QByteArray pdf =
             onizlemeUretici()(tur, girdi.gonderi, girdi.ayarlar, girdi.yaziTipleri, girdi.kimlik);
         PdfOnizlemeCizici cizici = pdfOnizlemeCizici();
-        // Named, not co_await temporaries (core/isci_gorevi.h).
+        // A lambda with captures is named before its co_await (core/isci_gorevi.h).
         auto cizim = [cizici, pdf, dpi = cozunurluk(tur, girdi)] { return cizici(pdf, dpi); };
         QCoro::Task<QByteArray> gorev = isciyeYaptir(std::move(cizim));
         const QByteArray png = co_await gorev;

@@ -1,6 +1,7 @@
 #include "shipments/taraf_blogu_durumu.h"
 
 #include "contacts/kisi_deposu.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
 #include "core/gunluk_servisi.h"
 #include "core/oneri_okuyucu.h"
@@ -173,8 +174,9 @@ void KisiBloguDurumu::kisiOnerileriniGetir(Alan alan, const QString& metin, bool
     const quint64 no = ++kisiIstekNo_;
     const QString anahtar = telefonNormallestir(metin);
     const bool telefonla = telefonModu && anahtar.size() == 10;
-    kisiOnerileriniYukle(no, alan, telefonla ? anahtar : metin,
-                         telefonla ? telefonAramaSiniri : kisiOneriSiniri, telefonla, anahtar);
+    bekleyensizBaslat(kisiOnerileriniYukle(no, alan, telefonla ? anahtar : metin,
+                                           telefonla ? telefonAramaSiniri : kisiOneriSiniri, telefonla,
+                                           anahtar));
 }
 
 QCoro::Task<> KisiBloguDurumu::kisiOnerileriniYukle(quint64 no, Alan alan, QString aranan, int sinir,

@@ -12,7 +12,6 @@
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
 
-#include <QDebug>
 #include <QPointer>
 
 #include <algorithm>
@@ -263,7 +262,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonde
             this->formuTemizle();
         mesajGoster(u"Fiş No "_qs + fisNumarasi(gonderi) + u" kaydedildi ve yazdırıldı"_qs);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "[nuvelo] baskı hatası:" << e.what();
+        gunlukHata(QStringLiteral("baski"), QStringLiteral("Baskı hatası"),
+                   {.hata = QString::fromUtf8(e.what())});
         if (!hazir())
             co_return;
         mesajGoster(u"Hata: "_qs + QString::fromUtf8(e.what()), true,

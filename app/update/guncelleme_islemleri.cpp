@@ -24,7 +24,6 @@ QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono:
     istek.sureler = {.baglanti = zamanAsimi, .butun = zamanAsimi, .durgunluk = std::nullopt};
     istek.sinir = surumDosyasiSiniri;
     istek.yalniz200 = true;
-    // Named locals, not co_await temporaries (core/isci_gorevi.h).
     auto aktarim = httpsAktar(std::move(istek));
     const HttpsSonucu sonuc = co_await std::move(aktarim);
     if (!sonuc.tamam())

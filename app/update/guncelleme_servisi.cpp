@@ -151,7 +151,6 @@ QCoro::Task<> GuncellemeServisi::guncelle()
     ilerleme_ = 0.0;
     asamaAyarla(GuncellemeAsamasi::indiriliyor);
 
-    // Every task below is a named local (core/isci_gorevi.h).
     QString klasor;
     QString hedef;
     std::function<QCoro::Task<>()> indir = [&]() -> QCoro::Task<> {

@@ -259,7 +259,7 @@ public:
         return istenen;
     }
     bool pdfYazdir(const std::string&, const std::string&, const std::string&, const platform::SayfaOlcusu&,
-                   bool) override
+                   bool, std::string*) override
     {
         return true;
     }

@@ -118,7 +118,7 @@ platform::SayfaOlcusu SahteBelgeYazdirma::sayfaSec(const std::string&, const pla
 
 bool SahteBelgeYazdirma::pdfYazdir(const std::string& yazici, const std::string& isAdi,
                                    const std::string& pdf, const platform::SayfaOlcusu& sayfa,
-                                   bool yaziciAyarlari)
+                                   bool yaziciAyarlari, std::string* neden)
 {
     ++yazdirmaSayisi;
     sonYazici = yazici;
@@ -126,6 +126,8 @@ bool SahteBelgeYazdirma::pdfYazdir(const std::string& yazici, const std::string&
     sonPdf = pdf;
     sonSayfa = sayfa;
     sonYaziciAyarlari = yaziciAyarlari;
+    if (!yazdirmaSonucu && neden)
+        *neden = basarisizlikNedeni;
     return yazdirmaSonucu;
 }
 

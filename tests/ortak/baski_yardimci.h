@@ -77,6 +77,7 @@ public:
     std::optional<platform::SayfaOlcusu> surucuSayfasi; // the printer's own paper, when it has one
     bool listeHatasi = false;
     bool yazdirmaSonucu = true;
+    std::string basarisizlikNedeni; // handed back with a failed job, when the caller asks why
 
     int yazdirmaSayisi = 0;
     std::string sonYazici;
@@ -89,7 +90,7 @@ public:
     platform::SayfaOlcusu sayfaSec(const std::string& yazici, const platform::SayfaOlcusu& istenen,
                                    bool yaziciAyarlari) override;
     bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
-                   const platform::SayfaOlcusu& sayfa, bool yaziciAyarlari) override;
+                   const platform::SayfaOlcusu& sayfa, bool yaziciAyarlari, std::string* neden) override;
 };
 
 } // namespace nuvelo::test

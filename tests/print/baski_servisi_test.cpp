@@ -239,6 +239,28 @@ TEST_F(BaskiServisiTest, KuruluOlmayanYaziciYanlisDoner)
         test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
 }
 
+// The reason the document printer names for a failed job (the PDF module would not load, say)
+// reaches the log, where support looks; a refusal without a reason adds no line of its own.
+TEST_F(BaskiServisiTest, BelgeYazicisininBasarisizlikNedeniGunlugeGider)
+{
+    const auto uret = [](QPageLayout) -> QCoro::Task<QByteArray> { co_return QByteArray("%PDF"); };
+    belgeYazdirma->yazdirmaSonucu = false;
+    qsizetype once = test::gunlukSatirlari().size();
+    EXPECT_FALSE(
+        test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
+    EXPECT_FALSE(
+        test::gunlukSatirlari().mid(once).join(u'\n').contains(QStringLiteral("Belge yazdırılamadı")));
+
+    belgeYazdirma->basarisizlikNedeni = "PDF modülü yüklenemedi: libnuvelo_pdf.so yok";
+    once = test::gunlukSatirlari().size();
+    EXPECT_FALSE(
+        test::bekle(servis.pdfBas(QStringLiteral("Ofis Lazer"), belgeSayfasi(), varsayilanAyarlar(), uret)));
+    const QString yeni = test::gunlukSatirlari().mid(once).join(u'\n');
+    EXPECT_TRUE(yeni.contains(QStringLiteral("[UYARI] [baski] Belge yazdırılamadı")) &&
+                yeni.contains(QStringLiteral("PDF modülü yüklenemedi: libnuvelo_pdf.so yok")))
+        << yeni.toStdString();
+}
+
 TEST_F(BaskiServisiTest, YaziciListesiHatasiCagiranaGecer)
 {
     belgeYazdirma->listeHatasi = true;

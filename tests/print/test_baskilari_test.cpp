@@ -36,7 +36,7 @@ public:
         return yaziciAyarlari && surucuSayfasi ? *surucuSayfasi : istenen;
     }
     bool pdfYazdir(const std::string&, const std::string&, const std::string& pdf,
-                   const platform::SayfaOlcusu&, bool) override
+                   const platform::SayfaOlcusu&, bool, std::string*) override
     {
         pdfler.push_back(QByteArray::fromStdString(pdf));
         if (sonuclar.empty())

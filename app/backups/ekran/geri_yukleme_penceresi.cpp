@@ -4,6 +4,7 @@
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
 #include "core/ekran/denetim_kurallari.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
@@ -177,7 +178,7 @@ GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::o
         connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) {
             const int sira = oge->data(Qt::UserRole).toInt();
             if (bulutYedekleri_ && sira >= 0 && sira < bulutYedekleri_->size())
-                buluttanGeriYukle(bulutYedekleri_->at(sira));
+                bekleyensizBaslat(buluttanGeriYukle(bulutYedekleri_->at(sira)));
         });
         bos_ = metinEtiketi(QStringLiteral("Buluta yüklenmiş yedek bulunamadı."), this);
         bos_->setObjectName(QStringLiteral("bulut-yedek-yok"));
@@ -194,7 +195,8 @@ GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::o
         yenidenDene_ = dugme(QStringLiteral("Yeniden dene"), true, QStringLiteral("refresh"), this);
         yenidenDene_->setObjectName(QStringLiteral("bulut-yeniden-dene"));
         dugmeler->addWidget(yenidenDene_);
-        connect(yenidenDene_, &QPushButton::clicked, this, [this] { bulutListesiniYukle(); });
+        connect(yenidenDene_, &QPushButton::clicked, this,
+                [this] { bekleyensizBaslat(bulutListesiniYukle()); });
         // Beside the cloud list the file road is the second choice: a text button.
         dosya_ = new QPushButton(tema::simge(QStringLiteral("usb"), tema::birincil, 18),
                                  QStringLiteral("Dosyadan seç"), this);
@@ -213,10 +215,10 @@ GeriYuklemePenceresi::GeriYuklemePenceresi(VeritabaniServisi& veritabani, std::o
     dugmeler->addWidget(dosya_);
     duzen->addLayout(dugmeler);
     connect(kapat_, &QPushButton::clicked, this, &GeriYuklemePenceresi::reject);
-    connect(dosya_, &QPushButton::clicked, this, [this] { dosyadanGeriYukle(); });
+    connect(dosya_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(dosyadanGeriYukle()); });
     guncelle();
     if (bulut_)
-        bulutListesiniYukle();
+        bekleyensizBaslat(bulutListesiniYukle());
 }
 
 void GeriYuklemePenceresi::reject()

@@ -3,6 +3,7 @@
 
 #include "contacts/ekran/kisi_duzenleme_penceresi.h"
 #include "contacts/ekran/kisi_tablosu.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 
@@ -52,9 +53,9 @@ KisilerEkrani::KisilerEkrani(VeritabaniServisi& veritabani, std::function<void()
     duzen->addStretch(1);
 
     connect(arama_, &QLineEdit::textChanged, durum_, &KisilerEkraniDurumu::aramaDegisti);
-    connect(yeni, &QPushButton::clicked, durum_, [this] { durum_->yeniKisi(); });
+    connect(yeni, &QPushButton::clicked, durum_, [this] { bekleyensizBaslat(durum_->yeniKisi()); });
     connect(tablo_, &KisiTablosu::duzenlemeIstendi, durum_,
-            [this](const KisiKaydi& k) { durum_->kisiDuzenle(k); });
+            [this](const KisiKaydi& k) { bekleyensizBaslat(durum_->kisiDuzenle(k)); });
     connect(tablo_, &KisiTablosu::analizIstendi, this, [analizAc = std::move(analizAc)](const KisiKaydi& k) {
         if (analizAc)
             analizAc(k);

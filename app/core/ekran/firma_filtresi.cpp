@@ -1,6 +1,7 @@
 #include "core/ekran/firma_filtresi.h"
 
 #include "core/ekran/birakilan_oge.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"
@@ -168,7 +169,7 @@ FirmaAramaKutusu::FirmaAramaKutusu(FirmaOnerileri oneriler, QWidget* ust)
         // Typing collapses into one search per turn of the event loop; a search answers only
         // while it is still the latest.
         const int numara = ++aramaNumarasi_;
-        QTimer::singleShot(0, this, [this, numara] { ara(numara); });
+        QTimer::singleShot(0, this, [this, numara] { bekleyensizBaslat(ara(numara)); });
     });
 }
 

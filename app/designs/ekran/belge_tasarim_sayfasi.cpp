@@ -1,6 +1,7 @@
 // The document design editor's screen.
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/akis_duzeni.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
@@ -286,11 +287,11 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     test_->setObjectName(QStringLiteral("belge-test-baskisi"));
     for (QPushButton* d : {kaydet_, vazgec_, disari, yukle, test_})
         akis->addWidget(d);
-    connect(kaydet_, &QPushButton::clicked, this, [this] { durum_->tasarimiKaydet(); });
+    connect(kaydet_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->tasarimiKaydet()); });
     connect(vazgec_, &QPushButton::clicked, this, [this] { durum_->vazgec(); });
-    connect(disari, &QPushButton::clicked, this, [this] { durum_->disariAktar(); });
-    connect(yukle, &QPushButton::clicked, this, [this] { durum_->iceAktar(); });
-    connect(test_, &QPushButton::clicked, this, [this] { durum_->testBaskisiAl(); });
+    connect(disari, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->disariAktar()); });
+    connect(yukle, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->iceAktar()); });
+    connect(test_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->testBaskisiAl()); });
     panelDuzeni->addWidget(dugmeler);
     panelDuzeni->addSpacing(8);
     panelDuzeni->addWidget(
@@ -334,7 +335,7 @@ void BelgeTasarimSayfasi::showEvent(QShowEvent* olay)
     QWidget::showEvent(olay);
     if (!ilkOnizleme_) {
         ilkOnizleme_ = true;
-        durum_->onizlemeyiYenile();
+        bekleyensizBaslat(durum_->onizlemeyiYenile());
     }
 }
 

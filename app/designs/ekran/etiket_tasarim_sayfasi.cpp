@@ -1,6 +1,7 @@
 // The label design editor's screen.
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -131,8 +132,8 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     yukle->setObjectName(QStringLiteral("tasarim-yukle"));
     QPushButton* disari = dugme(QStringLiteral("Dışarı aktar"), true, {}, this);
     disari->setObjectName(QStringLiteral("tasarim-disari-aktar"));
-    connect(yukle, &QPushButton::clicked, this, [this] { durum_->iceAktar(); });
-    connect(disari, &QPushButton::clicked, this, [this] { durum_->disariAktar(); });
+    connect(yukle, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->iceAktar()); });
+    connect(disari, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->disariAktar()); });
     baslik_ = new SayfaBasligi(
         QStringLiteral("Tasarım"),
         QStringLiteral("Değişiklikleri önizlemede anında görün; Kaydet’e basana kadar etiketlere geçmez"),
@@ -154,7 +155,7 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
         satir->addWidget(yazi, 1);
         QPushButton* ac = dugme(QStringLiteral("Yeni motoru aç"), false, {}, mevcutSerit_);
         ac->setObjectName(QStringLiteral("yeni-motoru-ac"));
-        connect(ac, &QPushButton::clicked, this, [this] { durum_->yeniMotoruAc(); });
+        connect(ac, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->yeniMotoruAc()); });
         satir->addWidget(ac);
     }
     denemeSerit_ = renkliNot(
@@ -166,9 +167,9 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     panel_ = new EtiketTasarimPaneli(
         katalog, izgara_, [this](const EtiketTasarimi& t) { durum_->taslagiDegistir(t); },
         [this] { durum_->hazirAyaraDon(); }, this);
-    islemCubugu_ =
-        new TasarimIslemCubugu([this] { durum_->testBaskisiAl(); }, [this] { durum_->tasarimiKaydet(); },
-                               [this] { durum_->vazgec(); }, this);
+    islemCubugu_ = new TasarimIslemCubugu([this] { bekleyensizBaslat(durum_->testBaskisiAl()); },
+                                          [this] { bekleyensizBaslat(durum_->tasarimiKaydet()); },
+                                          [this] { durum_->vazgec(); }, this);
     onizleme_ = new SahneGorunumu(this);
     onizleme_->setObjectName(QStringLiteral("tasarim-onizleme"));
     onizlemePaneli_ = onizlemePaneliKur();
@@ -209,7 +210,7 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     connect(durum_, &EtiketTasarimSayfasiDurumu::guncellendi, this, &EtiketTasarimSayfasi::yenile);
     duzenUygula(true);
     yenile();
-    durum_->logoYukle();
+    bekleyensizBaslat(durum_->logoYukle());
 }
 
 EtiketTasarimSayfasi::~EtiketTasarimSayfasi()

@@ -2,6 +2,7 @@
 #include "designs/ekran/tasarim_ekrani.h"
 
 #include "core/ekran/birakilan_oge.h"
+#include "core/bekleyensiz_gorev.h"
 #include "designs/belge_tasarim_durumu.h"
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 #include "designs/ekran/etiket_tasarim_sayfasi.h"
@@ -46,7 +47,7 @@ TasarimEkrani::TasarimEkrani(Ayarlar ayarlar, const YaziTipiKatalogu& katalog, B
         QStringLiteral("tasarim-alt-menu"), sekmeler,
         [this](const QString& anahtar) {
             if (const auto sekme = anahtardanCoz<TasarimSekmesi>(anahtar))
-                durum_->sekmeDegistir(*sekme);
+                bekleyensizBaslat(durum_->sekmeDegistir(*sekme));
         },
         this);
     duzen_->addWidget(sekmeler_);

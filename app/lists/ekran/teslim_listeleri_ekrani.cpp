@@ -1,5 +1,6 @@
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
 #include "core/ekran/birakilan_oge.h"
 #include "core/ekran/mesaj.h"
@@ -132,8 +133,8 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     yenile->setToolTip(QStringLiteral("Yenile"));
     yenile->setAutoRaise(true);
     yenile->setCursor(Qt::PointingHandCursor);
-    connect(yeni, &QPushButton::clicked, this, [this] { durum_->yeniListe(); });
-    connect(yenile, &QToolButton::clicked, this, [this] { durum_->listeleriYukle(); });
+    connect(yeni, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_->yeniListe()); });
+    connect(yenile, &QToolButton::clicked, this, [this] { bekleyensizBaslat(durum_->listeleriYukle()); });
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +148,7 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     donem_->ayarla(durum_->donem(), durum_->aralik());
     donem_->hide();
     connect(donem_, &TarihAraligiDugmesi::degisti, this, [this](const DonemSecimi& secim) {
-        durum_->donemSec(secim.donem, secim.aralik);
+        bekleyensizBaslat(durum_->donemSec(secim.donem, secim.aralik));
         donem_->ayarla(durum_->donem(), durum_->aralik());
     });
 
@@ -160,7 +161,7 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     connect(durum_, &TeslimListeleriEkraniDurumu::bildirim, this,
             [this](const QString& metin, bool uyari) { mesajGoster(this, metin, uyariSuresiMs, uyari); });
     ciz();
-    durum_->listeleriYukle();
+    bekleyensizBaslat(durum_->listeleriYukle());
 }
 
 void TeslimListeleriEkrani::ciz()
@@ -269,9 +270,9 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
     sil->setIcon(tema::simge(QStringLiteral("delete_outline"), tema::hata, 18));
     sil->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(tema::css(tema::hata)));
     sil->setEnabled(!durum.mesgul());
-    connect(kes, &QPushButton::clicked, this, [this, l] { durum_->listeKesVeBas(l); });
-    connect(ic, &QPushButton::clicked, this, [this, l] { durum_->icerikAcKapat(l); });
-    connect(sil, &QPushButton::clicked, this, [this, l] { durum_->listeSil(l); });
+    connect(kes, &QPushButton::clicked, this, [this, l] { bekleyensizBaslat(durum_->listeKesVeBas(l)); });
+    connect(ic, &QPushButton::clicked, this, [this, l] { bekleyensizBaslat(durum_->icerikAcKapat(l)); });
+    connect(sil, &QPushButton::clicked, this, [this, l] { bekleyensizBaslat(durum_->listeSil(l)); });
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(kes);
     dugmeler->addWidget(ic);
@@ -290,7 +291,8 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
             cikar->setIcon(tema::simge(QStringLiteral("remove_circle_outline"), tema::hata, 20));
             cikar->setAutoRaise(true);
             cikar->setEnabled(!durum.mesgul());
-            connect(cikar, &QToolButton::clicked, this, [this, id = kalem.id] { durum_->listedenCikar(id); });
+            connect(cikar, &QToolButton::clicked, this,
+                    [this, id = kalem.id] { bekleyensizBaslat(durum_->listedenCikar(id)); });
             d->addWidget(kalemSatiri(kalem, cikar));
         }
         if (const QList<OkunamayanSatir> okunamayanlar = durum.okunamayanlar(l); !okunamayanlar.isEmpty()) {
@@ -324,8 +326,8 @@ QWidget* TeslimListeleriEkrani::kesilenListeKarti(const TeslimListesi& l)
                                 QStringLiteral("print"), k);
     yeniden->setEnabled(!durum_->mesgul());
     auto* ic = icerikDugmesi(l, acik, k);
-    connect(yeniden, &QPushButton::clicked, this, [this, l] { durum_->yenidenBas(l); });
-    connect(ic, &QPushButton::clicked, this, [this, l] { durum_->icerikAcKapat(l); });
+    connect(yeniden, &QPushButton::clicked, this, [this, l] { bekleyensizBaslat(durum_->yenidenBas(l)); });
+    connect(ic, &QPushButton::clicked, this, [this, l] { bekleyensizBaslat(durum_->icerikAcKapat(l)); });
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(yeniden);
     dugmeler->addWidget(ic);

@@ -4,7 +4,6 @@
 
 #include "platform/pdf_cizici.h"
 
-#include <QDebug>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -55,7 +54,7 @@ public:
     }
 
     bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
-                   const SayfaOlcusu& sayfa, bool yaziciAyarlari) override
+                   const SayfaOlcusu& sayfa, bool yaziciAyarlari, std::string* neden) override
     {
         const QPrinterInfo bilgi = QPrinterInfo::printerInfo(QString::fromStdString(yazici));
         if (bilgi.isNull() || pdf.empty())
@@ -65,8 +64,9 @@ public:
             belge = pdfAc(QByteArray(pdf.data(), qsizetype(pdf.size())),
                           {.kenarYumusatma = true, .yaziYumusatma = true});
         } catch (const PdfModuluHatasi& e) {
-            // The job fails as any refused job does; why is in the log.
-            qWarning().noquote() << "[nuvelo] Belge yazdırılamadı:" << QString::fromUtf8(e.what());
+            // The job fails as any refused job does; the caller logs why.
+            if (neden)
+                *neden = e.what();
             return false;
         }
         if (!belge || belge->sayfaSayisi() < 1)

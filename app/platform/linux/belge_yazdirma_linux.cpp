@@ -92,7 +92,7 @@ public:
     }
 
     bool pdfYazdir(const std::string& yazici, const std::string& isAdi, const std::string& pdf,
-                   const SayfaOlcusu& sayfa, bool yaziciAyarlari) override
+                   const SayfaOlcusu& sayfa, bool yaziciAyarlari, std::string*) override
     {
         // An empty name would make libcups pick the default printer.
         if (yazici.empty() || pdf.empty())

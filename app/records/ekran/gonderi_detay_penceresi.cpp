@@ -1,4 +1,5 @@
 #include "records/ekran/gonderi_detay_penceresi.h"
+#include "core/bekleyensiz_gorev.h"
 #include "lists/teslim_listesi_deposu.h"
 
 #include "core/bicimlendirici.h"
@@ -461,8 +462,9 @@ void GonderiDetayPenceresi::kur()
     etiketDugmesi_->setObjectName(QStringLiteral("detay-etiket-bas"));
     fisDugmesi_ = dugme(QStringLiteral("Fişi Yeniden Bas"), false, {}, this);
     fisDugmesi_->setObjectName(QStringLiteral("detay-fis-bas"));
-    connect(etiketDugmesi_, &QPushButton::clicked, this, [this] { yenidenBas(true, false); });
-    connect(fisDugmesi_, &QPushButton::clicked, this, [this] { yenidenBas(false, true); });
+    connect(etiketDugmesi_, &QPushButton::clicked, this,
+            [this] { bekleyensizBaslat(yenidenBas(true, false)); });
+    connect(fisDugmesi_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(yenidenBas(false, true)); });
     dugmeler->addWidget(kapat);
     dugmeler->addWidget(etiketDugmesi_);
     dugmeler->addWidget(fisDugmesi_);

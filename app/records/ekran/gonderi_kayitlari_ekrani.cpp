@@ -1,5 +1,6 @@
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
@@ -93,9 +94,10 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     });
     connect(excel_, &QPushButton::clicked, this, [this] {
         if (islevler_.exceleAktar)
-            islevler_.exceleAktar(this, veritabani_, durum_->filtre(), arama_->text());
+            bekleyensizBaslat(islevler_.exceleAktar(this, veritabani_, durum_->filtre(), arama_->text()));
     });
-    connect(tablo_, &GonderiTablosu::satirSecildi, this, [this](const Gonderi& g) { detayiAc(g); });
+    connect(tablo_, &GonderiTablosu::satirSecildi, this,
+            [this](const Gonderi& g) { bekleyensizBaslat(detayiAc(g)); });
     connect(tablo_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &GonderiKayitlariEkrani::kaydirmaDenetle);
     connect(tablo_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
@@ -112,7 +114,7 @@ GonderiKayitlariEkrani::GonderiKayitlariEkrani(VeritabaniServisi& veritabani, Go
     connect(durum_, &GonderiKayitlariDurumu::durumDegisti, this, &GonderiKayitlariEkrani::durumuGoster);
 
     durumuGoster();
-    durum_->sayfaYukle();
+    bekleyensizBaslat(durum_->sayfaYukle());
 }
 
 QLineEdit* GonderiKayitlariEkrani::aramaKutusu() const
@@ -160,14 +162,14 @@ void GonderiKayitlariEkrani::bosDurumuKur()
 void GonderiKayitlariEkrani::filtreDegisti()
 {
     tablo_->scrollToTop();
-    durum_->sayfaYukle();
+    bekleyensizBaslat(durum_->sayfaYukle());
 }
 
 void GonderiKayitlariEkrani::kaydirmaDenetle()
 {
     const QScrollBar* cubuk = tablo_->verticalScrollBar();
     if (cubuk->value() >= cubuk->maximum() - devamMesafesi)
-        durum_->devamYukle();
+        bekleyensizBaslat(durum_->devamYukle());
 }
 
 QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)

@@ -1,6 +1,7 @@
 // The analysis page; see analiz_ekrani.h.
 #include "reports/ekran/analiz_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/akis_duzeni.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
@@ -86,7 +87,7 @@ AnalizEkrani::AnalizEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtr
     duzen_->addStretch(1);
     connect(durum_, &AnalizEkraniDurumu::degisti, this, &AnalizEkrani::guncelle);
     guncelle();
-    durum_->yukle();
+    bekleyensizBaslat(durum_->yukle());
 }
 
 QWidget* AnalizEkrani::baslikOlustur()
@@ -96,7 +97,7 @@ QWidget* AnalizEkrani::baslikOlustur()
     excel->setEnabled(!durum_->yukleniyor() && durum_->veri().ozet.sayi >= 1);
     aktarimDugmesiBagla(excel, [this] { return gonderileriExceleAktar(this, vt_, durum_->filtre()); });
     QToolButton* yenile = yenileDugmesi();
-    connect(yenile, &QToolButton::clicked, durum_, [this] { durum_->yukle(); });
+    connect(yenile, &QToolButton::clicked, durum_, [this] { bekleyensizBaslat(durum_->yukle()); });
     const GonderiFiltresi& f = durum_->filtre();
     return new SayfaBasligi(QStringLiteral("Analiz"), analizAltBasligi(f.kisi(), f.rol(), f.aralik()),
                             {excel, yenile});

@@ -1,6 +1,7 @@
 // The end-of-day page; see gun_sonu_raporu_ekrani.h.
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -41,7 +42,7 @@ GunSonuRaporuEkrani::GunSonuRaporuEkrani(VeritabaniServisi& veritabani, YaziTipi
     duzen_->addStretch(1);
     connect(durum_, &GunSonuRaporuDurumu::degisti, this, &GunSonuRaporuEkrani::guncelle);
     guncelle();
-    durum_->yukle();
+    bekleyensizBaslat(durum_->yukle());
 }
 
 QWidget* GunSonuRaporuEkrani::baslikOlustur()
@@ -55,11 +56,11 @@ QWidget* GunSonuRaporuEkrani::baslikOlustur()
         });
         QPushButton* yazdir = dugme(QStringLiteral("Raporu Yazdır"), false, QStringLiteral("print"));
         yazdir->setObjectName(QStringLiteral("raporuYazdir"));
-        connect(yazdir, &QPushButton::clicked, this, [this] { raporuBas(); });
+        connect(yazdir, &QPushButton::clicked, this, [this] { bekleyensizBaslat(raporuBas()); });
         eylemler << excel << yazdir;
     }
     QToolButton* yenile = yenileDugmesi();
-    connect(yenile, &QToolButton::clicked, durum_, [this] { durum_->yukle(); });
+    connect(yenile, &QToolButton::clicked, durum_, [this] { bekleyensizBaslat(durum_->yukle()); });
     eylemler << yenile;
     return new SayfaBasligi(QStringLiteral("Gün Sonu Raporu"), durum_->aralik().metin(), eylemler);
 }
@@ -128,7 +129,6 @@ void GunSonuRaporuEkrani::guncelle()
 QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
 {
     QPointer<GunSonuRaporuEkrani> self(this);
-    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto okuma = durum_->raporSatirlari();
     const OkunanKayitlar<Gonderi> okunan = co_await std::move(okuma);
     if (!self)

@@ -2,6 +2,7 @@
 #include "reports/ekran/rapor_ogeleri.h"
 
 #include "core/ekran/birakilan_oge.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 
@@ -76,13 +77,12 @@ void aktarimDugmesiBagla(QPushButton* dugme, std::function<QCoro::Task<>()> akta
             return;
         donence->calis(true);
         // The page may rebuild its header (and this button) while the export runs.
-        [](QPointer<DugmeDonencesi> d, std::function<QCoro::Task<>()> is) -> QCoro::Task<> {
-            // Named before it is awaited (core/isci_gorevi.h).
+        bekleyensizBaslat([](QPointer<DugmeDonencesi> d, std::function<QCoro::Task<>()> is) -> QCoro::Task<> {
             auto gorev = is();
             co_await std::move(gorev);
             if (d)
                 d->calis(false);
-        }(donence, aktar);
+        }(donence, aktar));
     });
 }
 

@@ -40,7 +40,6 @@ QCoro::Task<std::optional<BaskiHedefi>> yazdirmaDiyaloguAc(QString belgeAdi)
 QCoro::Task<RaporBaskiCevabi> pdfDiyalogaGonder(std::function<QByteArray()> uret, QString belgeAdi,
                                                 std::shared_ptr<platform::BelgeYazdirmaServisi> servis)
 {
-    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto diyalog = yazdirmaDiyaloguAc(belgeAdi);
     const std::optional<BaskiHedefi> hedef = co_await std::move(diyalog);
     if (!hedef || (hedef->yazici.isEmpty() && hedef->dosya.isEmpty()))

@@ -43,7 +43,6 @@ QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd)
     pencere->setDefaultSuffix(QStringLiteral("xlsx"));
     pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     pencere->selectFile(onerilenAd);
-    // Tasks are named before they are awaited (core/isci_gorevi.h).
     auto secim = dosyaPenceresiniAc(std::move(pencere));
     const std::optional<QString> secilen = co_await std::move(secim);
     if (!secilen)

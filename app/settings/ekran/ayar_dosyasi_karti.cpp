@@ -2,6 +2,7 @@
 #include "settings/ekran/ayar_dosyasi_karti.h"
 #include "core/dosya_hatasi.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/butun_dosya.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -80,8 +81,8 @@ AyarDosyasiKarti::AyarDosyasiKarti(AyarlarEkraniDurumu& durum, Bildir bildir,
             "Yazıcı, etiket boyutu, kaydırma, kopya ve alt not ayarlarını dosyaya kaydedip aynı yazıcıyı "
             "kullanan başka bir bilgisayara taşıyın. Şube adı ve firma bilgileri dosyaya girmez."),
         {disa_, ice_});
-    connect(disa_, &QPushButton::clicked, this, [this] { ayarDosyasiDisaAktar(); });
-    connect(ice_, &QPushButton::clicked, this, [this] { ayarDosyasiIceAktar(); });
+    connect(disa_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(ayarDosyasiDisaAktar()); });
+    connect(ice_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(ayarDosyasiIceAktar()); });
     auto* kart =
         new BaslikliKart(QStringLiteral("AYAR DOSYASI"), satir, QStringLiteral("import_export"), 20, this);
     auto* dis = new QVBoxLayout(this);

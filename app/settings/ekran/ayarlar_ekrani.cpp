@@ -2,6 +2,7 @@
 #include "settings/ekran/ayarlar_ekrani.h"
 
 #include "core/ekran/birakilan_oge.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -44,7 +45,7 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     duzen->setSpacing(16);
 
     yenile_ = yazicilariYenileDugmesi(QStringLiteral("yazicilari-yenile"), this);
-    connect(yenile_, &QToolButton::clicked, this, [this] { durum_->yazicilariYenile(); });
+    connect(yenile_, &QToolButton::clicked, this, [this] { bekleyensizBaslat(durum_->yazicilariYenile()); });
     QList<QWidget*> eylemler;
     if (girdiler.kurulumuAc) {
         sihirbaz_ = dugme(QStringLiteral("Kurulum Sihirbazı"), true, QStringLiteral("auto_fix_high"), this);
@@ -130,11 +131,11 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     etiketKarti_ = new YaziciKarti(
         QStringLiteral("etiket"), QStringLiteral("ETİKET YAZICISI"),
         [this](const QString& ad) { durum_->kaydet(durum_->ayarlar().kopyala({.etiketYazici = ad})); },
-        [this] { durum_->testBaskisiAl(true); }, etiketEk);
+        [this] { bekleyensizBaslat(durum_->testBaskisiAl(true)); }, etiketEk);
     fisKarti_ = new YaziciKarti(
         QStringLiteral("fis"), QStringLiteral("FİŞ YAZICISI"),
         [this](const QString& ad) { durum_->kaydet(durum_->ayarlar().kopyala({.fisYazici = ad})); },
-        [this] { durum_->testBaskisiAl(false); });
+        [this] { bekleyensizBaslat(durum_->testBaskisiAl(false)); });
     yaziciAlani_ = new QWidget(this);
     yaziciDuzeni_ = new QBoxLayout(QBoxLayout::TopToBottom, yaziciAlani_);
     yaziciDuzeni_->setContentsMargins(0, 0, 0, 0);
@@ -161,7 +162,7 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     connect(durum_, &AyarlarEkraniDurumu::bildirim, this,
             [this](const AyarBildirimi& b) { bildirimGoster(b.metin, 4000, b.turuncu); });
     guncelle();
-    durum_->yazicilariYenile();
+    bekleyensizBaslat(durum_->yazicilariYenile());
 }
 
 AyarlarEkrani::~AyarlarEkrani()

@@ -2,6 +2,7 @@
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "core/dosya_hatasi.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/veritabani_hata_metni.h"
 
 #include "core/ekran/birakilan_oge.h"
@@ -189,7 +190,8 @@ BuroBilgileriKarti::BuroBilgileriKarti(const Ayarlar& ayarlar, QString sube, Bas
     kayitZamanlayicisi_ = new QTimer(this);
     kayitZamanlayicisi_->setSingleShot(true);
     kayitZamanlayicisi_->setInterval(kayitGecikmesiMs);
-    connect(kayitZamanlayicisi_, &QTimer::timeout, this, [this] { kaydet(alanDegisikligi()); });
+    connect(kayitZamanlayicisi_, &QTimer::timeout, this,
+            [this] { bekleyensizBaslat(kaydet(alanDegisikligi())); });
 
     auto* icerik = new QWidget;
     auto* duzen = new QVBoxLayout(icerik);
@@ -313,7 +315,7 @@ BuroBilgileriKarti::~BuroBilgileriKarti()
 {
     if (kayitZamanlayicisi_->isActive()) {
         kayitZamanlayicisi_->stop();
-        ayarDegistirSessiz(ayarDegistir_, alanDegisikligi());
+        bekleyensizBaslat(ayarDegistirSessiz(ayarDegistir_, alanDegisikligi()));
     }
 }
 
@@ -332,7 +334,7 @@ void BuroBilgileriKarti::bekleyenKaydiGonder()
     if (!kayitZamanlayicisi_->isActive())
         return;
     kayitZamanlayicisi_->stop();
-    kaydet(alanDegisikligi());
+    bekleyensizBaslat(kaydet(alanDegisikligi()));
 }
 
 void BuroBilgileriKarti::telefonDuzenlemesiBitti()
@@ -462,13 +464,13 @@ void BuroBilgileriKarti::logoSatiriniYenile()
     logoDugmesi_->setEnabled(!logoIsleniyor_);
     // The button is made anew with the row: its spinner goes with it.
     (new DugmeDonencesi(logoDugmesi_, tema::soluk))->calis(logoIsleniyor_);
-    connect(logoDugmesi_, &QPushButton::clicked, this, [this] { logoEkle(); });
+    connect(logoDugmesi_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(logoEkle()); });
     duzen->addWidget(logoDugmesi_, 0, logoVar ? Qt::AlignTop : Qt::Alignment());
     if (logoVar) {
         auto* kaldir = metinDugmesi(QStringLiteral("Kaldır"), QStringLiteral("logo-kaldir"), logoSatiri_);
         kaldir->setEnabled(!logoIsleniyor_);
         kaldir->setFixedHeight(logoDugmesi_->sizeHint().height());
-        connect(kaldir, &QPushButton::clicked, this, [this] { logoKaldir(); });
+        connect(kaldir, &QPushButton::clicked, this, [this] { bekleyensizBaslat(logoKaldir()); });
         duzen->addWidget(kaldir, 0, Qt::AlignTop);
     }
     duzen->addStretch(1);

@@ -1,6 +1,7 @@
 // Support details and the log folder button.
 #include "settings/ekran/destek_bilgileri_karti.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "platform/ozel_klasor.h"
 
 #include "backups/son_bulut_yedegi.h"
@@ -72,19 +73,20 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
             QLabel* bulut = satirEkle(satir++, QStringLiteral("Son bulut yedeği"), QStringLiteral("…"),
                                       QStringLiteral("son-bulut-yedegi"));
             // Asked once, when the card is made; an upload meanwhile shows when the page opens again.
-            [](QPointer<QLabel> etiket,
-               std::function<QCoro::Task<std::optional<QDateTime>>()> sor) -> QCoro::Task<> {
-                try {
-                    auto gorev = sor();
-                    const std::optional<QDateTime> son = co_await std::move(gorev);
-                    if (etiket)
-                        etiket->setText(sonBulutYedegiMetni(son, QDateTime::currentDateTime()));
-                } catch (const std::exception& e) {
-                    // The row keeps "…".
-                    gunlukUyari(QStringLiteral("yedek"), QStringLiteral("Son bulut yedeği okunamadı"),
-                                {.hata = QString::fromUtf8(e.what())});
-                }
-            }(bulut, yedek.sonBulutYedegi);
+            bekleyensizBaslat(
+                [](QPointer<QLabel> etiket,
+                   std::function<QCoro::Task<std::optional<QDateTime>>()> sor) -> QCoro::Task<> {
+                    try {
+                        auto gorev = sor();
+                        const std::optional<QDateTime> son = co_await std::move(gorev);
+                        if (etiket)
+                            etiket->setText(sonBulutYedegiMetni(son, QDateTime::currentDateTime()));
+                    } catch (const std::exception& e) {
+                        // The row keeps "…".
+                        gunlukUyari(QStringLiteral("yedek"), QStringLiteral("Son bulut yedeği okunamadı"),
+                                    {.hata = QString::fromUtf8(e.what())});
+                    }
+                }(bulut, yedek.sonBulutYedegi));
         }
         satirEkle(satir++, bilgiler[i].first, bilgiler[i].second, QStringLiteral("destek-deger-%1").arg(i));
     }
@@ -92,7 +94,7 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
     gunlukDugmesi_ = dugme(QStringLiteral("Kayıt klasörünü aç"), true, QStringLiteral("folder_open"), icerik);
     gunlukDugmesi_->setObjectName(QStringLiteral("kayit-klasoru-ac"));
     gunlukDugmesi_->setEnabled(veriKlasoru_.has_value());
-    connect(gunlukDugmesi_, &QPushButton::clicked, this, [this] { gunlukKlasorunuAc(); });
+    connect(gunlukDugmesi_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(gunlukKlasorunuAc()); });
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(10);
     dugmeler->addWidget(gunlukDugmesi_);
@@ -101,7 +103,8 @@ DestekBilgileriKarti::DestekBilgileriKarti(std::optional<QString> veriKlasoru, Q
             dugme(QStringLiteral("Yedekten geri yükle"), true, QStringLiteral("cloud_download"), icerik);
         geriYukleDugmesi_->setObjectName(QStringLiteral("yedekten-geri-yukle"));
         geriYukleDugmesi_->setEnabled(veriKlasoru_.has_value());
-        connect(geriYukleDugmesi_, &QPushButton::clicked, this, [ac = yedek.geriYukle] { ac(); });
+        connect(geriYukleDugmesi_, &QPushButton::clicked, this,
+                [ac = yedek.geriYukle] { bekleyensizBaslat(ac()); });
         dugmeler->addWidget(geriYukleDugmesi_);
     }
     dugmeler->addStretch(1);

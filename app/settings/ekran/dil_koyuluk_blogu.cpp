@@ -1,6 +1,7 @@
 // Recognition, language trial, darkness control and calibration labels of the wizard's label step.
 #include "settings/ekran/dil_koyuluk_blogu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/deger_kumesi.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -111,12 +112,12 @@ QWidget* DilKoyulukBlogu::dilBolumu()
 
     connect(dilDugmesi_, &QPushButton::clicked, this, [this] {
         if (durum_.dilDenemesiSuruyor())
-            durum_.dilDenemesiCalistir();
+            bekleyensizBaslat(durum_.dilDenemesiCalistir());
         else
-            durum_.dilDenemesiniBaslat();
+            bekleyensizBaslat(durum_.dilDenemesiniBaslat());
     });
-    connect(evet_, &QPushButton::clicked, this, [this] { durum_.dilCevabi(true); });
-    connect(hayir_, &QPushButton::clicked, this, [this] { durum_.dilCevabi(false); });
+    connect(evet_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.dilCevabi(true)); });
+    connect(hayir_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.dilCevabi(false)); });
     return tahminBolumu_;
 }
 
@@ -187,8 +188,10 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
                                          QStringLiteral("ayar-etiketi-akis-sonucu"), panel_);
     d->addWidget(panelSonucu_);
 
-    connect(ayarBas_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketleriniGonder(); });
-    connect(ayarYeniden_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketleriniGonder(); });
+    connect(ayarBas_, &QPushButton::clicked, this,
+            [this] { bekleyensizBaslat(durum_.ayarEtiketleriniGonder()); });
+    connect(ayarYeniden_, &QPushButton::clicked, this,
+            [this] { bekleyensizBaslat(durum_.ayarEtiketleriniGonder()); });
     connect(tekrar_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketiTekrar(); });
     connect(vazgec_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketiKapat(); });
     return panel_;

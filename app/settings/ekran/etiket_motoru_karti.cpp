@@ -1,6 +1,7 @@
 // Engine segments, their explanation and the comparison print.
 #include "settings/ekran/etiket_motoru_karti.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -47,7 +48,7 @@ EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar
         dugme(QStringLiteral("Karşılaştırma baskısı (Mevcut + Yeni)"), true, QStringLiteral("compare"), this);
     dugme_->setObjectName(QStringLiteral("karsilastirma-bas"));
     bekleme_ = new DugmeDonencesi(dugme_);
-    connect(dugme_, &QPushButton::clicked, this, [this] { karsilastirmaBas(); });
+    connect(dugme_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(karsilastirmaBas()); });
     duzen->addWidget(dugme_, 0, Qt::AlignLeft);
     mesajEtiketi_ = new QLabel(this);
     mesajEtiketi_->setObjectName(QStringLiteral("karsilastirma-mesaj"));

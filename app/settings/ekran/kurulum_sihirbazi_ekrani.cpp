@@ -1,6 +1,7 @@
 // The first-run wizard's frame, its welcome and office steps, and finishing.
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/marka.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -180,7 +181,7 @@ QWidget* KurulumSihirbaziEkrani::baslikSatiri()
     satir->addWidget(sonraTamamla_);
     connect(sonraTamamla_, &QPushButton::clicked, this, [this] {
         bekleyenleriGonder();
-        durum_->bitir();
+        bekleyensizBaslat(durum_->bitir());
     });
     return w;
 }

@@ -2,6 +2,7 @@
 #include "settings/ekran/sihirbaz_ogeleri.h"
 
 #include "core/ekran/denetim_kurallari.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "settings/ayarlar_ekrani_durumu.h"
@@ -132,8 +133,9 @@ SihirbazYaziciSecici::SihirbazYaziciSecici(const QString& tur, KurulumSihirbaziD
         if (!deger.isEmpty() && degisince)
             degisince(deger);
     });
-    connect(yenile_, &QToolButton::clicked, this, [this] { durum_.yazicilariYukle(); });
-    connect(yenidenDene_, &QPushButton::clicked, this, [this] { durum_.yazicilariYukle(); });
+    connect(yenile_, &QToolButton::clicked, this, [this] { bekleyensizBaslat(durum_.yazicilariYukle()); });
+    connect(yenidenDene_, &QPushButton::clicked, this,
+            [this] { bekleyensizBaslat(durum_.yazicilariYukle()); });
 }
 
 void SihirbazYaziciSecici::guncelle(const QString& secili)

@@ -2,6 +2,7 @@
 #include "settings/ekran/sihirbaz_yazici_adimlari.h"
 
 #include "core/ekran/denetim_kurallari.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "printkit/etiket_boyutu.h"
@@ -129,8 +130,9 @@ EtiketAdimi::EtiketAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
         if (!anahtar.isEmpty())
             durum_.hazirAyarSec(anahtar);
     });
-    connect(hizalama_, &QPushButton::clicked, this, [this] { durum_.hizalamaBas(); });
-    connect(testEtiketi_, &QPushButton::clicked, this, [this] { durum_.testEtiketiBas(); });
+    connect(hizalama_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.hizalamaBas()); });
+    connect(testEtiketi_, &QPushButton::clicked, this,
+            [this] { bekleyensizBaslat(durum_.testEtiketiBas()); });
     guncelle();
 }
 
@@ -185,7 +187,7 @@ FisAdimi::FisAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(ust), 
                           QStringLiteral("sihirbaz-fis-yazici-yok"), icerik);
     d->addWidget(yaziciYok_);
     kartiYerlestir(this, QStringLiteral("FİŞ YAZICISI"), QStringLiteral("print"), icerik);
-    connect(testFisi_, &QPushButton::clicked, this, [this] { durum_.testFisiBas(); });
+    connect(testFisi_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.testFisiBas()); });
     guncelle();
 }
 
@@ -227,7 +229,7 @@ DenemeAdimi::DenemeAdimi(KurulumSihirbaziDurumu& durum, QWidget* ust) : QWidget(
         QStringLiteral("sihirbaz-deneme-yazici-yok"), icerik);
     d->addWidget(yaziciYok_);
     kartiYerlestir(this, QStringLiteral("DENEME BASKISI"), QStringLiteral("task_alt"), icerik);
-    connect(deneme_, &QPushButton::clicked, this, [this] { durum_.denemeBas(); });
+    connect(deneme_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.denemeBas()); });
     guncelle();
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ekran/tani_karti.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -38,7 +39,7 @@ TaniKarti::TaniKarti(Ayarlar ayarlar, TaniBasici taniBas, QWidget* ust)
     satir->setSpacing(12);
     dugme_ = dugme(QStringLiteral("Tanı etiketi bas"), true, QStringLiteral("checklist"), this);
     dugme_->setObjectName(QStringLiteral("tani-etiketi-bas"));
-    connect(dugme_, &QPushButton::clicked, this, [this] { gonder(); });
+    connect(dugme_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(gonder()); });
     // The small turning arc beside the button while the label is on its way.
     donen_ = new Donen(this, 36, 20, 2.5);
     donen_->setObjectName(QStringLiteral("tani-bekleniyor"));

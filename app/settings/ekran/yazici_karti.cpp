@@ -1,6 +1,7 @@
 // Printer cards, label size and offset sections of the settings page.
 #include "settings/ekran/yazici_karti.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -240,7 +241,8 @@ KaymaBolumu::KaymaBolumu(AyarlarEkraniDurumu& durum, QWidget* ust) : QWidget(ust
         hizalama_ = dugme(QStringLiteral("Hizalama Testi Bas"), true, QStringLiteral("straighten"), this);
         hizalama_->setObjectName(QStringLiteral("hizalama-testi"));
         hizalamaBekleme_ = new DugmeDonencesi(hizalama_);
-        connect(hizalama_, &QPushButton::clicked, this, [this] { durum_.hizalamaTestiBas(); });
+        connect(hizalama_, &QPushButton::clicked, this,
+                [this] { bekleyensizBaslat(durum_.hizalamaTestiBas()); });
         duzen->addWidget(hizalama_, 0, Qt::AlignLeft);
         duzen->addSpacing(12);
     }

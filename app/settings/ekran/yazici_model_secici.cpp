@@ -1,5 +1,6 @@
 #include "settings/ekran/yazici_model_secici.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -117,7 +118,7 @@ YaziciModelSecici::YaziciModelSecici(Ayarlar ayarlar, AyarKaydetici kaydet, Tani
     taniKarti_ = new TaniKarti(ayarlar_, std::move(taniBas), this);
     kur();
     guncelle();
-    tahminYenile();
+    bekleyensizBaslat(tahminYenile());
 }
 
 YaziciModelSecici::~YaziciModelSecici() = default;
@@ -278,7 +279,7 @@ void YaziciModelSecici::ayarlariGoster(const Ayarlar& ayarlar)
     ayarlar_ = ayarlar;
     guncelle();
     if (yaziciDegisti)
-        tahminYenile();
+        bekleyensizBaslat(tahminYenile());
 }
 
 void YaziciModelSecici::profilKaydet(const YaziciProfili& yeni)
@@ -290,7 +291,7 @@ void YaziciModelSecici::kaydiBaslat(Ayarlar yeni)
 {
     // Not awaited: the owner answers with ayarlariGoster.
     if (kaydet_)
-        kaydiIzle(kaydet_(std::move(yeni)), this);
+        bekleyensizBaslat(kaydiIzle(kaydet_(std::move(yeni)), this));
 }
 
 void YaziciModelSecici::modelSecildi(int sira)

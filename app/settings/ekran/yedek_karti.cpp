@@ -3,6 +3,7 @@
 
 #include "backups/yedek_servisi.h"
 #include "core/ekran/denetim_kurallari.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "platform/ekran/kayit_yeri_sec.h"
@@ -108,12 +109,12 @@ YedekKarti::YedekKarti(VeritabaniServisi& veritabani, QString sube, std::functio
             .arg(tema::css(tema::birincil), tema::css(tema::fareUstu)));
     duzen->addLayout(dugmeSirasi({ekSec_, ekKaldir_}));
 
-    connect(yedekAl_, &QPushButton::clicked, this, [this] { yedekAl(); });
-    connect(klasor_, &QPushButton::clicked, this, [this] { yedekKlasorunuAc(); });
-    connect(ekSec_, &QPushButton::clicked, this, [this] { ekYedekKlasoruSec(); });
+    connect(yedekAl_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(yedekAl()); });
+    connect(klasor_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(yedekKlasorunuAc()); });
+    connect(ekSec_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(ekYedekKlasoruSec()); });
     // Copies already made in the folder stay where they are.
     connect(ekKaldir_, &QPushButton::clicked, this,
-            [this] { kaydet_(ayarlar_().kopyala({.ekYedekKlasoru = QString()})); });
+            [this] { bekleyensizBaslat(kaydet_(ayarlar_().kopyala({.ekYedekKlasoru = QString()}))); });
 
     auto* kart = new BaslikliKart(QStringLiteral("YEDEK"), icerik, QStringLiteral("backup"), 20, this);
     auto* dis = new QVBoxLayout(this);
@@ -221,7 +222,7 @@ QCoro::Task<> YedekKarti::ekYedekKlasoruSec()
         co_return;
     // The page's save road reports a failed write itself; nothing to wait for here.
     if (!hata)
-        kaydet(ayarlar_().kopyala({.ekYedekKlasoru = *klasor}));
+        bekleyensizBaslat(kaydet(ayarlar_().kopyala({.ekYedekKlasoru = *klasor})));
     mesgulAyarla(false);
     bildir(hata ? QStringLiteral("Bu klasöre yedek yazılamadı: ") + *hata
                 : QStringLiteral("Ek yedek klasörü ayarlandı. Program her gün buraya da yedek alacak."));

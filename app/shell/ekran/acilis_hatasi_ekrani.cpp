@@ -1,5 +1,6 @@
 #include "shell/ekran/acilis_hatasi_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/marka.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -110,7 +111,7 @@ AcilisHatasiEkrani::AcilisHatasiEkrani(const QString& hataMetni, const QString& 
         geriKoyDugmesi_ = dugme(QStringLiteral("Geri yükleme öncesi kopyayı geri koy"), false,
                                 QStringLiteral("backup"), icerik);
         geriKoyDugmesi_->setObjectName(QStringLiteral("onceki-kopyayi-geri-koy"));
-        connect(geriKoyDugmesi_, &QPushButton::clicked, this, [this] { this->geriKoy(); });
+        connect(geriKoyDugmesi_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(this->geriKoy()); });
         duzen->addWidget(geriKoyDugmesi_, 0, Qt::AlignRight);
     }
     duzen->addSpacing(28);

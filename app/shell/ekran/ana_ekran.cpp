@@ -5,6 +5,7 @@
 #include "contacts/ekran/kisiler_ekrani.h"
 #include "core/aktif_baski.h"
 #include "core/ekran/birakilan_oge.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/kurulum_degerleri.h"
 #include "core/veritabani_servisi.h"
 #include "designs/ekran/tasarim_ekrani.h"
@@ -97,8 +98,9 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
         else
             bekleyenMesaj_ = metin;
     });
-    connect(menu_, &YanMenu::secildi, this, [this](const QString& baslik) { durum_->sayfaSec(baslik); });
-    durum_->ayarlariYukle();
+    connect(menu_, &YanMenu::secildi, this,
+            [this](const QString& baslik) { bekleyensizBaslat(durum_->sayfaSec(baslik)); });
+    bekleyensizBaslat(durum_->ayarlariYukle());
 }
 
 QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
@@ -141,7 +143,7 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
         return new TeslimListeleriEkrani(durum_->veritabani(), durum_->ayarlar(), yaziTipleri_, baskiServisi_,
                                          durum_->sube(), [d = QPointer<AnaEkranDurumu>(durum_)] {
                                              if (d)
-                                                 d->acikListeSayisiniYenile();
+                                                 bekleyensizBaslat(d->acikListeSayisiniYenile());
                                          });
     if (baslik == sayfa::ayarlar) {
         const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru();
@@ -269,7 +271,7 @@ bool AnaEkran::sihirbaziGoster()
         };
         if (const std::optional<QString>& veriKlasoru = baskiServisi_.veriKlasoru()) {
             girdiler.geriYukle = [this, vt = &durum_->veritabani(), klasor = *veriKlasoru] {
-                geriYuklemePenceresiAc(this, *vt, klasor);
+                bekleyensizBaslat(geriYuklemePenceresiAc(this, *vt, klasor));
             };
         }
         sihirbaz_ =

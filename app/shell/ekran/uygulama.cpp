@@ -1,6 +1,7 @@
 #include "shell/ekran/uygulama.h"
 
 #include "core/ekran/birakilan_oge.h"
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/duz_metin_kurali.h"
 #include "core/ekran/tema.h"
 #include "shell/ekran/acilis_hatasi_ekrani.h"
@@ -21,7 +22,7 @@ Uygulama::Uygulama(UygulamaSecenekleri secenekler, QWidget* ust)
     duzen->setContentsMargins(0, 0, 0, 0);
     ekranKoy(new YuklemeEkrani(durum_->adimMetni(), QString()));
     connect(durum_, &UygulamaDurumu::degisti, this, &Uygulama::guncelle);
-    durum_->yuklemeyiBaslat();
+    bekleyensizBaslat(durum_->yuklemeyiBaslat());
 }
 
 void Uygulama::ekranKoy(QWidget* yeni)

@@ -1,9 +1,11 @@
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "core/gunluk_servisi.h"
 #include "core/telefon_tutar.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/kisi_blogu.h"
@@ -119,11 +121,11 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     kartDuzeni->addWidget(tekrarSatiri_);
     connect(tekrarEtiket_, &QPushButton::clicked, this, [this] {
         if (durum_->sonKayit())
-            durum_->baskilariYap(*durum_->sonKayit(), true, false);
+            bekleyensizBaslat(durum_->baskilariYap(*durum_->sonKayit(), true, false));
     });
     connect(tekrarFis_, &QPushButton::clicked, this, [this] {
         if (durum_->sonKayit())
-            durum_->baskilariYap(*durum_->sonKayit(), false, true);
+            bekleyensizBaslat(durum_->baskilariYap(*durum_->sonKayit(), false, true));
     });
     connect(yeniFis, &QPushButton::clicked, this, [this] { durum_->yeniFis(); });
 
@@ -143,7 +145,7 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
         new QShortcut(QKeySequence(Qt::Key_F9), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f9, &QShortcut::activated, this, [this] {
         formdanOku();
-        durum_->kaydetVeBas(true, true);
+        bekleyensizBaslat(durum_->kaydetVeBas(true, true));
     });
     auto* f2 =
         new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -288,7 +290,7 @@ QWidget* YeniGonderiEkrani::yanSutunKur()
     bd->addLayout(ikili);
     const auto kaydet = [this](bool etiket, bool fis) {
         formdanOku();
-        durum_->kaydetVeBas(etiket, fis);
+        bekleyensizBaslat(durum_->kaydetVeBas(etiket, fis));
     };
     connect(anaDugme_, &QPushButton::clicked, this, [kaydet] { kaydet(true, true); });
     connect(sadeceEtiket_, &QPushButton::clicked, this, [kaydet] { kaydet(true, false); });
@@ -381,7 +383,8 @@ void YeniGonderiEkrani::gondereniVeUcretiGuncelle()
         if (!varis.isEmpty())
             ucret = sonUcretBul(vt_, varis);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "[nuvelo] gönderen adresi ya da son ücret okunamadı:" << e.what();
+        gunlukUyari(u"genel"_qs, u"Gönderen adresi ya da son ücret okunamadı"_qs,
+                    {.hata = QString::fromUtf8(e.what())});
         return;
     }
     if (adres == gonderenAdresi_ && ucret == sonUcret_)
@@ -447,7 +450,7 @@ void YeniGonderiEkrani::turuncuGoster(const YeniGonderiMesaji& mesaj)
             if (durum_->yazdiriliyor())
                 return;
             tekrarMesajiniKapat();
-            durum_->tekrarBas(istek);
+            bekleyensizBaslat(durum_->tekrarBas(istek));
         });
     connect(kapat, &QPushButton::clicked, this, &YeniGonderiEkrani::tekrarMesajiniKapat);
     tekrarMesaji_ = cubuk;

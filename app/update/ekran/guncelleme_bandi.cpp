@@ -1,5 +1,6 @@
 #include "update/ekran/guncelleme_bandi.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/tema.h"
 
 #include <QHBoxLayout>
@@ -108,7 +109,7 @@ GuncellemeBandi::GuncellemeBandi(GuncellemeServisi* servis, QWidget* ust)
 
     connect(eylem_, &QPushButton::clicked, this, [this] {
         if (servis_)
-            servis_->guncelle();
+            bekleyensizBaslat(servis_->guncelle());
     });
     connect(kapat_, &QToolButton::clicked, this, [this] {
         kapatildi_ = true;

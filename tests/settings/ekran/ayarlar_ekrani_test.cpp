@@ -61,7 +61,7 @@ public:
         return istenen;
     }
     bool pdfYazdir(const std::string&, const std::string&, const std::string&, const platform::SayfaOlcusu&,
-                   bool) override
+                   bool, std::string*) override
     {
         return false;
     }
