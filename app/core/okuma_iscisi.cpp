@@ -2,10 +2,17 @@
 
 namespace nuvelo {
 
-sqlite::Baglanti okumaBaglantisiAc(const QString& yol)
+sqlite::Baglanti okumaBaglantisiAc(const QString& yol, int kilitBeklemesiMs)
 {
     sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::SaltOku);
-    baglanti.kilitBeklemesiAyarla(5000);
+    baglanti.kilitBeklemesiAyarla(kilitBeklemesiMs);
+    return baglanti;
+}
+
+sqlite::Baglanti yazmaBaglantisiAc(const QString& yol, int kilitBeklemesiMs)
+{
+    sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYaz);
+    baglanti.kilitBeklemesiAyarla(kilitBeklemesiMs);
     return baglanti;
 }
 

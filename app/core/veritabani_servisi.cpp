@@ -180,6 +180,7 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
                     .arg(eskiSurum));
         auto servis = std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
         servis->istatistikTut_ = eskiSurum <= semaSurumu;
+        servis->kilitBeklemesiMs_ = kilitBeklemesiMs;
         return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());

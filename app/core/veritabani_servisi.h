@@ -49,6 +49,8 @@ public:
     const QString& yol() const { return yol_; }
     // Whether a worker may open a connection of its own on the file (not for an in-memory one).
     bool ayriBaglantiAcilabilir() const;
+    // How long a worker's own connection waits for another program's lock before it gives up.
+    int kilitBeklemesiMs() const { return kilitBeklemesiMs_; }
     // The suggestion searches' long-lived read connection on its worker, made at the first use;
     // UI thread only.
     OneriOkuyucu& oneriOkuyucu();
@@ -63,6 +65,7 @@ private:
     sqlite::Baglanti veritabani_;
     QString yol_;
     bool istatistikTut_ = false;
+    int kilitBeklemesiMs_ = 5000;
     // Last, so its worker has stopped before anything else of the service goes.
     std::unique_ptr<OneriOkuyucu> oneriOkuyucu_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
 
@@ -78,7 +79,9 @@ QCoro::Task<> AnaEkranDurumu::ayarlariKaydet(Ayarlar yeni)
     QPointer<AnaEkranDurumu> self(this);
     if (ayarlarOkunamadi_)
         throw AyarlarOkunamadiHatasi();
-    nuvelo::ayarlariKaydet(veritabani_.veritabani(), yeni);
+    auto yazma = yazmaIscide(veritabani_,
+                             [yeni](VeritabaniServisi& v) { nuvelo::ayarlariKaydet(v.veritabani(), yeni); });
+    co_await std::move(yazma);
     if (!self)
         co_return;
     ayarlar_ = std::move(yeni);
@@ -107,10 +110,16 @@ QCoro::Task<> AnaEkranDurumu::acikListeSayisiniYenile()
     }
     int sayi = 0;
     try {
-        const QDateTime simdi = QDateTime::currentDateTime();
-        for (const TeslimListesi& liste : TeslimListesiDeposu(veritabani_).acikListeleriGetir())
-            if (liste.oncedenAcikMi(simdi))
-                ++sayi;
+        // On a worker: every menu click recounts, and a locked book must not hold the click.
+        auto okuma = okumaIscide(veritabani_, [](VeritabaniServisi& v) {
+            const QDateTime simdi = QDateTime::currentDateTime();
+            int n = 0;
+            for (const TeslimListesi& liste : TeslimListesiDeposu(v).acikListeleriGetir())
+                if (liste.oncedenAcikMi(simdi))
+                    ++n;
+            return n;
+        });
+        sayi = co_await std::move(okuma);
     } catch (const std::exception& e) {
         qDebug().noquote() << "[nuvelo] açık liste sayısı alınamadı:" << e.what();
         co_return;
