@@ -4,16 +4,12 @@ namespace nuvelo {
 
 sqlite::Baglanti okumaBaglantisiAc(const QString& yol, int kilitBeklemesiMs)
 {
-    sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::SaltOku);
-    baglanti.kilitBeklemesiAyarla(kilitBeklemesiMs);
-    return baglanti;
+    return sqlite::Baglanti(yol, sqlite::Baglanti::Kip::SaltOku, kilitBeklemesiMs);
 }
 
 sqlite::Baglanti yazmaBaglantisiAc(const QString& yol, int kilitBeklemesiMs)
 {
-    sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYaz);
-    baglanti.kilitBeklemesiAyarla(kilitBeklemesiMs);
-    return baglanti;
+    return sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz, kilitBeklemesiMs);
 }
 
 } // namespace nuvelo

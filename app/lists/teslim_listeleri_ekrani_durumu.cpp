@@ -174,8 +174,10 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeSil(TeslimListesi liste)
         if (self && !silindi)
             Q_EMIT bildirim(listeMesaji::silinemedi, true);
     } catch (const std::exception& e) {
+        // Nothing changed: a reload would only replace the reason with its own failure.
         if (self)
             hataBildir(e, listeMesaji::silinemedi);
+        co_return;
     }
     if (!self)
         co_return;
@@ -196,6 +198,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listedenCikar(qint64 gonderiId)
     } catch (const std::exception& e) {
         if (self)
             hataBildir(e, listeMesaji::cikarilamadi);
+        co_return;
     }
     if (!self)
         co_return;
