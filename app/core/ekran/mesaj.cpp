@@ -18,6 +18,7 @@ const QString cubukAdi = QStringLiteral("mesajCubugu");
 const QColor uyariRengi{0xE6, 0x51, 0x00};
 const char* const ustundeDurulan = "mesajUstundeDurulan";
 const char* const ayrilanYer = "mesajIcinAyrilanYer";
+const char* const oncekiYukseklik = "mesajOncesiYukseklik";
 
 QWidget* ozellikteki(const QWidget* pencere, const char* ad)
 {
@@ -64,8 +65,10 @@ public:
                 return;
         yer_->hide();
         QWidget* pencere = parentWidget();
-        if (buyutulenYukseklik_ && pencere->height() == buyutulenYukseklik_)
-            pencere->resize(pencere->width(), oncekiYukseklik_);
+        if (QLayout* duzen = pencere->layout())
+            duzen->activate();
+        if (const int onceki = yer_->property(oncekiYukseklik).toInt(); onceki > 0)
+            pencere->resize(pencere->width(), qMax(onceki, pencere->minimumSizeHint().height()));
     }
 
     void yerlestir()
@@ -100,24 +103,19 @@ private:
         yer_ = ozellikteki(pencere, ayrilanYer);
         if (!yer_)
             return;
-        const int onceki = pencere->height();
-        const bool kapaliydi = yer_->isHidden();
+        // The height to go back to, from the first of bars that follow one another.
+        if (yer_->isHidden())
+            yer_->setProperty(oncekiYukseklik, pencere->height());
         yer_->setFixedHeight(height());
         yer_->show();
         if (QLayout* duzen = pencere->layout())
             duzen->activate();
-        if (kapaliydi && pencere->height() != onceki) {
-            oncekiYukseklik_ = onceki;
-            buyutulenYukseklik_ = pencere->height();
-        }
         yerlestir();
     }
 
     QLabel* yazi_;
     QPointer<QWidget> ustundeki_;
     QPointer<QWidget> yer_;
-    int oncekiYukseklik_ = 0;
-    int buyutulenYukseklik_ = 0;
 };
 
 } // namespace
