@@ -21,20 +21,32 @@ sqlite::Baglanti okumaBaglantisiAc(const QString& yol, int kilitBeklemesiMs = 50
 // A read-write connection of its own, waiting `kilitBeklemesiMs` for another program's lock.
 sqlite::Baglanti yazmaBaglantisiAc(const QString& yol, int kilitBeklemesiMs);
 
+namespace detail {
+// `is` on a worker of `havuz` over a connection of its own that `ac(yol, kilitBeklemesiMs)` opens;
+// in place for a database that has no second connection.
+template <typename Is, typename Acici>
+QCoro::Task<std::invoke_result_t<Is&, VeritabaniServisi&>> kendiBaglantisinda(VeritabaniServisi& vt, Is is,
+                                                                              Acici ac, QThreadPool& havuz)
+{
+    using Sonuc = std::invoke_result_t<Is&, VeritabaniServisi&>;
+    if (!vt.ayriBaglantiAcilabilir())
+        co_return is(vt);
+    const QString yol = vt.yol();
+    QCoro::Task<Sonuc> gorev = isciyeYaptir(
+        [yol, bekleme = vt.kilitBeklemesiMs(), is = std::move(is), ac]() mutable {
+            VeritabaniServisi isciVt(ac(yol, bekleme), yol);
+            return is(isciVt);
+        },
+        havuz);
+    co_return co_await std::move(gorev);
+}
+} // namespace detail
+
 // `okuma(VeritabaniServisi&)` on a worker over such a connection; throws what the read throws.
 template <typename Okuma>
 QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(VeritabaniServisi& vt, Okuma okuma)
 {
-    using Sonuc = std::invoke_result_t<Okuma&, VeritabaniServisi&>;
-    if (!vt.ayriBaglantiAcilabilir())
-        co_return okuma(vt);
-    const QString yol = vt.yol();
-    QCoro::Task<Sonuc> gorev =
-        isciyeYaptir([yol, bekleme = vt.kilitBeklemesiMs(), okuma = std::move(okuma)]() mutable {
-            VeritabaniServisi okumaVt(okumaBaglantisiAc(yol, bekleme), yol);
-            return okuma(okumaVt);
-        });
-    co_return co_await std::move(gorev);
+    return detail::kendiBaglantisinda(vt, std::move(okuma), &okumaBaglantisiAc, isciHavuzu());
 }
 
 // `yazma(VeritabaniServisi&)` on the write worker over a read-write connection of its own; throws
@@ -43,17 +55,7 @@ QCoro::Task<std::invoke_result_t<Okuma&, VeritabaniServisi&>> okumaIscide(Verita
 template <typename Yazma>
 QCoro::Task<std::invoke_result_t<Yazma&, VeritabaniServisi&>> yazmaIscide(VeritabaniServisi& vt, Yazma yazma)
 {
-    using Sonuc = std::invoke_result_t<Yazma&, VeritabaniServisi&>;
-    if (!vt.ayriBaglantiAcilabilir())
-        co_return yazma(vt);
-    const QString yol = vt.yol();
-    QCoro::Task<Sonuc> gorev = isciyeYaptir(
-        [yol, bekleme = vt.kilitBeklemesiMs(), yazma = std::move(yazma)]() mutable {
-            VeritabaniServisi yazmaVt(yazmaBaglantisiAc(yol, bekleme), yol);
-            return yazma(yazmaVt);
-        },
-        yazmaHavuzu());
-    co_return co_await std::move(gorev);
+    return detail::kendiBaglantisinda(vt, std::move(yazma), &yazmaBaglantisiAc, yazmaHavuzu());
 }
 
 } // namespace nuvelo

@@ -55,7 +55,9 @@ public:
         saat_.start();
         zamanlayici_.start();
     }
-    qint64 enUzunAraMs() const { return enUzun_; }
+    // The time since the last tick counts too: a call that held the window and returned before
+    // any tick must not read as 0.
+    qint64 enUzunAraMs() const { return std::max(enUzun_, saat_.elapsed()); }
 
 private:
     QTimer zamanlayici_;
