@@ -28,7 +28,10 @@ void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e, const QStr
 {
     gunlukHata(QStringLiteral("genel"), QStringLiteral("İrsaliyeler sayfası"),
                {.hata = veritabaniHataAyrintisi(e)});
-    Q_EMIT bildirim(neOlmadi + QStringLiteral(". ") + veritabaniHataMetni(e), true);
+    const QString neden = veritabaniHataMetni(e);
+    Q_EMIT bildirim(neOlmadi.isEmpty() ? QStringLiteral("Hata: ") + neden
+                                       : neOlmadi + QStringLiteral(": ") + neden,
+                    true);
 }
 
 void TeslimListeleriEkraniDurumu::mesgulAyarla(bool mesgul)
@@ -231,7 +234,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenidenBas(TeslimListesi liste)
                             sonuc != true);
     } catch (const std::exception& e) {
         if (self)
-            hataBildir(e, QStringLiteral("Yazdırılamadı"));
+            hataBildir(e, {});
     }
     if (self)
         mesgulAyarla(false);
@@ -259,7 +262,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         }
     } catch (const std::exception& e) {
         if (self) {
-            hataBildir(e, QStringLiteral("Liste kesilmedi"));
+            hataBildir(e, {});
             mesgulAyarla(false);
         }
         co_return;
@@ -274,9 +277,6 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
     {
         // Held from before the print until the close answered: no installer starts meanwhile.
         const AktifBaski sayac;
-        // What failed decides the words: before the print nothing happened; after it the paper
-        // is out and only the close is missing.
-        bool basildi = false;
         try {
             auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
                 return TeslimListesiDeposu(v).listeGonderileriGetir(id);
@@ -297,7 +297,6 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
                 if (sonuc != true) {
                     Q_EMIT bildirim(listeMesaji::kesimBaskisiBasarisiz, true);
                 } else {
-                    basildi = true;
                     auto kesim =
                         yazmaIscide(vt_, [id = liste.id, aciklama = bilgi->aciklama, masraf = bilgi->masraf,
                                           kesilis, kalemler](VeritabaniServisi& v) {
@@ -314,8 +313,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
             }
         } catch (const std::exception& e) {
             if (self)
-                hataBildir(e, basildi ? QStringLiteral("Belge basıldı ama liste kapatılamadı")
-                                      : QStringLiteral("Liste kesilmedi"));
+                hataBildir(e, {});
         }
     }
     if (!self)

@@ -101,7 +101,7 @@ Q_SIGNALS:
 private:
     void mesgulAyarla(bool mesgul);
     // A database or print error: logged with its details, and as a warning what did not happen
-    // with the reason in Turkish (never the library's own text).
+    // ("Hata" for a print or a cut) with the reason in Turkish, never the library's own text.
     void hataBildir(const std::exception& e, const QString& neOlmadi);
     // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
     bool baskiyaHazir();

@@ -27,7 +27,7 @@ void GonderiDetayDurumu::mesgulAyarla(bool mesgul)
 void GonderiDetayDurumu::hataBildir(const std::exception& e, const QString& neOlmadi)
 {
     gunlukHata(QStringLiteral("genel"), neOlmadi, {.hata = veritabaniHataAyrintisi(e)});
-    Q_EMIT bildirim(neOlmadi + QStringLiteral(". ") + veritabaniHataMetni(e), true);
+    Q_EMIT bildirim(neOlmadi + QStringLiteral(": ") + veritabaniHataMetni(e), true);
 }
 
 QCoro::Task<> GonderiDetayDurumu::listeyiYukle()

@@ -393,7 +393,7 @@ QCoro::Task<> YeniGonderiEkrani::gondereniVeUcretiGuncelle()
         if (self && numara == ipucuSayaci_ && !ipucuHatasiGosterildi_) {
             ipucuHatasiGosterildi_ = true;
             mesajiGoster(
-                YeniGonderiMesaji{u"Gönderenin adresi ve son ücret okunamadı. "_qs + veritabaniHataMetni(e)});
+                YeniGonderiMesaji{u"Gönderenin adresi ve son ücret okunamadı: "_qs + veritabaniHataMetni(e)});
         }
         co_return;
     }

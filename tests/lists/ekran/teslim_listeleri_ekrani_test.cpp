@@ -290,18 +290,18 @@ TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
     const QString kimlik = QString::number(liste.id);
     const QList<Durum> durumlar{
         {"yenile", false, [](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-yenile")); },
-         QStringLiteral("Listeler yenilenemedi. ")},
+         QStringLiteral("Listeler yenilenemedi: ")},
         {"içerik", false, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-ic-") + kimlik); },
-         QStringLiteral("Listenin içeriği okunamadı. ")},
+         QStringLiteral("Listenin içeriği okunamadı: ")},
         {"çıkar", true, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-cikar-%1").arg(gonderi)); },
-         QStringLiteral("Gönderi listeden çıkarılamadı. ")},
+         QStringLiteral("Gönderi listeden çıkarılamadı: ")},
         {"sil", false,
          [&](ListelerEkrani& t) {
              t.tikla(QStringLiteral("liste-sil-") + kimlik);
              BEKLE_DOGRU(t.bul<QPushButton>(QStringLiteral("liste-sil-onay")));
              t.tikla(QStringLiteral("liste-sil-onay"));
          },
-         QStringLiteral("Liste silinemedi. ")},
+         QStringLiteral("Liste silinemedi: ")},
         {"yeni", false,
          [](ListelerEkrani& t) {
              t.tikla(QStringLiteral("liste-yeni"));
@@ -310,9 +310,9 @@ TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
              QTest::keyClicks(alan, QStringLiteral("izmir"));
              QTest::keyClick(alan, Qt::Key_Return);
          },
-         QStringLiteral("Liste açılamadı. ")},
+         QStringLiteral("Liste açılamadı: ")},
         {"kes", false, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-kes-") + kimlik); },
-         QStringLiteral("Liste kesilmedi. ")},
+         QStringLiteral("Hata: ")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);

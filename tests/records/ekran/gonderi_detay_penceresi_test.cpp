@@ -462,21 +462,21 @@ TEST_F(DetayTesti, KilitliDefterdePencereCanliKalirVeNedeniniSoyler)
     };
     const QList<Durum> durumlar{
         {"liste okuma", [](GonderiDetayPenceresi& p) { return p.listeyiYukle(); },
-         QStringLiteral("Gönderinin listesi okunamadı. ")},
+         QStringLiteral("Gönderinin listesi okunamadı: ")},
         {"liste seçici",
          [](GonderiDetayPenceresi& p) -> QCoro::Task<> {
              p.findChild<QPushButton*>(QStringLiteral("detay-liste"))->click();
              co_return;
          },
-         QStringLiteral("Açık listeler okunamadı. ")},
+         QStringLiteral("Açık listeler okunamadı: ")},
         {"liste değiştir", [&](GonderiDetayPenceresi& p) { return p.listeDegistir(liste.id); },
-         QStringLiteral("Liste değiştirilemedi. ")},
+         QStringLiteral("Liste değiştirilemedi: ")},
         {"iptal", [](GonderiDetayPenceresi& p) { return p.iptalEt(QStringLiteral("Mükerrer kayıt")); },
-         QStringLiteral("İptal edilemedi. ")},
+         QStringLiteral("İptal edilemedi: ")},
         {"düzelt", [](GonderiDetayPenceresi& p) { return p.duzelt(9, 99.0); },
-         QStringLiteral("Düzeltilemedi. ")},
+         QStringLiteral("Düzeltilemedi: ")},
         {"masraf", [](GonderiDetayPenceresi& p) { return p.masrafGir(12.0); },
-         QStringLiteral("Masraf kaydedilemedi. ")},
+         QStringLiteral("Masraf kaydedilemedi: ")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);

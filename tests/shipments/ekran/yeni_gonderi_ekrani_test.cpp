@@ -286,7 +286,7 @@ TEST_F(YeniGonderiEkraniTest, KilitliDefterdeFormKalirVeNedeniSoylenir)
         test::KilitliDefter kilit(gecici.yol);
         test::CanlilikOlcer olcer;
         doldur();
-        QTRY_VERIFY(mesajMetni().startsWith(u"Gönderenin adresi ve son ücret okunamadı. "_qs +
+        QTRY_VERIFY(mesajMetni().startsWith(u"Gönderenin adresi ve son ücret okunamadı: "_qs +
                                             test::kilitliDefterMetni));
         QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
         QTRY_VERIFY(mesajMetni().startsWith(u"Kaydedilemedi: "_qs + test::kilitliDefterMetni));
