@@ -79,9 +79,7 @@ QCoro::Task<> AnaEkranDurumu::ayarlariKaydet(Ayarlar yeni)
     QPointer<AnaEkranDurumu> self(this);
     if (ayarlarOkunamadi_)
         throw AyarlarOkunamadiHatasi();
-    auto yazma = yazmaIscide(veritabani_,
-                             [yeni](VeritabaniServisi& v) { nuvelo::ayarlariKaydet(v.veritabani(), yeni); });
-    co_await std::move(yazma);
+    nuvelo::ayarlariKaydet(veritabani_.veritabani(), yeni);
     if (!self)
         co_return;
     ayarlar_ = std::move(yeni);
