@@ -17,4 +17,15 @@ QThreadPool& isciHavuzu()
     return *havuz;
 }
 
+QThreadPool& yazmaHavuzu()
+{
+    static QThreadPool* const havuz = [] {
+        auto* h = new QThreadPool;
+        h->setMaxThreadCount(1);
+        qAddPostRoutine([] { yazmaHavuzu().waitForDone(); });
+        return h;
+    }();
+    return *havuz;
+}
+
 } // namespace nuvelo

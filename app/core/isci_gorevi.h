@@ -29,6 +29,9 @@ namespace nuvelo {
 // global pool and waits for it on the UI thread, so spooler and database calls must never queue in
 // front of it there. scripts/co-await-denetimi refuses QtConcurrent::run on the global pool.
 QThreadPool& isciHavuzu();
+// One thread for the writes of the program's database: two writes started one after the other
+// commit in that order (two settings changes, two saves), which separate workers would not keep.
+QThreadPool& yazmaHavuzu();
 
 // The answer of a work item started with isciyeBaslat: its value, or the exception it threw.
 template <typename Sonuc> struct IsciSonucu
@@ -47,10 +50,11 @@ template <typename Sonuc> struct IsciSonucu
 
 // Starts `is` on a worker at once and answers its future, to be awaited later (or dropped: the
 // work then ends on its own and its answer is thrown away).
-template <typename Is> QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBaslat(Is is)
+template <typename Is>
+QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBaslat(Is is, QThreadPool& havuz = isciHavuzu())
 {
     using Sonuc = IsciSonucu<std::invoke_result_t<Is&>>;
-    return QtConcurrent::run(&isciHavuzu(), [is = std::move(is)]() mutable {
+    return QtConcurrent::run(&havuz, [is = std::move(is)]() mutable {
         try {
             return Sonuc{is(), nullptr};
         } catch (...) {
@@ -59,11 +63,12 @@ template <typename Is> QFuture<IsciSonucu<std::invoke_result_t<Is&>>> isciyeBasl
     });
 }
 
-template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is)
+template <typename Is>
+QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is, QThreadPool& havuz = isciHavuzu())
 {
     using Sonuc = std::invoke_result_t<Is&>;
     if constexpr (std::is_void_v<Sonuc>) {
-        QFuture<std::exception_ptr> gorev = QtConcurrent::run(&isciHavuzu(), [is = std::move(is)]() mutable {
+        QFuture<std::exception_ptr> gorev = QtConcurrent::run(&havuz, [is = std::move(is)]() mutable {
             try {
                 is();
                 return std::exception_ptr();
@@ -75,7 +80,7 @@ template <typename Is> QCoro::Task<std::invoke_result_t<Is&>> isciyeYaptir(Is is
         if (hata)
             std::rethrow_exception(hata);
     } else {
-        QFuture<IsciSonucu<Sonuc>> gorev = isciyeBaslat(std::move(is));
+        QFuture<IsciSonucu<Sonuc>> gorev = isciyeBaslat(std::move(is), havuz);
         IsciSonucu<Sonuc> sonuc = co_await gorev;
         co_return std::move(sonuc).al();
     }

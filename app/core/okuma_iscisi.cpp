@@ -2,11 +2,14 @@
 
 namespace nuvelo {
 
-sqlite::Baglanti okumaBaglantisiAc(const QString& yol)
+sqlite::Baglanti okumaBaglantisiAc(const QString& yol, int kilitBeklemesiMs)
 {
-    sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::SaltOku);
-    baglanti.kilitBeklemesiAyarla(5000);
-    return baglanti;
+    return sqlite::Baglanti(yol, sqlite::Baglanti::Kip::SaltOku, kilitBeklemesiMs);
+}
+
+sqlite::Baglanti yazmaBaglantisiAc(const QString& yol, int kilitBeklemesiMs)
+{
+    return sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz, kilitBeklemesiMs);
 }
 
 } // namespace nuvelo

@@ -72,7 +72,7 @@ std::string hataMetni(sqlite3* db, int kod, const char* baglam)
 }
 } // namespace
 
-Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
+Baglanti::Baglanti(const QString& yol, Kip kip, int kilitBeklemesiMs) : yol_(yol)
 {
     int bayraklar = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
     switch (kip) {
@@ -98,7 +98,7 @@ Baglanti::Baglanti(const QString& yol, Kip kip) : yol_(yol)
     havuz_ = std::make_shared<DeyimHavuzu>();
     sqlite3_extended_result_codes(db_, 1);
     // A locked file waits a little instead of failing at once (another process of ours, a backup copy).
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, kilitBeklemesiMs);
     try {
         calistir("PRAGMA foreign_keys = ON");
         // Up to 16 MB of pages (taken only as they are read): a contact search at a quarter of a

@@ -70,7 +70,8 @@ public:
     enum class Kip { OkuYazOlustur, OkuYaz, SaltOku };
 
     Baglanti() = default;
-    explicit Baglanti(const QString& yol, Kip kip = Kip::OkuYazOlustur);
+    // `kilitBeklemesiMs` holds from the first statement on (opening already reads the schema).
+    explicit Baglanti(const QString& yol, Kip kip = Kip::OkuYazOlustur, int kilitBeklemesiMs = 5000);
     ~Baglanti();
     Baglanti(Baglanti&& diger) noexcept;
     Baglanti& operator=(Baglanti&& diger) noexcept;

@@ -124,8 +124,7 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
     int eskiSurum = 0;
     try {
         // The connection switches foreign keys on before anything else runs on it.
-        sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYazOlustur);
-        baglanti.kilitBeklemesiAyarla(kilitBeklemesiMs);
+        sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYazOlustur, kilitBeklemesiMs);
         // SQLite quietly falls back to read-only for a file it may not write; every save would
         // then fail later, so refuse at start-up where the message can say why.
         if (sqlite3_db_readonly(baglanti.ham(), "main") == 1)
@@ -180,6 +179,7 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
                     .arg(eskiSurum));
         auto servis = std::make_unique<VeritabaniServisi>(std::move(baglanti), yol);
         servis->istatistikTut_ = eskiSurum <= semaSurumu;
+        servis->kilitBeklemesiMs_ = kilitBeklemesiMs;
         return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());

@@ -1,9 +1,10 @@
 // The one open database of the process (`VeritabaniServisi`): opening with schema creation or
 // upgrade, the connection and its path. The stores of the features (shipments, contacts, lists,
 // records) are small classes over it, constructed where they are used. Store calls are synchronous on the
-// calling thread; long work (VACUUM INTO, integrity checks) is for callers to move off the UI
-// thread, on a connection of its own opened on `yol()`: a transaction on `veritabani()` belongs
-// to the thread that began it, and statements from another thread would land inside it.
+// calling thread; screens make theirs through `okumaIscide` / `yazmaIscide` (core/okuma_iscisi.h),
+// on a worker with a connection of its own opened on `yol()`, so that another program's lock is
+// waited out off the window: a transaction on `veritabani()` belongs to the thread that began it,
+// and statements from another thread would land inside it.
 #pragma once
 
 #include "core/sqlite.h"
@@ -49,6 +50,8 @@ public:
     const QString& yol() const { return yol_; }
     // Whether a worker may open a connection of its own on the file (not for an in-memory one).
     bool ayriBaglantiAcilabilir() const;
+    // How long a worker's own connection waits for another program's lock before it gives up.
+    int kilitBeklemesiMs() const { return kilitBeklemesiMs_; }
     // The suggestion searches' long-lived read connection on its worker, made at the first use;
     // UI thread only.
     OneriOkuyucu& oneriOkuyucu();
@@ -63,6 +66,7 @@ private:
     sqlite::Baglanti veritabani_;
     QString yol_;
     bool istatistikTut_ = false;
+    int kilitBeklemesiMs_ = 5000;
     // Last, so its worker has stopped before anything else of the service goes.
     std::unique_ptr<OneriOkuyucu> oneriOkuyucu_;
 };

@@ -2,7 +2,8 @@
 
 #include "core/aktif_baski.h"
 #include "core/gunluk_servisi.h"
-#include "core/hata_kancalari.h"
+#include "core/okuma_iscisi.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "print/baski_servisi.h"
 
@@ -12,31 +13,25 @@
 
 namespace nuvelo {
 
-namespace {
-
-QString hataMetni(const std::exception& e)
-{
-    return QStringLiteral("Hata: ") + QString::fromUtf8(e.what());
-}
-
-} // namespace
-
 TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veritabani, Ayarlar ayarlar,
                                                          YaziTipiKatalogu yaziTipleri,
                                                          BaskiServisi& baskiServisi, QString sube,
                                                          std::function<void()> rozetYenile,
                                                          Pencereler pencereler, QObject* ust)
-    : QObject(ust), depo_(veritabani), ayarlar_(std::move(ayarlar)), yaziTipleri_(std::move(yaziTipleri)),
+    : QObject(ust), vt_(veritabani), ayarlar_(std::move(ayarlar)), yaziTipleri_(std::move(yaziTipleri)),
       baski_(baskiServisi), sube_(std::move(sube)), rozetYenile_(std::move(rozetYenile)),
       pencereler_(std::move(pencereler))
 {
 }
 
-void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e)
+void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e, const QString& neOlmadi)
 {
     gunlukHata(QStringLiteral("genel"), QStringLiteral("İrsaliyeler sayfası"),
-               {.hata = QString::fromUtf8(e.what())});
-    Q_EMIT bildirim(hataMetni(e), true);
+               {.hata = veritabaniHataAyrintisi(e)});
+    const QString neden = veritabaniHataMetni(e);
+    Q_EMIT bildirim(neOlmadi.isEmpty() ? QStringLiteral("Hata: ") + neden
+                                       : neOlmadi + QStringLiteral(": ") + neden,
+                    true);
 }
 
 void TeslimListeleriEkraniDurumu::mesgulAyarla(bool mesgul)
@@ -61,27 +56,39 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
 {
     const int bu = ++yuklemeSayaci_;
     QPointer<TeslimListeleriEkraniDurumu> self(this);
-    QList<TeslimListesi> acik, kesilmis;
-    QMap<qint64, OkunanKayitlar<ListeKalemi>> yeniKalemler;
-    QSet<qint64> acikListeKimlikleri;
+    struct Okunan
+    {
+        QList<TeslimListesi> acik, kesilmis;
+        QMap<qint64, OkunanKayitlar<ListeKalemi>> kalemler;
+        QSet<qint64> acikKimlikler;
+    };
+    Okunan okunan;
     try {
-        acik = depo_.acikListeleriGetir();
-        kesilmis = depo_.kesilmisListeleriGetir(aralik_.bas, aralik_.bit);
-        for (const TeslimListesi& l : acik)
-            acikListeKimlikleri.insert(l.id);
-        for (qint64 id : acikKimlikler_)
-            if (acikListeKimlikleri.contains(id))
-                yeniKalemler.insert(id, depo_.listeGonderileriOku(id));
+        auto okuma = okumaIscide(vt_, [aralik = aralik_, gosterilen = acikKimlikler_](VeritabaniServisi& v) {
+            TeslimListesiDeposu depo(v);
+            Okunan o;
+            o.acik = depo.acikListeleriGetir();
+            o.kesilmis = depo.kesilmisListeleriGetir(aralik.bas, aralik.bit);
+            for (const TeslimListesi& l : o.acik)
+                o.acikKimlikler.insert(l.id);
+            for (qint64 id : gosterilen)
+                if (o.acikKimlikler.contains(id))
+                    o.kalemler.insert(id, depo.listeGonderileriOku(id));
+            return o;
+        });
+        okunan = co_await std::move(okuma);
     } catch (const std::exception& e) {
         // The page keeps what it showed; the clerk sees why nothing changed.
         if (self && bu == yuklemeSayaci_)
-            hataBildir(e);
+            hataBildir(e, QStringLiteral("Listeler yenilenemedi"));
         co_return;
     }
     if (!self || bu != yuklemeSayaci_)
         co_return;
-    acikListeler_ = acik;
-    kesilmisListeler_ = kesilmis;
+    const QSet<qint64>& acikListeKimlikleri = okunan.acikKimlikler;
+    const QMap<qint64, OkunanKayitlar<ListeKalemi>>& yeniKalemler = okunan.kalemler;
+    acikListeler_ = okunan.acik;
+    kesilmisListeler_ = okunan.kesilmis;
     for (auto it = kalemOnbellegi_.begin(); it != kalemOnbellegi_.end();)
         it = acikListeKimlikleri.contains(it.key()) ? std::next(it) : kalemOnbellegi_.erase(it);
     for (auto it = yeniKalemler.cbegin(); it != yeniKalemler.cend(); ++it) {
@@ -117,14 +124,22 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
         co_return;
     }
     if (!liste.kesilis) {
+        QPointer<TeslimListeleriEkraniDurumu> self(this);
+        OkunanKayitlar<ListeKalemi> kalemler;
         try {
-            OkunanKayitlar<ListeKalemi> okunan = depo_.listeGonderileriOku(liste.id);
-            okunamayanlariGunlugeYaz(QStringLiteral("İrsaliyeler sayfası"), okunan.okunamayanlar);
-            kalemOnbellegi_.insert(liste.id, std::move(okunan));
+            auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
+                return TeslimListesiDeposu(v).listeGonderileriOku(id);
+            });
+            kalemler = co_await std::move(okuma);
         } catch (const std::exception& e) {
-            hataBildir(e);
+            if (self)
+                hataBildir(e, QStringLiteral("Listenin içeriği okunamadı"));
             co_return;
         }
+        if (!self)
+            co_return;
+        okunamayanlariGunlugeYaz(QStringLiteral("İrsaliyeler sayfası"), kalemler.okunamayanlar);
+        kalemOnbellegi_.insert(liste.id, std::move(kalemler));
     }
     acikKimlikler_.insert(liste.id);
     Q_EMIT degisti();
@@ -140,12 +155,17 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yeniListe()
     if (!self || !ad)
         co_return;
     try {
-        depo_.listeOlustur(*ad);
+        auto yazma =
+            yazmaIscide(vt_, [ad = *ad](VeritabaniServisi& v) { TeslimListesiDeposu(v).listeOlustur(ad); });
+        co_await std::move(yazma);
     } catch (const std::exception& e) {
-        // Nothing was written; the page stays as it was and the error goes to the log.
-        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
+        // Nothing was written; the page stays as it was and says why.
+        if (self)
+            hataBildir(e, QStringLiteral("Liste açılamadı"));
         co_return;
     }
+    if (!self)
+        co_return;
     co_await yenile();
 }
 
@@ -159,23 +179,40 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeSil(TeslimListesi liste)
     if (!self || !evet)
         co_return;
     try {
-        if (!depo_.listeSil(liste.id))
+        auto yazma = yazmaIscide(
+            vt_, [id = liste.id](VeritabaniServisi& v) { return TeslimListesiDeposu(v).listeSil(id); });
+        const bool silindi = co_await std::move(yazma);
+        if (self && !silindi)
             Q_EMIT bildirim(listeMesaji::silinemedi, true);
     } catch (const std::exception& e) {
-        hataBildir(e);
+        // Nothing changed: a reload would only replace the reason with its own failure.
+        if (self)
+            hataBildir(e, listeMesaji::silinemedi);
+        co_return;
     }
+    if (!self)
+        co_return;
     acikKimlikler_.remove(liste.id);
     co_await yenile();
 }
 
 QCoro::Task<> TeslimListeleriEkraniDurumu::listedenCikar(qint64 gonderiId)
 {
+    QPointer<TeslimListeleriEkraniDurumu> self(this);
     try {
-        if (!depo_.gonderiListesiDegistir(gonderiId, std::nullopt))
+        auto yazma = yazmaIscide(vt_, [gonderiId](VeritabaniServisi& v) {
+            return TeslimListesiDeposu(v).gonderiListesiDegistir(gonderiId, std::nullopt);
+        });
+        const bool cikti = co_await std::move(yazma);
+        if (self && !cikti)
             Q_EMIT bildirim(listeMesaji::cikarilamadi, true);
     } catch (const std::exception& e) {
-        hataBildir(e);
+        if (self)
+            hataBildir(e, listeMesaji::cikarilamadi);
+        co_return;
     }
+    if (!self)
+        co_return;
     co_await yenile();
 }
 
@@ -205,7 +242,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenidenBas(TeslimListesi liste)
                             sonuc != true);
     } catch (const std::exception& e) {
         if (self)
-            hataBildir(e);
+            hataBildir(e, {});
     }
     if (self)
         mesgulAyarla(false);
@@ -220,7 +257,12 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
     mesgulAyarla(true);
     std::optional<ListeKesmeBilgisi> bilgi;
     try {
-        const QList<ListeKalemi> gosterilen = depo_.listeGonderileriGetir(liste.id);
+        auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
+            return TeslimListesiDeposu(v).listeGonderileriGetir(id);
+        });
+        const QList<ListeKalemi> gosterilen = co_await std::move(okuma);
+        if (!self)
+            co_return;
         if (pencereler_.kesme) {
             auto pencere = pencereler_.kesme(liste, gosterilen, ayarlar_.masrafModu == MasrafModu::liste,
                                              ayarlar_.masrafModu != MasrafModu::kapali);
@@ -228,7 +270,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         }
     } catch (const std::exception& e) {
         if (self) {
-            hataBildir(e);
+            hataBildir(e, {});
             mesgulAyarla(false);
         }
         co_return;
@@ -244,7 +286,12 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         // Held from before the print until the close answered: no installer starts meanwhile.
         const AktifBaski sayac;
         try {
-            const QList<ListeKalemi> kalemler = depo_.listeGonderileriGetir(liste.id);
+            auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
+                return TeslimListesiDeposu(v).listeGonderileriGetir(id);
+            });
+            const QList<ListeKalemi> kalemler = co_await std::move(okuma);
+            if (!self)
+                co_return;
             if (kalemler.isEmpty()) {
                 Q_EMIT bildirim(listeMesaji::gonderiKalmadi, true);
             } else {
@@ -258,8 +305,14 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
                 if (sonuc != true) {
                     Q_EMIT bildirim(listeMesaji::kesimBaskisiBasarisiz, true);
                 } else {
-                    const std::optional<TeslimListesi> kapanan =
-                        depo_.listeKes(liste.id, bilgi->aciklama, bilgi->masraf, kesilis, kalemler);
+                    auto kesim =
+                        yazmaIscide(vt_, [id = liste.id, aciklama = bilgi->aciklama, masraf = bilgi->masraf,
+                                          kesilis, kalemler](VeritabaniServisi& v) {
+                            return TeslimListesiDeposu(v).listeKes(id, aciklama, masraf, kesilis, kalemler);
+                        });
+                    const std::optional<TeslimListesi> kapanan = co_await std::move(kesim);
+                    if (!self)
+                        co_return;
                     Q_EMIT bildirim(kapanan ? liste.ad + QStringLiteral(" listesi kesildi ve yazdırıldı")
                                             : listeMesaji::kapatilamadi,
                                     false);
@@ -268,7 +321,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
             }
         } catch (const std::exception& e) {
             if (self)
-                hataBildir(e);
+                hataBildir(e, {});
         }
     }
     if (!self)

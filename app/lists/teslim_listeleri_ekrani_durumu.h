@@ -102,12 +102,14 @@ Q_SIGNALS:
 
 private:
     void mesgulAyarla(bool mesgul);
-    // A database or print error: logged, and "Hata: " + its text as a warning.
-    void hataBildir(const std::exception& e);
+    // A database or print error: logged with its details, and as a warning what did not happen
+    // ("Hata" for a print or a cut) with the reason in Turkish, never the library's own text.
+    void hataBildir(const std::exception& e, const QString& neOlmadi);
     // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
     bool baskiyaHazir();
 
-    TeslimListesiDeposu depo_;
+    // Every store call runs on a worker (core/okuma_iscisi.h): a locked book never holds the window.
+    VeritabaniServisi& vt_;
     Ayarlar ayarlar_;
     YaziTipiKatalogu yaziTipleri_;
     BaskiServisi& baski_;

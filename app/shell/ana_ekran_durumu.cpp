@@ -3,6 +3,7 @@
 #include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
 #include "core/hata_kancalari.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
 
@@ -108,10 +109,16 @@ QCoro::Task<> AnaEkranDurumu::acikListeSayisiniYenile()
     }
     int sayi = 0;
     try {
-        const QDateTime simdi = QDateTime::currentDateTime();
-        for (const TeslimListesi& liste : TeslimListesiDeposu(veritabani_).acikListeleriGetir())
-            if (liste.oncedenAcikMi(simdi))
-                ++sayi;
+        // On a worker: every menu click recounts, and a locked book must not hold the click.
+        auto okuma = okumaIscide(veritabani_, [](VeritabaniServisi& v) {
+            const QDateTime simdi = QDateTime::currentDateTime();
+            int n = 0;
+            for (const TeslimListesi& liste : TeslimListesiDeposu(v).acikListeleriGetir())
+                if (liste.oncedenAcikMi(simdi))
+                    ++n;
+            return n;
+        });
+        sayi = co_await std::move(okuma);
     } catch (const std::exception& e) {
         qDebug().noquote() << "[nuvelo] açık liste sayısı alınamadı:" << e.what();
         co_return;

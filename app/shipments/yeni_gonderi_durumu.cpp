@@ -5,12 +5,14 @@
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
 #include "core/kisi.h"
+#include "core/okuma_iscisi.h"
 #include "core/telefon_tutar.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
+#include "shipments/taraf_oneri.h"
 
 #include <QPointer>
 
@@ -38,21 +40,24 @@ QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& t
 QCoro::Task<Gonderi> gonderiyiIscideKaydet(VeritabaniServisi& vt, Gonderi gonderi, QString gonderenAdi,
                                            QString gonderenTelefonu, std::optional<qint64> listeId)
 {
-    const QString yol = vt.yol();
-    // An in-memory database has no second connection to open: it saves where it is.
-    if (yol.isEmpty() || yol == u":memory:"_qs) {
-        gonderi.gonderen.adres = kisiAdresiBul(vt, gonderenAdi, gonderenTelefonu);
-        co_return GonderiDeposu(vt).gonderiKaydet(gonderi, listeId);
-    }
-    // A connection of its own on the worker: another program's lock is waited out there, not on
-    // the window, and a transaction of the window's connection is never joined.
-    auto kayit =
-        isciyeYaptir([yol, gonderi = std::move(gonderi), gonderenAdi, gonderenTelefonu, listeId]() mutable {
-            VeritabaniServisi isci(sqlite::Baglanti(yol, sqlite::Baglanti::Kip::OkuYaz), yol);
-            gonderi.gonderen.adres = kisiAdresiBul(isci, gonderenAdi, gonderenTelefonu);
-            return GonderiDeposu(isci).gonderiKaydet(gonderi, listeId);
-        });
+    // A transaction of the window's connection is never joined (core/okuma_iscisi.h).
+    auto kayit = yazmaIscide(vt, [gonderi = std::move(gonderi), gonderenAdi, gonderenTelefonu,
+                                  listeId](VeritabaniServisi& isci) mutable {
+        gonderi.gonderen.adres = kisiAdresiBul(isci, gonderenAdi, gonderenTelefonu);
+        return GonderiDeposu(isci).gonderiKaydet(gonderi, listeId);
+    });
     co_return co_await std::move(kayit);
+}
+
+QCoro::Task<GonderenIpucu> gonderenIpucuOku(VeritabaniServisi& vt, QString ad, QString telefon, QString varis)
+{
+    auto okuma = okumaIscide(vt, [ad, telefon, varis](VeritabaniServisi& v) {
+        GonderenIpucu ipucu{kisiAdresiBul(v, ad, telefon), std::nullopt};
+        if (!varis.isEmpty())
+            ipucu.sonUcret = sonUcretBul(v, varis);
+        return ipucu;
+    });
+    co_return co_await std::move(okuma);
 }
 
 YeniGonderiYazicilari baskiServisiYazicilari(BaskiServisi& servis, const Ayarlar& ayarlar,

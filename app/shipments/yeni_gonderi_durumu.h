@@ -28,6 +28,19 @@ QString kisiAdresiBul(VeritabaniServisi& vt, const QString& ad, const QString& t
 QCoro::Task<Gonderi> gonderiyiIscideKaydet(VeritabaniServisi& vt, Gonderi gonderi, QString gonderenAdi,
                                            QString gonderenTelefonu, std::optional<qint64> listeId);
 
+// What the counter page reads while the clerk types: the sender's saved address and the last
+// price paid to the destination.
+struct GonderenIpucu
+{
+    QString adres;
+    std::optional<double> sonUcret;
+};
+
+// Both on a worker (core/okuma_iscisi.h); throws what the read throws. An empty destination reads
+// no price.
+QCoro::Task<GonderenIpucu> gonderenIpucuOku(VeritabaniServisi& vt, QString ad, QString telefon,
+                                            QString varis);
+
 // The two print roads of a saved shipment: none (no printer chosen), true (sent) or false
 // (failed); they may also throw.
 struct YeniGonderiYazicilari

@@ -22,9 +22,11 @@ struct GeciciVeritabani
     QString yol = dizin.filePath(QStringLiteral("nuvelo.db"));
     std::unique_ptr<VeritabaniServisi> servis;
 
-    VeritabaniServisi& ac()
+    // `kilitBeklemesiMs`: how long a lock of another program is waited for (short in the tests
+    // that lock the book on purpose).
+    VeritabaniServisi& ac(int kilitBeklemesiMs = 5000)
     {
-        servis = veritabaniniAc(yol);
+        servis = veritabaniniAc(yol, kilitBeklemesiMs);
         return *servis;
     }
 };

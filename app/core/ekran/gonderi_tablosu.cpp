@@ -4,6 +4,7 @@
 #include "core/ekran/tema.h"
 
 #include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -529,7 +530,9 @@ bool GonderiTablosu::viewportEvent(QEvent* olay)
             satir = -1;
         if (satir != fareSatiri_) {
             fareSatiri_ = satir;
-            viewport()->setCursor(satir >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            // The hand promises that a tap opens the row: only where a page listens for it.
+            const bool acilir = isSignalConnected(QMetaMethod::fromSignal(&GonderiTablosu::satirSecildi));
+            viewport()->setCursor(satir >= 0 && acilir ? Qt::PointingHandCursor : Qt::ArrowCursor);
             viewport()->update();
         }
     }

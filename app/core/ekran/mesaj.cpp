@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,13 @@ namespace {
 const QString cubukAdi = QStringLiteral("mesajCubugu");
 const QColor uyariRengi{0xE6, 0x51, 0x00};
 const char* const ustundeDurulan = "mesajUstundeDurulan";
+const char* const ayrilanYer = "mesajIcinAyrilanYer";
+const char* const oncekiYukseklik = "mesajOncesiYukseklik";
+
+QWidget* ozellikteki(const QWidget* pencere, const char* ad)
+{
+    return qobject_cast<QWidget*>(pencere->property(ad).value<QObject*>());
+}
 
 // Floats over the bottom of its window and follows the window's size.
 class MesajCubugu : public QWidget
@@ -37,8 +45,30 @@ public:
         yazi_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         duzen->addWidget(yazi_);
         pencere->installEventFilter(this);
+        // The row it stands above may move (the window grows for the bar): it follows.
+        if (QWidget* oge = ozellikteki(pencere, ustundeDurulan)) {
+            ustundeki_ = oge;
+            oge->installEventFilter(this);
+        }
         yerlestir();
+        yerAc();
         QTimer::singleShot(sureMs, this, [this] { deleteLater(); });
+    }
+
+    ~MesajCubugu() override
+    {
+        // The room goes with the last bar: a newer one (shown while this goes) keeps it.
+        if (!yer_ || !parentWidget())
+            return;
+        for (QWidget* diger : parentWidget()->findChildren<QWidget*>(cubukAdi, Qt::FindDirectChildrenOnly))
+            if (diger != this && !diger->property("kapaniyor").toBool())
+                return;
+        yer_->hide();
+        QWidget* pencere = parentWidget();
+        if (QLayout* duzen = pencere->layout())
+            duzen->activate();
+        if (const int onceki = yer_->property(oncekiYukseklik).toInt(); onceki > 0)
+            pencere->resize(pencere->width(), qMax(onceki, pencere->minimumSizeHint().height()));
     }
 
     void yerlestir()
@@ -49,8 +79,7 @@ public:
         // A wrapped text needs the height for this width, which adjustSize does not ask for.
         setFixedHeight(layout()->totalHeightForWidth(width()));
         int alt = pencere->height() - 16;
-        if (auto* oge = qobject_cast<QWidget*>(pencere->property(ustundeDurulan).value<QObject*>());
-            oge && oge->isVisible())
+        if (QWidget* oge = ozellikteki(pencere, ustundeDurulan); oge && oge->isVisible())
             alt = qMin(alt, oge->mapTo(pencere, QPoint(0, 0)).y() - 8);
         move((pencere->width() - width()) / 2, qMax(0, alt - height()));
         raise();
@@ -59,13 +88,34 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
-        if (nesne == parentWidget() && olay->type() == QEvent::Resize)
+        if ((nesne == parentWidget() && olay->type() == QEvent::Resize) ||
+            (nesne == ustundeki_ && olay->type() == QEvent::Move))
             yerlestir();
         return false;
     }
 
 private:
+    // A window with room set aside (a small dialog whose controls fill it) grows by the bar's
+    // height, so that the bar covers none of them.
+    void yerAc()
+    {
+        QWidget* pencere = parentWidget();
+        yer_ = ozellikteki(pencere, ayrilanYer);
+        if (!yer_)
+            return;
+        // The height to go back to, from the first of bars that follow one another.
+        if (yer_->isHidden())
+            yer_->setProperty(oncekiYukseklik, pencere->height());
+        yer_->setFixedHeight(height());
+        yer_->show();
+        if (QLayout* duzen = pencere->layout())
+            duzen->activate();
+        yerlestir();
+    }
+
     QLabel* yazi_;
+    QPointer<QWidget> ustundeki_;
+    QPointer<QWidget> yer_;
 };
 
 } // namespace
@@ -73,6 +123,12 @@ private:
 void mesajUstundeDursun(QWidget* oge)
 {
     oge->window()->setProperty(ustundeDurulan, QVariant::fromValue<QObject*>(oge));
+}
+
+void mesajIcinYerAyir(QWidget* yer)
+{
+    yer->hide();
+    yer->window()->setProperty(ayrilanYer, QVariant::fromValue<QObject*>(yer));
 }
 
 QWidget* gosterilenMesaj(QWidget* ekran)

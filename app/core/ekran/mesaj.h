@@ -17,6 +17,11 @@ QWidget* mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSur
 // Bars over the window of `oge` stand above `oge` (a dialog's button row, say) rather than over it.
 void mesajUstundeDursun(QWidget* oge);
 
+// For a window whose controls leave no free strip (a small dialog): an empty `yer` in its layout,
+// placed right above the `mesajUstundeDursun` row, is hidden until a bar is shown, then takes the
+// bar's height (the window grows) and holds the bar, so that it covers no control.
+void mesajIcinYerAyir(QWidget* yer);
+
 // Takes down the bar shown over the window of `ekran`, if any (a screen's own message replaces it).
 void mesajiKapat(QWidget* ekran);
 

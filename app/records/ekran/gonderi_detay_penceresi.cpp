@@ -1,15 +1,12 @@
 #include "records/ekran/gonderi_detay_penceresi.h"
-#include "core/bekleyensiz_gorev.h"
-#include "lists/teslim_listesi_deposu.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
-#include "core/gunluk_servisi.h"
 #include "core/telefon_tutar.h"
-#include "core/veritabani_servisi.h"
 #include "records/gonderi_degisiklikleri.h"
 
 #include <QBoxLayout>
@@ -299,8 +296,8 @@ ListeSecimPenceresi::ListeSecimPenceresi(const QList<TeslimListesi>& acikListele
 
 GonderiDetayPenceresi::GonderiDetayPenceresi(VeritabaniServisi& veritabani, Gonderi gonderi, Ayarlar ayarlar,
                                              YeniGonderiYazicilari yazicilar, QString sube, QWidget* ust)
-    : QDialog(ust), veritabani_(veritabani), gonderi_(std::move(gonderi)), ayarlar_(std::move(ayarlar)),
-      yazicilar_(std::move(yazicilar)), sube_(std::move(sube))
+    : QDialog(ust), durum_(new GonderiDetayDurumu(veritabani, gonderi, this)), gonderi_(std::move(gonderi)),
+      ayarlar_(std::move(ayarlar)), yazicilar_(std::move(yazicilar)), sube_(std::move(sube))
 {
     setObjectName(QStringLiteral("gonderiDetayPenceresi"));
     setWindowTitle(QStringLiteral("Fiş No ") + fisNo(gonderi_));
@@ -312,6 +309,12 @@ GonderiDetayPenceresi::GonderiDetayPenceresi(VeritabaniServisi& veritabani, Gond
                        " QPushButton[dugmeTuru=\"cizgili\"]:disabled { background: white; color: %2; }")
             .arg(tema::css(tema::denetimCizgisi), tema::css(tema::ipucu)));
     kur();
+    connect(durum_, &GonderiDetayDurumu::degisti, this, [this] {
+        dugmeleriGuncelle();
+        listeyiGoster();
+    });
+    connect(durum_, &GonderiDetayDurumu::bildirim, this, &GonderiDetayPenceresi::bildir);
+    bekleyensizBaslat(listeyiYukle());
 }
 
 std::optional<Gonderi> GonderiDetayPenceresi::ac(QWidget* ust, VeritabaniServisi& veritabani, Gonderi gonderi,
@@ -375,7 +378,7 @@ void GonderiDetayPenceresi::kur()
         connect(duzeltDugmesi, &QPushButton::clicked, this, [this] {
             FisDuzeltmePenceresi d(gonderi_, this);
             if (d.exec() == QDialog::Accepted)
-                duzelt(d.adet(), d.ucret());
+                bekleyensizBaslat(duzelt(d.adet(), d.ucret()));
         });
     }
     satir(QStringLiteral("Ücret"), paraMetni(g.ucret), duzeltDugmesi);
@@ -388,7 +391,7 @@ void GonderiDetayPenceresi::kur()
             connect(masrafDugmesi, &QPushButton::clicked, this, [this] {
                 MasrafPenceresi d(gonderi_, this);
                 if (d.exec() == QDialog::Accepted)
-                    masrafGir(d.masraf());
+                    bekleyensizBaslat(masrafGir(d.masraf()));
             });
         }
         satir(QStringLiteral("Masraf"), paraMetni(g.masraf), masrafDugmesi);
@@ -398,20 +401,7 @@ void GonderiDetayPenceresi::kur()
     if (ayarlar_.teslimListesi) {
         listeDugmesi_ = metinDugmesi(QString(), icerik);
         listeDugmesi_->setObjectName(QStringLiteral("detay-liste"));
-        connect(listeDugmesi_, &QPushButton::clicked, this, [this] {
-            if (listeSeciliyor_ || mesgul())
-                return;
-            listeSeciliyor_ = true;
-            try {
-                ListeSecimPenceresi p(TeslimListesiDeposu(veritabani_).acikListeleriGetir(),
-                                      liste_ ? std::optional<qint64>(liste_->id) : std::nullopt, this);
-                if (p.exec() == QDialog::Accepted && p.secim())
-                    listeDegistir(*p.secim());
-            } catch (const std::exception& e) {
-                bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
-            }
-            listeSeciliyor_ = false;
-        });
+        connect(listeDugmesi_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(listeSec()); });
         satir(QStringLiteral("İrsaliye"), QStringLiteral("…"), listeDugmesi_);
         listeEtiketi_ = icerik->findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
     }
@@ -437,6 +427,11 @@ void GonderiDetayPenceresi::kur()
         satirlar->addWidget(kutu);
     }
     sutun->addWidget(icerik);
+    // The rows fill the dialog: a notice gets a strip of its own over the buttons, not the rows.
+    auto* mesajYeri = new QWidget(this);
+    mesajYeri->setObjectName(QStringLiteral("detay-mesaj-yeri"));
+    sutun->addWidget(mesajYeri);
+    mesajIcinYerAyir(mesajYeri);
 
     auto* dugmeSatiri = new QWidget(this);
     dugmeSatiri->setObjectName(QStringLiteral("detay-dugmeleri"));
@@ -449,7 +444,7 @@ void GonderiDetayPenceresi::kur()
         connect(iptal, &QPushButton::clicked, this, [this] {
             FisIptalPenceresi d(fisNo(gonderi_), this);
             if (d.exec() == QDialog::Accepted && d.neden())
-                iptalEt(*d.neden());
+                bekleyensizBaslat(iptalEt(*d.neden()));
         });
         eylemler_ << iptal;
         dugmeler->addWidget(iptal);
@@ -471,43 +466,54 @@ void GonderiDetayPenceresi::kur()
     sutun->addWidget(dugmeSatiri);
     mesajUstundeDursun(dugmeSatiri);
     dugmeleriGuncelle();
-    listeyiYukle();
 }
 
-void GonderiDetayPenceresi::listeyiYukle()
+QCoro::Task<> GonderiDetayPenceresi::listeyiYukle()
 {
-    if (!listeEtiketi_ || !gonderi_.id)
+    if (listeEtiketi_)
+        listeEtiketi_->setText(QStringLiteral("…"));
+    auto okuma = durum_->listeyiYukle();
+    co_await std::move(okuma);
+}
+
+void GonderiDetayPenceresi::listeyiGoster()
+{
+    // Until a read succeeded the row stays "…".
+    if (!listeEtiketi_ || !durum_->listeOkundu())
         return;
-    listeEtiketi_->setText(QStringLiteral("…"));
-    try {
-        const std::optional<qint64> id =
-            GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiListesiId(*gonderi_.id);
-        liste_ = id ? TeslimListesiDeposu(veritabani_).listeGetir(*id) : std::nullopt;
-    } catch (const std::exception& e) {
-        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Gönderinin listesi okunamadı"),
-                    {.hata = QString::fromUtf8(e.what())});
-        return; // the row stays "…"
-    }
-    listeEtiketi_->setText(liste_ ? liste_->ad + QStringLiteral(" · ") + irsaliyeNumarasi(liste_->id) +
-                                        (liste_->kesilis ? QStringLiteral(" (kesildi)") : QString())
-                                  : QStringLiteral("—"));
+    const std::optional<TeslimListesi>& liste = durum_->liste();
+    listeEtiketi_->setText(liste ? liste->ad + QStringLiteral(" · ") + irsaliyeNumarasi(liste->id) +
+                                       (liste->kesilis ? QStringLiteral(" (kesildi)") : QString())
+                                 : QStringLiteral("—"));
     // No button for a cancelled shipment or one in a cut list.
-    const bool dugme = !gonderi_.iptal && !(liste_ && liste_->kesilis);
+    const bool dugme = !gonderi_.iptal && !(liste && liste->kesilis);
     listeDugmesi_->setVisible(dugme);
-    listeDugmesi_->setText(liste_ ? QStringLiteral("Listeyi değiştir") : QStringLiteral("Listeye ekle"));
+    listeDugmesi_->setText(liste ? QStringLiteral("Listeyi değiştir") : QStringLiteral("Listeye ekle"));
 }
 
-void GonderiDetayPenceresi::listeDegistir(std::optional<qint64> hedefListeId)
+QCoro::Task<> GonderiDetayPenceresi::listeSec()
 {
-    if (gonderi_.iptal || !gonderi_.id)
-        return;
-    try {
-        if (!TeslimListesiDeposu(veritabani_).gonderiListesiDegistir(*gonderi_.id, hedefListeId))
-            bildir(QStringLiteral("Liste değiştirilemedi (liste kesilmiş ya da silinmiş olabilir)"), true);
-    } catch (const std::exception& e) {
-        bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
-    }
-    listeyiYukle();
+    if (listeSeciliyor_ || mesgul())
+        co_return;
+    QPointer<GonderiDetayPenceresi> self(this);
+    listeSeciliyor_ = true;
+    auto okuma = durum_->acikListeler();
+    const std::optional<QList<TeslimListesi>> acik = co_await std::move(okuma);
+    if (!self)
+        co_return;
+    listeSeciliyor_ = false;
+    if (!acik)
+        co_return;
+    const std::optional<TeslimListesi>& liste = durum_->liste();
+    ListeSecimPenceresi p(*acik, liste ? std::optional<qint64>(liste->id) : std::nullopt, this);
+    if (p.exec() == QDialog::Accepted && p.secim() && self)
+        co_await listeDegistir(*p.secim());
+}
+
+QCoro::Task<> GonderiDetayPenceresi::listeDegistir(std::optional<qint64> hedefListeId)
+{
+    auto yazma = durum_->listeDegistir(hedefListeId);
+    co_await std::move(yazma);
 }
 
 void GonderiDetayPenceresi::dugmeleriGuncelle()
@@ -523,8 +529,10 @@ void GonderiDetayPenceresi::bildir(const QString& metin, bool turuncu)
     mesajGoster(this, metin, bildirimSuresiMs, turuncu);
 }
 
-void GonderiDetayPenceresi::kapatVeDon(const Gonderi& yeni)
+void GonderiDetayPenceresi::kapatVeDon(const std::optional<Gonderi>& yeni)
 {
+    if (!yeni)
+        return;
     sonuc_ = yeni;
     accept();
 }
@@ -572,64 +580,31 @@ QCoro::Task<> GonderiDetayPenceresi::yenidenBas(bool etiket, bool fis)
     dugmeleriGuncelle();
 }
 
-void GonderiDetayPenceresi::iptalEt(const QString& neden)
+QCoro::Task<> GonderiDetayPenceresi::iptalEt(QString neden)
 {
-    if (gonderi_.iptal || !gonderi_.id || mesgul())
-        return;
-    iptalEdiliyor_ = true;
-    dugmeleriGuncelle();
-    const QDateTime zaman = QDateTime::currentDateTime();
-    try {
-        if (GonderiDegisiklikDeposu(veritabani_.veritabani()).gonderiIptalEt(*gonderi_.id, neden, zaman)) {
-            Gonderi g = gonderi_;
-            g.iptal = true;
-            g.iptalTarih = zaman;
-            g.iptalNeden = neden.trimmed();
-            kapatVeDon(g);
-            return;
-        }
-        bildir(QStringLiteral("Fiş bulunamadı ya da zaten iptal edilmiş"));
-    } catch (const std::exception& e) {
-        bildir(QStringLiteral("İptal edilemedi: ") + QString::fromUtf8(e.what()));
-    }
-    iptalEdiliyor_ = false;
-    dugmeleriGuncelle();
+    QPointer<GonderiDetayPenceresi> self(this);
+    auto yazma = durum_->iptalEt(std::move(neden));
+    const std::optional<Gonderi> g = co_await std::move(yazma);
+    if (self)
+        kapatVeDon(g);
 }
 
-void GonderiDetayPenceresi::degistir(
-    bool& bayrak, const std::function<std::optional<Gonderi>(GonderiDegisiklikDeposu&)>& islem,
-    const QString& hataOneki)
+QCoro::Task<> GonderiDetayPenceresi::duzelt(int adet, std::optional<double> ucret)
 {
-    if (gonderi_.iptal || !gonderi_.id || mesgul())
-        return;
-    bayrak = true;
-    dugmeleriGuncelle();
-    try {
-        GonderiDegisiklikDeposu depo(veritabani_.veritabani());
-        if (const std::optional<Gonderi> g = islem(depo)) {
-            kapatVeDon(*g);
-            return;
-        }
-        bildir(QStringLiteral("Değişiklik yok ya da fiş iptal edilmiş"));
-    } catch (const std::exception& e) {
-        bildir(hataOneki + QString::fromUtf8(e.what()));
-    }
-    bayrak = false;
-    dugmeleriGuncelle();
+    QPointer<GonderiDetayPenceresi> self(this);
+    auto yazma = durum_->duzelt(adet, ucret);
+    const std::optional<Gonderi> g = co_await std::move(yazma);
+    if (self)
+        kapatVeDon(g);
 }
 
-void GonderiDetayPenceresi::duzelt(int adet, std::optional<double> ucret)
+QCoro::Task<> GonderiDetayPenceresi::masrafGir(std::optional<double> masraf)
 {
-    degistir(
-        duzeltiliyor_, [&](GonderiDegisiklikDeposu& d) { return d.gonderiDuzelt(*gonderi_.id, adet, ucret); },
-        QStringLiteral("Düzeltilemedi: "));
-}
-
-void GonderiDetayPenceresi::masrafGir(std::optional<double> masraf)
-{
-    degistir(
-        masrafKaydediliyor_, [&](GonderiDegisiklikDeposu& d) { return d.masrafKaydet(*gonderi_.id, masraf); },
-        QStringLiteral("Masraf kaydedilemedi: "));
+    QPointer<GonderiDetayPenceresi> self(this);
+    auto yazma = durum_->masrafGir(masraf);
+    const std::optional<Gonderi> g = co_await std::move(yazma);
+    if (self)
+        kapatVeDon(g);
 }
 
 } // namespace nuvelo

@@ -7,6 +7,7 @@
 #include "core/ayarlar.h"
 #include "core/gonderi.h"
 #include "core/teslim_listesi.h"
+#include "records/gonderi_detay_durumu.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
 #include <QCoro/QCoroTask>
@@ -22,7 +23,6 @@ class QPushButton;
 
 namespace nuvelo {
 
-class GonderiDegisiklikDeposu;
 class VeritabaniServisi;
 
 // The reason of a cancellation: one of three fixed texts, or "Diğer: " + the clerk's own words.
@@ -111,43 +111,40 @@ public:
                                      Ayarlar ayarlar, YeniGonderiYazicilari yazicilar, QString sube);
 
     const std::optional<Gonderi>& sonuc() const { return sonuc_; }
-    bool mesgul() const { return basiliyor_ || iptalEdiliyor_ || duzeltiliyor_ || masrafKaydediliyor_; }
+    bool mesgul() const { return basiliyor_ || durum_->mesgul(); }
+    GonderiDetayDurumu& durum() const { return *durum_; }
 
-    // The actions of the buttons (tests call them with the answer of the inner dialog).
+    // The actions of the buttons (tests call them with the answer of the inner dialog). The store
+    // work runs on a worker: the dialog stays live while a locked book is waited for.
     QCoro::Task<> yenidenBas(bool etiket, bool fis);
-    void iptalEt(const QString& neden);
-    void duzelt(int adet, std::optional<double> ucret);
-    void masrafGir(std::optional<double> masraf);
+    QCoro::Task<> iptalEt(QString neden);
+    QCoro::Task<> duzelt(int adet, std::optional<double> ucret);
+    QCoro::Task<> masrafGir(std::optional<double> masraf);
     // Moves the shipment into the chosen list (none takes it out); the dialog stays open and shows
     // the list again. A refusal is the orange notice.
-    void listeDegistir(std::optional<qint64> hedefListeId);
-    void listeyiYukle();
-    const std::optional<TeslimListesi>& liste() const { return liste_; }
+    QCoro::Task<> listeDegistir(std::optional<qint64> hedefListeId);
+    QCoro::Task<> listeyiYukle();
+    const std::optional<TeslimListesi>& liste() const { return durum_->liste(); }
 
 private:
     void kur();
     void dugmeleriGuncelle();
-    void kapatVeDon(const Gonderi& yeni);
+    // Closes with the changed shipment; none (a refusal, already told) leaves the dialog open.
+    void kapatVeDon(const std::optional<Gonderi>& yeni);
     void bildir(const QString& metin, bool turuncu = false);
-    // A correction or an expense change: busy while the store works, then closed with the changed
-    // shipment or a notice.
-    void degistir(bool& bayrak, const std::function<std::optional<Gonderi>(GonderiDegisiklikDeposu&)>& islem,
-                  const QString& hataOneki);
+    void listeyiGoster();
+    QCoro::Task<> listeSec();
 
-    VeritabaniServisi& veritabani_;
+    GonderiDetayDurumu* durum_;
     Gonderi gonderi_;
     Ayarlar ayarlar_;
     YeniGonderiYazicilari yazicilar_;
     QString sube_;
     std::optional<Gonderi> sonuc_;
     bool basiliyor_ = false;
-    bool iptalEdiliyor_ = false;
-    bool duzeltiliyor_ = false;
-    bool masrafKaydediliyor_ = false;
     QList<QPushButton*> eylemler_; // disabled while busy
     QPushButton* etiketDugmesi_ = nullptr;
     QPushButton* fisDugmesi_ = nullptr;
-    std::optional<TeslimListesi> liste_;
     QLabel* listeEtiketi_ = nullptr;
     QPushButton* listeDugmesi_ = nullptr;
     bool listeSeciliyor_ = false; // one picker at a time

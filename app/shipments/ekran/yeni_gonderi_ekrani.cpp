@@ -7,6 +7,7 @@
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/telefon_tutar.h"
+#include "core/veritabani_hata_metni.h"
 #include "print/baski_servisi.h"
 #include "shipments/ekran/kisi_blogu.h"
 #include "shipments/ekran/liste_secici.h"
@@ -135,6 +136,8 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     govde_->addWidget(yanSutunKur(), 0, Qt::AlignTop);
 
     auto* duzen = new QVBoxLayout(this);
+    // The shell's page area holds the margins of every page.
+    duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(16);
     duzen->addWidget(baslik);
     duzen->addWidget(tekrarKarti_);
@@ -153,7 +156,8 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
 
     guncellemeZamanlayicisi_.setSingleShot(true);
     guncellemeZamanlayicisi_.setInterval(300);
-    connect(&guncellemeZamanlayicisi_, &QTimer::timeout, this, &YeniGonderiEkrani::gondereniVeUcretiGuncelle);
+    connect(&guncellemeZamanlayicisi_, &QTimer::timeout, this,
+            [this] { bekleyensizBaslat(gondereniVeUcretiGuncelle()); });
     connect(durum_, &YeniGonderiEkraniDurumu::degisti, this, &YeniGonderiEkrani::guncelle);
     connect(durum_, &YeniGonderiEkraniDurumu::formTemizlendi, this, &YeniGonderiEkrani::formaYaz);
     connect(durum_, &YeniGonderiEkraniDurumu::mesaj, this, &YeniGonderiEkrani::mesajiGoster);
@@ -372,25 +376,35 @@ void YeniGonderiEkrani::guncelle()
     }
 }
 
-void YeniGonderiEkrani::gondereniVeUcretiGuncelle()
+QCoro::Task<> YeniGonderiEkrani::gondereniVeUcretiGuncelle()
 {
-    QString adres;
-    std::optional<double> ucret;
+    QPointer<YeniGonderiEkrani> self(this);
+    // Only the newest read publishes: the clerk may type on while a locked book is waited for.
+    const int numara = ++ipucuSayaci_;
+    GonderenIpucu ipucu;
     try {
-        adres = kisiAdresiBul(vt_, gonderen_->adAlani()->text().trimmed(),
-                              telefonBicimle(gonderen_->telefonAlani()->text()));
-        const QString varis = alici_->adresAlani()->toPlainText().trimmed();
-        if (!varis.isEmpty())
-            ucret = sonUcretBul(vt_, varis);
+        auto okuma = gonderenIpucuOku(vt_, gonderen_->adAlani()->text().trimmed(),
+                                      telefonBicimle(gonderen_->telefonAlani()->text()),
+                                      alici_->adresAlani()->toPlainText().trimmed());
+        ipucu = co_await std::move(okuma);
     } catch (const std::exception& e) {
         gunlukUyari(u"genel"_qs, u"Gönderen adresi ya da son ücret okunamadı"_qs,
-                    {.hata = QString::fromUtf8(e.what())});
-        return;
+                    {.hata = veritabaniHataAyrintisi(e)});
+        // Told once until a read succeeds again, not at every pause in the typing.
+        if (self && numara == ipucuSayaci_ && !ipucuHatasiGosterildi_) {
+            ipucuHatasiGosterildi_ = true;
+            mesajiGoster(
+                YeniGonderiMesaji{u"Gönderenin adresi ve son ücret okunamadı: "_qs + veritabaniHataMetni(e)});
+        }
+        co_return;
     }
-    if (adres == gonderenAdresi_ && ucret == sonUcret_)
-        return;
-    gonderenAdresi_ = adres;
-    sonUcret_ = ucret;
+    if (!self || numara != ipucuSayaci_)
+        co_return;
+    ipucuHatasiGosterildi_ = false;
+    if (ipucu.adres == gonderenAdresi_ && ipucu.sonUcret == sonUcret_)
+        co_return;
+    gonderenAdresi_ = ipucu.adres;
+    sonUcret_ = ipucu.sonUcret;
     guncelle();
 }
 

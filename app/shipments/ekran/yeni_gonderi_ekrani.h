@@ -59,7 +59,7 @@ private:
     void formdanOku();
     void formaYaz();
     void guncelle();
-    void gondereniVeUcretiGuncelle();
+    QCoro::Task<> gondereniVeUcretiGuncelle();
     void mesajiGoster(const YeniGonderiMesaji& mesaj);
     void tekrarMesajiniKapat();
     void turuncuyuYerlestir();
@@ -73,6 +73,8 @@ private:
     std::optional<double> sonUcret_;
     QTimer guncellemeZamanlayicisi_;
     bool yaziliyor_ = false;
+    int ipucuSayaci_ = 0;
+    bool ipucuHatasiGosterildi_ = false;
     int gorulenSayac_ = 0;
     QBoxLayout* govde_ = nullptr;
 

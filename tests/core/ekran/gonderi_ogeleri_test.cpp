@@ -7,6 +7,7 @@
 #include "ortak/test_yardimci.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -205,6 +206,28 @@ TEST_F(GonderiOgeleri, DevamOgesiSonSatirVeYalnizYuklenirkenDoner)
     EXPECT_FALSE(tablo.devamDonuyor());
     QTest::mouseClick(tablo.viewport(), Qt::LeftButton, {}, tablo.satirAlani(5).center());
     EXPECT_EQ(secilen, 1);
+}
+
+// The pointing hand over a row promises that a tap opens it: only a table whose page listens for
+// the row (records) shows it; analysis and end-of-day tables open nothing and keep the arrow.
+TEST_F(GonderiOgeleri, ElImleciYalnizcaSatirAcilanTablodaGorunur)
+{
+    for (const bool acilir : {false, true}) {
+        SCOPED_TRACE(acilir);
+        GonderiTablosu tablo(true, false);
+        tema::uygula(&tablo);
+        tablo.resize(1058, 300);
+        tablo.gonderileriAyarla({gonderi(301), gonderi(300)});
+        if (acilir)
+            QObject::connect(&tablo, &GonderiTablosu::satirSecildi, [] {});
+        tablo.show();
+        const QPoint yer = tablo.satirAlani(1).center();
+        QMouseEvent hareket(QEvent::MouseMove, yer, tablo.viewport()->mapToGlobal(yer), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tablo.viewport(), &hareket);
+        EXPECT_EQ(tablo.fareSatiri(), 1) << "the row is still tinted under the pointer";
+        EXPECT_EQ(tablo.viewport()->cursor().shape(), acilir ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
 }
 
 TEST_F(GonderiOgeleri, RenkliRozetIcBosluguVeRenkleri)

@@ -1,12 +1,14 @@
 // The lists page on the offscreen platform: cards, new list, removing a shipment, deleting,
 // cutting through the dialog (a double press opens one dialog) and the cut list's card.
 #include "core/bicimlendirici.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
 #include "lists/ekran/liste_pencereleri.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
 #include "ortak/veritabani_yardimci.h"
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
@@ -31,7 +33,7 @@ namespace {
 
 class ListelerEkrani : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         ekranOrtaminiHazirla();
@@ -304,4 +306,84 @@ TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur
     EXPECT_TRUE(tekDeger(vt->veritabani(),
                          QStringLiteral("SELECT kesilis FROM teslim_listeleri WHERE id = ?"), {liste.id})
                     .isNull());
+}
+
+// Another program holds the book's write lock: every action of the page waits for it on a worker,
+// the window keeps handling events (never for the length of the lock wait), and the clerk reads in Turkish
+// what did not happen and why; nothing is lost, and SQLite's own words are shown nowhere.
+TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
+{
+    db.servis.reset();
+    vt = &db.ac(testKilitBeklemesiMs);
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    const qint64 gonderi = GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), liste.id).id.value();
+    const Ayarlar ayarlar = varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi});
+    struct Durum
+    {
+        const char* ad;
+        bool icerikAcik; // the list's lines shown before the lock
+        std::function<void(ListelerEkrani&)> eylem;
+        QString beklenen;
+    };
+    const QString kimlik = QString::number(liste.id);
+    const QList<Durum> durumlar{
+        {"yenile", false, [](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-yenile")); },
+         QStringLiteral("Listeler yenilenemedi: ")},
+        {"içerik", false, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-ic-") + kimlik); },
+         QStringLiteral("Listenin içeriği okunamadı: ")},
+        {"çıkar", true, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-cikar-%1").arg(gonderi)); },
+         QStringLiteral("Gönderi listeden çıkarılamadı: ")},
+        {"sil", false,
+         [&](ListelerEkrani& t) {
+             t.tikla(QStringLiteral("liste-sil-") + kimlik);
+             BEKLE_DOGRU(t.bul<QPushButton>(QStringLiteral("liste-sil-onay")));
+             t.tikla(QStringLiteral("liste-sil-onay"));
+         },
+         QStringLiteral("Liste silinemedi: ")},
+        {"yeni", false,
+         [](ListelerEkrani& t) {
+             t.tikla(QStringLiteral("liste-yeni"));
+             BEKLE_DOGRU(t.bul<QLineEdit>(QStringLiteral("yeni-liste-ad")));
+             auto* alan = t.bul<QLineEdit>(QStringLiteral("yeni-liste-ad"));
+             QTest::keyClicks(alan, QStringLiteral("izmir"));
+             QTest::keyClick(alan, Qt::Key_Return);
+         },
+         QStringLiteral("Liste açılamadı: ")},
+        {"kes", false, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-kes-") + kimlik); },
+         QStringLiteral("Hata: ")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto* sayfa = sayfaAc(ayarlar);
+        BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+        if (d.icerikAcik) {
+            tikla(QStringLiteral("liste-ic-") + kimlik);
+            BEKLE_DOGRU(bul(QStringLiteral("liste-cikar-%1").arg(gonderi)));
+        }
+        QStringList bildirimler;
+        QObject::connect(&sayfa->durum(), &TeslimListeleriEkraniDurumu::bildirim,
+                         [&](const QString& metin, bool) { bildirimler << metin; });
+        {
+            KilitliDefter kilit(db.yol);
+            CanlilikOlcer olcer;
+            d.eylem(*this);
+            BEKLE_DOGRU(!bildirimler.isEmpty());
+            EXPECT_TRUE(bildirimler.first().startsWith(d.beklenen + kilitliDefterMetni));
+            EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+            BEKLE_DOGRU(gosterilenMesaj(pencere.get()));
+            EXPECT_FALSE(sqliteMetniGorunuyor());
+            if (QByteArray(d.ad) == "çıkar")
+                resimKaydet(QStringLiteral("listeler_kilitli"));
+        }
+        // Nothing changed: the list with its shipment is there, the page still shows it.
+        EXPECT_EQ(tekDeger(vt->veritabani(), QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ?"),
+                           {gonderi})
+                      .toLongLong(),
+                  liste.id);
+        EXPECT_EQ(tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM teslim_listeleri")).toInt(),
+                  1);
+        EXPECT_EQ(sayfa->durum().acikListeler().size(), 1);
+        BEKLE_DOGRU(!sayfa->durum().mesgul());
+        pencere.reset();
+    }
 }

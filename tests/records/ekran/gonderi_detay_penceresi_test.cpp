@@ -9,12 +9,15 @@
 #include "labels/etiket_ayarlari.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
+#include "ortak/ortam_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "print/baski_servisi.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "records/gonderi_filtresi.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -227,10 +230,10 @@ TEST_F(DetayTesti, ListeDegisikligi)
     auto* etiket = p.findChild<QLabel*>(QStringLiteral("detay-İrsaliye"));
     auto* dugme = p.findChild<QPushButton*>(QStringLiteral("detay-liste"));
     ASSERT_TRUE(etiket && dugme);
-    EXPECT_EQ(etiket->text(), QStringLiteral("—"));
+    BEKLE_DOGRU(etiket->text() == QStringLiteral("—"));
     EXPECT_EQ(dugme->text(), QStringLiteral("Listeye ekle"));
 
-    p.listeDegistir(a.id);
+    test::hatasiniBekle(p.listeDegistir(a.id));
     EXPECT_EQ(etiket->text(), QStringLiteral("ANKARA · İR-%1").arg(a.id, 6, 10, QLatin1Char('0')));
     EXPECT_EQ(dugme->text(), QStringLiteral("Listeyi değiştir"));
 
@@ -248,7 +251,7 @@ TEST_F(DetayTesti, ListeDegisikligi)
     db->veritabani().calistir(
         QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T10:00:00.000' WHERE id = ?"),
         {b.id});
-    p.listeDegistir(b.id);
+    test::hatasiniBekle(p.listeDegistir(b.id));
     ASSERT_TRUE(gosterilenMesaj(&p));
     bool bulundu = false;
     for (QLabel* e : gosterilenMesaj(&p)->findChildren<QLabel*>())
@@ -262,7 +265,7 @@ TEST_F(DetayTesti, ListeDegisikligi)
     db->veritabani().calistir(
         QStringLiteral("UPDATE teslim_listeleri SET kesilis = '2026-12-17T11:00:00.000' WHERE id = ?"),
         {a.id});
-    p.listeyiYukle();
+    test::hatasiniBekle(p.listeyiYukle());
     EXPECT_TRUE(etiket->text().endsWith(QStringLiteral(" (kesildi)")));
     EXPECT_FALSE(dugme->isVisible());
     p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_liste.png"));
@@ -392,3 +395,114 @@ TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
 }
 
 } // namespace
+
+// A notice ("Yazdırıldı", a refusal) covers none of the dialog's rows or controls for its time:
+// the dialog makes room for it over the buttons, and gives the room back when it goes.
+TEST_F(DetayTesti, MesajSatirlaraVeDugmelereBinmez)
+{
+    ayarlar.teslimListesi = true;
+    YeniGonderiYazicilari yazicilar;
+    yazicilar.fisBas = [](Gonderi) -> QCoro::Task<std::optional<bool>> { co_return true; };
+    GonderiDetayPenceresi p(*db, gonderi(6), ayarlar, yazicilar, QStringLiteral("ŞUBE"));
+    p.show();
+    BEKLE_DOGRU(p.findChild<QLabel*>(QStringLiteral("detay-İrsaliye"))->text() != QStringLiteral("…"));
+    const int yukseklik = p.height();
+    test::hatasiniBekle(p.yenidenBas(false, true));
+    QWidget* mesaj = gosterilenMesaj(&p);
+    ASSERT_TRUE(mesaj);
+    QApplication::processEvents();
+    const QRect cubuk = mesaj->geometry();
+    int denetlenen = 0;
+    for (QWidget* w : p.findChildren<QWidget*>()) {
+        if (!w->isVisible() || mesaj->isAncestorOf(w) || w == mesaj)
+            continue;
+        const bool denetim =
+            (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) && w->isEnabled();
+        const bool satir = qobject_cast<QLabel*>(w) && w->objectName().startsWith(QStringLiteral("detay-"));
+        if (!denetim && !satir)
+            continue;
+        ++denetlenen;
+        const QRect yer(w->mapTo(&p, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(cubuk.intersects(yer)) << w->objectName().toStdString();
+    }
+    EXPECT_GE(denetlenen, 10);
+    p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_mesaj.png"));
+    // Gone: the dialog is as tall as before.
+    mesajiKapat(&p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BEKLE_DOGRU(p.height() == yukseklik);
+}
+
+// Another program holds the book's write lock: each read and change of the dialog waits for it on
+// a worker, the window keeps handling events, the clerk reads in Turkish what did not happen; the
+// dialog stays open with the shipment unchanged, and SQLite's own words are shown nowhere.
+TEST_F(DetayTesti, KilitliDefterdePencereCanliKalirVeNedeniniSoyler)
+{
+    vt.servis.reset();
+    db = &vt.ac(test::testKilitBeklemesiMs);
+    ayarlar.teslimListesi = true;
+    const TeslimListesi liste = TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("ANKARA"));
+    const Gonderi g = gonderi(8);
+    ASSERT_FALSE(g.iptal);
+    const auto satir = [&] {
+        return test::tekDeger(
+                   db->veritabani(),
+                   QStringLiteral("SELECT adet || '|' || IFNULL(ucret, '') || '|' || iptal || '|' || "
+                                  "IFNULL(masraf, '') || '|' || IFNULL(liste_id, '') FROM gonderiler "
+                                  "WHERE id = ?"),
+                   {*g.id})
+            .toString();
+    };
+    const QString onceki = satir();
+    struct Durum
+    {
+        const char* ad;
+        std::function<QCoro::Task<>(GonderiDetayPenceresi&)> eylem;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar{
+        {"liste okuma", [](GonderiDetayPenceresi& p) { return p.listeyiYukle(); },
+         QStringLiteral("Gönderinin listesi okunamadı: ")},
+        {"liste seçici",
+         [](GonderiDetayPenceresi& p) -> QCoro::Task<> {
+             p.findChild<QPushButton*>(QStringLiteral("detay-liste"))->click();
+             co_return;
+         },
+         QStringLiteral("Açık listeler okunamadı: ")},
+        {"liste değiştir", [&](GonderiDetayPenceresi& p) { return p.listeDegistir(liste.id); },
+         QStringLiteral("Liste değiştirilemedi: ")},
+        {"iptal", [](GonderiDetayPenceresi& p) { return p.iptalEt(QStringLiteral("Mükerrer kayıt")); },
+         QStringLiteral("İptal edilemedi: ")},
+        {"düzelt", [](GonderiDetayPenceresi& p) { return p.duzelt(9, 99.0); },
+         QStringLiteral("Düzeltilemedi: ")},
+        {"masraf", [](GonderiDetayPenceresi& p) { return p.masrafGir(12.0); },
+         QStringLiteral("Masraf kaydedilemedi: ")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GonderiDetayPenceresi p(*db, g, ayarlar, {}, QString());
+        p.show();
+        BEKLE_DOGRU(p.durum().listeOkundu());
+        QStringList bildirimler;
+        QObject::connect(&p.durum(), &GonderiDetayDurumu::bildirim,
+                         [&](const QString& metin, bool) { bildirimler << metin; });
+        {
+            test::KilitliDefter kilit(vt.yol);
+            test::CanlilikOlcer olcer;
+            QCoro::Task<> gorev = d.eylem(p);
+            BEKLE_DOGRU(!bildirimler.isEmpty());
+            EXPECT_TRUE(bildirimler.first().startsWith(d.beklenen + test::kilitliDefterMetni))
+                << bildirimler.first().toStdString();
+            EXPECT_LT(olcer.enUzunAraMs(), test::enUzunIzinliAraMs);
+            BEKLE_DOGRU(gosterilenMesaj(&p));
+            EXPECT_FALSE(test::sqliteMetniGorunuyor());
+            BEKLE_DOGRU(!p.mesgul());
+            if (QByteArray(d.ad) == "düzelt")
+                p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_kilitli.png"));
+            test::hatasiniBekle(std::move(gorev));
+        }
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_FALSE(p.sonuc());
+        EXPECT_EQ(satir(), onceki);
+    }
+}

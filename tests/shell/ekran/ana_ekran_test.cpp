@@ -3,6 +3,7 @@
 #include "core/ayarlar.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/veritabani_servisi.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
@@ -265,6 +266,33 @@ TEST_F(AnaEkranTesti, SayfaKenarBosluklariPencereGenisliginden)
         }
         QTest::qWait(250); // the menu's selection fades over 200 ms
         ekran->grab().save(ciktiDizini() + QStringLiteral("/ana-ekran-kenar-%1.png").arg(d.genislik));
+    }
+}
+
+// The counter page keeps to the same margins as the others: its title sits where the records
+// page's does and its first card lines up under it, at a narrow and at a wide window.
+TEST_F(AnaEkranTesti, YeniGonderiSayfasiDigerSayfalarlaAyniKenarda)
+{
+    ac(1400);
+    tema::uygula(ekran.get());
+    const auto yer = [&](QWidget* w) { return w->mapTo(ekran.get(), QPoint(0, 0)); };
+    const auto baslikYeri = [&](const QString& sayfa) {
+        QCoro::waitFor(ekran->durum().sayfaSec(sayfa));
+        QApplication::processEvents();
+        auto* baslik = ekran->sayfa()->findChild<SayfaBasligi*>();
+        return baslik ? yer(baslik) : QPoint(-1, -1);
+    };
+    for (const int genislik : {1000, 1400}) {
+        SCOPED_TRACE(genislik);
+        ekran->resize(genislik, 800);
+        BEKLE_DOGRU(ekran->menu()->kompakt() == (genislik < AnaEkran::kompaktSiniri));
+        const QPoint kayitlar = baslikYeri(QStringLiteral("Gönderi Kayıtları"));
+        const QPoint yeni = baslikYeri(QStringLiteral("Yeni Gönderi"));
+        EXPECT_EQ(yeni, kayitlar);
+        auto* ilkKart = ekran->sayfa()->findChild<BaslikliKart*>();
+        ASSERT_TRUE(ilkKart);
+        EXPECT_EQ(yer(ilkKart).x(), kayitlar.x());
+        ekran->grab().save(ciktiDizini() + QStringLiteral("/yeni-gonderi-kenar-%1.png").arg(genislik));
     }
 }
 

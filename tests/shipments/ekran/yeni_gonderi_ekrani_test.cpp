@@ -4,6 +4,7 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "ortak/kilitli_defter.h"
 #include "ortak/test_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "shipments/ekran/kisi_blogu.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,9 +55,14 @@ protected:
     Yazici etiket;
     std::unique_ptr<YeniGonderiEkrani> ekran;
 
-    void SetUp() override
+    void SetUp() override { ekranKur(); }
+
+    // `kilitBeklemesiMs`: how long the page's database waits for another program's lock.
+    void ekranKur(int kilitBeklemesiMs = 5000)
     {
-        vt = &gecici.ac();
+        ekran.reset();
+        gecici.servis.reset();
+        vt = &gecici.ac(kilitBeklemesiMs);
         yaziTipiDiziniAyarla(QDir(test::veriDizini()).filePath(u"fonts"_qs));
         const Ayarlar ayarlar = Ayarlar{}.kopyala({.duzenleyen = u"AYŞE"_qs,
                                                    .fisYazici = u"Ofis Lazer"_qs,
@@ -261,6 +268,40 @@ TEST_F(YeniGonderiEkraniTest, HerBasarisizBaskiKendiTekrariniKorur)
     EXPECT_EQ(etiket.idler.back(), c);
     EXPECT_NE(b, a);
     EXPECT_EQ(gonderiSayisi(), 3);
+}
+
+// Another program holds the book's write lock while the clerk fills the form and presses F9: the
+// sender's address and last price are read on a worker, and the save waits there too; the window
+// keeps handling events, both failures are told in Turkish, the typed form stays for another try,
+// and nothing half-written is left.
+TEST_F(YeniGonderiEkraniTest, KilitliDefterdeFormKalirVeNedeniSoylenir)
+{
+    ekranKur(test::testKilitBeklemesiMs);
+    const auto mesajMetni = [&] {
+        QWidget* cubuk = gosterilenMesaj(ekran.get());
+        auto* yazi = cubuk ? cubuk->findChild<QLabel*>(u"mesajMetni"_qs) : nullptr;
+        return yazi ? yazi->text() : QString();
+    };
+    {
+        test::KilitliDefter kilit(gecici.yol);
+        test::CanlilikOlcer olcer;
+        doldur();
+        QTRY_VERIFY(mesajMetni().startsWith(u"Gönderenin adresi ve son ücret okunamadı: "_qs +
+                                            test::kilitliDefterMetni));
+        QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+        QTRY_VERIFY(mesajMetni().startsWith(u"Kaydedilemedi: "_qs + test::kilitliDefterMetni));
+        QTRY_VERIFY(!ekran->durum().yazdiriliyor());
+        EXPECT_LT(olcer.enUzunAraMs(), test::enUzunIzinliAraMs);
+        EXPECT_FALSE(test::sqliteMetniGorunuyor());
+        ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_kilitli.png"_qs);
+    }
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"ŞAHİN GIDA"_qs);
+    EXPECT_EQ(ekran->adetAlani()->text(), u"2"_qs);
+    EXPECT_EQ(fis.cagri + etiket.cagri, 0);
+    EXPECT_EQ(gonderiSayisi(), 0);
+    // The lock gone, the same form saves.
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY(gonderiSayisi() == 1 && !ekran->durum().yazdiriliyor());
 }
 
 } // namespace
