@@ -5,6 +5,7 @@
 #include "platform/diske_isle.h"
 #include "platform/ozel_klasor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,14 +204,19 @@ void GunlukServisi::yaz(GunlukSeviye seviye, const QString& kategori, const QStr
     try {
         const QDateTime zaman = simdi();
         QString satir = gunlukSatiriOlustur(zaman, seviye, kategori, mesaj, ek);
+        bool yerinde = false;
         {
             std::lock_guard k(kilit_);
             kuyruk_.push_back({zaman, std::move(satir)});
             while (kuyruk_.size() > static_cast<std::size_t>(kuyrukSiniri))
                 kuyruk_.pop_front();
             baslatmaIstendi_ = true;
+            yerinde = yerinde_;
         }
-        uyandir_.notify_one();
+        if (yerinde)
+            yerindeYaz();
+        else
+            uyandir_.notify_one();
     } catch (...) {
         // Logging never reaches its caller with an error.
     }
@@ -317,6 +323,48 @@ void GunlukServisi::hemenBosalt() noexcept
     }
 }
 
+void GunlukServisi::durdur() noexcept
+{
+    try {
+        hemenBosalt();
+        {
+            std::lock_guard k(kilit_);
+            dur_ = true;
+        }
+        uyandir_.notify_all();
+        if (yazici_.joinable() && yazici_.get_id() != std::this_thread::get_id())
+            yazici_.join();
+        {
+            std::lock_guard k(kilit_);
+            yerinde_ = true;
+        }
+        // Lines logged after the writer's last look at the queue.
+        yerindeYaz();
+    } catch (...) {
+    }
+}
+
+void GunlukServisi::yerindeYaz()
+{
+    try {
+        std::lock_guard y(yerindeKilidi_);
+        bool baslatilacak = false;
+        {
+            std::lock_guard k(kilit_);
+            if (kuyruk_.empty())
+                return;
+            baslatilacak = !hazir_;
+        }
+        if (baslatilacak) {
+            baslat();
+            std::lock_guard k(kilit_);
+            hazir_ = true;
+        }
+        bosalt();
+    } catch (...) {
+    }
+}
+
 bool GunlukServisi::hazirMi() const
 {
     std::lock_guard k(kilit_);
@@ -348,6 +396,8 @@ GunlukServisi& GunlukServisi::ornek()
             return ayarlanan.isEmpty() ? varsayilanVeriKlasoru() : ayarlanan;
         });
         cikisKancasiKur([yeni] { yeni->hemenBosalt(); });
+        // Post routines run in the application object's destructor, before static destruction.
+        qAddPostRoutine([] { GunlukServisi::ornek().durdur(); });
         return yeni;
     }();
     return *servis;

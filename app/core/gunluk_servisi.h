@@ -72,8 +72,13 @@ public:
     std::optional<QString> klasor() const;
     int bekleyenSatirSayisi() const;
 
+    // Writes what waits and ends the writer thread; lines logged afterwards are written on the
+    // caller's thread. Never throws.
+    void durdur() noexcept;
+
     // The one service of the process, made on first use and never destroyed. Its exit hook
-    // (cikisKancasiKur) flushes synchronously.
+    // (cikisKancasiKur) flushes synchronously; the application object's end stops its writer
+    // (durdur), so no thread of ours is inside Qt while the process tears Qt's globals down.
     static GunlukServisi& ornek();
 
 private:
@@ -86,6 +91,7 @@ private:
     void calis();
     void baslat();
     void bosalt();
+    void yerindeYaz();
     void eskiDosyalariSil(const QString& klasor);
     QDateTime simdi() const;
 
@@ -99,9 +105,11 @@ private:
     bool baslatmaIstendi_ = false;
     bool hazir_ = false;
     bool dur_ = false;
+    bool yerinde_ = false; // the writer has ended: lines are written by whoever logs them
     std::optional<QString> klasor_;
 
-    std::mutex yazmaKilidi_; // one flush at a time; takes and writes batches in queue order
+    std::mutex yazmaKilidi_;   // one flush at a time; takes and writes batches in queue order
+    std::mutex yerindeKilidi_; // after durdur: one caller at a time starts the folder and writes
     std::thread yazici_;
 };
 

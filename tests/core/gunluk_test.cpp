@@ -347,6 +347,27 @@ TEST(GunlukServisiTest, HicSatirYokkenBosaltmaBeklemez)
     EXPECT_FALSE(servis.hazirMi());
 }
 
+// The application object's end stops the writer thread (so none of ours is inside Qt while the
+// process tears Qt down); what was queued is written first, and later lines still reach the file.
+TEST(GunlukServisiTest, DurdurulunceBekleyenlerYazilirSonrakilerYerindeYazilir)
+{
+    for (const bool oncedenSatir : {true, false}) {
+        SCOPED_TRACE(oncedenSatir ? "satır bekliyorken" : "hiç satır yokken");
+        QTemporaryDir gecici;
+        const QString dosya = QDir(gecici.path()).filePath(QStringLiteral("log/nuvelo-2025-03-20.log"));
+        GunlukServisi servis([&] { return gecici.path(); }, [] { return sabitAn; });
+        if (oncedenSatir)
+            servis.yaz(GunlukSeviye::bilgi, QStringLiteral("genel"), QStringLiteral("önce"));
+        servis.durdur();
+        EXPECT_EQ(dosyaSatirlari(dosya).size(), oncedenSatir ? 1 : 0);
+        servis.yaz(GunlukSeviye::uyari, QStringLiteral("genel"), QStringLiteral("sonra"));
+        const QStringList satirlar = dosyaSatirlari(dosya);
+        ASSERT_FALSE(satirlar.isEmpty());
+        EXPECT_EQ(satirlar.last(), QStringLiteral("2025-03-20T12:00:00.000 [UYARI] [genel] sonra"));
+        EXPECT_EQ(servis.bekleyenSatirSayisi(), 0);
+    }
+}
+
 TEST(GunlukServisiTest, SurecGunluguCikisKancasiylaBosalir)
 {
     static QTemporaryDir gecici; // outlives the process-wide service's use of it
