@@ -1,8 +1,8 @@
 // The document road of the print service: a built PDF to an installed printer through the
 // platform's print service, or to a file under the Documents folder for the pseudo printer.
 #include "core/aktif_baski.h"
-#include "core/dosya_hatasi.h"
 #include "core/belge_yazdirma_gunlugu.h"
+#include "core/dosya_hatasi.h"
 #include "core/gunluk_servisi.h"
 #include "documents/belge_tasarimi.h"
 #include "documents/fis_belgesi.h"

@@ -3,8 +3,8 @@
 
 #include "backups/yedek_servisi.h"
 #include "core/aktif_baski.h"
-#include "core/ekran/denetim_kurallari.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"

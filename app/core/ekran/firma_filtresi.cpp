@@ -1,7 +1,7 @@
 #include "core/ekran/firma_filtresi.h"
 
-#include "core/ekran/birakilan_oge.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"

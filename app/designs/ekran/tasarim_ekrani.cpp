@@ -1,8 +1,8 @@
 // The design page.
 #include "designs/ekran/tasarim_ekrani.h"
 
-#include "core/ekran/birakilan_oge.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/birakilan_oge.h"
 #include "designs/belge_tasarim_durumu.h"
 #include "designs/ekran/belge_tasarim_sayfasi.h"
 #include "designs/ekran/etiket_tasarim_sayfasi.h"

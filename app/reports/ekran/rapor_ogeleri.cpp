@@ -1,8 +1,8 @@
 // Shared pieces of the report pages; see rapor_ogeleri.h.
 #include "reports/ekran/rapor_ogeleri.h"
 
-#include "core/ekran/birakilan_oge.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 

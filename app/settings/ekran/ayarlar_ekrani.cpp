@@ -1,8 +1,8 @@
 // The settings page: its cards on the shared working copy, and its queued snack bars.
 #include "settings/ekran/ayarlar_ekrani.h"
 
-#include "core/ekran/birakilan_oge.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"

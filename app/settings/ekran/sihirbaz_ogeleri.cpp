@@ -1,8 +1,8 @@
 // The wizard's printer picker, sub-step button, result box and notes.
 #include "settings/ekran/sihirbaz_ogeleri.h"
 
-#include "core/ekran/denetim_kurallari.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "settings/ayarlar_ekrani_durumu.h"

@@ -1,8 +1,8 @@
 // The label printer, receipt printer and test print cards of the first-run wizard.
 #include "settings/ekran/sihirbaz_yazici_adimlari.h"
 
-#include "core/ekran/denetim_kurallari.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "printkit/etiket_boyutu.h"

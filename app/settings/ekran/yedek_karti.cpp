@@ -2,8 +2,8 @@
 #include "settings/ekran/yedek_karti.h"
 
 #include "backups/yedek_servisi.h"
-#include "core/ekran/denetim_kurallari.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "platform/ekran/kayit_yeri_sec.h"

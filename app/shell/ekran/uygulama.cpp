@@ -1,7 +1,7 @@
 #include "shell/ekran/uygulama.h"
 
-#include "core/ekran/birakilan_oge.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/duz_metin_kurali.h"
 #include "core/ekran/tema.h"
 #include "shell/ekran/acilis_hatasi_ekrani.h"
