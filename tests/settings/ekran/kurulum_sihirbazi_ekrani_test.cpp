@@ -144,7 +144,7 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     EXPECT_EQ(sorumlu->text(), QStringLiteral("Ayşe Kaya"));
     resim(QStringLiteral("2-buro"));
     s.devam()->click(); // a save still waiting goes first
-    EXPECT_EQ(kayitli().duzenleyen, QStringLiteral("Ayşe Kaya"));
+    BEKLE_DOGRU(kayitli().duzenleyen == QStringLiteral("Ayşe Kaya"));
 
     // 3: the label printer is the raw queue; the trial starts with the recognised language.
     EtiketAdimi& etiket = *s.etiketAdimi();
@@ -200,7 +200,7 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     BEKLE_DOGRU(yaziciProfiliOku(kayitli()).koyuluk == 80 && blok.koyuluk()->koyuluk() == 80);
     blok.harf(2)->click();
     BEKLE_DOGRU(!s.durum().ayarAsamasi());
-    EXPECT_EQ(yaziciProfiliOku(kayitli()).koyuluk, 50);
+    BEKLE_DOGRU(yaziciProfiliOku(kayitli()).koyuluk == 50);
 
     etiket.testEtiketi()->click();
     UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::etiket));
@@ -351,10 +351,11 @@ TEST_F(KurulumSihirbaziTesti, BitirmeKaydiBasarisizsaHataGorunurVeBitirYenidenCa
     EXPECT_EQ(sihirbaz(), s);
     EXPECT_EQ(s->gosterge()->text(), QStringLiteral("Adım 5 / 5"));
     ASSERT_TRUE(s->bitirmeHatasi()->isVisible());
+    // The reason in Turkish; SQLite's own text stays in the log.
     EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(
-        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (")))
+        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi. Beklenmeyen bir veritabanı hatası")))
         << s->bitirmeHatasi()->text().toStdString();
-    EXPECT_TRUE(s->bitirmeHatasi()->text().contains(QStringLiteral("disk dolu")));
+    EXPECT_FALSE(s->bitirmeHatasi()->text().contains(QStringLiteral("disk dolu")));
     EXPECT_TRUE(s->devam()->isEnabled());
     resim(QStringLiteral("bitirme-hatasi"));
 
