@@ -2,6 +2,7 @@
 #include "designs/tasarim_islemleri.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/veritabani_hata_metni.h"
 
 #include <exception>
 
@@ -14,9 +15,9 @@ QCoro::Task<std::optional<QString>> ayarlariYazmayiDene(TasarimIslemleri islemle
         auto yazma = islemler.ayarlariYaz(yeni);
         co_await std::move(yazma);
     } catch (const std::exception& e) {
-        const QString hata = QString::fromUtf8(e.what());
-        gunlukHata(QStringLiteral("genel"), gunlukMetni, {.hata = hata});
-        co_return hata;
+        // SQLite's own words go to the log; the clerk reads the reason in Turkish.
+        gunlukHata(QStringLiteral("genel"), gunlukMetni, {.hata = veritabaniHataAyrintisi(e)});
+        co_return veritabaniHataMetni(e);
     }
     if (islemler.ayarlarDegisti)
         islemler.ayarlarDegisti(yeni);

@@ -38,7 +38,8 @@ inline constexpr int tasarimMesajSuresiMs = 4000;
 inline constexpr int dosyaMesajSuresiMs = 5000;
 
 // Writes the settings and, once they are stored, tells the shell. Answers none on success; on
-// failure the error text (logged under `gunlukMetni`), and the shell hears nothing.
+// failure the reason in Turkish (the full error logged under `gunlukMetni`), and the shell hears
+// nothing.
 QCoro::Task<std::optional<QString>> ayarlariYazmayiDene(TasarimIslemleri islemler, Ayarlar yeni,
                                                         QString gunlukMetni);
 // The export of a design file; the outcome goes to `bildir` (nothing when cancelled).

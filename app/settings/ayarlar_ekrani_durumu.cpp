@@ -4,6 +4,7 @@
 #include "core/ayarlar.h"
 #include "core/bekleyensiz_gorev.h"
 #include "core/gunluk_servisi.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
@@ -150,8 +151,9 @@ AyarlarEkraniIslemleri ayarlarEkraniIslemleri(BaskiServisi& baskiServisi, Verita
         // Settings that could never be read must not be overwritten by the defaults shown instead.
         if (ayarlarOkunamadi && ayarlarOkunamadi())
             throw AyarlarOkunamadiHatasi();
-        nuvelo::ayarlariKaydet(vt->veritabani(), a);
-        co_return;
+        auto yazma =
+            yazmaIscide(*vt, [a](VeritabaniServisi& v) { nuvelo::ayarlariKaydet(v.veritabani(), a); });
+        co_await std::move(yazma);
     };
     return islemler;
 }

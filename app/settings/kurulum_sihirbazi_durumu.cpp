@@ -5,7 +5,7 @@
 #include "core/bekleyensiz_gorev.h"
 #include "core/deger_kumesi.h"
 #include "core/gunluk_servisi.h"
-#include "core/hata_kancalari.h"
+#include "core/veritabani_hata_metni.h"
 #include "labels/etiket_ayarlari.h"
 #include "print/etiket_baski_hatasi.h"
 #include "print/test_etiketleri.h"
@@ -100,15 +100,29 @@ QCoro::Task<> KurulumSihirbaziDurumu::profilDegistir(std::function<YaziciProfili
 
 void KurulumSihirbaziDurumu::kaydetBirak(Ayarlar yeni)
 {
-    bekleyensizBaslat([](KurulumSihirbaziDurumu* d, Ayarlar a) -> QCoro::Task<> {
-        try {
-            auto kayit = d->ayarlariKaydet(std::move(a));
-            co_await std::move(kayit);
-        } catch (const std::exception& e) {
-            // The working copy keeps the change; the clerk is not interrupted.
-            yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
+    bekleyensizBaslat(kaydiYurut(this, std::move(yeni)));
+}
+
+QCoro::Task<> KurulumSihirbaziDurumu::kaydiYurut(KurulumSihirbaziDurumu* d, Ayarlar yeni)
+{
+    QPointer<KurulumSihirbaziDurumu> self(d);
+    try {
+        auto kayit = d->ayarlariKaydet(std::move(yeni));
+        co_await std::move(kayit);
+    } catch (const std::exception& e) {
+        // The working copy keeps the change; the clerk reads why it was not stored, in Turkish.
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar kaydedilemedi"),
+                   {.hata = veritabaniHataAyrintisi(e)});
+        if (self) {
+            self->kayitHatasi_ = QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(e);
+            Q_EMIT self->degisti();
         }
-    }(this, std::move(yeni)));
+        co_return;
+    }
+    if (self && self->kayitHatasi_) {
+        self->kayitHatasi_.reset();
+        Q_EMIT self->degisti();
+    }
 }
 
 void KurulumSihirbaziDurumu::profilKaydetBirak(YaziciProfiliDegisikligi degisiklik)
@@ -153,15 +167,15 @@ QCoro::Task<> KurulumSihirbaziDurumu::bitir()
         auto kayit = ayarlariKaydet(ayarlar_.kopyala({.kurulumTamam = true}));
         co_await std::move(kayit);
     } catch (const std::exception& e) {
-        const QString hata = QString::fromUtf8(e.what());
-        gunlukHata(QStringLiteral("genel"), QStringLiteral("Kurulum tamamlanamadı"), {.hata = hata});
+        gunlukHata(QStringLiteral("genel"), QStringLiteral("Kurulum tamamlanamadı"),
+                   {.hata = veritabaniHataAyrintisi(e)});
+        const QString hata = veritabaniHataMetni(e);
         if (!self)
             co_return;
         // The flag goes back, or the next save of any control would mark setup complete unseen.
         ayarlar_ = ayarlar_.kopyala({.kurulumTamam = oncekiBayrak});
         bitiriliyor_ = false;
-        bitirmeHatasi_ = QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (") + hata +
-                         QStringLiteral("). Lütfen yeniden deneyin.");
+        bitirmeHatasi_ = QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi. ") + hata;
         Q_EMIT degisti();
         co_return;
     }
@@ -237,12 +251,7 @@ void KurulumSihirbaziDurumu::etiketYaziciSec(const QString& ad)
     baskiSonuclari_.erase(SihirbazBaskisi::dilTesti);
     bekleyensizBaslat([](KurulumSihirbaziDurumu* d, Ayarlar a) -> QCoro::Task<> {
         QPointer<KurulumSihirbaziDurumu> self(d);
-        try {
-            auto kayit = d->ayarlariKaydet(std::move(a));
-            co_await std::move(kayit);
-        } catch (const std::exception& e) {
-            yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
-        }
+        co_await kaydiYurut(d, std::move(a));
         // The working copy holds the new printer either way: recognise that one.
         if (self)
             bekleyensizBaslat(self->yaziciTahminiYenile());

@@ -65,6 +65,8 @@ public:
     bool bitiriliyor() const { return bitiriliyor_; }
     // Why the last finish could not save; cleared when finishing starts again.
     const std::optional<QString>& bitirmeHatasi() const { return bitirmeHatasi_; }
+    // Why the last save of a control was not stored; cleared by the next one that is.
+    const std::optional<QString>& kayitHatasi() const { return kayitHatasi_; }
 
     // ---- saving ----
     // Takes `yeni` as the working copy (and redraws), then awaits the shell's save.
@@ -122,8 +124,9 @@ Q_SIGNALS:
     void degisti();
 
 private:
-    // A save started by a control and not awaited: a failure goes to the error hook.
+    // A save started by a control and not awaited: a failure is logged and kept in kayitHatasi.
     void kaydetBirak(Ayarlar yeni);
+    static QCoro::Task<> kaydiYurut(KurulumSihirbaziDurumu* d, Ayarlar yeni);
     void profilKaydetBirak(YaziciProfiliDegisikligi degisiklik);
     void sonucuKaldir(SihirbazBaskisi baski);
     void sonucuKoy(SihirbazBaskisi baski, SihirbazBaskiSonucu sonuc);
@@ -153,6 +156,7 @@ private:
     std::map<SihirbazBaskisi, SihirbazBaskiSonucu> baskiSonuclari_;
     bool bitiriliyor_ = false;
     std::optional<QString> bitirmeHatasi_;
+    std::optional<QString> kayitHatasi_;
 };
 
 } // namespace nuvelo

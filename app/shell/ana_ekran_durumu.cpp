@@ -48,7 +48,10 @@ QCoro::Task<> AnaEkranDurumu::ayarlariYukle()
     Ayarlar okunan;
     bool okunamadi = false;
     try {
-        okunan = ayarlariOku(veritabani_.veritabani());
+        // On a worker: a book another program holds is waited out there, the window stays live.
+        auto okuma =
+            okumaIscide(veritabani_, [](VeritabaniServisi& v) { return ayarlariOku(v.veritabani()); });
+        okunan = co_await std::move(okuma);
     } catch (const std::exception& e) {
         qDebug().noquote() << "Ayarlar okunamadı: " + QString::fromUtf8(e.what());
         gunlukHata(QStringLiteral("genel"), QStringLiteral("Ayarlar okunamadı"),
@@ -80,12 +83,13 @@ QCoro::Task<> AnaEkranDurumu::ayarlariKaydet(Ayarlar yeni)
     QPointer<AnaEkranDurumu> self(this);
     if (ayarlarOkunamadi_)
         throw AyarlarOkunamadiHatasi();
-    nuvelo::ayarlariKaydet(veritabani_.veritabani(), yeni);
+    auto yazma = yazmaIscide(veritabani_,
+                             [yeni](VeritabaniServisi& v) { nuvelo::ayarlariKaydet(v.veritabani(), yeni); });
+    co_await std::move(yazma);
     if (!self)
         co_return;
     ayarlar_ = std::move(yeni);
     Q_EMIT degisti();
-    co_return;
 }
 
 void AnaEkranDurumu::ayarlarDegisti(const Ayarlar& yeni)
@@ -165,13 +169,27 @@ QCoro::Task<> AnaEkranDurumu::sayfaSec(QString baslik)
         if (!izin || !self)
             co_return;
     }
+    const quint64 sira = ++sayfaSecimSirasi_;
     // A table that could not be read at start may be readable now (a lock released, a disk back).
+    // Read before the page is built, so that the settings page starts from the stored values.
     if (ayarlarOkunamadi_) {
+        std::optional<Ayarlar> okunan;
         try {
-            const Ayarlar okunan = ayarlariOku(veritabani_.veritabani());
-            ayarlar_ = okunan;
-            ayarlarOkunamadi_ = false;
+            auto okuma =
+                okumaIscide(veritabani_, [](VeritabaniServisi& v) { return ayarlariOku(v.veritabani()); });
+            okunan = co_await std::move(okuma);
         } catch (const std::exception&) {
+        }
+        if (!self)
+            co_return;
+        if (okunan && ayarlarOkunamadi_) {
+            ayarlar_ = *okunan;
+            ayarlarOkunamadi_ = false;
+        }
+        // A later click decides the page.
+        if (sira != sayfaSecimSirasi_) {
+            Q_EMIT degisti();
+            co_return;
         }
     }
     seciliSayfa_ = baslik;

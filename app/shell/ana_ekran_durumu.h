@@ -102,6 +102,7 @@ private:
     bool kurulumGerekli_ = false;
     int kurulumAnahtari_ = 0;
     int acikListeSayisi_ = 0;
+    quint64 sayfaSecimSirasi_ = 0;
     GonderiFiltresi filtre_;
     CikisDenetimi tasarimCikisDenetimi_;
 };

@@ -9,6 +9,7 @@
 #include "core/ayarlar.h"
 #include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
+#include "core/okuma_iscisi.h"
 #include "platform/platform_islevleri.h"
 #include "update/guncelleme_islemleri.h"
 
@@ -25,13 +26,16 @@ namespace nuvelo {
 namespace {
 
 // Setup is done once the wizard has finished (or the settings say so for an older book). An
-// unreadable settings table counts as not done: nothing leaves the computer on a guess.
-bool kurulumTamamMi(VeritabaniServisi& veritabani)
+// unreadable settings table counts as not done: nothing leaves the computer on a guess. Read on a
+// worker: a book another program holds must not stop the loading screen.
+QCoro::Task<bool> kurulumTamamMi(VeritabaniServisi& veritabani)
 {
     try {
-        return ayarlariOku(veritabani.veritabani()).kurulumTamam;
+        auto okuma = okumaIscide(
+            veritabani, [](VeritabaniServisi& v) { return ayarlariOku(v.veritabani()).kurulumTamam; });
+        co_return co_await std::move(okuma);
     } catch (const std::exception&) {
-        return false;
+        co_return false;
     }
 }
 
@@ -186,18 +190,20 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
         if (!self)
             co_return;
         // Never fails: a copy that cannot be made is logged and the program starts all the same.
-        co_await adimCalistir(yedekAdimi, [&]() {
+        co_await adimCalistir(yedekAdimi, [&]() -> QCoro::Task<> {
             // Until the first-run setup is done the copy belongs to no office yet: a new computer
             // must not send its empty book to the cloud, where it would stand beside (or, under
             // the back-end's retention, push out) the real copies the clerk is about to restore.
-            if (!kurulumTamamMi(*veritabani))
-                return gunlukYedekAdimi(*veritabani);
+            if (!co_await kurulumTamamMi(*veritabani)) {
+                co_await gunlukYedekAdimi(*veritabani);
+                co_return;
+            }
             // Started by the step without being awaited; it only needs the two folders.
-            return gunlukYedekAdimi(*veritabani,
-                                    [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
-                                     yedek = YedekServisi(*veritabani).yedekKlasoru()] {
-                                        bekleyensizBaslat(bulutYedegiCalistir(servis, yedek));
-                                    });
+            std::function<void()> bulut = [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
+                                           yedek = YedekServisi(*veritabani).yedekKlasoru()] {
+                bekleyensizBaslat(bulutYedegiCalistir(servis, yedek));
+            };
+            co_await gunlukYedekAdimi(*veritabani, std::move(bulut));
         });
         if (!self)
             co_return;

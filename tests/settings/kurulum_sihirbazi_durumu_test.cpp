@@ -126,7 +126,7 @@ protected:
             .kaydet = [this](Ayarlar a) -> QCoro::Task<> {
                 if (k.kayitHatasi > 0) {
                     --k.kayitHatasi;
-                    throw std::runtime_error("disk dolu");
+                    throw std::runtime_error("Disk dolu.");
                 }
                 k.kaydedilen.push_back(a);
                 co_return;
@@ -253,9 +253,8 @@ TEST_F(KurulumDurumuTesti, BitirmeKaydiBasarisizsaAdimlaraDonerVeYenidenDenenebi
     EXPECT_EQ(k.bitince, 0);
     EXPECT_EQ(d->adim(), KurulumAdimi::deneme);
     ASSERT_TRUE(d->bitirmeHatasi());
-    EXPECT_EQ(
-        *d->bitirmeHatasi(),
-        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (disk dolu). Lütfen yeniden deneyin."));
+    EXPECT_EQ(*d->bitirmeHatasi(),
+              QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi. Disk dolu."));
     EXPECT_FALSE(d->ayarlar().kurulumTamam);
     d->fisYaziciSec(QStringLiteral("HP LaserJet"));
     ASSERT_EQ(k.kaydedilen.size(), 1u);
@@ -266,6 +265,25 @@ TEST_F(KurulumDurumuTesti, BitirmeKaydiBasarisizsaAdimlaraDonerVeYenidenDenenebi
     BEKLE_DOGRU(k.bitince == 1);
     EXPECT_TRUE(k.kaydedilen.back().kurulumTamam);
     EXPECT_EQ(k.kaydedilen.back().fisYazici, QStringLiteral("HP LaserJet"));
+}
+
+// A control's save that fails keeps the clerk's choice on screen and says why it was not stored;
+// the next save that is stored takes the notice away.
+TEST_F(KurulumDurumuTesti, KontrolKaydiBasarisizsaNedeniGorunurSonrakiKayitSiler)
+{
+    auto d = yap();
+    k.kayitHatasi = 1;
+    d->fisYaziciSec(QStringLiteral("HP LaserJet"));
+    BEKLE_DOGRU(d->kayitHatasi());
+    EXPECT_EQ(*d->kayitHatasi(), QStringLiteral("Ayarlar kaydedilemedi: Disk dolu."));
+    EXPECT_EQ(d->ayarlar().fisYazici, QStringLiteral("HP LaserJet"));
+    EXPECT_TRUE(k.kaydedilen.empty());
+    EXPECT_FALSE(d->bitirmeHatasi());
+
+    d->fisYaziciSec(QStringLiteral("__pdf__"));
+    BEKLE_DOGRU(!d->kayitHatasi());
+    ASSERT_EQ(k.kaydedilen.size(), 1u);
+    EXPECT_EQ(k.kaydedilen.back().fisYazici, QStringLiteral("__pdf__"));
 }
 
 // One print at a time on every step; an error inside a print becomes its failure text; a printer

@@ -294,8 +294,10 @@ void KurulumSihirbaziEkrani::guncelle()
     fis_->guncelle();
     deneme_->guncelle();
 
-    hata_->setVisible(durum_->bitirmeHatasi().has_value());
-    hata_->setText(durum_->bitirmeHatasi().value_or(QString()));
+    const std::optional<QString>& hata =
+        durum_->bitirmeHatasi() ? durum_->bitirmeHatasi() : durum_->kayitHatasi();
+    hata_->setVisible(hata.has_value());
+    hata_->setText(hata.value_or(QString()));
     geri_->setVisible(adim != KurulumAdimi::hosGeldin);
     devam_->setText(adim == KurulumAdimi::deneme ? QStringLiteral("Bitir") : QStringLiteral("Devam"));
 }

@@ -47,6 +47,7 @@ public:
     QPushButton* sonraTamamla() const { return sonraTamamla_; }
     QPushButton* geriYukleDugmesi() const { return geriYukle_; }
     QLabel* subeAdi() const { return subeAdi_; }
+    // The notice above the buttons: why the finish, or else the last control's save, was not stored.
     QLabel* bitirmeHatasi() const { return hata_; }
     BuroBilgileriKarti* buroKarti() const { return buro_; }
     EtiketAdimi* etiketAdimi() const { return etiket_; }

@@ -7,6 +7,7 @@
 #include "core/bekleyensiz_gorev.h"
 #include "core/ekran/birakilan_oge.h"
 #include "core/kurulum_degerleri.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
 #include "designs/ekran/tasarim_ekrani.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
@@ -191,8 +192,8 @@ QWidget* AnaEkran::tasarimEkraniKur()
         // Settings that could never be read must not be overwritten by the defaults shown instead.
         if (d && d->ayarlarOkunamadi())
             throw AyarlarOkunamadiHatasi();
-        ayarlariKaydet(vt->veritabani(), a);
-        co_return;
+        auto yazma = yazmaIscide(*vt, [a](VeritabaniServisi& v) { ayarlariKaydet(v.veritabani(), a); });
+        co_await std::move(yazma);
     };
     islemler.ayarlarDegisti = [d](const Ayarlar& a) {
         if (d)

@@ -15,6 +15,7 @@
 #include "labels/scene/etiket_bitmapi.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
 #include "print/baski_servisi.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yan_menu.h"
@@ -234,6 +235,55 @@ TEST_F(TasarimEkraniTesti, MotorSorusununUcCevabiEkranda)
     tikla(QStringLiteral("yeni-motoru-ac"));
     BEKLE_DOGRU(gorunen(QStringLiteral("deneme-motoru-seridi")));
     EXPECT_EQ(kayitli().etiketMotoru, EtiketMotoru::yeni);
+}
+
+// Another program holds the book: the design save and "Yeni motoru aç" wait on the writer thread,
+// the page stays live and says in Turkish why nothing changed; the draft stays unsaved, the
+// engine strip stays, and the shell keeps the stored settings.
+TEST_F(TasarimEkraniTesti, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
+{
+    const QString yol = dizin.filePath(QStringLiteral("nuvelo.db"));
+    vt.reset();
+    vt = veritabaniniAc(yol, testKilitBeklemesiMs);
+    tasarimiAc();
+    BEKLE_DOGRU(sayfa()->etiketSayfasi());
+    tikla(QStringLiteral("sablon-y-kurumsal"));
+    const Ayarlar kabuktaki = ekran->durum().ayarlar();
+    const Ayarlar kayitliOnce = kayitli();
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> eylem;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar{
+        {"kaydet",
+         [&] {
+             tikla(QStringLiteral("kaydet"));
+             BEKLE_DOGRU(gorunen(QStringLiteral("motor-sorusu")));
+             tikla(QStringLiteral("motor-sorusu-hayir"));
+         },
+         QStringLiteral("Tasarım kaydedilemedi: ")},
+        {"yeni motor", [&] { tikla(QStringLiteral("yeni-motoru-ac")); },
+         QStringLiteral("Yeni motor açılamadı: ")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        {
+            KilitliDefter kilit(yol);
+            CanlilikOlcer olcer;
+            d.eylem();
+            BEKLE_DOGRU(mesaj().startsWith(d.beklenen));
+            EXPECT_TRUE(mesaj().startsWith(d.beklenen + kilitliDefterMetni)) << mesaj().toStdString();
+            EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+            EXPECT_FALSE(sqliteMetniGorunuyor());
+        }
+        EXPECT_TRUE(etiket().degisti());
+        EXPECT_TRUE(gorunen(QStringLiteral("kaydedilmedi-rozeti")));
+        EXPECT_TRUE(gorunen(QStringLiteral("mevcut-motor-seridi")));
+        EXPECT_EQ(ekran->durum().ayarlar(), kabuktaki);
+        EXPECT_EQ(kayitli(), kayitliOnce);
+    }
 }
 
 // "Yeni motoru aç" goes away with its strip; the left column stays where it was, so the strip that

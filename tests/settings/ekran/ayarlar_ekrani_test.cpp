@@ -6,6 +6,7 @@
 #include "core/veritabani_servisi.h"
 #include "labels/etiket_ayarlari.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
 #include "ortak/tekerlek.h"
 #include "platform/belge_yazdirma.h"
 #include "platform/ekran/dosya_sec.h"
@@ -186,8 +187,9 @@ TEST_F(AyarlarEkraniTesti, IkiKarttaPdfSecilinceVeritabaninaYazilir)
     sec(fis, QStringLiteral("__pdf__"));
     BEKLE_DOGRU(kayitli().fisYazici == QStringLiteral("__pdf__") &&
                 kayitli().etiketYazici == QStringLiteral("__pdf__"));
-    EXPECT_EQ(ekran->durum().ayarlar().fisYazici, QStringLiteral("__pdf__"));
-    EXPECT_EQ(ekran->durum().ayarlar().etiketYazici, QStringLiteral("__pdf__"));
+    // The shell takes the settings once the write has come back from the writer thread.
+    BEKLE_DOGRU(ekran->durum().ayarlar().fisYazici == QStringLiteral("__pdf__") &&
+                ekran->durum().ayarlar().etiketYazici == QStringLiteral("__pdf__"));
     EXPECT_EQ(etiket->currentText(), QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)"));
     EXPECT_EQ(fis->currentText(), QStringLiteral("PDF olarak kaydet (test, yazıcı gerekmez)"));
     // Other settings are written back unchanged.
@@ -225,8 +227,61 @@ TEST_F(AyarlarEkraniTesti, SayfaDegisinceBuroKartininBekleyenKaydiYazilir)
     QPointer<AyarlarEkrani> eski(&s);
     ekran->durum().sayfaSec(QStringLiteral("Yeni Gönderi"));
     BEKLE_DOGRU(!eski);
-    EXPECT_EQ(kayitli().duzenleyen, QStringLiteral("Ayse Yilmaz"));
-    EXPECT_EQ(ekran->durum().ayarlar().duzenleyen, QStringLiteral("Ayse Yilmaz"));
+    // The page is gone; its save still reaches the book and then the shell.
+    BEKLE_DOGRU(kayitli().duzenleyen == QStringLiteral("Ayse Yilmaz"));
+    BEKLE_DOGRU(ekran->durum().ayarlar().duzenleyen == QStringLiteral("Ayse Yilmaz"));
+}
+
+// Another program holds the book: every control's save waits on the writer thread, the page
+// stays live, says in Turkish why nothing changed and shows the stored value again; the shell
+// keeps the stored settings and nothing is written.
+TEST_F(AyarlarEkraniTesti, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
+{
+    vt.reset();
+    vt = veritabaniniAc(dizin.filePath(QStringLiteral("nuvelo.db")), testKilitBeklemesiMs);
+    AyarlarEkrani& s = ac();
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> eylem;
+        std::function<bool()> sayfaKayitliyiGosteriyor;
+    };
+    const QList<Durum> durumlar{
+        {"irsaliye", [&] { QTest::mouseClick(s.teslimListesi()->dugme(), Qt::LeftButton); },
+         [&] { return !s.teslimListesi()->acik(); }},
+        {"masraf",
+         [&] { QTest::mouseClick(s.masrafModu()->segment(QStringLiteral("liste")), Qt::LeftButton); },
+         [&] { return s.masrafModu()->secili() == QStringLiteral("kapali"); }},
+        {"etiket yazıcısı", [&] { sec(s.etiketKarti()->yaziciKutusu(), QStringLiteral("__pdf__")); },
+         [&] { return s.etiketKarti()->yaziciKutusu()->currentIndex() == -1; }},
+    };
+    const QString once = ayarDokumu();
+    const Ayarlar kabuktaki = ekran->durum().ayarlar();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QStringList bildirimler;
+        const QMetaObject::Connection baglanti =
+            QObject::connect(&s.durum(), &AyarlarEkraniDurumu::bildirim,
+                             [&](const AyarBildirimi& b) { bildirimler << b.metin; });
+        {
+            KilitliDefter kilit(dizin.filePath(QStringLiteral("nuvelo.db")));
+            CanlilikOlcer olcer;
+            d.eylem();
+            BEKLE_DOGRU(!bildirimler.isEmpty());
+            EXPECT_TRUE(bildirimler.first().startsWith(QStringLiteral("Ayarlar kaydedilemedi: ") +
+                                                       kilitliDefterMetni))
+                << bildirimler.first().toStdString();
+            EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+            BEKLE_DOGRU(bildirimMetni().startsWith(QStringLiteral("Ayarlar kaydedilemedi: ")));
+            EXPECT_TRUE(d.sayfaKayitliyiGosteriyor());
+            EXPECT_FALSE(sqliteMetniGorunuyor());
+        }
+        QObject::disconnect(baglanti);
+        EXPECT_EQ(ayarDokumu(), once);
+        EXPECT_EQ(ekran->durum().ayarlar(), kabuktaki);
+        EXPECT_FALSE(menuBasliklari().contains(QStringLiteral("İrsaliyeler")));
+        EXPECT_EQ(&sayfa(), &s);
+    }
 }
 
 TEST_F(AyarlarEkraniTesti, YaziciListesiAlinamazsaKirmiziKutuVeBulunamadi)

@@ -9,6 +9,7 @@
 #include "labels/languages/komut_dili.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
 #include "print/baski_servisi.h"
 #include "print/test_etiketleri.h"
 #include "settings/ekran/ayarlar_ekrani.h"
@@ -144,7 +145,7 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     EXPECT_EQ(sorumlu->text(), QStringLiteral("Ayşe Kaya"));
     resim(QStringLiteral("2-buro"));
     s.devam()->click(); // a save still waiting goes first
-    EXPECT_EQ(kayitli().duzenleyen, QStringLiteral("Ayşe Kaya"));
+    BEKLE_DOGRU(kayitli().duzenleyen == QStringLiteral("Ayşe Kaya"));
 
     // 3: the label printer is the raw queue; the trial starts with the recognised language.
     EtiketAdimi& etiket = *s.etiketAdimi();
@@ -200,7 +201,7 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     BEKLE_DOGRU(yaziciProfiliOku(kayitli()).koyuluk == 80 && blok.koyuluk()->koyuluk() == 80);
     blok.harf(2)->click();
     BEKLE_DOGRU(!s.durum().ayarAsamasi());
-    EXPECT_EQ(yaziciProfiliOku(kayitli()).koyuluk, 50);
+    BEKLE_DOGRU(yaziciProfiliOku(kayitli()).koyuluk == 50);
 
     etiket.testEtiketi()->click();
     UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::etiket));
@@ -243,6 +244,51 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     EXPECT_EQ(ekran->durum().seciliSayfa(), QStringLiteral("Yeni Gönderi"));
     BEKLE_DOGRU(ekran->sayfa() && ekran->sayfa()->isVisible());
     resim(QStringLiteral("6-ana-ekran"));
+}
+
+// Another program holds the book: a printer choice and "Bitir" wait on the writer thread, the
+// wizard stays live and says in Turkish why nothing was stored; the choice stays on screen and
+// is stored with the finish once the book is free.
+TEST_F(KurulumSihirbaziTesti, KilitliDefterdeSihirbazCanliKalirVeNedeniniSoyler)
+{
+    const QString yol = dizin.filePath(QStringLiteral("nuvelo.db"));
+    vt.reset();
+    vt = veritabaniniAc(yol, testKilitBeklemesiMs);
+    ac();
+    BEKLE_DOGRU(sihirbaz() && sihirbaz()->isVisible());
+    KurulumSihirbaziEkrani* s = sihirbaz();
+    for (int i = 0; i < 3; ++i)
+        s->sonraYap()->click();
+    FisAdimi& fis = *s->fisAdimi();
+    BEKLE_DOGRU(fis.secici()->kutu()->isVisible() && fis.secici()->kutu()->findData(pdfYazicisi) >= 0);
+    {
+        KilitliDefter kilit(yol);
+        CanlilikOlcer olcer;
+        sec(fis.secici()->kutu(), pdfYazicisi);
+        BEKLE_DOGRU(s->bitirmeHatasi()->isVisible());
+        EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(QStringLiteral("Ayarlar kaydedilemedi: ") +
+                                                          kilitliDefterMetni))
+            << s->bitirmeHatasi()->text().toStdString();
+        EXPECT_EQ(s->durum().ayarlar().fisYazici, pdfYazicisi);
+        resim(QStringLiteral("kilitli-kayit"));
+
+        s->devam()->click();
+        s->devam()->click(); // "Bitir"
+        BEKLE_DOGRU(s->bitirmeHatasi()->text().startsWith(
+            QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi. ") + kilitliDefterMetni));
+        EXPECT_FALSE(s->bitirmeGorunumunde());
+        EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+        EXPECT_FALSE(sqliteMetniGorunuyor());
+        EXPECT_EQ(sihirbaz(), s);
+        EXPECT_FALSE(ekran->durum().ayarlar().kurulumTamam);
+    }
+    EXPECT_FALSE(kayitli().kurulumTamam);
+    EXPECT_TRUE(kayitli().fisYazici.isEmpty());
+
+    s->devam()->click();
+    BEKLE_DOGRU(!sihirbaz() && ekran->menu()->isVisible());
+    EXPECT_TRUE(kayitli().kurulumTamam);
+    EXPECT_EQ(kayitli().fisYazici, pdfYazicisi);
 }
 
 // Skipping steps writes nothing: setup stays incomplete and the wizard greets the next start.
@@ -351,10 +397,11 @@ TEST_F(KurulumSihirbaziTesti, BitirmeKaydiBasarisizsaHataGorunurVeBitirYenidenCa
     EXPECT_EQ(sihirbaz(), s);
     EXPECT_EQ(s->gosterge()->text(), QStringLiteral("Adım 5 / 5"));
     ASSERT_TRUE(s->bitirmeHatasi()->isVisible());
+    // The reason in Turkish; SQLite's own text stays in the log.
     EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(
-        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi (")))
+        QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi. Beklenmeyen bir veritabanı hatası")))
         << s->bitirmeHatasi()->text().toStdString();
-    EXPECT_TRUE(s->bitirmeHatasi()->text().contains(QStringLiteral("disk dolu")));
+    EXPECT_FALSE(s->bitirmeHatasi()->text().contains(QStringLiteral("disk dolu")));
     EXPECT_TRUE(s->devam()->isEnabled());
     resim(QStringLiteral("bitirme-hatasi"));
 

@@ -5,10 +5,12 @@
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
 #include "print/baski_servisi.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
@@ -337,6 +339,59 @@ TEST_F(AnaEkranTesti, OkunamayanAyarlarUzerineVarsayilanYazilmaz)
     EXPECT_FALSE(d.ayarlarOkunamadi());
     EXPECT_EQ(d.ayarlar().duzenleyen, QStringLiteral("AYŞE"));
     EXPECT_FALSE(hatasiniBekle(d.ayarlariKaydet(d.ayarlar())));
+}
+
+// Another program holds the book from the start: the shell opens on the defaults and says so in
+// Turkish; a menu click reads again on a worker while the window stays live; once the book is
+// free the stored settings come back, and a save refused by a new lock leaves them as they were.
+TEST_F(AnaEkranTesti, KilitliDefterdeAyarlarIsciyleOkunurVeYazilir)
+{
+    ayarYaz(QStringLiteral("duzenleyen"), QStringLiteral("AYŞE"));
+    const QString yol = dizin.filePath(QStringLiteral("nuvelo.db"));
+    vt.reset();
+    vt = veritabaniniAc(yol, testKilitBeklemesiMs);
+    std::optional<KilitliDefter> kilit(std::in_place, yol);
+    ekran = std::make_unique<AnaEkran>(*vt, *katalog, baski, QStringLiteral("Merkez"));
+    ekran->resize(1360, 800);
+    ekran->show();
+    AnaEkranDurumu& d = ekran->durum();
+    BEKLE_DOGRU(d.ayarlarYuklendi() && ekran->menu()->isVisible());
+    EXPECT_TRUE(d.ayarlarOkunamadi());
+    BEKLE_DOGRU(gosterilenMesaj(ekran.get()));
+    EXPECT_TRUE(gosterilenMesaj(ekran.get())
+                    ->findChild<QLabel*>()
+                    ->text()
+                    .startsWith(QStringLiteral("Kayıtlı ayarlar okunamadı")));
+    EXPECT_FALSE(sqliteMetniGorunuyor());
+
+    {
+        // The page on show chosen again: only the second read is measured.
+        CanlilikOlcer olcer;
+        auto secim = d.sayfaSec(sayfa::yeniGonderi);
+        QCoro::waitFor(std::move(secim));
+        EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+        EXPECT_TRUE(d.ayarlarOkunamadi());
+    }
+    kilit.reset();
+    QCoro::waitFor(d.sayfaSec(sayfa::yeniGonderi));
+    EXPECT_FALSE(d.ayarlarOkunamadi());
+    EXPECT_EQ(d.ayarlar().duzenleyen, QStringLiteral("AYŞE"));
+
+    const Ayarlar kayitli = d.ayarlar();
+    kilit.emplace(yol);
+    CanlilikOlcer olcer;
+    const std::exception_ptr hata =
+        hatasiniBekle(d.ayarlariKaydet(kayitli.kopyala({.duzenleyen = QStringLiteral("MEHMET")})));
+    EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+    ASSERT_TRUE(hata);
+    try {
+        std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(veritabaniHataMetni(e).startsWith(kilitliDefterMetni));
+    }
+    EXPECT_EQ(d.ayarlar(), kayitli);
+    kilit.reset();
+    EXPECT_EQ(ayarlariOku(vt->veritabani()).duzenleyen, QStringLiteral("AYŞE"));
 }
 
 TEST_F(AnaEkranTesti, KisiAnalizi)
