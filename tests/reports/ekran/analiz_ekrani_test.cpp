@@ -51,7 +51,7 @@ protected:
                    i < 4 ? std::nullopt : std::optional<double>(150.0));
         for (int i = 0; i < 8; ++i)
             kaydet(hafta.bas.addDays(-7 + i % 7), QStringLiteral("CAN"), QStringLiteral("ALİ"), 100.0);
-        filtre.yukle(*vt);
+        QCoro::waitFor(filtre.yukle(*vt));
         filtre.donemSec(TarihFiltresi::aralik, hafta);
     }
 
