@@ -2,8 +2,11 @@
 #include "contacts/kisiler_ekrani_durumu.h"
 
 #include "contacts/kisi_deposu.h"
-#include "core/hata_kancalari.h"
+#include "core/bekleyensiz_gorev.h"
+#include "core/gunluk_servisi.h"
+#include "core/okuma_iscisi.h"
 #include "core/telefon_tutar.h"
+#include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 
 #include <QPointer>
@@ -34,7 +37,7 @@ KisilerEkraniDurumu::KisilerEkraniDurumu(VeritabaniServisi& veritabani, std::fun
 {
     aramaZamanlayici_.setSingleShot(true);
     aramaZamanlayici_.setInterval(aramaBeklemesiMs);
-    connect(&aramaZamanlayici_, &QTimer::timeout, this, &KisilerEkraniDurumu::kisileriYukle);
+    connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] { bekleyensizBaslat(kisileriYukle()); });
 }
 
 void KisilerEkraniDurumu::aramaDegisti(const QString& metin)
@@ -43,38 +46,53 @@ void KisilerEkraniDurumu::aramaDegisti(const QString& metin)
     aramaZamanlayici_.start();
 }
 
-void KisilerEkraniDurumu::kisileriYukle()
+void KisilerEkraniDurumu::hataBildir(const std::exception& e, const QString& neOlmadi)
+{
+    gunlukHata(QStringLiteral("genel"), QStringLiteral("Kişiler sayfası"),
+               {.hata = veritabaniHataAyrintisi(e)});
+    Q_EMIT bildirim(neOlmadi + QStringLiteral(": ") + veritabaniHataMetni(e));
+}
+
+QCoro::Task<> KisilerEkraniDurumu::kisileriYukle()
 {
     const quint64 no = ++istekNo_;
     yukleniyor_ = true;
     Q_EMIT degisti();
+    QPointer<KisilerEkraniDurumu> self(this);
     QList<KisiKaydi> sonuc;
     try {
-        sonuc = KisiDeposu(vt_).kisileriListele(arama_);
+        auto okuma = okumaIscide(
+            vt_, [arama = arama_](VeritabaniServisi& v) { return KisiDeposu(v).kisileriListele(arama); });
+        sonuc = co_await std::move(okuma);
     } catch (const std::exception& e) {
         // The previous rows stay and the spinner with them; the next search tries again.
-        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
-        return;
+        if (self && no == istekNo_)
+            hataBildir(e, QStringLiteral("Kişiler yüklenemedi"));
+        co_return;
     }
-    if (no != istekNo_)
-        return;
+    if (!self || no != istekNo_)
+        co_return;
     satirlar_ = std::move(sonuc);
     yukleniyor_ = false;
     Q_EMIT degisti();
 }
 
-bool KisilerEkraniDurumu::yaz(const std::function<void()>& yazma)
+QCoro::Task<> KisilerEkraniDurumu::yaz(std::function<void(VeritabaniServisi&)> yazma)
 {
+    QPointer<KisilerEkraniDurumu> self(this);
     try {
-        yazma();
+        auto gorev = yazmaIscide(vt_, std::move(yazma));
+        co_await std::move(gorev);
     } catch (const std::exception& e) {
-        yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});
-        return false;
+        if (self)
+            hataBildir(e, QStringLiteral("Kişi kaydedilemedi"));
+        co_return;
     }
+    if (!self)
+        co_return;
     if (kayitSonrasi_)
         kayitSonrasi_();
-    kisileriYukle();
-    return true;
+    co_await kisileriYukle();
 }
 
 QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
@@ -85,7 +103,10 @@ QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
     if (!self || !sonuc)
         co_return;
     // The counters stay as they are: the role of the answer is for new contacts only.
-    yaz([&] { KisiDeposu(vt_).kisiGuncelle(kayit.id, sonuc->kisi); });
+    // Named before its co_await (core/isci_gorevi.h).
+    auto yazma = yaz(
+        [id = kayit.id, kisi = sonuc->kisi](VeritabaniServisi& v) { KisiDeposu(v).kisiGuncelle(id, kisi); });
+    co_await std::move(yazma);
 }
 
 QCoro::Task<> KisilerEkraniDurumu::yeniKisi()
@@ -95,7 +116,9 @@ QCoro::Task<> KisilerEkraniDurumu::yeniKisi()
     const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
     if (!self || !sonuc)
         co_return;
-    yaz([&] { KisiDeposu(vt_).kisiEkle(sonuc->kisi, sonuc->rol); });
+    auto yazma = yaz(
+        [kisi = sonuc->kisi, rol = sonuc->rol](VeritabaniServisi& v) { KisiDeposu(v).kisiEkle(kisi, rol); });
+    co_await std::move(yazma);
 }
 
 } // namespace nuvelo

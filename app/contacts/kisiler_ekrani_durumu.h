@@ -1,6 +1,7 @@
 // State of the contacts page: the search with its pause, numbered loads of the contact list,
 // and adding or editing a contact through the contact dialog. Holds no widgets; the dialog is
-// opened through a function the page hands in.
+// opened through a function the page hands in. Every read and write of the book runs on a worker,
+// so a book locked by another program holds neither the search field nor the window.
 #pragma once
 
 #include "core/kisi.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -53,7 +55,7 @@ public:
     const QString& arama() const { return arama_; }
     // Every change restarts the pause; the list loads once when it ends.
     void aramaDegisti(const QString& metin);
-    void kisileriYukle();
+    QCoro::Task<> kisileriYukle();
     QCoro::Task<> kisiDuzenle(KisiKaydi kayit);
     QCoro::Task<> yeniKisi();
 
@@ -64,10 +66,13 @@ public:
 
 Q_SIGNALS:
     void degisti();
+    // A failed read or write: what did not happen and why, in Turkish.
+    void bildirim(const QString& metin);
 
 private:
-    // A failed write reaches the error hook and neither calls back nor reloads.
-    bool yaz(const std::function<void()>& yazma);
+    // A failed write is told on the page and neither calls back nor reloads.
+    QCoro::Task<> yaz(std::function<void(VeritabaniServisi&)> yazma);
+    void hataBildir(const std::exception& e, const QString& neOlmadi);
 
     VeritabaniServisi& vt_;
     std::function<void()> kayitSonrasi_;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 namespace nuvelo {
@@ -35,18 +36,20 @@ public:
     GonderiFiltresi(const GonderiFiltresi&) = delete;
     GonderiFiltresi& operator=(const GonderiFiltresi&) = delete;
 
-    const std::optional<TarihFiltresi>& donem() const { return donem_; }
-    const std::optional<TarihAraligi>& aralik() const { return aralik_; }
-    const std::optional<KisiKaydi>& kisi() const { return kisi_; }
-    const std::optional<KisiRolu>& rol() const { return rol_; }
+    const std::optional<TarihFiltresi>& donem() const { return p_.donem; }
+    const std::optional<TarihAraligi>& aralik() const { return p_.aralik; }
+    const std::optional<KisiKaydi>& kisi() const { return p_.kisi; }
+    const std::optional<KisiRolu>& rol() const { return p_.rol; }
     VeritabaniServisi* veritabani() const { return veritabani_; }
 
-    // Remembers the database, then reads the five keys. Never throws: a failing read is logged and
-    // leaves this and the later parts as they were. An absent `filtre_tarih` or `filtre_rol` leaves
-    // its part as it was; presets other than `aralik` are recomputed for `simdi`.
-    void yukle(VeritabaniServisi& veritabani, const QDateTime& simdi = QDateTime::currentDateTime());
-    // Writes the five keys (the two range keys only with a range). Nothing without a database;
-    // never throws: a failure is logged and the later keys are not written.
+    // Remembers the database, then reads the five keys on a worker (a locked book never holds the
+    // window). Never throws: a failing read is logged and leaves this and the later parts as they
+    // were. An absent `filtre_tarih` or `filtre_rol` leaves its part as it was; presets other than
+    // `aralik` are recomputed for `simdi`. The filter may be destroyed while it reads.
+    QCoro::Task<> yukle(VeritabaniServisi& veritabani, QDateTime simdi = QDateTime::currentDateTime());
+    // Starts writing the five keys (the two range keys only with a range) on the write worker, in
+    // the order of the changes. Nothing without a database; a failure is logged, nothing else: the
+    // filter in use is the one held here, and all of it or none is written.
     void kaydet();
 
     // Each setter stores the filter at once. A period without a range gets the preset's range for
@@ -58,12 +61,20 @@ public:
     // The query of the current period, contact and role with a search text.
     GonderiSorgusu sorgu(const QString& arama = {}, bool iptalHaric = false) const;
 
+    // The four parts, as a worker reads and writes them.
+    struct Parcalar
+    {
+        std::optional<TarihFiltresi> donem;
+        std::optional<TarihAraligi> aralik;
+        std::optional<KisiKaydi> kisi;
+        std::optional<KisiRolu> rol = KisiRolu::gonderen;
+    };
+
 private:
-    std::optional<TarihFiltresi> donem_;
-    std::optional<TarihAraligi> aralik_;
-    std::optional<KisiKaydi> kisi_;
-    std::optional<KisiRolu> rol_ = KisiRolu::gonderen;
+    Parcalar p_;
     VeritabaniServisi* veritabani_ = nullptr;
+    // Dies with the filter: a read that answers later leaves it alone.
+    std::shared_ptr<const bool> canli_ = std::make_shared<const bool>(true);
 };
 
 // Suggestions of the contact filter for the text in its field: at most 8 contacts of either role,

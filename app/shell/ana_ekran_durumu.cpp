@@ -65,8 +65,11 @@ QCoro::Task<> AnaEkranDurumu::ayarlariYukle()
         co_return;
     const bool ilkOkuma = !ayarlarYuklendi_;
     // The shared shipment filter is read once, with the settings; it never fails.
-    if (ilkOkuma)
-        filtre_.yukle(veritabani_);
+    if (ilkOkuma) {
+        co_await filtre_.yukle(veritabani_);
+        if (!self)
+            co_return;
+    }
     ayarlar_ = okunan;
     ayarlarYuklendi_ = true;
     ayarlarOkunamadi_ = okunamadi;

@@ -1,6 +1,7 @@
 #include "shipments/liste_secici_durumu.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/okuma_iscisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
@@ -12,15 +13,22 @@
 
 namespace nuvelo {
 
-bool ListeSeciciDurumu::listeleriYukle(std::optional<qint64>& secili)
+QCoro::Task<std::optional<QList<TeslimListesi>>> ListeSeciciDurumu::acikListeleriOku() const
 {
     try {
-        acikListeler_ = TeslimListesiDeposu(vt_).acikListeleriGetir();
+        auto okuma = okumaIscide(
+            vt_, [](VeritabaniServisi& v) { return TeslimListesiDeposu(v).acikListeleriGetir(); });
+        co_return co_await std::move(okuma);
     } catch (const std::exception& e) {
         gunlukUyari(QStringLiteral("genel"), QStringLiteral("Açık listeler okunamadı"),
-                    {.hata = QString::fromUtf8(e.what())});
-        return false;
+                    {.hata = veritabaniHataAyrintisi(e)});
     }
+    co_return std::nullopt;
+}
+
+bool ListeSeciciDurumu::listeleriAl(QList<TeslimListesi> listeler, std::optional<qint64>& secili)
+{
+    acikListeler_ = std::move(listeler);
     if (secili && !gosterilenDeger(secili)) {
         secili.reset();
         return true;
@@ -64,23 +72,35 @@ QString ListeSeciciDurumu::anahtar(std::optional<qint64> secili) const
            ciftler.join(u',');
 }
 
-std::optional<TeslimListesi> ListeSeciciDurumu::yeniListeOlustur(const QString& ad, QString& hata)
+std::optional<QString> ListeSeciciDurumu::olusturmayaBasla(const QString& ad)
 {
-    hata.clear();
     const QString temiz = ad.trimmed();
     if (temiz.isEmpty() || olusturuluyor_)
         return std::nullopt;
     olusturuluyor_ = true;
+    return temiz;
+}
+
+QCoro::Task<std::pair<std::optional<TeslimListesi>, QString>> ListeSeciciDurumu::listeYaz(QString ad) const
+{
     try {
-        TeslimListesi yeni = TeslimListesiDeposu(vt_).listeOlustur(temiz);
-        olusturuluyor_ = false;
-        acikListeler_.append(yeni);
-        return yeni;
+        auto yazma =
+            yazmaIscide(vt_, [ad](VeritabaniServisi& v) { return TeslimListesiDeposu(v).listeOlustur(ad); });
+        TeslimListesi yeni = co_await std::move(yazma);
+        co_return std::pair{std::optional<TeslimListesi>(std::move(yeni)), QString()};
     } catch (const std::exception& e) {
-        olusturuluyor_ = false;
-        hata = u"Liste oluşturulamadı: "_qs + veritabaniHataMetni(e);
-        return std::nullopt;
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Liste oluşturulamadı"),
+                    {.hata = veritabaniHataAyrintisi(e)});
+        co_return std::pair{std::optional<TeslimListesi>(),
+                            u"Liste oluşturulamadı: "_qs + veritabaniHataMetni(e)};
     }
+}
+
+void ListeSeciciDurumu::olusturmaBitti(const std::optional<TeslimListesi>& yeni)
+{
+    olusturuluyor_ = false;
+    if (yeni)
+        acikListeler_.append(*yeni);
 }
 
 } // namespace nuvelo

@@ -1,5 +1,6 @@
 // State of the delivery-list choice on the new-shipment form: the open lists, the entries of the
-// drop-down, and creating a list on the spot.
+// drop-down, and creating a list on the spot. The book is read and written on workers: a book
+// locked by another program holds neither the drop-down nor the form.
 #pragma once
 
 #include "core/teslim_listesi.h"
@@ -7,8 +8,10 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <qcoro/qcorotask.h>
 
 #include <optional>
+#include <utility>
 
 namespace nuvelo {
 
@@ -30,10 +33,12 @@ public:
 
     explicit ListeSeciciDurumu(VeritabaniServisi& vt) : vt_(vt) {}
 
-    // Reloads the open lists. A failure keeps the lists as they were and answers false. Answers
-    // true with `secili` reset when the chosen list is no longer open (cut or deleted elsewhere):
-    // the form must forget it.
-    bool listeleriYukle(std::optional<qint64>& secili);
+    // Reads the open lists on a worker; none when the read failed (logged). Touches nothing of this
+    // object after its wait, so its owner may be gone when it answers.
+    QCoro::Task<std::optional<QList<TeslimListesi>>> acikListeleriOku() const;
+    // Takes the lists read. Answers true with `secili` reset when the chosen list is no longer open
+    // (cut or deleted elsewhere): the form must forget it.
+    bool listeleriAl(QList<TeslimListesi> listeler, std::optional<qint64>& secili);
     const QList<TeslimListesi>& acikListeler() const { return acikListeler_; }
 
     // The entry shown for the chosen id: the id when it is an open list, else none.
@@ -42,9 +47,14 @@ public:
     // Changes whenever the choice or a list's shipment count changes.
     QString anahtar(std::optional<qint64> secili) const;
 
-    // Creates a list from the typed name (trimmed). None, nothing written, for an empty name or
-    // while a list is being written; the error's Turkish text on failure, in `hata`.
-    std::optional<TeslimListesi> yeniListeOlustur(const QString& ad, QString& hata);
+    // Starts creating a list from the typed name: the trimmed name to write, or none (nothing to
+    // write) for an empty name or while a list is being written.
+    std::optional<QString> olusturmayaBasla(const QString& ad);
+    // Writes the list on the write worker: the list, or the error's Turkish text. Touches nothing
+    // of this object after its wait.
+    QCoro::Task<std::pair<std::optional<TeslimListesi>, QString>> listeYaz(QString ad) const;
+    // Ends the creation; a list written joins the open lists.
+    void olusturmaBitti(const std::optional<TeslimListesi>& yeni);
     bool olusturuluyor() const { return olusturuluyor_; }
 
 private:

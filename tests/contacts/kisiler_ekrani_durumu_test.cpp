@@ -91,7 +91,7 @@ protected:
 TEST_F(KisilerDurumuTest, AramaSonTustanCeyrekSaniyeSonraBirKezYuklenir)
 {
     auto d = durumKur();
-    d->kisileriYukle();
+    QCoro::waitFor(d->kisileriYukle());
     ASSERT_EQ(d->istekNo(), 1u);
     EXPECT_FALSE(d->yukleniyor());
     EXPECT_EQ(d->satirlar().size(), 3);
@@ -115,7 +115,7 @@ TEST_F(KisilerDurumuTest, RakamlarTelefonlaBulunur)
 TEST_F(KisilerDurumuTest, DuzenlemeKaydederGeriCagirirVeYeniler)
 {
     auto d = durumKur();
-    d->kisileriYukle();
+    QCoro::waitFor(d->kisileriYukle());
     const KisiKaydi ozel = d->satirlar().at(2); // by name key: cicek, ozel, sahin
     ASSERT_EQ(ozel.kisi.unvan, QStringLiteral("ŞAHİN GIDA"));
     vt->veritabani().calistir(QStringLiteral("UPDATE kisiler SET vergi_no = '123' WHERE id = ?"), {ozel.id});
@@ -146,7 +146,7 @@ TEST_F(KisilerDurumuTest, DuzenlemeKaydederGeriCagirirVeYeniler)
 TEST_F(KisilerDurumuTest, AliciRoluyleEklenenKisiAliciSayaciylaBaslar)
 {
     auto d = durumKur();
-    d->kisileriYukle();
+    QCoro::waitFor(d->kisileriYukle());
     pencereCevabi = KisiPencereSonucu{{QStringLiteral("YENİ ALICI"), {}, {}, {}}, KisiRolu::alici};
     QCoro::waitFor(d->yeniKisi());
     ASSERT_EQ(acilanlar.size(), 1);

@@ -4,6 +4,7 @@
 #include "contacts/ekran/kisi_duzenleme_penceresi.h"
 #include "contacts/ekran/kisi_tablosu.h"
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 
@@ -61,8 +62,10 @@ KisilerEkrani::KisilerEkrani(VeritabaniServisi& veritabani, std::function<void()
             analizAc(k);
     });
     connect(durum_, &KisilerEkraniDurumu::degisti, this, &KisilerEkrani::guncelle);
+    connect(durum_, &KisilerEkraniDurumu::bildirim, this,
+            [this](const QString& metin) { mesajGoster(this, metin, mesajSuresiMs, true); });
     guncelle();
-    durum_->kisileriYukle();
+    bekleyensizBaslat(durum_->kisileriYukle());
 }
 
 void KisilerEkrani::guncelle()

@@ -1,5 +1,6 @@
 #include "shipments/ekran/liste_secici.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
 #include "printkit/belge_yapi_taslari.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,8 +71,8 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
             yeniAd_->setCursorPosition(std::min(imlec, int(buyuk.size())));
         }
     });
-    connect(yeniAd_, &QLineEdit::returnPressed, this, &ListeSecici::yeniListeOlustur);
-    connect(olustur_, &QPushButton::clicked, this, &ListeSecici::yeniListeOlustur);
+    connect(yeniAd_, &QLineEdit::returnPressed, this, [this] { bekleyensizBaslat(yeniListeOlustur()); });
+    connect(olustur_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(yeniListeOlustur()); });
     connect(vazgec_, &QPushButton::clicked, this, [this] { moduAyarla(false); });
     connect(konbo_, &QComboBox::activated, this, [this](int sira) {
         if (kuruluyor_)
@@ -87,7 +89,7 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
         konboyuKur();
     });
     konboyuKur();
-    yenidenYukle();
+    bekleyensizBaslat(yenidenYukle());
 }
 
 void ListeSecici::seciliAyarla(std::optional<qint64> secili)
@@ -96,9 +98,15 @@ void ListeSecici::seciliAyarla(std::optional<qint64> secili)
     konboyuKur();
 }
 
-void ListeSecici::yenidenYukle()
+QCoro::Task<> ListeSecici::yenidenYukle()
 {
-    if (durum_.listeleriYukle(secili_) && degisti_)
+    const quint64 no = ++yuklemeNo_;
+    QPointer<ListeSecici> self(this);
+    std::optional<QList<TeslimListesi>> listeler = co_await durum_.acikListeleriOku();
+    // A failed read keeps the lists shown: the form's own save reports a locked book.
+    if (!self || no != yuklemeNo_ || !listeler)
+        co_return;
+    if (durum_.listeleriAl(std::move(*listeler), secili_) && degisti_)
         degisti_(secili_);
     konboyuKur();
 }
@@ -140,18 +148,25 @@ void ListeSecici::moduAyarla(bool yeni)
     }
 }
 
-void ListeSecici::yeniListeOlustur()
+QCoro::Task<> ListeSecici::yeniListeOlustur()
 {
-    QString hata;
+    const std::optional<QString> ad = durum_.olusturmayaBasla(yeniAd_->text());
+    if (!ad)
+        co_return;
+    QPointer<ListeSecici> self(this);
     olustur_->setEnabled(false);
-    const std::optional<TeslimListesi> yeni = durum_.yeniListeOlustur(yeniAd_->text(), hata);
+    const auto [yeni, hata] = co_await durum_.listeYaz(*ad);
+    if (!self)
+        co_return;
+    durum_.olusturmaBitti(yeni);
     olustur_->setEnabled(true);
-    if (!hata.isEmpty()) {
+    if (!yeni) {
+        // The row stays open with the typed name: the clerk tries again.
         mesajGoster(this, hata, 4000);
-        return;
+        co_return;
     }
-    if (!yeni)
-        return;
+    // A load started before the write would not know the new list.
+    ++yuklemeNo_;
     moduAyarla(false);
     secili_ = yeni->id;
     konboyuKur();

@@ -5,6 +5,7 @@
 #include "shipments/liste_secici_durumu.h"
 
 #include <QWidget>
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
@@ -28,8 +29,9 @@ public:
 
     // The form's choice changed (after a save, or a cut list it forgot).
     void seciliAyarla(std::optional<qint64> secili);
-    // Loads the open lists again: after a save (the counts change) and after a refused save.
-    void yenidenYukle();
+    // Loads the open lists again: after a save (the counts change) and after a refused save. A
+    // load started before a newer load or a list created here answers nothing.
+    QCoro::Task<> yenidenYukle();
 
     bool yeniListeModu() const { return yeniListeModu_; }
     QComboBox* acilirListe() const { return konbo_; }
@@ -43,13 +45,14 @@ protected:
 private:
     void konboyuKur();
     void moduAyarla(bool yeni);
-    void yeniListeOlustur();
+    QCoro::Task<> yeniListeOlustur();
 
     ListeSeciciDurumu durum_;
     std::optional<qint64> secili_;
     Degisti degisti_;
     bool yeniListeModu_ = false;
     bool kuruluyor_ = false;
+    quint64 yuklemeNo_ = 0;
     QComboBox* konbo_;
     QWidget* yeniSatir_;
     QLineEdit* yeniAd_;

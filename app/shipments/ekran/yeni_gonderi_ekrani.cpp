@@ -361,7 +361,7 @@ void YeniGonderiEkrani::guncelle()
     if (listeSecici_) {
         if (durum_->listeYenilemeSayaci() != gorulenSayac_) {
             gorulenSayac_ = durum_->listeYenilemeSayaci();
-            listeSecici_->yenidenYukle();
+            bekleyensizBaslat(listeSecici_->yenidenYukle());
         }
         listeSecici_->seciliAyarla(durum_->seciliListeId());
     }

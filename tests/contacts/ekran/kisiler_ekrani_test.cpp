@@ -1,13 +1,16 @@
 // The contacts page under the clerk's hands: the table with its badges and dashes, the two row
 // actions, the dialog's keys (Enter formats the phone and never closes), a blank name kept open,
-// and the page drawn to look at.
+// the page live and telling why while another program locks the book, and the page drawn to look
+// at.
 #include "contacts/ekran/kisi_duzenleme_penceresi.h"
 #include "contacts/ekran/kisi_tablosu.h"
 #include "contacts/ekran/kisiler_ekrani.h"
 
 #include "contacts/kisi_deposu.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/kilitli_defter.h"
 #include "ortak/veritabani_yardimci.h"
 
 #include <QApplication>
@@ -36,7 +39,7 @@ protected:
         test::ekranOrtaminiHazirla();
         // As the program's start sets it: dialogs take the screen font from the application.
         QApplication::setFont(tema::yazi(13.5));
-        vt = &gecici.ac();
+        vt = &gecici.ac(test::testKilitBeklemesiMs);
         const qint64 ozel = KisiDeposu(*vt).kisiEkle({QStringLiteral("ÖZEL KARGO"),
                                                       QStringLiteral("Esenler / İstanbul"),
                                                       QStringLiteral("0532 111 22 33"),
@@ -214,6 +217,70 @@ TEST_F(KisilerEkraniTest, PencereEnterIleKapanmazTelefonuBicimlerBosAdlaKalir)
     EXPECT_EQ(kayitlar.first().kisi.adres, QStringLiteral("Kızılay"));
     EXPECT_EQ(kayitlar.first().aliciSayisi, 1);
     EXPECT_EQ(kayitlar.first().gonderenSayisi, 0);
+}
+
+TEST_F(KisilerEkraniTest, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
+{
+    BEKLE_DOGRU(!ekran->durum().yukleniyor());
+    const KisiKaydi sahin = ekran->durum().satirlar().at(2);
+    ASSERT_EQ(sahin.kisi.unvan, QStringLiteral("ŞAHİN GIDA"));
+    auto kaydet = [&](const QString& ad) {
+        BEKLE_DOGRU(acikPencere() != nullptr);
+        KisiDuzenlemePenceresi* p = acikPencere();
+        p->findChild<QLineEdit*>(QStringLiteral("kisiAd"))->setText(ad);
+        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("kaydet")), Qt::LeftButton);
+    };
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> eylem;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar{
+        {"arama", [&] { ekran->aramaKutusu()->setText(QStringLiteral("şah")); },
+         QStringLiteral("Kişiler yüklenemedi: ")},
+        {"yeni",
+         [&] {
+             QTest::mouseClick(ekran->findChild<QPushButton*>(QStringLiteral("yeniKisi")), Qt::LeftButton);
+             kaydet(QStringLiteral("YENİ FİRMA"));
+         },
+         QStringLiteral("Kişi kaydedilemedi: ")},
+        {"düzenle",
+         [&] {
+             QTest::mouseClick(ekran->tablo()->viewport(), Qt::LeftButton, {},
+                               hucreMerkezi(2, KisiTablosuModeli::ad));
+             kaydet(QStringLiteral("ŞAHİN GIDA LTD"));
+         },
+         QStringLiteral("Kişi kaydedilemedi: ")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QStringList bildirimler;
+        const QMetaObject::Connection baglanti =
+            QObject::connect(&ekran->durum(), &KisilerEkraniDurumu::bildirim,
+                             [&](const QString& metin) { bildirimler << metin; });
+        {
+            test::KilitliDefter kilit(gecici.yol);
+            test::CanlilikOlcer olcer;
+            d.eylem();
+            BEKLE_DOGRU(!bildirimler.isEmpty());
+            EXPECT_TRUE(bildirimler.first().startsWith(d.beklenen + test::kilitliDefterMetni));
+            EXPECT_LT(olcer.enUzunAraMs(), test::enUzunIzinliAraMs);
+            BEKLE_DOGRU(gosterilenMesaj(ekran.get()));
+            EXPECT_FALSE(test::sqliteMetniGorunuyor());
+            if (QByteArray(d.ad) == "yeni")
+                ekran->window()->grab().save(test::ciktiDizini() + QStringLiteral("/kisiler_kilitli.png"));
+        }
+        QObject::disconnect(baglanti);
+        // Nothing was written and no save was reported: the three contacts stand as they were.
+        EXPECT_EQ(kayitSonrasi, 0);
+        EXPECT_EQ(test::tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toInt(),
+                  3);
+        EXPECT_EQ(KisiDeposu(*vt).kisiGetir(sahin.id)->kisi.unvan, QStringLiteral("ŞAHİN GIDA"));
+        // With the lock gone the page loads again.
+        ekran->aramaKutusu()->clear();
+        BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->durum().satirlar().size() == 3);
+    }
 }
 
 } // namespace

@@ -86,7 +86,7 @@ protected:
 TEST_F(DetayTesti, KayitlardanAcilirDigerNedeniyleIptalEdilir)
 {
     GonderiFiltresi filtre;
-    filtre.yukle(*db);
+    QCoro::waitFor(filtre.yukle(*db));
     GonderiKayitlariIslevleri islevler;
     islevler.detayAc = [&](QWidget* s, Gonderi g) -> QCoro::Task<std::optional<Gonderi>> {
         co_return GonderiDetayPenceresi::ac(s, *db, std::move(g), ayarlar, {}, QStringLiteral("ŞUBE"));

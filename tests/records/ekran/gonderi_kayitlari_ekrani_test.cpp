@@ -64,7 +64,7 @@ protected:
         ayar.dakikaArasi = 4; // 3000 shipments over about eight days, the newest now
         db = &vt.ac();
         bench::buyukVeriDoldur(*db, ayar);
-        filtre.yukle(*db);
+        QCoro::waitFor(filtre.yukle(*db));
     }
     void TearDown() override { delete ekran; }
 

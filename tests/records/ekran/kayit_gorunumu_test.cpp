@@ -52,7 +52,7 @@ protected:
         bench::buyukVeriDoldur(*db, ayar);
         db->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET duzeltme = ? WHERE id = ?"),
                                   {QStringLiteral("17.12.2026 10:00 · Ücret: 150 ₺ → 175 ₺"), 298});
-        filtre.yukle(*db);
+        QCoro::waitFor(filtre.yukle(*db));
     }
     void TearDown() override { delete ekran; }
 

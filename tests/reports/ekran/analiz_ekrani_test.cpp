@@ -7,6 +7,7 @@
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/ozet_karti.h"
+#include "core/isci_gorevi.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "reports/ekran/analiz_grafikleri.h"
@@ -51,7 +52,7 @@ protected:
                    i < 4 ? std::nullopt : std::optional<double>(150.0));
         for (int i = 0; i < 8; ++i)
             kaydet(hafta.bas.addDays(-7 + i % 7), QStringLiteral("CAN"), QStringLiteral("ALİ"), 100.0);
-        filtre.yukle(*vt);
+        QCoro::waitFor(filtre.yukle(*vt));
         filtre.donemSec(TarihFiltresi::aralik, hafta);
     }
 
@@ -109,8 +110,10 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
         metinler().contains(QStringLiteral("ALİ · gönderici ya da alıcı olarak · 02.03.2026 – 08.03.2026")));
     EXPECT_EQ(ekran->durum().veri().ozet.sayi, 6);
     // The choice is stored: a fresh filter reads the same contact back.
+    // (after the filter's writes, which run in order on the write worker)
+    QCoro::waitFor(isciyeYaptir([] {}, yazmaHavuzu()));
     GonderiFiltresi okunan;
-    okunan.yukle(*vt);
+    QCoro::waitFor(okunan.yukle(*vt));
     ASSERT_TRUE(okunan.kisi());
     EXPECT_EQ(okunan.kisi()->id, ali.id);
     EXPECT_FALSE(okunan.rol());

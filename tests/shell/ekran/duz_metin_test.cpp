@@ -74,7 +74,7 @@ TEST_F(DuzMetinTest, AnalizAdKartiAdlariYazildigiGibiGosterir)
         GonderiDeposu(vt).gonderiKaydet(g, std::nullopt);
     }
     GonderiFiltresi filtre;
-    filtre.yukle(vt);
+    QCoro::waitFor(filtre.yukle(vt));
     filtre.donemSec(TarihFiltresi::aralik, TarihAraligi{QDate(2026, 3, 2), QDate(2026, 3, 8)});
     AnalizEkrani ekran(vt, filtre, false);
     ekran.resize(1200, 1400);

@@ -1,13 +1,16 @@
-// The delivery-list choice: entries of open lists, a list cut elsewhere, creating a list inline.
+// The delivery-list choice: entries of open lists, a list cut elsewhere, creating a list inline,
+// and a book locked by another program that holds neither the drop-down nor the window.
 #include "core/ekran/mesaj.h"
 #include "core/iso_tarih.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "ortak/kilitli_defter.h"
 #include "ortak/test_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/gonderi_deposu.h"
 
 #include <QComboBox>
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +31,7 @@ protected:
     ListeSecici* secici = nullptr;
     QList<std::optional<qint64>> bildirilen;
 
-    void SetUp() override { vt = &gecici.ac(); }
+    void SetUp() override { vt = &gecici.ac(test::testKilitBeklemesiMs); }
 
     void acilisAyarla(qint64 id, const QDateTime& an)
     {
@@ -47,6 +50,7 @@ protected:
         pencere->show();
         pencere->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
+        QCoro::waitFor(secici->yenidenYukle());
     }
 
     QStringList metinler() const
@@ -87,7 +91,7 @@ TEST_F(ListeSeciciTest, DunAcilanListeUyariVeTarihleBugunkuSaatleGorunur)
     // Another screen cuts the chosen list: the next reload makes the form forget it.
     vt->veritabani().calistir(u"UPDATE teslim_listeleri SET kesilis = ? WHERE id = ?"_qs,
                               {isoTarihYaz(QDateTime::currentDateTime()), QVariant::fromValue(yeni.id)});
-    secici->yenidenYukle();
+    QCoro::waitFor(secici->yenidenYukle());
     ASSERT_EQ(bildirilen.size(), 1);
     EXPECT_EQ(bildirilen.first(), std::nullopt);
     EXPECT_EQ(secici->acilirListe()->currentIndex(), 0);
@@ -126,6 +130,7 @@ TEST_F(ListeSeciciTest, YeniListeSecenegiFormaBildirilmezSatiriAcar)
     // Enter twice quickly: one list.
     QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
     QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+    QTRY_VERIFY(!secici->yeniListeModu());
     const QList<TeslimListesi> listeler = TeslimListesiDeposu(*vt).acikListeleriGetir();
     ASSERT_EQ(listeler.size(), 1);
     EXPECT_EQ(listeler.first().ad, u"SİVAS"_qs);
@@ -139,27 +144,43 @@ TEST_F(ListeSeciciTest, YeniListeSecenegiFormaBildirilmezSatiriAcar)
     EXPECT_EQ(bildirilen.last(), std::nullopt);
 }
 
-TEST_F(ListeSeciciTest, OlusturulamayanListeSatiriVeAdiKorur)
+TEST_F(ListeSeciciTest, KilitliDefterdeSecimCanliKalirOlusturulamayanListeSatiriVeAdiKorur)
 {
-    kur(std::nullopt);
-    secici->acilirListe()->activated(1);
+    const TeslimListesi ankara = TeslimListesiDeposu(*vt).listeOlustur(u"ANKARA"_qs);
+    kur(ankara.id);
+    secici->acilirListe()->activated(2);
     QTest::keyClicks(secici->yeniAdAlani(), u"bursa"_qs);
-    // A store that refuses every write.
-    vt->veritabani().calistir("PRAGMA query_only = 1");
-    QTest::mouseClick(secici->olusturDugmesi(), Qt::LeftButton);
+    {
+        test::KilitliDefter kilit(gecici.yol);
+        test::CanlilikOlcer olcer;
+        // A reload waits the lock out on a worker and keeps what it showed.
+        auto yukleme = secici->yenidenYukle();
+        QTest::mouseClick(secici->olusturDugmesi(), Qt::LeftButton);
+        EXPECT_FALSE(secici->olusturDugmesi()->isEnabled()) << "bir liste yazılırken ikincisi başlamaz";
+        QTRY_VERIFY_WITH_TIMEOUT(gosterilenMesaj(secici) != nullptr, 5000);
+        QCoro::waitFor(std::move(yukleme));
+        EXPECT_LT(olcer.enUzunAraMs(), test::enUzunIzinliAraMs);
+        QWidget* mesaj = gosterilenMesaj(secici);
+        bool metinVar = false;
+        for (const QLabel* etiket : mesaj->findChildren<QLabel*>())
+            metinVar = metinVar ||
+                       etiket->text().startsWith(u"Liste oluşturulamadı: "_qs + test::kilitliDefterMetni);
+        EXPECT_TRUE(metinVar);
+        EXPECT_FALSE(test::sqliteMetniGorunuyor());
+        resimKaydet(u"liste_secici_kilitli.png"_qs);
+    }
+    // Nothing lost: the row with the typed name, the chosen list still shown and still the form's.
     EXPECT_TRUE(secici->yeniListeModu());
     EXPECT_EQ(secici->yeniAdAlani()->text(), u"BURSA"_qs);
     EXPECT_TRUE(secici->olusturDugmesi()->isEnabled());
     EXPECT_TRUE(bildirilen.isEmpty());
-    QWidget* mesaj = gosterilenMesaj(secici);
-    ASSERT_NE(mesaj, nullptr);
-    bool metinVar = false;
-    for (const QLabel* etiket : mesaj->findChildren<QLabel*>())
-        metinVar = metinVar || etiket->text().startsWith(u"Liste oluşturulamadı: "_qs);
-    EXPECT_TRUE(metinVar);
-    vt->veritabani().calistir("PRAGMA query_only = 0");
+    EXPECT_EQ(secici->durum().acikListeler().size(), 1);
+    EXPECT_EQ(secici->acilirListe()->currentIndex(), 1);
+    EXPECT_EQ(TeslimListesiDeposu(*vt).acikListeleriGetir().size(), 1);
+    // With the lock gone the same row creates the list.
     QTest::mouseClick(secici->olusturDugmesi(), Qt::LeftButton);
-    EXPECT_EQ(bildirilen.size(), 1);
+    QTRY_COMPARE(bildirilen.size(), 1);
+    EXPECT_EQ(TeslimListesiDeposu(*vt).acikListeleriGetir().size(), 2);
 }
 
 } // namespace

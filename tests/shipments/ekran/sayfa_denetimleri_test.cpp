@@ -115,7 +115,7 @@ TEST_F(SayfaDenetimleri, TekerlekListeSeciciyiDegistirmezSayfayiKaydirir)
     const TeslimListesi dun = TeslimListesiDeposu(*vt).listeOlustur(u"ANKARA"_qs);
     const TeslimListesi bugun = TeslimListesiDeposu(*vt).listeOlustur(u"KONYA"_qs);
     ac(1100, 420);
-    ekran->listeSecici()->yenidenYukle();
+    QCoro::waitFor(ekran->listeSecici()->yenidenYukle());
     ekran->durum().seciliListeAyarla(bugun.id);
     ekran->listeSecici()->seciliAyarla(bugun.id);
     QComboBox* liste = ekran->listeSecici()->acilirListe();

@@ -141,7 +141,7 @@ TEST_F(YeniGonderiEkraniTest, F9IkiKezTekKayitSonUcretIpucuVeTekrarBas)
 TEST_F(YeniGonderiEkraniTest, KesilenListeTuruncuMesajSecimSilinir)
 {
     const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(u"ANKARA"_qs);
-    ekran->listeSecici()->yenidenYukle();
+    QCoro::waitFor(ekran->listeSecici()->yenidenYukle());
     ekran->durum().seciliListeAyarla(liste.id);
     ASSERT_TRUE(TeslimListesiDeposu(*vt).listeSil(liste.id));
     doldur();
