@@ -98,7 +98,8 @@ TEST_F(KisilerDurumuTest, AramaSonTustanCeyrekSaniyeSonraBirKezYuklenir)
     for (const char* metin : {"ş", "şa", "şah"})
         d->aramaDegisti(QString::fromUtf8(metin));
     EXPECT_EQ(d->istekNo(), 1u) << "yazarken yükleme olmamalı";
-    QTRY_COMPARE(d->istekNo(), 2u);
+    // The load reads on a worker: its answer, not its start, is waited for.
+    QTRY_VERIFY(d->istekNo() == 2u && !d->yukleniyor());
     EXPECT_EQ(adlar(*d), QStringList{QStringLiteral("ŞAHİN GIDA")});
     // Nothing else is waiting to load: the three keys made one load.
     EXPECT_FALSE(d->aramaBekliyor());
@@ -108,7 +109,7 @@ TEST_F(KisilerDurumuTest, RakamlarTelefonlaBulunur)
 {
     auto d = durumKur();
     d->aramaDegisti(QStringLiteral("4445566"));
-    QTRY_COMPARE(d->istekNo(), 1u);
+    QTRY_VERIFY(d->istekNo() == 1u && !d->yukleniyor());
     EXPECT_EQ(adlar(*d), QStringList{QStringLiteral("ŞAHİN GIDA")});
 }
 
