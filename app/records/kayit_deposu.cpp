@@ -70,6 +70,13 @@ GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
     }
     if (sorgu.iptalHaric)
         parcalar << QStringLiteral("iptal = 0");
+    if (!sorgu.haric.isEmpty()) {
+        QStringList kimlikler;
+        for (qint64 id : sorgu.haric)
+            kimlikler << QString::number(id);
+        parcalar << QStringLiteral("id NOT IN (SELECT value FROM json_each(?))");
+        argumanlar << QLatin1Char('[') + kimlikler.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
     return {parcalar.join(QStringLiteral(" AND ")), argumanlar};
 }
 
@@ -78,10 +85,11 @@ KayitDeposu::KayitDeposu(VeritabaniServisi& veritabani) : vt_(veritabani.veritab
 namespace {
 
 QList<sqlite::Satir> satirlariGetir(sqlite::Baglanti& vt, const GonderiSorgusu& sorgu,
-                                    std::optional<int> limit, int atla)
+                                    std::optional<int> limit, int atla,
+                                    const QString& sutunlar = QStringLiteral("*"))
 {
     const GonderiKosulu k = gonderiKosuluKur(sorgu);
-    QString sql = QStringLiteral("SELECT * FROM gonderiler");
+    QString sql = QStringLiteral("SELECT ") + sutunlar + QStringLiteral(" FROM gonderiler");
     if (!k.kosul.isEmpty())
         sql += QStringLiteral(" WHERE ") + k.kosul;
     sql += QStringLiteral(" ORDER BY id DESC");
@@ -105,6 +113,15 @@ OkunanKayitlar<Gonderi> KayitDeposu::gonderileriOku(const GonderiSorgusu& sorgu,
                                                     int atla)
 {
     return okunabilenleriCevir(satirlariGetir(vt_, sorgu, limit, atla), Gonderi::haritadanOlustur);
+}
+
+QList<OkunamayanSatir> KayitDeposu::okunamayanGonderiler(const GonderiSorgusu& sorgu)
+{
+    // The reader refuses a shipment only on its date (the id is read where it can be); the rest
+    // of the row has tolerant defaults. A test sets each column wrong in turn to keep this so.
+    return okunabilenleriCevir(satirlariGetir(vt_, sorgu, std::nullopt, 0, QStringLiteral("id, tarih")),
+                               Gonderi::haritadanOlustur)
+        .okunamayanlar;
 }
 
 qint64 KayitDeposu::gonderiSay(const GonderiSorgusu& sorgu)
