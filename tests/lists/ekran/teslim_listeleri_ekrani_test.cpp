@@ -319,6 +319,11 @@ TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur
     }
     EXPECT_TRUE(bildirimler.isEmpty()) << bildirimler.join(u'\n').toStdString();
     resimKaydet(QStringLiteral("listeler_okunamayan"));
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        pencere->resize(boyut);
+        BEKLE_DOGRU(pencere->width() == boyut.width());
+        resimKaydet(QStringLiteral("listeler_okunamayan_%1").arg(boyut.width()));
+    }
 
     tikla(QStringLiteral("liste-kes-%1").arg(liste.id));
     BEKLE_DOGRU(!bildirimler.isEmpty() && !sayfa->durum().mesgul());

@@ -166,8 +166,13 @@ TEST_F(AnalizEkraniTest, OkunamayanTarihliSatirHicbirSayiyaGirmezUstteAdlandiril
               izgara->mapTo(ekran.get(), QPoint()).y())
         << "the notice stands above the cards";
     EXPECT_TRUE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
-    ekran->grab(QRect(0, 0, 1200, 1600))
-        .save(test::ciktiDizini() + QStringLiteral("/analiz_okunamayan_satir.png"));
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        ekran->resize(boyut);
+        BEKLE_DOGRU(ekran->width() == boyut.width() && !ekran->durum().yukleniyor() &&
+                    ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu")));
+        ekran->grab(QRect(QPoint(), boyut))
+            .save(test::ciktiDizini() + QStringLiteral("/analiz_okunamayan_satir_%1.png").arg(boyut.width()));
+    }
 }
 
 // More shipments than the table shows: the note under it promises the Excel file only while the

@@ -300,8 +300,12 @@ TEST_F(GunSonuEkraniTest, OkunamayanSatirlarKartTabloVeRaporAyniSayar)
     EXPECT_LT(uyari->mapTo(ekran.get(), QPoint(0, uyari->height())).y(),
               izgara->mapTo(ekran.get(), QPoint()).y())
         << "the notice stands above the cards";
-    ekran->grab(QRect(0, 0, 1100, 900))
-        .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan.png"));
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        ekran->resize(boyut);
+        BEKLE_DOGRU(ekran->width() == boyut.width() && izgara->width() <= boyut.width());
+        ekran->grab(QRect(QPoint(), boyut))
+            .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan_%1.png").arg(boyut.width()));
+    }
 
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
