@@ -84,14 +84,21 @@ KayitDeposu::KayitDeposu(VeritabaniServisi& veritabani) : vt_(veritabani.veritab
 
 namespace {
 
+// `sutunlar` and `ekKosul` are fixed text of this file, never input.
 QList<sqlite::Satir> satirlariGetir(sqlite::Baglanti& vt, const GonderiSorgusu& sorgu,
                                     std::optional<int> limit, int atla,
-                                    const QString& sutunlar = QStringLiteral("*"))
+                                    const QString& sutunlar = QStringLiteral("*"),
+                                    const QString& ekKosul = {})
 {
     const GonderiKosulu k = gonderiKosuluKur(sorgu);
-    QString sql = QStringLiteral("SELECT ") + sutunlar + QStringLiteral(" FROM gonderiler");
+    QStringList kosullar;
     if (!k.kosul.isEmpty())
-        sql += QStringLiteral(" WHERE ") + k.kosul;
+        kosullar << k.kosul;
+    if (!ekKosul.isEmpty())
+        kosullar << ekKosul;
+    QString sql = QStringLiteral("SELECT ") + sutunlar + QStringLiteral(" FROM gonderiler");
+    if (!kosullar.isEmpty())
+        sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY id DESC");
     QVariantList argumanlar = k.argumanlar;
     if (limit) {
@@ -119,8 +126,15 @@ QList<OkunamayanSatir> KayitDeposu::okunamayanGonderiler(const GonderiSorgusu& s
 {
     // The reader refuses a shipment only on its date (the id is read where it can be); the rest
     // of the row has tolerant defaults. A test sets each column wrong in turn to keep this so.
-    return okunabilenleriCevir(satirlariGetir(vt_, sorgu, std::nullopt, 0, QStringLiteral("id, tarih")),
-                               Gonderi::haritadanOlustur)
+    // SQLite first passes over the dates in the form we write that name a real local moment (the
+    // text comes back unchanged through the calendar and through UTC and back, so a day that does
+    // not exist or a time a clock change skipped does not); the reader judges what is left. Over
+    // a million rows this costs a fraction of a second where reading every date took seconds.
+    static const QString adaylar = QStringLiteral(
+        "(tarih IS NULL OR strftime('%Y-%m-%dT%H:%M:%f', tarih, 'utc', 'localtime') IS NOT tarih)");
+    return okunabilenleriCevir(
+               satirlariGetir(vt_, sorgu, std::nullopt, 0, QStringLiteral("id, tarih"), adaylar),
+               Gonderi::haritadanOlustur)
         .okunamayanlar;
 }
 

@@ -235,14 +235,30 @@ TEST_F(KayitDeposuTesti, OkunamayanAramasiTamOkumaylaAyniSatirlariBulur)
     for (const QString& sutun : sutunlar) {
         if (yazilamaz.contains(sutun))
             continue;
-        for (const char* deger : {"x", "2025-13-45T99:99:99.999"}) {
+        // Forms the reader refuses and forms it takes though they are not the form we write.
+        const struct
+        {
+            const char* deger;
+            bool tarihOkunur;
+        } durumlar[] = {
+            {"x", false},
+            {"", false},
+            {"2025-13-45T99:99:99.999", false},
+            {"2025-02-30T10:00:00.000", false},
+            {"2025-03-07T24:00:00.000", false},
+            {"2025-03-07 10:00:00", true},
+            {"2025-03-07T10:00:00+03:00", true},
+            {"2025-03-07", true},
+            {" 2025-03-07T10:00:00.000", true},
+        };
+        for (const auto& [deger, tarihOkunur] : durumlar) {
             sqlite::Islem geriAlinacak(b, sqlite::Islem::Kilit::Hemen);
             b.calistir(QStringLiteral("UPDATE gonderiler SET %1 = ? WHERE id = ?").arg(sutun),
                        {QString::fromLatin1(deger), ids[1]});
             const QList<OkunamayanSatir> tam = depo.gonderileriOku(hepsi).okunamayanlar;
             EXPECT_EQ(depo.okunamayanGonderiler(hepsi), tam) << qPrintable(sutun) << " = " << deger;
             if (sutun == QStringLiteral("tarih")) {
-                EXPECT_EQ(tam.size(), 1) << deger;
+                EXPECT_EQ(tam.size(), tarihOkunur ? 0 : 1) << deger;
             }
         }
     }
