@@ -145,6 +145,23 @@ QString okunamayanlarMetni(const QList<OkunamayanSatir>& satirlar)
     return metin;
 }
 
+QList<qint64> okunamayanKimlikleri(const QList<OkunamayanSatir>& satirlar)
+{
+    QList<qint64> kimlikler;
+    for (const OkunamayanSatir& s : satirlar)
+        if (s.id)
+            kimlikler << *s.id;
+    return kimlikler;
+}
+
+QString okunamayanlarDahilDegilMetni(const QList<OkunamayanSatir>& satirlar, const QString& neye)
+{
+    if (satirlar.isEmpty())
+        return {};
+    return okunamayanlarMetni(satirlar) + QStringLiteral(". Bu kayıtlar ") + neye +
+           QStringLiteral(" dahil değildir.");
+}
+
 void okunamayanlariGunlugeYaz(const QString& yer, const QList<OkunamayanSatir>& satirlar)
 {
     if (satirlar.isEmpty())

@@ -86,6 +86,11 @@ template <typename Okuyucu> auto okunabilenleriCevir(const QList<sqlite::Satir>&
 QString okunamayanNumarasi(const OkunamayanSatir& satir);
 // "2 kayıt okunamadı: 000041, 000042"; the first ten numbers, then "ve N kayıt daha". Empty for none.
 QString okunamayanlarMetni(const QList<OkunamayanSatir>& satirlar);
+// The ids of the rows set aside (a row whose id did not read has none to give).
+QList<qint64> okunamayanKimlikleri(const QList<OkunamayanSatir>& satirlar);
+// What a page and its printout say of the rows they leave out, in the same words: the numbers,
+// then "Bu kayıtlar <neye> dahil değildir." ("rapora", "analize", ...). Empty for none.
+QString okunamayanlarDahilDegilMetni(const QList<OkunamayanSatir>& satirlar, const QString& neye);
 // One warning line in the log for a load that set rows aside: where, each number and its reason.
 void okunamayanlariGunlugeYaz(const QString& yer, const QList<OkunamayanSatir>& satirlar);
 

@@ -10,8 +10,21 @@
 #include <QPointer>
 
 #include <exception>
+#include <numeric>
 
 namespace nuvelo {
+
+namespace {
+
+// An open list's card counts what its lines show; the query's own count takes in shipments whose
+// rows do not read.
+void sayimiKalemlerdenAl(TeslimListesi& liste, const QList<ListeKalemi>& kalemler)
+{
+    liste.gonderiSayisi = static_cast<int>(kalemler.size());
+    liste.toplamAdet = std::accumulate(kalemler.cbegin(), kalemler.cend(), 0, listeAdetToplayici);
+}
+
+} // namespace
 
 TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veritabani, Ayarlar ayarlar,
                                                          YaziTipiKatalogu yaziTipleri,
@@ -52,6 +65,14 @@ QList<OkunamayanSatir> TeslimListeleriEkraniDurumu::okunamayanlar(const TeslimLi
     return liste.kesilis ? QList<OkunamayanSatir>{} : kalemOnbellegi_.value(liste.id).okunamayanlar;
 }
 
+QList<OkunamayanSatir> TeslimListeleriEkraniDurumu::acikListelerinOkunamayanlari() const
+{
+    QList<OkunamayanSatir> hepsi;
+    for (const TeslimListesi& l : acikListeler_)
+        hepsi << kalemOnbellegi_.value(l.id).okunamayanlar;
+    return hepsi;
+}
+
 QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
 {
     const int bu = ++yuklemeSayaci_;
@@ -64,16 +85,19 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     };
     Okunan okunan;
     try {
-        auto okuma = okumaIscide(vt_, [aralik = aralik_, gosterilen = acikKimlikler_](VeritabaniServisi& v) {
+        auto okuma = okumaIscide(vt_, [aralik = aralik_](VeritabaniServisi& v) {
             TeslimListesiDeposu depo(v);
             Okunan o;
             o.acik = depo.acikListeleriGetir();
             o.kesilmis = depo.kesilmisListeleriGetir(aralik.bas, aralik.bit);
-            for (const TeslimListesi& l : o.acik)
+            // Every open list's lines, shown or not: its card counts the lines that read, and the
+            // page names the ones that do not before any card.
+            for (TeslimListesi& l : o.acik) {
                 o.acikKimlikler.insert(l.id);
-            for (qint64 id : gosterilen)
-                if (o.acikKimlikler.contains(id))
-                    o.kalemler.insert(id, depo.listeGonderileriOku(id));
+                OkunanKayitlar<ListeKalemi> kalemler = depo.listeGonderileriOku(l.id);
+                sayimiKalemlerdenAl(l, kalemler.kayitlar);
+                o.kalemler.insert(l.id, std::move(kalemler));
+            }
             return o;
         });
         okunan = co_await std::move(okuma);
@@ -139,6 +163,9 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
         if (!self)
             co_return;
         okunamayanlariGunlugeYaz(QStringLiteral("İrsaliyeler sayfası"), kalemler.okunamayanlar);
+        for (TeslimListesi& l : acikListeler_)
+            if (l.id == liste.id)
+                sayimiKalemlerdenAl(l, kalemler.kayitlar);
         kalemOnbellegi_.insert(liste.id, std::move(kalemler));
     }
     acikKimlikler_.insert(liste.id);

@@ -94,6 +94,8 @@ public:
     QList<ListeKalemi> kalemler(const TeslimListesi& liste) const;
     // Shipments of an expanded open list that did not read (not among kalemler()).
     QList<OkunamayanSatir> okunamayanlar(const TeslimListesi& liste) const;
+    // Those of every open list, in the lists' order: counted in no card.
+    QList<OkunamayanSatir> acikListelerinOkunamayanlari() const;
     const Ayarlar& ayarlar() const { return ayarlar_; }
 
 Q_SIGNALS:

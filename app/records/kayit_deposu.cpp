@@ -70,6 +70,13 @@ GonderiKosulu gonderiKosuluKur(const GonderiSorgusu& sorgu)
     }
     if (sorgu.iptalHaric)
         parcalar << QStringLiteral("iptal = 0");
+    if (!sorgu.haric.isEmpty()) {
+        QStringList kimlikler;
+        for (qint64 id : sorgu.haric)
+            kimlikler << QString::number(id);
+        parcalar << QStringLiteral("id NOT IN (SELECT value FROM json_each(?))");
+        argumanlar << QLatin1Char('[') + kimlikler.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
     return {parcalar.join(QStringLiteral(" AND ")), argumanlar};
 }
 
@@ -77,13 +84,21 @@ KayitDeposu::KayitDeposu(VeritabaniServisi& veritabani) : vt_(veritabani.veritab
 
 namespace {
 
+// `sutunlar` and `ekKosul` are fixed text of this file, never input.
 QList<sqlite::Satir> satirlariGetir(sqlite::Baglanti& vt, const GonderiSorgusu& sorgu,
-                                    std::optional<int> limit, int atla)
+                                    std::optional<int> limit, int atla,
+                                    const QString& sutunlar = QStringLiteral("*"),
+                                    const QString& ekKosul = {})
 {
     const GonderiKosulu k = gonderiKosuluKur(sorgu);
-    QString sql = QStringLiteral("SELECT * FROM gonderiler");
+    QStringList kosullar;
     if (!k.kosul.isEmpty())
-        sql += QStringLiteral(" WHERE ") + k.kosul;
+        kosullar << k.kosul;
+    if (!ekKosul.isEmpty())
+        kosullar << ekKosul;
+    QString sql = QStringLiteral("SELECT ") + sutunlar + QStringLiteral(" FROM gonderiler");
+    if (!kosullar.isEmpty())
+        sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY id DESC");
     QVariantList argumanlar = k.argumanlar;
     if (limit) {
@@ -105,6 +120,22 @@ OkunanKayitlar<Gonderi> KayitDeposu::gonderileriOku(const GonderiSorgusu& sorgu,
                                                     int atla)
 {
     return okunabilenleriCevir(satirlariGetir(vt_, sorgu, limit, atla), Gonderi::haritadanOlustur);
+}
+
+QList<OkunamayanSatir> KayitDeposu::okunamayanGonderiler(const GonderiSorgusu& sorgu)
+{
+    // The reader refuses a shipment only on its date (the id is read where it can be); the rest
+    // of the row has tolerant defaults. A test sets each column wrong in turn to keep this so.
+    // SQLite first passes over the dates in the form we write that name a real local moment (the
+    // text comes back unchanged through the calendar and through UTC and back, so a day that does
+    // not exist or a time a clock change skipped does not); the reader judges what is left. Over
+    // a million rows this costs a fraction of a second where reading every date took seconds.
+    static const QString adaylar = QStringLiteral(
+        "(tarih IS NULL OR strftime('%Y-%m-%dT%H:%M:%f', tarih, 'utc', 'localtime') IS NOT tarih)");
+    return okunabilenleriCevir(
+               satirlariGetir(vt_, sorgu, std::nullopt, 0, QStringLiteral("id, tarih"), adaylar),
+               Gonderi::haritadanOlustur)
+        .okunamayanlar;
 }
 
 qint64 KayitDeposu::gonderiSay(const GonderiSorgusu& sorgu)

@@ -28,14 +28,18 @@ struct GonderiSorgusu
     std::optional<qint64> kisiId;
     std::optional<KisiRolu> rol; // with a contact: which side it must be on; none = either side
     bool iptalHaric = false;     // leave cancelled shipments out (reports and exports)
+    // Ids left out: the rows of a page that did not read, so that every figure of the page counts
+    // the rows its table can show.
+    QList<qint64> haric;
 
     bool operator==(const GonderiSorgusu&) const = default;
 };
 
 // The WHERE text (without "WHERE"; empty when nothing narrows) and its arguments, in this order:
-// search words, contact, start day, end day, cancelled. Only fixed fragments and "?" go into the
-// text. A word of digits also matches the shipment with that id when it fits a 64-bit id; a whole
-// receipt number as printed ("F-2026-000042") matches that id in that year.
+// search words, contact, start day, end day, cancelled, left-out ids. Only fixed fragments and "?" go into
+// the text, and the left-out ids travel as one JSON array argument, however many there are. A word of digits
+// also matches the shipment with that id when it fits a 64-bit id; a whole receipt number as printed
+// ("F-2026-000042") matches that id in that year.
 struct GonderiKosulu
 {
     QString kosul;
@@ -62,6 +66,9 @@ public:
                                            std::optional<int> limit = std::nullopt, int atla = 0);
     // The number of rows under the same condition.
     qint64 gonderiSay(const GonderiSorgusu& sorgu);
+    // Every row under the condition that would not read into a shipment, newest first. Reads only
+    // the columns the reader refuses on, so a page can afford it over a whole period.
+    QList<OkunamayanSatir> okunamayanGonderiler(const GonderiSorgusu& sorgu);
 
 private:
     sqlite::Baglanti& vt_;

@@ -18,7 +18,7 @@ QString gunBasiMetni(const QDate& gun)
 }
 
 GonderiKosulu kosul(std::optional<QDate> bas, std::optional<QDate> bit, std::optional<qint64> kisiId,
-                    std::optional<KisiRolu> rol, bool iptalHaric)
+                    std::optional<KisiRolu> rol, bool iptalHaric, const QList<qint64>& haric)
 {
     GonderiSorgusu sorgu;
     sorgu.bas = bas;
@@ -26,6 +26,7 @@ GonderiKosulu kosul(std::optional<QDate> bas, std::optional<QDate> bit, std::opt
     sorgu.kisiId = kisiId;
     sorgu.rol = rol;
     sorgu.iptalHaric = iptalHaric;
+    sorgu.haric = haric;
     return gonderiKosuluKur(sorgu);
 }
 
@@ -41,9 +42,10 @@ AnalizOzeti AnalizOzeti::masrafEkle(double tutar) const
 AnalizDeposu::AnalizDeposu(VeritabaniServisi& veritabani) : vt_(veritabani.veritabani()) {}
 
 AnalizOzeti AnalizDeposu::analizOzetiGetir(std::optional<QDate> bas, std::optional<QDate> bit,
-                                           std::optional<qint64> kisiId, std::optional<KisiRolu> rol)
+                                           std::optional<qint64> kisiId, std::optional<KisiRolu> rol,
+                                           const QList<qint64>& haric)
 {
-    const GonderiKosulu k = kosul(bas, bit, kisiId, rol, false);
+    const GonderiKosulu k = kosul(bas, bit, kisiId, rol, false, haric);
     QString sql = QStringLiteral(
         "SELECT COALESCE(SUM(CASE WHEN iptal = 0 THEN 1 ELSE 0 END), 0) AS sayi, "
         "COALESCE(SUM(CASE WHEN iptal = 0 THEN adet ELSE 0 END), 0) AS adet, "
@@ -87,9 +89,10 @@ double AnalizDeposu::listeMasraflariToplami(std::optional<QDate> bas, std::optio
 }
 
 AnalizDagilimi AnalizDeposu::analizDagilimiGetir(std::optional<QDate> bas, std::optional<QDate> bit,
-                                                 std::optional<qint64> kisiId, std::optional<KisiRolu> rol)
+                                                 std::optional<qint64> kisiId, std::optional<KisiRolu> rol,
+                                                 const QList<qint64>& haric)
 {
-    const GonderiKosulu k = kosul(bas, bit, kisiId, rol, true);
+    const GonderiKosulu k = kosul(bas, bit, kisiId, rol, true, haric);
     const QString w = QStringLiteral(" WHERE ") + k.kosul;
     AnalizDagilimi sonuc;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/kisi.h"
+#include "core/sqlite.h"
 #include "core/tarih_filtresi.h"
 
 #include <QDate>
@@ -15,8 +16,14 @@
 namespace nuvelo {
 
 class VeritabaniServisi;
-namespace sqlite {
-class Baglanti;
+
+// Runs the reads of one page load in one read transaction, so that a shipment saved meanwhile
+// counts in every figure of the page or in none. Inside a caller's transaction it runs in that.
+template <typename Okuma> auto tekOkumada(sqlite::Baglanti& baglanti, Okuma&& okuma)
+{
+    if (baglanti.islemdeMi())
+        return okuma();
+    return sqlite::islemde(baglanti, std::forward<Okuma>(okuma), sqlite::Islem::Kilit::Ertelenmis);
 }
 
 // Totals of the shipments under a condition; `sayi`, `adet`, `toplam`, `ucretli` and `masraf`
@@ -81,15 +88,17 @@ public:
     explicit AnalizDeposu(sqlite::Baglanti& baglanti) : vt_(baglanti) {}
     explicit AnalizDeposu(VeritabaniServisi& veritabani);
 
-    // Days are whole calendar days, both ends included; none = open on that side.
+    // Days are whole calendar days, both ends included; none = open on that side. The ids in
+    // `haric` (rows that did not read) count nowhere.
     AnalizOzeti analizOzetiGetir(std::optional<QDate> bas, std::optional<QDate> bit,
                                  std::optional<qint64> kisiId = std::nullopt,
-                                 std::optional<KisiRolu> rol = std::nullopt);
+                                 std::optional<KisiRolu> rol = std::nullopt, const QList<qint64>& haric = {});
     // Expenses of the delivery lists cut in the range; open lists never count.
     double listeMasraflariToplami(std::optional<QDate> bas, std::optional<QDate> bit);
     AnalizDagilimi analizDagilimiGetir(std::optional<QDate> bas, std::optional<QDate> bit,
                                        std::optional<qint64> kisiId = std::nullopt,
-                                       std::optional<KisiRolu> rol = std::nullopt);
+                                       std::optional<KisiRolu> rol = std::nullopt,
+                                       const QList<qint64>& haric = {});
 
 private:
     sqlite::Baglanti& vt_;

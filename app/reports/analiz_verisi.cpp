@@ -14,32 +14,44 @@ namespace nuvelo {
 
 AnalizVerisi analizVerisiGetir(sqlite::Baglanti& baglanti, const AnalizIstegi& istek)
 {
-    AnalizDeposu depo(baglanti);
-    const std::optional<QDate> bas = istek.aralik ? std::optional(istek.aralik->bas) : std::nullopt;
-    const std::optional<QDate> bit = istek.aralik ? std::optional(istek.aralik->bit) : std::nullopt;
-    const bool listeMasrafi = istek.masrafModu && !istek.kisiId;
+    return tekOkumada(baglanti, [&] {
+        AnalizDeposu depo(baglanti);
+        KayitDeposu kayitlar(baglanti);
+        const std::optional<QDate> bas = istek.aralik ? std::optional(istek.aralik->bas) : std::nullopt;
+        const std::optional<QDate> bit = istek.aralik ? std::optional(istek.aralik->bit) : std::nullopt;
+        const bool listeMasrafi = istek.masrafModu && !istek.kisiId;
+        GonderiSorgusu sorgu;
+        sorgu.bas = bas;
+        sorgu.bit = bit;
+        sorgu.kisiId = istek.kisiId;
+        sorgu.rol = istek.rol;
 
-    AnalizVerisi veri;
-    veri.ozet = depo.analizOzetiGetir(bas, bit, istek.kisiId, istek.rol);
-    if (listeMasrafi)
-        veri.ozet = veri.ozet.masrafEkle(depo.listeMasraflariToplami(bas, bit));
-    if (const std::optional<TarihAraligi> onceki = oncekiDonem(istek.aralik)) {
-        AnalizOzeti o = depo.analizOzetiGetir(onceki->bas, onceki->bit, istek.kisiId, istek.rol);
+        // The rows that do not read are found first and left out of every figure below, so that
+        // the cards, the charts and the table count the same shipments.
+        AnalizVerisi veri;
+        veri.okunamayanlar = kayitlar.okunamayanGonderiler(sorgu);
+        sorgu.haric = okunamayanKimlikleri(veri.okunamayanlar);
+        veri.ozet = depo.analizOzetiGetir(bas, bit, istek.kisiId, istek.rol, sorgu.haric);
         if (listeMasrafi)
-            o = o.masrafEkle(depo.listeMasraflariToplami(onceki->bas, onceki->bit));
-        veri.onceki = o;
-    }
-    veri.dagilim = depo.analizDagilimiGetir(bas, bit, istek.kisiId, istek.rol);
-    GonderiSorgusu sorgu;
-    sorgu.bas = bas;
-    sorgu.bit = bit;
-    sorgu.kisiId = istek.kisiId;
-    sorgu.rol = istek.rol;
-    sorgu.iptalHaric = true;
-    OkunanKayitlar<Gonderi> okunan = KayitDeposu(baglanti).gonderileriOku(sorgu, analizSatirSiniri);
-    veri.satirlar = std::move(okunan.kayitlar);
-    veri.okunamayanlar = std::move(okunan.okunamayanlar);
-    return veri;
+            veri.ozet = veri.ozet.masrafEkle(depo.listeMasraflariToplami(bas, bit));
+        if (const std::optional<TarihAraligi> onceki = oncekiDonem(istek.aralik)) {
+            GonderiSorgusu oncekiSorgu = sorgu;
+            oncekiSorgu.bas = onceki->bas;
+            oncekiSorgu.bit = onceki->bit;
+            oncekiSorgu.haric.clear();
+            const QList<qint64> oncekiHaric =
+                okunamayanKimlikleri(kayitlar.okunamayanGonderiler(oncekiSorgu));
+            AnalizOzeti o =
+                depo.analizOzetiGetir(onceki->bas, onceki->bit, istek.kisiId, istek.rol, oncekiHaric);
+            if (listeMasrafi)
+                o = o.masrafEkle(depo.listeMasraflariToplami(onceki->bas, onceki->bit));
+            veri.onceki = o;
+        }
+        veri.dagilim = depo.analizDagilimiGetir(bas, bit, istek.kisiId, istek.rol, sorgu.haric);
+        sorgu.iptalHaric = true;
+        veri.satirlar = kayitlar.gonderileriOku(sorgu, analizSatirSiniri).kayitlar;
+        return veri;
+    });
 }
 
 bool gunlukGrafikGosterilir(const std::optional<TarihAraligi>& aralik, const QList<AnalizGunSatiri>& gunler)

@@ -32,8 +32,8 @@ struct AnalizVerisi
     AnalizOzeti ozet;
     std::optional<AnalizOzeti> onceki; // none without a range
     AnalizDagilimi dagilim;
-    QList<Gonderi> satirlar;              // the 100 newest valid shipments
-    QList<OkunamayanSatir> okunamayanlar; // those of the 100 that did not read
+    QList<Gonderi> satirlar;              // the 100 newest valid shipments that read
+    QList<OkunamayanSatir> okunamayanlar; // every row under the filter that did not read: in no figure
 };
 
 inline constexpr int analizSatirSiniri = 100;

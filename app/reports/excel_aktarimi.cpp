@@ -43,7 +43,14 @@ QString xlsxDosyaAdi(const std::optional<TarihAraligi>& aralik, const std::optio
 HazirKitap excelKitabiHazirla(const QString& veritabaniYolu, const ExcelAktarimIstegi& istek)
 {
     sqlite::Baglanti baglanti = okumaBaglantisiAc(veritabaniYolu);
-    const QList<Gonderi> gonderiler = KayitDeposu(baglanti).gonderileriSorgula(istek.sorgu);
+    const OkunanKayitlar<Gonderi> okunan = KayitDeposu(baglanti).gonderileriOku(istek.sorgu);
+    // A file has no room to say what it leaves out, so it is refused; the clerk is told the
+    // receipt numbers to look up, not the stored value that failed.
+    if (!okunan.okunamayanlar.isEmpty()) {
+        okunamayanlariGunlugeYaz(QStringLiteral("Excel aktarımı"), okunan.okunamayanlar);
+        throw KayitBicimHatasi(okunamayanlarMetni(okunan.okunamayanlar));
+    }
+    const QList<Gonderi>& gonderiler = okunan.kayitlar;
     const QString baslik = istek.kisiUnvani ? *istek.kisiUnvani : QStringLiteral("Gönderiler");
     return {gonderiXlsxOlustur(gonderiler, baslik), gonderiler.size()};
 }

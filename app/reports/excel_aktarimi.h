@@ -41,7 +41,8 @@ struct HazirKitap
 };
 
 // The query and the workbook, on a connection of its own opened read-only on `veritabaniYolu`
-// (callable from any thread). Throws what the query or the writer throws.
+// (callable from any thread). Throws what the query or the writer throws, and KayitBicimHatasi
+// naming the receipt numbers of rows that do not read.
 HazirKitap excelKitabiHazirla(const QString& veritabaniYolu, const ExcelAktarimIstegi& istek);
 
 // Chooses the location and writes the bytes there; none when the clerk cancels.

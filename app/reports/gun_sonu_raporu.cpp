@@ -173,6 +173,13 @@ YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziT
          esnek(ozetKutusu(katalog, QStringLiteral("Ortalama Ücret"),
                           paraYaz(ortalama) + QStringLiteral(" TL")))},
         Hiza::ger);
+    // The rows left out are named before any figure, as the page names them above its cards.
+    if (!okunamayanlar.isEmpty()) {
+        const OgeP okunamayan = sutun({metin(okunamayanlarDahilDegilMetni(okunamayanlar, gunSonuHaricNeye),
+                                             {katalog, YaziTipi::kalin, 9}, {MetinKipi::sar, 3}),
+                                       bosluk(8)});
+        bloklar.push_back({[okunamayan](bool) { return okunamayan; }});
+    }
     bloklar.push_back({[kutular](bool) { return kutular; }});
     if (iptalSayisi > 0) {
         const OgeP iptal =
@@ -180,13 +187,6 @@ YerlesikBelge gunSonuRaporuBelgesi(const QList<Gonderi>& gonderiler, const YaziT
                                         QStringLiteral(" iptal edilen fiş rapora dahil değildir."),
                                     {katalog, YaziTipi::normal, 8.5, gri(0.38)})});
         bloklar.push_back({[iptal](bool) { return iptal; }});
-    }
-    if (!okunamayanlar.isEmpty()) {
-        const OgeP okunamayan =
-            sutun({bosluk(6), metin(okunamayanlarMetni(okunamayanlar) +
-                                        QStringLiteral(". Bu kayıtlar rapora dahil değildir."),
-                                    {katalog, YaziTipi::normal, 8.5, gri(0.38)}, {MetinKipi::sar, 3})});
-        bloklar.push_back({[okunamayan](bool) { return okunamayan; }});
     }
 
     std::vector<double> paylar{1.4, 2.4, 2.4, 0.8, 1.4};

@@ -18,6 +18,9 @@ namespace nuvelo {
 inline constexpr double a4GenislikPt = 595.275590551181;
 inline constexpr double a4YukseklikPt = 841.8897637795276;
 
+// What the end-of-day page and its printout say the unreadable rows are left out of.
+inline const QString gunSonuHaricNeye = QStringLiteral("rapora");
+
 // The report laid out on its pages (for the PDF and for looking at it as pictures). Rows of the
 // period that did not read (`okunamayanlar`) are named under the boxes: the paper says what it
 // leaves out.

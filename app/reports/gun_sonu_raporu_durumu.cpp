@@ -27,14 +27,23 @@ GonderiSorgusu donemSorgusu(const TarihAraligi& aralik)
 
 } // namespace
 
-GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik, int sinir)
+GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik,
+                                 std::optional<int> sinir)
 {
-    GunSonuVerisi veri;
-    veri.ozet = AnalizDeposu(baglanti).analizOzetiGetir(aralik.bas, aralik.bit);
-    OkunanKayitlar<Gonderi> okunan = KayitDeposu(baglanti).gonderileriOku(donemSorgusu(aralik), sinir);
-    veri.satirlar = std::move(okunan.kayitlar);
-    veri.okunamayanlar = std::move(okunan.okunamayanlar);
-    return veri;
+    return tekOkumada(baglanti, [&] {
+        KayitDeposu kayitlar(baglanti);
+        // Cancelled rows too: the count of cancelled receipts must not hold one that did not read.
+        GonderiSorgusu sorgu = donemSorgusu(aralik);
+        sorgu.iptalHaric = false;
+        GunSonuVerisi veri;
+        veri.okunamayanlar = kayitlar.okunamayanGonderiler(sorgu);
+        sorgu.haric = okunamayanKimlikleri(veri.okunamayanlar);
+        veri.ozet = AnalizDeposu(baglanti).analizOzetiGetir(aralik.bas, aralik.bit, std::nullopt,
+                                                            std::nullopt, sorgu.haric);
+        sorgu.iptalHaric = true;
+        veri.satirlar = kayitlar.gonderileriOku(sorgu, sinir).kayitlar;
+        return veri;
+    });
 }
 
 GunSonuRaporuDurumu::GunSonuRaporuDurumu(VeritabaniServisi& veritabani, const QDateTime& simdi, QObject* ust)
@@ -79,14 +88,15 @@ bool GunSonuRaporuDurumu::donemSec(const DonemSecimi& secim)
     return true;
 }
 
-QCoro::Task<OkunanKayitlar<Gonderi>> GunSonuRaporuDurumu::raporSatirlari()
+QCoro::Task<GunSonuVerisi> GunSonuRaporuDurumu::raporVerisi()
 {
-    const GonderiSorgusu sorgu = donemSorgusu(aralik_);
-    auto okuma = okumaIscide(
-        vt_, [sorgu](VeritabaniServisi& v) { return KayitDeposu(v.veritabani()).gonderileriOku(sorgu); });
-    OkunanKayitlar<Gonderi> okunan = co_await std::move(okuma);
-    okunamayanlariGunlugeYaz(QStringLiteral("Gün sonu raporu (yazdırma)"), okunan.okunamayanlar);
-    co_return okunan;
+    const TarihAraligi aralik = aralik_;
+    auto okuma = okumaIscide(vt_, [aralik](VeritabaniServisi& v) {
+        return gunSonuVerisiGetir(v.veritabani(), aralik, std::nullopt);
+    });
+    GunSonuVerisi veri = co_await std::move(okuma);
+    okunamayanlariGunlugeYaz(QStringLiteral("Gün sonu raporu (yazdırma)"), veri.okunamayanlar);
+    co_return veri;
 }
 
 } // namespace nuvelo

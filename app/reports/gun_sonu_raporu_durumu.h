@@ -23,12 +23,14 @@ struct GunSonuVerisi
 {
     AnalizOzeti ozet;
     QList<Gonderi> satirlar;
-    QList<OkunamayanSatir> okunamayanlar; // rows among the newest that did not read
+    QList<OkunamayanSatir> okunamayanlar; // every row of the period that did not read: in no figure
 };
 
-// The period's totals (no contact, no role) and its newest valid shipments, at most `sinir`.
+// The period's totals (no contact, no role) and its newest valid shipments, at most `sinir` (none:
+// all of them, as the printed report takes them), read at one moment. Rows that do not read are
+// left out of the totals as well as of the rows.
 GunSonuVerisi gunSonuVerisiGetir(sqlite::Baglanti& baglanti, const TarihAraligi& aralik,
-                                 int sinir = gunSonuSatirSiniri);
+                                 std::optional<int> sinir = gunSonuSatirSiniri);
 
 class GunSonuRaporuDurumu : public QObject
 {
@@ -55,9 +57,9 @@ public:
     QCoro::Task<> yukle();
     // Only a choice with both a preset and a range changes the period (then a load starts).
     bool donemSec(const DonemSecimi& secim);
-    // Every valid shipment of the period, for the printed report, and the rows that did not read
-    // (logged). Database errors propagate.
-    QCoro::Task<OkunanKayitlar<Gonderi>> raporSatirlari();
+    // The period read anew for the printed report, every valid shipment in it; the rows that did
+    // not read are logged. Database errors propagate.
+    QCoro::Task<GunSonuVerisi> raporVerisi();
 
 Q_SIGNALS:
     void degisti();

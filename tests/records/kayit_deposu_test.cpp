@@ -56,6 +56,8 @@ TEST(KosulMetni, FiltreTablosu)
     uzunSayi.arama = QStringLiteral("123456789012345678901234567890");
     GonderiSorgusu iptalsiz;
     iptalsiz.iptalHaric = true;
+    GonderiSorgusu haric;
+    haric.haric = {3, 5};
     const Durum durumlar[] = {
         {"hiçbir şey", bos, "", {}},
         {"yalnız boşluk", bosluklar, "", {}},
@@ -69,6 +71,11 @@ TEST(KosulMetni, FiltreTablosu)
         // 30 digits do not fit an id: the word is searched as text only, nothing throws.
         {"30 haneli sayı", uzunSayi, "(arama LIKE ?)", {QStringLiteral("%123456789012345678901234567890%")}},
         {"yalnız iptal hariç", iptalsiz, "iptal = 0", {}},
+        // However many ids, one argument: the text never grows with them.
+        {"okunamayanlar hariç",
+         haric,
+         "id NOT IN (SELECT value FROM json_each(?))",
+         {QStringLiteral("[3,5]")}},
     };
     for (const Durum& d : durumlar) {
         const GonderiKosulu k = gonderiKosuluKur(d.sorgu);
@@ -208,6 +215,62 @@ TEST_F(KayitDeposuTesti, SayfalamaVeSinirsizAtlama)
     // Without a limit the offset is ignored: every row, newest first.
     EXPECT_EQ(depo.gonderileriSorgula(hepsi, std::nullopt, 3).size(), 5);
     EXPECT_EQ(depo.gonderiSay(hepsi), 5);
+}
+
+// The cheap search for unreadable rows reads only some columns: with any one column of a row made
+// wrong, it must set aside exactly the rows the full read sets aside. Left-out ids count nowhere.
+TEST_F(KayitDeposuTesti, OkunamayanAramasiTamOkumaylaAyniSatirlariBulur)
+{
+    sqlite::Baglanti& b = vt.servis->veritabani();
+    KayitDeposu depo(b);
+    const GonderiSorgusu hepsi;
+    QStringList sutunlar;
+    for (const sqlite::Satir& s : b.sorgula(QStringLiteral("PRAGMA table_info(gonderiler)")))
+        sutunlar << s.deger(QStringLiteral("name")).toString();
+    ASSERT_GT(sutunlar.size(), 20);
+    // An INTEGER PRIMARY KEY holds nothing but a whole number, and a contact link only a contact's.
+    QStringList yazilamaz{QStringLiteral("id")};
+    for (const sqlite::Satir& s : b.sorgula(QStringLiteral("PRAGMA foreign_key_list(gonderiler)")))
+        yazilamaz << s.deger(QStringLiteral("from")).toString();
+    for (const QString& sutun : sutunlar) {
+        if (yazilamaz.contains(sutun))
+            continue;
+        // Forms the reader refuses and forms it takes though they are not the form we write.
+        const struct
+        {
+            const char* deger;
+            bool tarihOkunur;
+        } durumlar[] = {
+            {"x", false},
+            {"", false},
+            {"2025-13-45T99:99:99.999", false},
+            {"2025-02-30T10:00:00.000", false},
+            {"2025-03-07T24:00:00.000", false},
+            {"2025-03-07 10:00:00", true},
+            {"2025-03-07T10:00:00+03:00", true},
+            {"2025-03-07", true},
+            {" 2025-03-07T10:00:00.000", true},
+        };
+        for (const auto& [deger, tarihOkunur] : durumlar) {
+            sqlite::Islem geriAlinacak(b, sqlite::Islem::Kilit::Hemen);
+            b.calistir(QStringLiteral("UPDATE gonderiler SET %1 = ? WHERE id = ?").arg(sutun),
+                       {QString::fromLatin1(deger), ids[1]});
+            const QList<OkunamayanSatir> tam = depo.gonderileriOku(hepsi).okunamayanlar;
+            EXPECT_EQ(depo.okunamayanGonderiler(hepsi), tam) << qPrintable(sutun) << " = " << deger;
+            if (sutun == QStringLiteral("tarih")) {
+                EXPECT_EQ(tam.size(), tarihOkunur ? 0 : 1) << deger;
+            }
+        }
+    }
+
+    b.calistir(QStringLiteral("UPDATE gonderiler SET tarih = 'bozuk' WHERE id IN (?, ?)"), {ids[1], ids[3]});
+    GonderiSorgusu haric;
+    haric.haric = okunamayanKimlikleri(depo.okunamayanGonderiler(hepsi));
+    EXPECT_EQ(haric.haric, (QList<qint64>{ids[3], ids[1]}));
+    EXPECT_EQ(depo.gonderiSay(haric), 3);
+    const OkunanKayitlar<Gonderi> okunan = depo.gonderileriOku(haric);
+    EXPECT_EQ(idler(okunan.kayitlar), (QList<qint64>{ids[4], ids[2], ids[0]}));
+    EXPECT_TRUE(okunan.okunamayanlar.isEmpty());
 }
 
 TEST_F(KayitDeposuTesti, AramaMetniSqlDegistiremez)

@@ -138,9 +138,10 @@ QLabel* okunamayanNotu(QWidget* ust)
     return e;
 }
 
-void okunamayanNotunuAyarla(QLabel* not_, const QList<OkunamayanSatir>& okunamayanlar)
+void okunamayanNotunuAyarla(QLabel* not_, const QList<OkunamayanSatir>& okunamayanlar, const QString& neye)
 {
-    not_->setText(okunamayanlarMetni(okunamayanlar));
+    not_->setText(neye.isEmpty() ? okunamayanlarMetni(okunamayanlar)
+                                 : okunamayanlarDahilDegilMetni(okunamayanlar, neye));
     not_->setVisible(!okunamayanlar.isEmpty());
 }
 

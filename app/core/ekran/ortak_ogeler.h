@@ -76,9 +76,11 @@ QLabel* bolumBasligi(const QString& metin, QWidget* ust = nullptr);
 // A small caption above a field (12.5 px, 600, muted) with 6 px below.
 QLabel* kucukNot(const QString& metin, QWidget* ust = nullptr);
 // The warning line of a page whose load set unreadable rows aside (okunamayanlarMetni, plain
-// text, in the error colour); hidden while there are none.
+// text, in the error colour); hidden while there are none. With `neye` it also says what the rows
+// are left out of, in the words of okunamayanlarDahilDegilMetni.
 QLabel* okunamayanNotu(QWidget* ust = nullptr);
-void okunamayanNotunuAyarla(QLabel* not_, const QList<OkunamayanSatir>& okunamayanlar);
+void okunamayanNotunuAyarla(QLabel* not_, const QList<OkunamayanSatir>& okunamayanlar,
+                            const QString& neye = {});
 // A field with its caption above it, so a filled field still says what it holds.
 QWidget* basliklaAlan(const QString& baslik, QWidget* alan, QWidget* ust = nullptr);
 

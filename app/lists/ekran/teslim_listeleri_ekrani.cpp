@@ -24,6 +24,7 @@ namespace {
 const QColor amber{0xB2, 0x6A, 0x00};
 const QColor amberZemin{0xFF, 0xF4, 0xE0};
 inline constexpr int uyariSuresiMs = 4000;
+const QString listeHaricNeye = QStringLiteral("liste sayımlarına");
 
 QLabel* yazi(const QString& metin, double boyut, int agirlik, const QColor& renk, QWidget* ust)
 {
@@ -195,6 +196,14 @@ void TeslimListeleriEkrani::ciz()
         govde_->show();
         return;
     }
+    // Named before any card: the counts on the cards leave these shipments out.
+    if (const QList<OkunamayanSatir> okunamayanlar = d.acikListelerinOkunamayanlari();
+        !okunamayanlar.isEmpty()) {
+        QLabel* okunamayan = okunamayanNotu(govde_);
+        okunamayanNotunuAyarla(okunamayan, okunamayanlar, listeHaricNeye);
+        duzen->addWidget(okunamayan);
+        duzen->addSpacing(4);
+    }
     duzen->addWidget(bolumBasligi(QStringLiteral("AÇIK LİSTELER"), govde_));
     if (d.acikListeler().isEmpty())
         duzen->addWidget(
@@ -297,7 +306,7 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
         }
         if (const QList<OkunamayanSatir> okunamayanlar = durum.okunamayanlar(l); !okunamayanlar.isEmpty()) {
             QLabel* okunamayan = okunamayanNotu(k);
-            okunamayanNotunuAyarla(okunamayan, okunamayanlar);
+            okunamayanNotunuAyarla(okunamayan, okunamayanlar, listeHaricNeye);
             d->addWidget(okunamayan);
         }
     }

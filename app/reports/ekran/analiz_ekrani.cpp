@@ -21,6 +21,7 @@ namespace nuvelo {
 namespace {
 
 constexpr int genisSinir = 760;
+const QString analizHaricNeye = QStringLiteral("analize");
 
 QWidget* uyariSatiri(const QString& metin)
 {
@@ -162,14 +163,16 @@ QWidget* AnalizEkrani::dagilimOlustur()
     td->setSpacing(10);
     td->addWidget(new BaslikliKart(QStringLiteral("GÖNDERİLER"), tablo, {}, 16));
     d->addWidget(tabloAlani);
-    QLabel* okunamayan = okunamayanNotu();
-    okunamayanNotunuAyarla(okunamayan, v.okunamayanlar);
-    td->addWidget(okunamayan);
-    if (v.satirlar.size() + v.okunamayanlar.size() < v.ozet.sayi) {
-        td->addWidget(griNot(QStringLiteral("Tabloda son %1 gönderi gösteriliyor; kartlar ve Excel dosyası "
-                                            "%2 gönderinin tamamını kapsar.")
-                                 .arg(v.satirlar.size())
-                                 .arg(v.ozet.sayi)));
+    if (v.satirlar.size() < v.ozet.sayi) {
+        // The export refuses a filter with rows that do not read, so only then is it promised.
+        td->addWidget(
+            griNot((v.okunamayanlar.isEmpty()
+                        ? QStringLiteral("Tabloda son %1 gönderi gösteriliyor; kartlar ve Excel dosyası "
+                                         "%2 gönderinin tamamını kapsar.")
+                        : QStringLiteral("Tabloda son %1 gönderi gösteriliyor; kartlar %2 gönderinin "
+                                         "tamamını kapsar."))
+                       .arg(v.satirlar.size())
+                       .arg(v.ozet.sayi)));
     }
     return alan;
 }
@@ -185,6 +188,9 @@ QWidget* AnalizEkrani::govdeOlustur()
     auto* d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
+    // Named first: the cards, the charts and the table below all count without these rows.
+    if (QWidget* uyari = okunamayanlarUyarisi(durum_->veri().okunamayanlar, analizHaricNeye))
+        d->addWidget(uyari);
     d->addWidget(kartlarOlustur());
     if (o.ucretli < o.sayi) {
         d->addSpacing(10);

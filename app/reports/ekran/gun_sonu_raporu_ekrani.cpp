@@ -75,6 +75,9 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
     auto* d = new QVBoxLayout(govde);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
+    // Named first: the cards below, the table and the printout all count without these rows.
+    if (QWidget* uyari = okunamayanlarUyarisi(durum_->okunamayanlar(), gunSonuHaricNeye))
+        d->addWidget(uyari);
     const AnalizOzeti& o = durum_->ozet();
     const double ortalama = o.ucretli > 0 ? o.toplam / double(o.ucretli) : 0;
     d->addWidget(new KartIzgarasi({new OzetKarti(QStringLiteral("Gönderi Sayısı"), QString::number(o.sayi),
@@ -104,13 +107,7 @@ QWidget* GunSonuRaporuEkrani::govdeOlustur()
         icerik->setObjectName(QStringLiteral("gunSonuTablosu"));
     }
     d->addWidget(new BaslikliKart(QString(), icerik, {}, satirlar.isEmpty() ? 20 : 4));
-    if (!durum_->okunamayanlar().isEmpty()) {
-        QLabel* okunamayan = okunamayanNotu();
-        okunamayanNotunuAyarla(okunamayan, durum_->okunamayanlar());
-        d->addSpacing(10);
-        d->addWidget(okunamayan);
-    }
-    if (satirlar.size() + durum_->okunamayanlar().size() < o.sayi) {
+    if (satirlar.size() < o.sayi) {
         d->addSpacing(10);
         d->addWidget(griNot(
             QStringLiteral(
@@ -129,15 +126,16 @@ void GunSonuRaporuEkrani::guncelle()
 QCoro::Task<> GunSonuRaporuEkrani::raporuBas()
 {
     QPointer<GunSonuRaporuEkrani> self(this);
-    auto okuma = durum_->raporSatirlari();
-    const OkunanKayitlar<Gonderi> okunan = co_await std::move(okuma);
+    // The period read is the one printed in the header, even if the page changes it meanwhile.
+    const TarihAraligi aralik = durum_->aralik();
+    auto okuma = durum_->raporVerisi();
+    const GunSonuVerisi veri = co_await std::move(okuma);
     if (!self)
         co_return;
-    const QList<Gonderi> satirlar = okunan.kayitlar;
-    const QList<OkunamayanSatir> okunamayanlar = okunan.okunamayanlar;
-    // Values taken now: the builder may run after the page changed its period.
-    const TarihAraligi aralik = durum_->aralik();
-    const int iptal = int(durum_->ozet().iptal);
+    const QList<Gonderi> satirlar = veri.satirlar;
+    const QList<OkunamayanSatir> okunamayanlar = veri.okunamayanlar;
+    // Values taken now: the builder may run after the page changed.
+    const int iptal = int(veri.ozet.iptal);
     const QString sube = sube_;
     const YaziTipiKatalogu katalog = yaziTipleri_;
     auto baski = pdfDiyalogaGonder(

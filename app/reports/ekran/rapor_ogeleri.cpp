@@ -120,6 +120,19 @@ QWidget* okumaHatasiAlani(const QString& metin, QWidget* ust)
     return kart;
 }
 
+QWidget* okunamayanlarUyarisi(const QList<OkunamayanSatir>& okunamayanlar, const QString& neye, QWidget* ust)
+{
+    if (okunamayanlar.isEmpty())
+        return nullptr;
+    auto* alan = new QWidget(ust);
+    auto* d = new QVBoxLayout(alan);
+    d->setContentsMargins(0, 0, 0, 14);
+    QLabel* not_ = okunamayanNotu(alan);
+    okunamayanNotunuAyarla(not_, okunamayanlar, neye);
+    d->addWidget(not_);
+    return alan;
+}
+
 QLabel* griNot(const QString& metin, QWidget* ust)
 {
     auto* e = new QLabel(metin, ust);

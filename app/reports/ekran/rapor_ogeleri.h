@@ -2,6 +2,8 @@
 // 760 px, two from 420 px, else one), the "Yenile" icon button, the busy indicator and a grey note.
 #pragma once
 
+#include "core/kayit_okuma.h"
+
 #include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QToolButton>
@@ -52,6 +54,10 @@ QToolButton* yenileDugmesi(QWidget* ust = nullptr);
 QWidget* ilerlemeAlani(QWidget* ust = nullptr);
 // The card that stands for the results when the records could not be read.
 QWidget* okumaHatasiAlani(const QString& metin, QWidget* ust = nullptr);
+// The line naming the rows a report page leaves out, for the top of the page above its cards;
+// with its spacing below. None when every row read.
+QWidget* okunamayanlarUyarisi(const QList<OkunamayanSatir>& okunamayanlar, const QString& neye,
+                              QWidget* ust = nullptr);
 // A line of grey text (12.5 px) that wraps.
 QLabel* griNot(const QString& metin, QWidget* ust = nullptr);
 

@@ -271,33 +271,59 @@ TEST_F(ListelerEkrani, KesilmisListelerDonemDenetimiyle)
     resimKaydet(QStringLiteral("listeler_donem"));
 }
 
-// A shipment of an open list whose time does not read: the list's other shipments show and the
-// card names it; cutting is refused with its number, since a cut list must hold every shipment.
+// A shipment of an open list whose time does not read: the page names it above the cards before
+// the list is opened, the card counts only the shipments its lines show, the list's other shipments
+// show; cutting is refused with its number, since a cut list must hold every shipment.
 TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur)
 {
     const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
     QList<qint64> gonderiler;
+    int adet = 1;
     for (const QString& ad :
-         {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")})
-        gonderiler << GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(ad), liste.id).id.value();
+         {QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÇİÇEKÇİ İLKNUR"), QStringLiteral("GÜNEŞ TEKSTİL")}) {
+        Gonderi g = ornekGonderi(ad);
+        g.adet = adet++;
+        gonderiler << GonderiDeposu(*vt).gonderiKaydet(g, liste.id).id.value();
+    }
     vt->veritabani().calistir(
         QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17Txx:00:00.000' WHERE id = ?"),
         {gonderiler[1]});
+    const QString beklenenNot =
+        QStringLiteral("1 kayıt okunamadı: %1. Bu kayıtlar liste sayımlarına dahil değildir.")
+            .arg(altiHane(gonderiler[1]));
     auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi}));
-    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor() && bul(QStringLiteral("acik-liste-%1").arg(liste.id)));
     QStringList bildirimler;
     QObject::connect(&sayfa->durum(), &TeslimListeleriEkraniDurumu::bildirim,
                      [&](const QString& metin, bool) { bildirimler << metin; });
+
+    // Closed card: "1 + 3" pieces of the two that read, and the notice above the card.
+    auto* kart = bul(QStringLiteral("acik-liste-%1").arg(liste.id));
+    const QList<QLabel*> kartYazilari = kart->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(kartYazilari.begin(), kartYazilari.end(),
+                            [](QLabel* l) { return l->text() == QStringLiteral("2 gönderi · 4 parça"); }));
+    auto* ustNot = bul<QLabel>(QStringLiteral("okunamayanNotu"));
+    ASSERT_TRUE(ustNot);
+    EXPECT_EQ(ustNot->text(), beklenenNot);
+    EXPECT_LT(ustNot->mapTo(pencere.get(), QPoint(0, ustNot->height())).y(),
+              kart->mapTo(pencere.get(), QPoint()).y());
 
     tikla(QStringLiteral("liste-ic-%1").arg(liste.id));
     BEKLE_DOGRU(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[0])));
     EXPECT_TRUE(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[2])));
     EXPECT_FALSE(bul(QStringLiteral("liste-cikar-%1").arg(gonderiler[1])));
-    auto* not_ = bul<QLabel>(QStringLiteral("okunamayanNotu"));
-    ASSERT_TRUE(not_);
-    EXPECT_EQ(not_->text(), QStringLiteral("1 kayıt okunamadı: %1").arg(altiHane(gonderiler[1])));
+    for (QLabel* not_ : pencere->findChildren<QLabel*>(QStringLiteral("okunamayanNotu"))) {
+        if (not_->isVisible()) {
+            EXPECT_EQ(not_->text(), beklenenNot);
+        }
+    }
     EXPECT_TRUE(bildirimler.isEmpty()) << bildirimler.join(u'\n').toStdString();
     resimKaydet(QStringLiteral("listeler_okunamayan"));
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        pencere->resize(boyut);
+        BEKLE_DOGRU(pencere->width() == boyut.width());
+        resimKaydet(QStringLiteral("listeler_okunamayan_%1").arg(boyut.width()));
+    }
 
     tikla(QStringLiteral("liste-kes-%1").arg(liste.id));
     BEKLE_DOGRU(!bildirimler.isEmpty() && !sayfa->durum().mesgul());

@@ -121,25 +121,86 @@ TEST_F(AnalizEkraniTest, KisiSecimiKaydedilirAdKartiGondericileriListeler)
         .save(test::ciktiDizini() + QStringLiteral("/analiz_ekrani_kisi.png"));
 }
 
-// A row whose time does not read: the period's other shipments still show, and the page names it.
-TEST_F(AnalizEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemez)
+// A row whose time does not read: the period's other shipments still show, the page names it above
+// its cards, and the cards, the charts and the table all count the same nine shipments.
+TEST_F(AnalizEkraniTest, OkunamayanTarihliSatirHicbirSayiyaGirmezUstteAdlandirilir)
 {
     vt->veritabani().calistir(
         QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04Txx:00:00.000' WHERE id = 3"), {});
     ac(false);
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
-    EXPECT_EQ(ekran->durum().veri().ozet.sayi, 10);
+    const AnalizVerisi& v = ekran->durum().veri();
+    EXPECT_EQ(v.ozet.sayi, 9);
+    QMap<QString, QString> kartlar;
+    for (OzetKarti* k : ekran->findChildren<OzetKarti*>())
+        kartlar.insert(k->etiketYazisi()->text(), k->degerYazisi()->text());
+    EXPECT_EQ(kartlar.value(QStringLiteral("Gönderi Sayısı")), QStringLiteral("9"));
+    EXPECT_EQ(kartlar.value(QStringLiteral("Toplam Tutar")), QStringLiteral("900 ₺"));
+    auto* grafik = ekran->findChild<GunlukGrafik*>();
+    ASSERT_NE(grafik, nullptr);
+    qint64 gunlerde = 0;
+    for (const GunCubugu& c : grafik->cubuklar())
+        gunlerde += c.sayi;
+    EXPECT_EQ(gunlerde, 9);
+    ASSERT_EQ(v.dagilim.aylar.size(), 1);
+    EXPECT_EQ(v.dagilim.aylar.first().sayi, 9);
+    qint64 adlarda = 0;
+    for (const AnalizKisiSatiri& k : v.dagilim.kisiler)
+        adlarda += k.sayi;
+    EXPECT_EQ(adlarda, 9);
     auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("analizTablosu"));
     ASSERT_NE(tablo, nullptr);
     EXPECT_EQ(tablo->modeli()->rowCount(), 9);
     const QStringList m = metinler();
-    EXPECT_TRUE(m.contains(QStringLiteral("1 kayıt okunamadı: 000003")));
+    EXPECT_TRUE(m.contains(QStringLiteral("3 gönderinin ücreti girilmemiş; toplam tutar eksik olabilir.")));
     EXPECT_FALSE(std::any_of(m.begin(), m.end(), [](const QString& t) {
         return t.startsWith(QStringLiteral("Tabloda son"));
     })) << "the table holds every row that reads";
+    auto* uyari = ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu"));
+    ASSERT_NE(uyari, nullptr);
+    EXPECT_EQ(uyari->text(),
+              QStringLiteral("1 kayıt okunamadı: 000003. Bu kayıtlar analize dahil değildir."));
+    auto* izgara = ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi"));
+    BEKLE_DOGRU(uyari->isVisible() && izgara->height() > 40);
+    EXPECT_LT(uyari->mapTo(ekran.get(), QPoint(0, uyari->height())).y(),
+              izgara->mapTo(ekran.get(), QPoint()).y())
+        << "the notice stands above the cards";
     EXPECT_TRUE(ekran->findChild<QPushButton*>(QStringLiteral("excelAktar"))->isEnabled());
-    ekran->grab(QRect(0, 0, 1200, 1600))
-        .save(test::ciktiDizini() + QStringLiteral("/analiz_okunamayan_satir.png"));
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        ekran->resize(boyut);
+        BEKLE_DOGRU(ekran->width() == boyut.width() && !ekran->durum().yukleniyor() &&
+                    ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu")));
+        ekran->grab(QRect(QPoint(), boyut))
+            .save(test::ciktiDizini() + QStringLiteral("/analiz_okunamayan_satir_%1.png").arg(boyut.width()));
+    }
+}
+
+// More shipments than the table shows: the note under it promises the Excel file only while the
+// export can make it, that is while every row reads.
+TEST_F(AnalizEkraniTest, TabloNotuExceliYalnizcaAktarilabilirkenVaatEder)
+{
+    for (int i = 0; i < 100; ++i)
+        kaydet(hafta.bas.addDays(5), QStringLiteral("DENİZ"), QStringLiteral("ECE"), 10.0);
+    const struct
+    {
+        const char* kosul;
+        QString not_;
+    } durumlar[] = {
+        {"id = 0",
+         QStringLiteral("Tabloda son 100 gönderi gösteriliyor; kartlar ve Excel dosyası 110 gönderinin "
+                        "tamamını kapsar.")},
+        {"id = 3",
+         QStringLiteral("Tabloda son 100 gönderi gösteriliyor; kartlar 109 gönderinin tamamını kapsar.")},
+    };
+    for (const auto& d : durumlar) {
+        vt->veritabani().calistir(
+            QStringLiteral("UPDATE gonderiler SET tarih = '2026-03-04Txx:00:00.000' WHERE ") +
+                QLatin1String(d.kosul),
+            {});
+        ac(false);
+        EXPECT_TRUE(metinler().contains(d.not_)) << d.kosul << "\n"
+                                                 << qPrintable(metinler().join(QLatin1Char('\n')));
+    }
 }
 
 // A load the database cannot answer: the page says the records could not be read rather than

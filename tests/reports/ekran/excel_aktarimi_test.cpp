@@ -117,6 +117,25 @@ TEST_F(ExcelAktarimiTest, VazgecmekSessizHataMesajli)
     EXPECT_FALSE(QFileInfo::exists(olmayan));
 }
 
+// Rows whose date does not read: the export is refused, and the message names their receipt numbers
+// (what the clerk can look up), not the stored value that failed; nothing is offered for saving.
+TEST_F(ExcelAktarimiTest, OkunamayanSatirliDonemReddedilirFisNumaralariSoylenir)
+{
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:99:00.000' WHERE id IN (2, 3)"), {});
+    bool soruldu = false;
+    auto kaydet = [&](QByteArray, QString) -> QCoro::Task<std::optional<QString>> {
+        soruldu = true;
+        co_return std::nullopt;
+    };
+    QCoro::waitFor(gonderileriExceleAktar(
+        *vt, excelAktarimIstegi(TarihAraligi{QDate(2026, 12, 17), QDate(2026, 12, 17)}), kaydet, bildir()));
+    EXPECT_FALSE(soruldu);
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_EQ(mesajlar.first(),
+              QStringLiteral("Excel dosyası kaydedilemedi: 2 kayıt okunamadı: 000003, 000002"));
+}
+
 // The page's own save step writing onto a full disk: the failure is the message, no file is made
 // and a workbook already there keeps its bytes.
 TEST_F(ExcelAktarimiTest, DoluDiskteBasariDegilHataSoylenirDosyaKalmaz)

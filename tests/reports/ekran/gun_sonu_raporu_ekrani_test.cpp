@@ -6,6 +6,7 @@
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/ozet_karti.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/dolu_disk.h"
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -252,23 +254,58 @@ TEST_F(GunSonuEkraniTest, OkunamayanKayitlarDonmeyiDegilHatayiGosterir)
     EXPECT_TRUE(ekran->findChild<QLabel*>(QStringLiteral("bosDurumMetni")));
 }
 
-// One row of the day whose time does not read: the page lists the others and names it, and the
-// printed report holds every other shipment and says which one it leaves out.
-TEST_F(GunSonuEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemezRaporBasilir)
+// Two rows of the day whose time does not read, among six with distinct piece counts and one cancelled:
+// the cards, the table and the printed report count the same four shipments, and the page and the
+// paper name the two left out in the same words, before any figure.
+TEST_F(GunSonuEkraniTest, OkunamayanSatirlarKartTabloVeRaporAyniSayar)
 {
-    kaydet(5, simdi.date());
+    for (int i = 0; i < 7; ++i) {
+        Gonderi g = test::ornekGonderi(QStringLiteral("GÖNDEREN %1").arg(i), {},
+                                       QStringLiteral("ALICI %1").arg(i), {});
+        g.tarih = QDateTime(simdi.date(), QTime(8, i));
+        g.adet = i + 1;
+        g.ucret = 100.0 * (i + 1);
+        GonderiDeposu(*vt).gonderiKaydet(g, std::nullopt);
+    }
     vt->veritabani().calistir(
-        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17Txx:00:00.000' WHERE id = 2"), {});
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:99:00.000' WHERE id IN (2, 5)"), {});
+    vt->veritabani().calistir(QStringLiteral("UPDATE gonderiler SET iptal = 1 WHERE id = 7"), {});
+    // Read: ids 1, 3, 4, 6 with 1 + 3 + 4 + 6 = 14 pieces and 1.400 of fees.
+    const QString not_ =
+        QStringLiteral("2 kayıt okunamadı: 000005, 000002. Bu kayıtlar rapora dahil değildir.");
     ac();
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("okumaHatasi")), nullptr);
+
+    QMap<QString, QString> kartlar;
+    for (OzetKarti* k : ekran->findChildren<OzetKarti*>())
+        kartlar.insert(k->etiketYazisi()->text(), k->degerYazisi()->text());
+    EXPECT_EQ(kartlar.value(QStringLiteral("Gönderi Sayısı")), QStringLiteral("4"));
+    EXPECT_EQ(kartlar.value(QStringLiteral("Toplam Adet")), QStringLiteral("14"));
+    EXPECT_EQ(kartlar.value(QStringLiteral("Toplam Ücret")), QStringLiteral("1.400 ₺"));
+    EXPECT_EQ(kartlar.value(QStringLiteral("Ortalama Ücret")), QStringLiteral("350 ₺"));
+
     auto* tablo = ekran->findChild<GonderiTablosu*>(QStringLiteral("gunSonuTablosu"));
     ASSERT_NE(tablo, nullptr);
-    EXPECT_EQ(tablo->modeli()->rowCount(), 4);
-    auto* not_ = ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu"));
-    ASSERT_NE(not_, nullptr);
-    EXPECT_EQ(not_->text(), QStringLiteral("1 kayıt okunamadı: 000002"));
-    ekran->grab(QRect(0, 0, 1100, 900))
-        .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan.png"));
+    ASSERT_EQ(tablo->modeli()->rowCount(), 4);
+    int tabloAdedi = 0;
+    for (const Gonderi& g : tablo->modeli()->gonderiler())
+        tabloAdedi += g.adet;
+    EXPECT_EQ(tabloAdedi, 14);
+
+    auto* uyari = ekran->findChild<QLabel*>(QStringLiteral("okunamayanNotu"));
+    ASSERT_NE(uyari, nullptr);
+    EXPECT_EQ(uyari->text(), not_);
+    auto* izgara = ekran->findChild<QWidget*>(QStringLiteral("kartIzgarasi"));
+    BEKLE_DOGRU(uyari->isVisible() && izgara->height() > 40);
+    EXPECT_LT(uyari->mapTo(ekran.get(), QPoint(0, uyari->height())).y(),
+              izgara->mapTo(ekran.get(), QPoint()).y())
+        << "the notice stands above the cards";
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        ekran->resize(boyut);
+        BEKLE_DOGRU(ekran->width() == boyut.width() && izgara->width() <= boyut.width());
+        ekran->grab(QRect(QPoint(), boyut))
+            .save(test::ciktiDizini() + QStringLiteral("/gun_sonu_okunamayan_%1.png").arg(boyut.width()));
+    }
 
     QTemporaryDir dizin;
     const QString yol = dizin.filePath(QStringLiteral("rapor.pdf"));
@@ -278,11 +315,25 @@ TEST_F(GunSonuEkraniTest, OkunamayanTarihliSatirDigerleriniGizlemezRaporBasilir)
     if (kopya.open(QIODevice::WriteOnly))
         kopya.write(pdf);
     const QString metin = pdfMetni(pdf);
-    for (int i : {0, 2, 3, 4})
+    for (int i : {0, 2, 3, 5})
         EXPECT_TRUE(metin.contains(QStringLiteral("GÖNDEREN %1").arg(i))) << i;
-    EXPECT_FALSE(metin.contains(QStringLiteral("GÖNDEREN 1")));
-    EXPECT_TRUE(
-        metin.contains(QStringLiteral("1 kayıt okunamadı: 000002. Bu kayıtlar rapora dahil değildir.")));
+    for (int i : {1, 4, 6})
+        EXPECT_FALSE(metin.contains(QStringLiteral("GÖNDEREN %1").arg(i))) << i;
+    EXPECT_TRUE(metin.contains(QStringLiteral("1 iptal edilen fiş rapora dahil değildir.")));
+    // The paper's boxes: the line under their titles holds the same four figures as the cards.
+    const QStringList satirlar = metin.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto basliklar = std::find_if(satirlar.begin(), satirlar.end(), [](const QString& l) {
+        return l.contains(QStringLiteral("Toplam Adet"));
+    });
+    ASSERT_NE(basliklar, satirlar.end()) << qPrintable(metin);
+    const QStringList kutular =
+        std::next(basliklar)->split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+    EXPECT_EQ(kutular, (QStringList{QStringLiteral("4"), QStringLiteral("14"), QStringLiteral("1.400 TL"),
+                                    QStringLiteral("350 TL")}))
+        << qPrintable(*std::next(basliklar));
+    const qsizetype notYeri = metin.simplified().indexOf(not_);
+    EXPECT_GE(notYeri, 0) << qPrintable(metin);
+    EXPECT_LT(notYeri, metin.simplified().indexOf(QStringLiteral("Toplam Adet"))) << "named before the boxes";
 }
 
 TEST_F(GunSonuEkraniTest, DoluDiskeYazdirmaBasarisizSayilirDosyaKalmaz)
