@@ -366,7 +366,7 @@ TEST_F(YeniGonderiEkraniTest, TekrarBasYeniBaslananFormuSilmez)
     QTest::mouseClick(tekrar, Qt::LeftButton);
     QTRY_VERIFY(fis.cagri == 2 && !ekran->durum().yazdiriliyor());
     EXPECT_EQ(gonderiSayisi(), 1);
-    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"YENI ALICI"_qs);
+    ASSERT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"YENI ALICI"_qs);
     EXPECT_EQ(ekran->gonderenBlogu()->adAlani()->text(), u"ÖZEL KARGO"_qs);
 
     // Unchanged since the failure, the form is the saved shipment's and is cleared.
