@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 
 namespace nuvelo {
 
@@ -145,27 +146,41 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
     Q_EMIT degisti();
 }
 
+QCoro::Task<bool> TeslimListeleriEkraniDurumu::listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
+                                                       std::shared_ptr<bool> acildi)
+{
+    if (!self)
+        co_return false;
+    try {
+        auto yazma =
+            yazmaIscide(self->vt_, [ad](VeritabaniServisi& v) { TeslimListesiDeposu(v).listeOlustur(ad); });
+        co_await std::move(yazma);
+    } catch (const std::exception& e) {
+        // Nothing was written; the page stays as it was and says why.
+        if (self)
+            self->hataBildir(e, QStringLiteral("Liste açılamadı"));
+        co_return false;
+    }
+    *acildi = true;
+    co_return true;
+}
+
 QCoro::Task<> TeslimListeleriEkraniDurumu::yeniListe()
 {
     QPointer<TeslimListeleriEkraniDurumu> self(this);
     if (!pencereler_.yeniListe)
         co_return;
-    auto pencere = pencereler_.yeniListe();
+    auto acildi = std::make_shared<bool>(false);
+    ListeAcici ac = [self, acildi](QString ad) { return listeAc(self, std::move(ad), acildi); };
+    auto pencere = pencereler_.yeniListe(std::move(ac));
     const std::optional<QString> ad = co_await pencere;
-    if (!self || !ad)
+    if (!self || (!ad && !*acildi))
         co_return;
-    try {
-        auto yazma =
-            yazmaIscide(vt_, [ad = *ad](VeritabaniServisi& v) { TeslimListesiDeposu(v).listeOlustur(ad); });
-        co_await std::move(yazma);
-    } catch (const std::exception& e) {
-        // Nothing was written; the page stays as it was and says why.
-        if (self)
-            hataBildir(e, QStringLiteral("Liste açılamadı"));
-        co_return;
+    if (!*acildi) {
+        auto yazma = listeAc(self, *ad, acildi);
+        if (!co_await std::move(yazma) || !self)
+            co_return;
     }
-    if (!self)
-        co_return;
     co_await yenile();
 }
 

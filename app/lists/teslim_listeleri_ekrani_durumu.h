@@ -13,12 +13,14 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nuvelo {
@@ -54,7 +56,12 @@ class TeslimListeleriEkraniDurumu : public QObject
 public:
     using KesmePenceresi = std::function<QCoro::Task<std::optional<ListeKesmeBilgisi>>(
         TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster)>;
-    using YeniListePenceresi = std::function<QCoro::Task<std::optional<QString>>()>;
+    // Opens the list named; true once written (a refusal is told through `bildirim`).
+    using ListeAcici = std::function<QCoro::Task<bool>(QString ad)>;
+    // Asks for a new list's name. A dialog that opens the list through `ac` stays open until it
+    // is written and keeps the typed name when it was not; a name never handed to `ac` is
+    // written after the dialog closed.
+    using YeniListePenceresi = std::function<QCoro::Task<std::optional<QString>>(ListeAcici ac)>;
     using SilmeOnayi = std::function<QCoro::Task<bool>(TeslimListesi liste)>;
 
     struct Pencereler
@@ -115,6 +122,9 @@ private:
     BaskiServisi& baski_;
     QString sube_;
     std::function<void()> rozetYenile_;
+    static QCoro::Task<bool> listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
+                                     std::shared_ptr<bool> acildi);
+
     Pencereler pencereler_;
 
     QList<TeslimListesi> acikListeler_;

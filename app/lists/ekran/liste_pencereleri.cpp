@@ -73,7 +73,7 @@ QCoro::Task<std::optional<Sonuc>> pencereBekle(Pencere* pencere, Oku oku)
 
 } // namespace
 
-YeniListePenceresi::YeniListePenceresi(QWidget* ust) : QDialog(ust)
+YeniListePenceresi::YeniListePenceresi(QWidget* ust) : KaydedenPencere(ust)
 {
     pencereKur(this, QStringLiteral("Yeni irsaliye"));
     setObjectName(QStringLiteral("yeni-liste-penceresi"));
@@ -92,7 +92,7 @@ YeniListePenceresi::YeniListePenceresi(QWidget* ust) : QDialog(ust)
     vazgec->setAutoDefault(false);
     duzen->addLayout(dugmeSatiri(vazgec, olustur_));
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(olustur_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(olustur_, &QPushButton::clicked, this, &YeniListePenceresi::olustur);
     connect(alan_, &QLineEdit::textEdited, this, [this](const QString& metin) {
         // Turkish capitals as the clerk types (izmir → İZMİR), the cursor where it was.
         const QString buyuk = turkceBuyukHarf(metin);
@@ -104,11 +104,14 @@ YeniListePenceresi::YeniListePenceresi(QWidget* ust) : QDialog(ust)
     });
     connect(alan_, &QLineEdit::textChanged, this,
             [this](const QString& metin) { olustur_->setEnabled(!metin.trimmed().isEmpty()); });
-    connect(alan_, &QLineEdit::returnPressed, this, [this] {
-        if (!ad().isEmpty())
-            accept();
-    });
+    connect(alan_, &QLineEdit::returnPressed, this, &YeniListePenceresi::olustur);
     alan_->setFocus();
+}
+
+void YeniListePenceresi::olustur()
+{
+    if (!ad().isEmpty())
+        onayla(olustur_);
 }
 
 QString YeniListePenceresi::ad() const
@@ -240,9 +243,11 @@ ListeSilmePenceresi::ListeSilmePenceresi(const TeslimListesi& liste, QWidget* us
     connect(sil, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust)
+QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust, TeslimListeleriEkraniDurumu::ListeAcici ac)
 {
     auto* p = new YeniListePenceresi(ust);
+    if (ac)
+        p->kaydediciAyarla([p, ac] { return ac(p->ad()); }); // held and called by the dialog itself
     auto bekleme =
         pencereBekle<YeniListePenceresi, QString>(p, [](const YeniListePenceresi& d) { return d.ad(); });
     co_return co_await bekleme;

@@ -2,6 +2,7 @@
 // Each opens window-modal and is awaited; closing it any other way gives no answer.
 #pragma once
 
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/teslim_listesi.h"
 #include "lists/teslim_listeleri_ekrani_durumu.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 
 namespace nuvelo {
 
-class YeniListePenceresi : public QDialog
+class YeniListePenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
     QString ad() const;
 
 private:
+    void olustur();
+
     QLineEdit* alan_;
     QPushButton* olustur_;
 };
@@ -59,7 +62,9 @@ public:
     explicit ListeSilmePenceresi(const TeslimListesi& liste, QWidget* ust = nullptr);
 };
 
-QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust);
+// `ac` set: "Oluştur" opens the list through it while the dialog waits (see KaydedenPencere).
+QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust,
+                                                 TeslimListeleriEkraniDurumu::ListeAcici ac = {});
 QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, TeslimListesi liste,
                                                             QList<ListeKalemi> kalemler, bool masrafAlani,
                                                             bool ucretGoster);

@@ -110,10 +110,10 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
             auto soru = listeKesmeSor(self, std::move(l), std::move(k), masrafAlani, ucretGoster);
             co_return co_await soru;
         },
-        [self]() -> QCoro::Task<std::optional<QString>> {
+        [self](TeslimListeleriEkraniDurumu::ListeAcici ac) -> QCoro::Task<std::optional<QString>> {
             if (!self)
                 co_return std::nullopt;
-            auto soru = yeniListeSor(self);
+            auto soru = yeniListeSor(self, std::move(ac));
             co_return co_await soru;
         },
         [self](TeslimListesi l) -> QCoro::Task<bool> {

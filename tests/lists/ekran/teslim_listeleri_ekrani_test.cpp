@@ -387,3 +387,38 @@ TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
         pencere.reset();
     }
 }
+
+// "Oluştur" while another program holds the book: the dialog stays open and refuses keys (Esc
+// included) until the write answers, keeps the typed name when it was refused, and opens that
+// list once the book is free.
+TEST_F(ListelerEkrani, YeniListeYazilirkenPencereAcikKalirAdiTutar)
+{
+    db.servis.reset();
+    vt = &db.ac(testKilitBeklemesiMs);
+    auto* sayfa = sayfaAc(varsayilanAyarlar());
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    tikla(QStringLiteral("liste-yeni"));
+    BEKLE_DOGRU(bul<QLineEdit>(QStringLiteral("yeni-liste-ad")));
+    auto* alan = bul<QLineEdit>(QStringLiteral("yeni-liste-ad"));
+    QPointer<YeniListePenceresi> p = qobject_cast<YeniListePenceresi*>(alan->window());
+    ASSERT_TRUE(p);
+    QTest::keyClicks(alan, QStringLiteral("izmir"));
+    {
+        KilitliDefter kilit(db.yol);
+        QTest::keyClick(alan, Qt::Key_Return);
+        QTest::keyClicks(alan, QStringLiteral(" bati"));
+        QTest::keyClick(alan, Qt::Key_Escape);
+        ASSERT_TRUE(p && p->isVisible()) << "yazılırken pencere açık kalır";
+        EXPECT_EQ(alan->text(), QStringLiteral("İZMİR"));
+        EXPECT_TRUE(alan->isReadOnly());
+        BEKLE_DOGRU(!p->kaydediliyor());
+    }
+    ASSERT_TRUE(p && p->isVisible()) << "açılamayan liste pencerede kalır";
+    EXPECT_EQ(alan->text(), QStringLiteral("İZMİR"));
+    EXPECT_FALSE(alan->isReadOnly());
+    EXPECT_EQ(tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM teslim_listeleri")).toInt(), 0);
+    QTest::keyClick(alan, Qt::Key_Return);
+    BEKLE_DOGRU(sayfa->durum().acikListeler().size() == 1);
+    EXPECT_EQ(sayfa->durum().acikListeler().first().ad, QStringLiteral("İZMİR"));
+    BEKLE_DOGRU(!bul<QLineEdit>(QStringLiteral("yeni-liste-ad")));
+}
