@@ -312,6 +312,7 @@ TEST_F(KisilerEkraniTest, KaydedilirkenPencereYaziyiReddederYazilamayaniTutar)
         EXPECT_TRUE(ad->isReadOnly());
         EXPECT_FALSE(p->findChild<QPushButton*>(QStringLiteral("vazgec"))->isEnabled());
         EXPECT_FALSE(kaydet->isEnabled());
+        QCoreApplication::processEvents(); // the spinner's room in the button is laid out
         p->grab().save(test::ciktiDizini() + QStringLiteral("/kisi_penceresi_kaydediliyor.png"));
         BEKLE_DOGRU(!p->kaydediliyor());
     }

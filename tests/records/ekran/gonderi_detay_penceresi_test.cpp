@@ -532,6 +532,7 @@ TEST_F(DetayTesti, DuzeltmeYazilirkenPencereAcikKalirYazilamayaniTutar)
         QTest::keyClick(d->adetAlani(), Qt::Key_Escape);
         EXPECT_TRUE(d->isVisible()) << "Esc yazılan düzeltmeyi gizlice bırakmaz";
         EXPECT_EQ(d->adetAlani()->text(), QStringLiteral("9"));
+        QCoreApplication::processEvents(); // the spinner's room in the button is laid out
         d->grab().save(test::ciktiDizini() + QStringLiteral("/duzeltme_yaziliyor.png"));
         BEKLE_DOGRU(!d->kaydediliyor());
         EXPECT_TRUE(d->isVisible()) << "yazılamayan düzeltme pencerede kalır";

@@ -3,6 +3,7 @@
 #include "core/aktif_baski.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tema.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/kilitli_defter.h"
 #include "ortak/test_yardimci.h"
@@ -330,7 +331,14 @@ TEST_F(YeniGonderiEkraniTest, KaydedilirkenFormYaziKabulEtmezKaydedilenEkrandaki
         ASSERT_NE(ekran->listeSecici(), nullptr);
         EXPECT_FALSE(ekran->listeSecici()->acilirListe()->isEnabled());
         EXPECT_TRUE(ekran->anaDonencesi()->donuyor());
-        ekran->grab().save(test::ciktiDizini() + u"/yeni_gonderi_kaydediliyor.png"_qs);
+        // The page meanwhile in the window's own style (grey fields), narrow and wide.
+        tema::uygula(ekran.get());
+        for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+            ekran->resize(boyut);
+            QCoreApplication::processEvents();
+            ekran->grab().save(test::ciktiDizini() +
+                               u"/yeni_gonderi_kaydediliyor_%1.png"_qs.arg(boyut.width()));
+        }
     }
     QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor(), 10000);
     ASSERT_EQ(gonderiSayisi(), 1);
