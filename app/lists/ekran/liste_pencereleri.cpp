@@ -121,7 +121,7 @@ QString YeniListePenceresi::ad() const
 
 ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList<ListeKalemi>& kalemler,
                                          bool masrafAlani, bool ucretGoster, QWidget* ust)
-    : QDialog(ust), kalemler_(kalemler), masrafAlani_(masrafAlani), ucretGoster_(ucretGoster)
+    : KaydedenPencere(ust), kalemler_(kalemler), masrafAlani_(masrafAlani), ucretGoster_(ucretGoster)
 {
     pencereKur(this, liste.ad + QStringLiteral(" listesini kes"));
     setObjectName(QStringLiteral("liste-kes-penceresi"));
@@ -170,7 +170,7 @@ ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(onay_, &QPushButton::clicked, this, [this] {
         if (masraf())
-            accept();
+            onayla(onay_);
     });
     guncelle();
     aciklama_->setFocus();
@@ -255,9 +255,12 @@ QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust, TeslimListeleriEk
 
 QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, TeslimListesi liste,
                                                             QList<ListeKalemi> kalemler, bool masrafAlani,
-                                                            bool ucretGoster)
+                                                            bool ucretGoster,
+                                                            TeslimListeleriEkraniDurumu::ListeKesici kes)
 {
     auto* p = new ListeKesmePenceresi(liste, kalemler, masrafAlani, ucretGoster, ust);
+    if (kes)
+        p->kaydediciAyarla([p, kes] { return kes(p->bilgi()); }); // held and called by the dialog itself
     auto bekleme = pencereBekle<ListeKesmePenceresi, ListeKesmeBilgisi>(
         p, [](const ListeKesmePenceresi& d) { return d.bilgi(); });
     co_return co_await bekleme;

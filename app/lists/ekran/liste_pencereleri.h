@@ -31,7 +31,7 @@ private:
     QPushButton* olustur_;
 };
 
-class ListeKesmePenceresi : public QDialog
+class ListeKesmePenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -65,9 +65,10 @@ public:
 // `ac` set: "Oluştur" opens the list through it while the dialog waits (see KaydedenPencere).
 QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust,
                                                  TeslimListeleriEkraniDurumu::ListeAcici ac = {});
-QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, TeslimListesi liste,
-                                                            QList<ListeKalemi> kalemler, bool masrafAlani,
-                                                            bool ucretGoster);
+// `kes` set: "Kes ve yazdır" cuts through it while the dialog waits (see KaydedenPencere).
+QCoro::Task<std::optional<ListeKesmeBilgisi>>
+listeKesmeSor(QWidget* ust, TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani,
+              bool ucretGoster, TeslimListeleriEkraniDurumu::ListeKesici kes = {});
 QCoro::Task<bool> listeSilmeSor(QWidget* ust, TeslimListesi liste);
 
 } // namespace nuvelo

@@ -422,3 +422,42 @@ TEST_F(ListelerEkrani, YeniListeYazilirkenPencereAcikKalirAdiTutar)
     EXPECT_EQ(sayfa->durum().acikListeler().first().ad, QStringLiteral("İZMİR"));
     BEKLE_DOGRU(!bul<QLineEdit>(QStringLiteral("yeni-liste-ad")));
 }
+
+// "Kes ve yazdır" while another program holds the book: the dialog stays open and refuses keys
+// until the cut answers; refused, it keeps the typed description and cuts nothing; once the book
+// is free the same dialog prints the list with what it showed, then closes.
+TEST_F(ListelerEkrani, KesilirkenPencereAcikKalirAciklamayiTutar)
+{
+    db.servis.reset();
+    vt = &db.ac(testKilitBeklemesiMs);
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), liste.id);
+    auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi}));
+    BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+    tikla(QStringLiteral("liste-kes-%1").arg(liste.id));
+    BEKLE_DOGRU(bul<QLineEdit>(QStringLiteral("kes-aciklama")));
+    auto* aciklama = bul<QLineEdit>(QStringLiteral("kes-aciklama"));
+    QPointer<ListeKesmePenceresi> p = qobject_cast<ListeKesmePenceresi*>(aciklama->window());
+    ASSERT_TRUE(p);
+    QTest::keyClicks(aciklama, QStringLiteral("34 ABC 123"));
+    {
+        KilitliDefter kilit(db.yol);
+        tikla(QStringLiteral("kes-onay"));
+        QTest::keyClicks(aciklama, QStringLiteral(" X"));
+        QTest::keyClick(aciklama, Qt::Key_Escape);
+        ASSERT_TRUE(p && p->isVisible()) << "kesilirken pencere açık kalır";
+        EXPECT_EQ(aciklama->text(), QStringLiteral("34 ABC 123"));
+        EXPECT_TRUE(aciklama->isReadOnly());
+        BEKLE_DOGRU(!p->kaydediliyor());
+    }
+    ASSERT_TRUE(p && p->isVisible()) << "kesilemeyen listenin penceresi açık kalır";
+    EXPECT_EQ(aciklama->text(), QStringLiteral("34 ABC 123"));
+    EXPECT_FALSE(aciklama->isReadOnly());
+    EXPECT_TRUE(tekDeger(vt->veritabani(),
+                         QStringLiteral("SELECT kesilis FROM teslim_listeleri WHERE id = ?"), {liste.id})
+                    .isNull());
+    tikla(QStringLiteral("kes-onay"));
+    BEKLE_DOGRU(sayfa->durum().kesilmisListeler().size() == 1 && !sayfa->durum().mesgul());
+    EXPECT_EQ(sayfa->durum().kesilmisListeler().first().aciklama, QStringLiteral("34 ABC 123"));
+    BEKLE_DOGRU(!bul<QLineEdit>(QStringLiteral("kes-aciklama")));
+}
