@@ -77,48 +77,74 @@ QCoro::Task<> KisilerEkraniDurumu::kisileriYukle()
     Q_EMIT degisti();
 }
 
-QCoro::Task<> KisilerEkraniDurumu::yaz(std::function<void(VeritabaniServisi&)> yazma)
+QCoro::Task<std::optional<QString>> KisilerEkraniDurumu::yaz(std::function<void(VeritabaniServisi&)> yazma)
 {
     QPointer<KisilerEkraniDurumu> self(this);
     try {
         auto gorev = yazmaIscide(vt_, std::move(yazma));
         co_await std::move(gorev);
     } catch (const std::exception& e) {
+        const QString neden = QStringLiteral("Kişi kaydedilemedi: ") + veritabaniHataMetni(e);
         if (self)
             hataBildir(e, QStringLiteral("Kişi kaydedilemedi"));
-        co_return;
+        co_return neden;
     }
     if (!self)
-        co_return;
+        co_return std::nullopt;
     if (kayitSonrasi_)
         kayitSonrasi_();
     co_await kisileriYukle();
+    co_return std::nullopt;
+}
+
+QCoro::Task<>
+KisilerEkraniDurumu::pencereyleYaz(std::optional<KisiKaydi> kayit,
+                                   std::function<void(VeritabaniServisi&, const KisiPencereSonucu&)> yazma)
+{
+    QPointer<KisilerEkraniDurumu> self(this);
+    // Shared with the dialog's save, which may outlive this road when the page goes first.
+    auto kaydedildi = std::make_shared<bool>(false);
+    Kaydedici kaydet = [self, yazma, kaydedildi](KisiPencereSonucu sonuc) {
+        return pencereKaydi(self, yazma, std::move(sonuc), kaydedildi);
+    };
+    auto pencere = pencereAc_(std::move(kayit), std::move(kaydet));
+    const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
+    if (!self || !sonuc || *kaydedildi)
+        co_return;
+    // Named before its co_await (core/isci_gorevi.h).
+    auto gorev = yaz([yazma, s = *sonuc](VeritabaniServisi& v) { yazma(v, s); });
+    co_await std::move(gorev);
+}
+
+QCoro::Task<std::optional<QString>>
+KisilerEkraniDurumu::pencereKaydi(QPointer<KisilerEkraniDurumu> self,
+                                  std::function<void(VeritabaniServisi&, const KisiPencereSonucu&)> yazma,
+                                  KisiPencereSonucu sonuc, std::shared_ptr<bool> kaydedildi)
+{
+    if (!self)
+        co_return QStringLiteral("Kişi kaydedilemedi: sayfa kapandı");
+    auto gorev = self->yaz([yazma, sonuc](VeritabaniServisi& v) { yazma(v, sonuc); });
+    std::optional<QString> hata = co_await std::move(gorev);
+    if (!hata)
+        *kaydedildi = true;
+    co_return hata;
 }
 
 QCoro::Task<> KisilerEkraniDurumu::kisiDuzenle(KisiKaydi kayit)
 {
-    QPointer<KisilerEkraniDurumu> self(this);
-    auto pencere = pencereAc_(kayit);
-    const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
-    if (!self || !sonuc)
-        co_return;
     // The counters stay as they are: the role of the answer is for new contacts only.
-    // Named before its co_await (core/isci_gorevi.h).
-    auto yazma = yaz(
-        [id = kayit.id, kisi = sonuc->kisi](VeritabaniServisi& v) { KisiDeposu(v).kisiGuncelle(id, kisi); });
-    co_await std::move(yazma);
+    auto yol = pencereyleYaz(kayit, [id = kayit.id](VeritabaniServisi& v, const KisiPencereSonucu& s) {
+        KisiDeposu(v).kisiGuncelle(id, s.kisi);
+    });
+    co_await std::move(yol);
 }
 
 QCoro::Task<> KisilerEkraniDurumu::yeniKisi()
 {
-    QPointer<KisilerEkraniDurumu> self(this);
-    auto pencere = pencereAc_(std::nullopt);
-    const std::optional<KisiPencereSonucu> sonuc = co_await std::move(pencere);
-    if (!self || !sonuc)
-        co_return;
-    auto yazma = yaz(
-        [kisi = sonuc->kisi, rol = sonuc->rol](VeritabaniServisi& v) { KisiDeposu(v).kisiEkle(kisi, rol); });
-    co_await std::move(yazma);
+    auto yol = pencereyleYaz(std::nullopt, [](VeritabaniServisi& v, const KisiPencereSonucu& s) {
+        KisiDeposu(v).kisiEkle(s.kisi, s.rol);
+    });
+    co_await std::move(yol);
 }
 
 } // namespace nuvelo

@@ -9,11 +9,13 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nuvelo {
@@ -45,9 +47,14 @@ class KisilerEkraniDurumu : public QObject
 public:
     static constexpr int aramaBeklemesiMs = 250;
 
+    // Writes the dialog's answer; answers the reason in Turkish when it was not written.
+    using Kaydedici = std::function<QCoro::Task<std::optional<QString>>(KisiPencereSonucu)>;
     // Opens the dialog for a contact (none: a new one) and answers its result (none: cancelled).
+    // A dialog that saves through `kaydet` stays open, refusing input, until the contact is
+    // written, and keeps what the clerk typed when it was not; an answer never handed to
+    // `kaydet` is written after the dialog closed.
     using PencereAcici =
-        std::function<QCoro::Task<std::optional<KisiPencereSonucu>>(std::optional<KisiKaydi>)>;
+        std::function<QCoro::Task<std::optional<KisiPencereSonucu>>(std::optional<KisiKaydi>, Kaydedici)>;
 
     KisilerEkraniDurumu(VeritabaniServisi& veritabani, std::function<void()> kayitSonrasi,
                         PencereAcici pencereAc, QObject* ust = nullptr);
@@ -70,8 +77,15 @@ Q_SIGNALS:
     void bildirim(const QString& metin);
 
 private:
-    // A failed write is told on the page and neither calls back nor reloads.
-    QCoro::Task<> yaz(std::function<void(VeritabaniServisi&)> yazma);
+    // A failed write is told on the page and neither calls back nor reloads; answers its reason.
+    QCoro::Task<std::optional<QString>> yaz(std::function<void(VeritabaniServisi&)> yazma);
+    // The dialog's road: the write for its answer, then a write of an answer it did not save.
+    static QCoro::Task<std::optional<QString>>
+    pencereKaydi(QPointer<KisilerEkraniDurumu> self,
+                 std::function<void(VeritabaniServisi&, const KisiPencereSonucu&)> yazma,
+                 KisiPencereSonucu sonuc, std::shared_ptr<bool> kaydedildi);
+    QCoro::Task<> pencereyleYaz(std::optional<KisiKaydi> kayit,
+                                std::function<void(VeritabaniServisi&, const KisiPencereSonucu&)> yazma);
     void hataBildir(const std::exception& e, const QString& neOlmadi);
 
     VeritabaniServisi& vt_;

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 #include <numeric>
 
 namespace nuvelo {
@@ -172,27 +173,41 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
     Q_EMIT degisti();
 }
 
+QCoro::Task<bool> TeslimListeleriEkraniDurumu::listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
+                                                       std::shared_ptr<bool> acildi)
+{
+    if (!self)
+        co_return false;
+    try {
+        auto yazma =
+            yazmaIscide(self->vt_, [ad](VeritabaniServisi& v) { TeslimListesiDeposu(v).listeOlustur(ad); });
+        co_await std::move(yazma);
+    } catch (const std::exception& e) {
+        // Nothing was written; the page stays as it was and says why.
+        if (self)
+            self->hataBildir(e, QStringLiteral("Liste açılamadı"));
+        co_return false;
+    }
+    *acildi = true;
+    co_return true;
+}
+
 QCoro::Task<> TeslimListeleriEkraniDurumu::yeniListe()
 {
     QPointer<TeslimListeleriEkraniDurumu> self(this);
     if (!pencereler_.yeniListe)
         co_return;
-    auto pencere = pencereler_.yeniListe();
+    auto acildi = std::make_shared<bool>(false);
+    ListeAcici ac = [self, acildi](QString ad) { return listeAc(self, std::move(ad), acildi); };
+    auto pencere = pencereler_.yeniListe(std::move(ac));
     const std::optional<QString> ad = co_await pencere;
-    if (!self || !ad)
+    if (!self || (!ad && !*acildi))
         co_return;
-    try {
-        auto yazma =
-            yazmaIscide(vt_, [ad = *ad](VeritabaniServisi& v) { TeslimListesiDeposu(v).listeOlustur(ad); });
-        co_await std::move(yazma);
-    } catch (const std::exception& e) {
-        // Nothing was written; the page stays as it was and says why.
-        if (self)
-            hataBildir(e, QStringLiteral("Liste açılamadı"));
-        co_return;
+    if (!*acildi) {
+        auto yazma = listeAc(self, *ad, acildi);
+        if (!co_await std::move(yazma) || !self)
+            co_return;
     }
-    if (!self)
-        co_return;
     co_await yenile();
 }
 
@@ -283,6 +298,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
     QPointer<TeslimListeleriEkraniDurumu> self(this);
     mesgulAyarla(true);
     std::optional<ListeKesmeBilgisi> bilgi;
+    auto denendi = std::make_shared<bool>(false);
     try {
         auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
             return TeslimListesiDeposu(v).listeGonderileriGetir(id);
@@ -291,8 +307,11 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         if (!self)
             co_return;
         if (pencereler_.kesme) {
+            ListeKesici kes = [self, liste, denendi](ListeKesmeBilgisi b) {
+                return kesimDene(self, liste, std::move(b), denendi);
+            };
             auto pencere = pencereler_.kesme(liste, gosterilen, ayarlar_.masrafModu == MasrafModu::liste,
-                                             ayarlar_.masrafModu != MasrafModu::kapali);
+                                             ayarlar_.masrafModu != MasrafModu::kapali, std::move(kes));
             bilgi = co_await pencere;
         }
     } catch (const std::exception& e) {
@@ -304,57 +323,84 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
     }
     if (!self)
         co_return;
-    if (!bilgi) {
+    if (!bilgi && !*denendi) {
         mesgulAyarla(false);
         co_return;
     }
+    // A dialog that answered without cutting: the cut runs now.
+    if (!*denendi) {
+        auto kesim = kesimYap(liste, *bilgi);
+        co_await std::move(kesim);
+        if (!self)
+            co_return;
+    }
+    mesgulAyarla(false);
+    co_await yenile();
+}
 
-    {
-        // Held from before the print until the close answered: no installer starts meanwhile.
-        const AktifBaski sayac;
+QCoro::Task<bool> TeslimListeleriEkraniDurumu::kesimDene(QPointer<TeslimListeleriEkraniDurumu> self,
+                                                         TeslimListesi liste, ListeKesmeBilgisi bilgi,
+                                                         std::shared_ptr<bool> denendi)
+{
+    if (!self)
+        co_return false;
+    *denendi = true;
+    auto kesim = self->kesimYap(std::move(liste), std::move(bilgi));
+    co_return co_await std::move(kesim);
+}
+
+QCoro::Task<bool> TeslimListeleriEkraniDurumu::kesimYap(TeslimListesi liste, ListeKesmeBilgisi bilgi)
+{
+    QPointer<TeslimListeleriEkraniDurumu> self(this);
+    // Held from before the print until the close answered: no installer starts meanwhile.
+    const AktifBaski sayac;
+    try {
+        auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
+            return TeslimListesiDeposu(v).listeGonderileriGetir(id);
+        });
+        const QList<ListeKalemi> kalemler = co_await std::move(okuma);
+        if (!self)
+            co_return false;
+        if (kalemler.isEmpty()) {
+            Q_EMIT bildirim(listeMesaji::gonderiKalmadi, true);
+            co_return false;
+        }
+        const QDateTime kesilis = QDateTime::currentDateTime();
+        const TeslimListesi kesilen =
+            liste.kalemlerleKopyala(bilgi.aciklama.trimmed(), bilgi.masraf, kalemler, kesilis);
+        auto baski = baski_.listeBas(kesilen, ayarlar_, yaziTipleri_, sube_);
+        const std::optional<bool> sonuc = co_await baski;
+        if (!self)
+            co_return false;
+        if (sonuc != true) {
+            Q_EMIT bildirim(listeMesaji::kesimBaskisiBasarisiz, true);
+            co_return false;
+        }
+        // Printed: whatever the close answers, the document is out and the dialog is done.
+        auto kesim = yazmaIscide(vt_, [id = liste.id, aciklama = bilgi.aciklama, masraf = bilgi.masraf,
+                                       kesilis, kalemler](VeritabaniServisi& v) {
+            return TeslimListesiDeposu(v).listeKes(id, aciklama, masraf, kesilis, kalemler);
+        });
+        std::optional<TeslimListesi> kapanan;
         try {
-            auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
-                return TeslimListesiDeposu(v).listeGonderileriGetir(id);
-            });
-            const QList<ListeKalemi> kalemler = co_await std::move(okuma);
-            if (!self)
-                co_return;
-            if (kalemler.isEmpty()) {
-                Q_EMIT bildirim(listeMesaji::gonderiKalmadi, true);
-            } else {
-                const QDateTime kesilis = QDateTime::currentDateTime();
-                const TeslimListesi kesilen =
-                    liste.kalemlerleKopyala(bilgi->aciklama.trimmed(), bilgi->masraf, kalemler, kesilis);
-                auto baski = baski_.listeBas(kesilen, ayarlar_, yaziTipleri_, sube_);
-                const std::optional<bool> sonuc = co_await baski;
-                if (!self)
-                    co_return;
-                if (sonuc != true) {
-                    Q_EMIT bildirim(listeMesaji::kesimBaskisiBasarisiz, true);
-                } else {
-                    auto kesim =
-                        yazmaIscide(vt_, [id = liste.id, aciklama = bilgi->aciklama, masraf = bilgi->masraf,
-                                          kesilis, kalemler](VeritabaniServisi& v) {
-                            return TeslimListesiDeposu(v).listeKes(id, aciklama, masraf, kesilis, kalemler);
-                        });
-                    const std::optional<TeslimListesi> kapanan = co_await std::move(kesim);
-                    if (!self)
-                        co_return;
-                    Q_EMIT bildirim(kapanan ? liste.ad + QStringLiteral(" listesi kesildi ve yazdırıldı")
-                                            : listeMesaji::kapatilamadi,
-                                    false);
-                    acikKimlikler_.remove(liste.id);
-                }
-            }
+            kapanan = co_await std::move(kesim);
         } catch (const std::exception& e) {
             if (self)
                 hataBildir(e, {});
+            co_return true;
         }
+        if (!self)
+            co_return true;
+        Q_EMIT bildirim(kapanan ? liste.ad + QStringLiteral(" listesi kesildi ve yazdırıldı")
+                                : listeMesaji::kapatilamadi,
+                        false);
+        acikKimlikler_.remove(liste.id);
+        co_return true;
+    } catch (const std::exception& e) {
+        if (self)
+            hataBildir(e, {});
     }
-    if (!self)
-        co_return;
-    mesgulAyarla(false);
-    co_await yenile();
+    co_return false;
 }
 
 } // namespace nuvelo

@@ -13,12 +13,14 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nuvelo {
@@ -52,9 +54,21 @@ class TeslimListeleriEkraniDurumu : public QObject
 {
     Q_OBJECT
 public:
+    // Prints the list as cut and closes it; true once the document is printed (the dialog is
+    // done), false when nothing was printed (told through `bildirim`).
+    using ListeKesici = std::function<QCoro::Task<bool>(ListeKesmeBilgisi bilgi)>;
+    // Asks for the cut's description and expense. A dialog that cuts through `kes` stays open
+    // until the document is printed and keeps what was typed when it was not; an answer never
+    // handed to `kes` is cut after the dialog closed.
     using KesmePenceresi = std::function<QCoro::Task<std::optional<ListeKesmeBilgisi>>(
-        TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster)>;
-    using YeniListePenceresi = std::function<QCoro::Task<std::optional<QString>>()>;
+        TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster,
+        ListeKesici kes)>;
+    // Opens the list named; true once written (a refusal is told through `bildirim`).
+    using ListeAcici = std::function<QCoro::Task<bool>(QString ad)>;
+    // Asks for a new list's name. A dialog that opens the list through `ac` stays open until it
+    // is written and keeps the typed name when it was not; a name never handed to `ac` is
+    // written after the dialog closed.
+    using YeniListePenceresi = std::function<QCoro::Task<std::optional<QString>>(ListeAcici ac)>;
     using SilmeOnayi = std::function<QCoro::Task<bool>(TeslimListesi liste)>;
 
     struct Pencereler
@@ -117,6 +131,12 @@ private:
     BaskiServisi& baski_;
     QString sube_;
     std::function<void()> rozetYenile_;
+    QCoro::Task<bool> kesimYap(TeslimListesi liste, ListeKesmeBilgisi bilgi);
+    static QCoro::Task<bool> kesimDene(QPointer<TeslimListeleriEkraniDurumu> self, TeslimListesi liste,
+                                       ListeKesmeBilgisi bilgi, std::shared_ptr<bool> denendi);
+    static QCoro::Task<bool> listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
+                                     std::shared_ptr<bool> acildi);
+
     Pencereler pencereler_;
 
     QList<TeslimListesi> acikListeler_;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 namespace nuvelo {
 
@@ -58,6 +59,17 @@ QCoro::Task<GonderenIpucu> gonderenIpucuOku(VeritabaniServisi& vt, QString ad, Q
         return ipucu;
     });
     co_return co_await std::move(okuma);
+}
+
+bool ayniGonderiFormu(const YeniGonderiFormu& a, const YeniGonderiFormu& b)
+{
+    const auto anahtar = [](const YeniGonderiFormu& f) {
+        return std::tuple(f.gonderenAdi.trimmed(), telefonBicimle(f.gonderenTelefonu), f.aliciAdi.trimmed(),
+                          f.aliciAdresi.trimmed(), telefonBicimle(f.aliciTelefonu),
+                          YeniGonderiEkraniDurumu::adetOku(f.adet), f.aracBilgisi.trimmed(),
+                          tutarOku(f.ucret));
+    };
+    return anahtar(a) == anahtar(b);
 }
 
 YeniGonderiYazicilari baskiServisiYazicilari(BaskiServisi& servis, const Ayarlar& ayarlar,
@@ -164,6 +176,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     // job counts from here; a successful save hands it on to the print step.
     AktifBaski sayac;
     yazdiriliyor_ = true;
+    formKilitli_ = true;
+    const YeniGonderiFormu kaydedilen = form_;
     emit degisti();
     QPointer<YeniGonderiEkraniDurumu> ben(this);
     Gonderi kayitli;
@@ -178,6 +192,7 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
         if (!ben)
             co_return;
         yazdiriliyor_ = false;
+        formKilitli_ = false;
         seciliListeId_.reset();
         ++listeYenilemeSayaci_;
         emit degisti();
@@ -189,6 +204,7 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
         if (!ben)
             co_return;
         yazdiriliyor_ = false;
+        formKilitli_ = false;
         emit degisti();
         mesajGoster(u"Kaydedilemedi: "_qs + veritabaniHataMetni(e));
         co_return;
@@ -202,24 +218,30 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
     ++listeYenilemeSayaci_;
     sonKayit_ = kayitli;
     emit degisti();
-    QCoro::Task<void> baski = baskilar(std::move(sayac), kayitli, etiket, fis, true);
+    QCoro::Task<void> baski = baskilar(std::move(sayac), kayitli, etiket, fis, kaydedilen);
     co_await std::move(baski);
 }
 
 QCoro::Task<void> YeniGonderiEkraniDurumu::baskilariYap(Gonderi gonderi, bool etiket, bool fis,
-                                                        bool formuTemizle)
+                                                        std::optional<YeniGonderiFormu> temizlenecekForm)
 {
     if (yazdiriliyor_ || kapali_ || !yazicilarSeciliMi(etiket, fis))
         co_return;
     AktifBaski sayac;
     yazdiriliyor_ = true;
+    // A form the clerk has changed since is another shipment: it is neither locked nor cleared.
+    if (temizlenecekForm && !ayniGonderiFormu(form_, *temizlenecekForm))
+        temizlenecekForm.reset();
+    formKilitli_ = temizlenecekForm.has_value();
     emit degisti();
-    QCoro::Task<void> baski = baskilar(std::move(sayac), std::move(gonderi), etiket, fis, formuTemizle);
+    QCoro::Task<void> baski =
+        baskilar(std::move(sayac), std::move(gonderi), etiket, fis, std::move(temizlenecekForm));
     co_await std::move(baski);
 }
 
 QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonderi gonderi, bool etiket,
-                                                    bool fis, bool formuTemizle)
+                                                    bool fis,
+                                                    std::optional<YeniGonderiFormu> temizlenecekForm)
 {
     // Lowers the count and clears the busy flag on every way out, also when the screen has been
     // closed in the meantime or showing a message throws. Held here rather than in the parameter,
@@ -233,6 +255,7 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonde
             sayac.reset();
             if (ekran) {
                 ekran->yazdiriliyor_ = false;
+                ekran->formKilitli_ = false;
                 emit ekran->degisti();
             }
         }
@@ -260,11 +283,13 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonde
             co_return;
         if (fisBekliyor || etiketBekliyor) {
             mesajGoster(u"Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."_qs, true,
-                        TekrarIstegi{gonderi, etiketBekliyor, fisBekliyor, formuTemizle});
+                        TekrarIstegi{gonderi, etiketBekliyor, fisBekliyor, temizlenecekForm});
             co_return;
         }
-        if (formuTemizle)
-            this->formuTemizle();
+        // The form was locked all along; a field the window reformatted meanwhile (a phone on
+        // leaving it) still makes the same shipment.
+        if (temizlenecekForm && ayniGonderiFormu(form_, *temizlenecekForm))
+            formuTemizle();
         mesajGoster(u"Fiş No "_qs + fisNumarasi(gonderi) + u" kaydedildi ve yazdırıldı"_qs);
     } catch (const std::exception& e) {
         gunlukHata(QStringLiteral("baski"), QStringLiteral("Baskı hatası"),
@@ -272,14 +297,14 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonde
         if (!hazir())
             co_return;
         mesajGoster(u"Hata: "_qs + QString::fromUtf8(e.what()), true,
-                    TekrarIstegi{gonderi, etiketBekliyor, fisBekliyor, formuTemizle});
+                    TekrarIstegi{gonderi, etiketBekliyor, fisBekliyor, temizlenecekForm});
     }
 }
 
 QCoro::Task<void> YeniGonderiEkraniDurumu::tekrarBas(TekrarIstegi istek)
 {
     QCoro::Task<void> baski =
-        baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, istek.formuTemizle);
+        baskilariYap(std::move(istek.gonderi), istek.etiket, istek.fis, std::move(istek.temizlenecekForm));
     co_await std::move(baski);
 }
 

@@ -70,13 +70,19 @@ struct YeniGonderiFormu
     bool operator==(const YeniGonderiFormu&) const = default;
 };
 
+// True when two forms make the same shipment: the same texts once trimmed, the same phones once
+// formatted, the same pieces and price once read.
+bool ayniGonderiFormu(const YeniGonderiFormu& a, const YeniGonderiFormu& b);
+
 // What "TEKRAR BAS" prints again: the parts of one saved shipment that failed.
 struct TekrarIstegi
 {
     Gonderi gonderi;
     bool etiket = false;
     bool fis = false;
-    bool formuTemizle = false;
+    // The form the shipment was saved from: cleared once the print succeeds, if the form still
+    // holds it (the clerk may have begun the next shipment since the failure).
+    std::optional<YeniGonderiFormu> temizlenecekForm;
 };
 
 // A message of the screen: orange ones are warnings; `tekrarBas` ones carry the action
@@ -99,6 +105,9 @@ public:
     YeniGonderiFormu& form() { return form_; }
     const Ayarlar& ayarlar() const { return ayarlar_; }
     bool yazdiriliyor() const { return yazdiriliyor_; }
+    // The form is being saved or printed to be cleared: it takes no input meanwhile, so that what
+    // is stored, printed and cleared is what the screen shows.
+    bool formKilitli() const { return formKilitli_; }
     const std::optional<Gonderi>& sonKayit() const { return sonKayit_; }
     std::optional<qint64> seciliListeId() const { return seciliListeId_; }
     void seciliListeAyarla(std::optional<qint64> id) { seciliListeId_ = id; }
@@ -114,7 +123,8 @@ public:
 
     QCoro::Task<void> kaydetVeBas(bool etiket, bool fis);
     // Prints a saved shipment again (the receipt, the labels or both).
-    QCoro::Task<void> baskilariYap(Gonderi gonderi, bool etiket, bool fis, bool formuTemizle = false);
+    QCoro::Task<void> baskilariYap(Gonderi gonderi, bool etiket, bool fis,
+                                   std::optional<YeniGonderiFormu> temizlenecekForm = std::nullopt);
     // "TEKRAR BAS" of a failed print: only the failed parts of that shipment again. Each failure
     // message carries its own request, so an older one still repeats its own shipment.
     QCoro::Task<void> tekrarBas(TekrarIstegi istek);
@@ -130,11 +140,13 @@ public:
 signals:
     void mesaj(const YeniGonderiMesaji& mesaj);
     void formTemizlendi();
-    void degisti(); // busy flag, last record or list reload counter changed
+    void degisti(); // busy flag, form lock, last record or list reload counter changed
 
 private:
     // The print step of a job whose count `sayac` already holds.
-    QCoro::Task<void> baskilar(AktifBaski sayac, Gonderi gonderi, bool etiket, bool fis, bool formuTemizle);
+    // `temizlenecekForm`: the form is locked and cleared on success (see TekrarIstegi).
+    QCoro::Task<void> baskilar(AktifBaski sayac, Gonderi gonderi, bool etiket, bool fis,
+                               std::optional<YeniGonderiFormu> temizlenecekForm);
     Gonderi formdanGonderi(const QString& gonderenAdresi) const;
     void mesajGoster(const QString& metin, bool turuncu = false,
                      std::optional<TekrarIstegi> tekrar = std::nullopt);
@@ -145,6 +157,7 @@ private:
     YeniGonderiYazicilari yazicilar_;
     YeniGonderiFormu form_;
     bool yazdiriliyor_ = false;
+    bool formKilitli_ = false;
     bool kapali_ = false;
     std::optional<Gonderi> sonKayit_;
     std::optional<qint64> seciliListeId_;

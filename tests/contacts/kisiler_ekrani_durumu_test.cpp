@@ -73,7 +73,8 @@ protected:
     {
         return std::make_unique<KisilerEkraniDurumu>(
             *vt, [this] { ++kayitSonrasi; },
-            [this](std::optional<KisiKaydi> k) -> QCoro::Task<std::optional<KisiPencereSonucu>> {
+            [this](std::optional<KisiKaydi> k,
+                   KisilerEkraniDurumu::Kaydedici) -> QCoro::Task<std::optional<KisiPencereSonucu>> {
                 acilanlar << k;
                 co_return pencereCevabi;
             });

@@ -1,6 +1,7 @@
 // The contact dialog; see kisi_duzenleme_penceresi.h.
 #include "contacts/ekran/kisi_duzenleme_penceresi.h"
 
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/telefon_tutar.h"
@@ -30,7 +31,7 @@ QPushButton* pencereDugmesi(const QString& anahtar, const QString& metin, bool c
 } // namespace
 
 KisiDuzenlemePenceresi::KisiDuzenlemePenceresi(const std::optional<KisiKaydi>& kayit, QWidget* ust)
-    : QDialog(ust), rol_(baslangicRolu(kayit))
+    : KaydedenPencere(ust), rol_(baslangicRolu(kayit))
 {
     setObjectName(QStringLiteral("kisiDuzenlemePenceresi"));
     setWindowTitle(kayit ? QStringLiteral("Kişiyi Düzenle") : QStringLiteral("Yeni Kişi"));
@@ -85,6 +86,7 @@ KisiDuzenlemePenceresi::KisiDuzenlemePenceresi(const std::optional<KisiKaydi>& k
     QPushButton* kaydet = pencereDugmesi(QStringLiteral("kaydet"), QStringLiteral("Kaydet"), false, this);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(kaydet, &QPushButton::clicked, this, &KisiDuzenlemePenceresi::kaydet);
+    kaydetDugmesi_ = kaydet;
     eylemler->addWidget(vazgec);
     eylemler->addWidget(kaydet);
     duzen->addSpacing(4);
@@ -114,19 +116,39 @@ void KisiDuzenlemePenceresi::rolSec(KisiRolu rol)
 
 void KisiDuzenlemePenceresi::kaydet()
 {
+    if (kaydediliyor())
+        return;
     sonuc_ = kisiPencereSonucuKur(ad_->text(), telefon_->text(), adres_->toPlainText(), rol_);
     if (!sonuc_) {
         ad_->setFocus();
         return;
     }
-    accept();
+    onayla(kaydetDugmesi_);
 }
 
-QCoro::Task<std::optional<KisiPencereSonucu>> KisiDuzenlemePenceresi::ac(QWidget* ust,
-                                                                         std::optional<KisiKaydi> kayit)
+QCoro::Task<bool> KisiDuzenlemePenceresi::kisiYaz(QPointer<KisiDuzenlemePenceresi> pencere,
+                                                  KisilerEkraniDurumu::Kaydedici kaydet)
+{
+    if (!pencere || !pencere->sonuc_)
+        co_return false;
+    auto yazma = kaydet(*pencere->sonuc_);
+    const std::optional<QString> hata = co_await std::move(yazma);
+    if (hata && pencere) {
+        // What the clerk typed stays for another try.
+        pencere->sonuc_.reset();
+        mesajGoster(pencere, *hata, mesajSuresiMs, true);
+    }
+    co_return !hata;
+}
+
+QCoro::Task<std::optional<KisiPencereSonucu>>
+KisiDuzenlemePenceresi::ac(QWidget* ust, std::optional<KisiKaydi> kayit,
+                           KisilerEkraniDurumu::Kaydedici kaydet)
 {
     QPointer<KisiDuzenlemePenceresi> pencere =
         new KisiDuzenlemePenceresi(kayit, ust ? ust->window() : nullptr);
+    if (kaydet)
+        pencere->kaydediciAyarla([pencere, kaydet] { return kisiYaz(pencere, kaydet); });
     pencere->setAttribute(Qt::WA_DeleteOnClose, false);
     pencere->open();
     const int sonuc = co_await qCoro(pencere.data(), &QDialog::finished);

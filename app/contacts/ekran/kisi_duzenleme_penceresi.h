@@ -2,9 +2,12 @@
 #pragma once
 
 #include "contacts/kisiler_ekrani_durumu.h"
+#include "core/ekran/mesgul_kilidi.h"
 
 #include <QCoro/QCoroTask>
 #include <QDialog>
+
+#include <QPointer>
 
 #include <optional>
 
@@ -16,7 +19,7 @@ namespace nuvelo {
 
 class SecimDugmesi;
 
-class KisiDuzenlemePenceresi : public QDialog
+class KisiDuzenlemePenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -27,7 +30,11 @@ public:
     KisiRolu rol() const { return rol_; }
 
     // Opens the dialog modally over `ust` and answers its result (none: cancelled or closed).
-    static QCoro::Task<std::optional<KisiPencereSonucu>> ac(QWidget* ust, std::optional<KisiKaydi> kayit);
+    // `kaydet` set: "Kaydet" writes through it and the dialog closes only once the contact is
+    // written; meanwhile it refuses input in sight, and a refused write leaves the typed contact
+    // with its reason.
+    static QCoro::Task<std::optional<KisiPencereSonucu>> ac(QWidget* ust, std::optional<KisiKaydi> kayit,
+                                                            KisilerEkraniDurumu::Kaydedici kaydet = {});
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
@@ -35,6 +42,8 @@ protected:
 private:
     void rolSec(KisiRolu rol);
     void kaydet();
+    static QCoro::Task<bool> kisiYaz(QPointer<KisiDuzenlemePenceresi> pencere,
+                                     KisilerEkraniDurumu::Kaydedici kaydet);
 
     QLineEdit* ad_;
     QLineEdit* telefon_;
@@ -43,6 +52,7 @@ private:
     SecimDugmesi* alici_;
     KisiRolu rol_;
     std::optional<KisiPencereSonucu> sonuc_;
+    QPushButton* kaydetDugmesi_ = nullptr;
 };
 
 } // namespace nuvelo

@@ -21,8 +21,9 @@ KisilerEkrani::KisilerEkrani(VeritabaniServisi& veritabani, std::function<void()
     setObjectName(QStringLiteral("kisilerEkrani"));
     durum_ = new KisilerEkraniDurumu(
         veritabani, std::move(kayitSonrasi),
-        [self = QPointer<KisilerEkrani>(this)](std::optional<KisiKaydi> kayit) {
-            return KisiDuzenlemePenceresi::ac(self, std::move(kayit));
+        [self = QPointer<KisilerEkrani>(this)](std::optional<KisiKaydi> kayit,
+                                               KisilerEkraniDurumu::Kaydedici kaydet) {
+            return KisiDuzenlemePenceresi::ac(self, std::move(kayit), std::move(kaydet));
         },
         this);
 

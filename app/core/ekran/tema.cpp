@@ -121,6 +121,7 @@ QPlainTextEdit { background: white; border: 1px solid %6; border-radius: 8px; pa
   font-size: 13.5px; color: %5; }
 QPlainTextEdit:hover { background: %7; }
 QPlainTextEdit:focus { border: 1.6px solid %3; }
+QLineEdit[mesgul="true"], QPlainTextEdit[mesgul="true"], QTextEdit[mesgul="true"] { background: %1; color: %10; }
 QScrollArea { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 12px; margin: 0; }
 QScrollBar:horizontal { background: transparent; height: 12px; margin: 0; }
@@ -134,7 +135,7 @@ QProgressBar { background: %8; border: none; border-radius: 1px; }
 QProgressBar::chunk { background: %3; }
 )")
         .arg(css(sayfa), ipucuKurali(), css(birincil), css(ikincil), css(murekkep), css(denetimCizgisi),
-             css(fareUstu), css(acikBirincil), css(ipucu));
+             css(fareUstu), css(acikBirincil), css(ipucu), css(soluk));
 }
 
 QString ipucuKurali()

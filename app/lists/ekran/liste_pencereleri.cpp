@@ -73,7 +73,7 @@ QCoro::Task<std::optional<Sonuc>> pencereBekle(Pencere* pencere, Oku oku)
 
 } // namespace
 
-YeniListePenceresi::YeniListePenceresi(QWidget* ust) : QDialog(ust)
+YeniListePenceresi::YeniListePenceresi(QWidget* ust) : KaydedenPencere(ust)
 {
     pencereKur(this, QStringLiteral("Yeni irsaliye"));
     setObjectName(QStringLiteral("yeni-liste-penceresi"));
@@ -92,7 +92,7 @@ YeniListePenceresi::YeniListePenceresi(QWidget* ust) : QDialog(ust)
     vazgec->setAutoDefault(false);
     duzen->addLayout(dugmeSatiri(vazgec, olustur_));
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(olustur_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(olustur_, &QPushButton::clicked, this, &YeniListePenceresi::olustur);
     connect(alan_, &QLineEdit::textEdited, this, [this](const QString& metin) {
         // Turkish capitals as the clerk types (izmir → İZMİR), the cursor where it was.
         const QString buyuk = turkceBuyukHarf(metin);
@@ -104,11 +104,14 @@ YeniListePenceresi::YeniListePenceresi(QWidget* ust) : QDialog(ust)
     });
     connect(alan_, &QLineEdit::textChanged, this,
             [this](const QString& metin) { olustur_->setEnabled(!metin.trimmed().isEmpty()); });
-    connect(alan_, &QLineEdit::returnPressed, this, [this] {
-        if (!ad().isEmpty())
-            accept();
-    });
+    connect(alan_, &QLineEdit::returnPressed, this, &YeniListePenceresi::olustur);
     alan_->setFocus();
+}
+
+void YeniListePenceresi::olustur()
+{
+    if (!ad().isEmpty())
+        onayla(olustur_);
 }
 
 QString YeniListePenceresi::ad() const
@@ -118,7 +121,7 @@ QString YeniListePenceresi::ad() const
 
 ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList<ListeKalemi>& kalemler,
                                          bool masrafAlani, bool ucretGoster, QWidget* ust)
-    : QDialog(ust), kalemler_(kalemler), masrafAlani_(masrafAlani), ucretGoster_(ucretGoster)
+    : KaydedenPencere(ust), kalemler_(kalemler), masrafAlani_(masrafAlani), ucretGoster_(ucretGoster)
 {
     pencereKur(this, liste.ad + QStringLiteral(" listesini kes"));
     setObjectName(QStringLiteral("liste-kes-penceresi"));
@@ -167,7 +170,7 @@ ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(onay_, &QPushButton::clicked, this, [this] {
         if (masraf())
-            accept();
+            onayla(onay_);
     });
     guncelle();
     aciklama_->setFocus();
@@ -240,9 +243,11 @@ ListeSilmePenceresi::ListeSilmePenceresi(const TeslimListesi& liste, QWidget* us
     connect(sil, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust)
+QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust, TeslimListeleriEkraniDurumu::ListeAcici ac)
 {
     auto* p = new YeniListePenceresi(ust);
+    if (ac)
+        p->kaydediciAyarla([p, ac] { return ac(p->ad()); }); // held and called by the dialog itself
     auto bekleme =
         pencereBekle<YeniListePenceresi, QString>(p, [](const YeniListePenceresi& d) { return d.ad(); });
     co_return co_await bekleme;
@@ -250,9 +255,12 @@ QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust)
 
 QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, TeslimListesi liste,
                                                             QList<ListeKalemi> kalemler, bool masrafAlani,
-                                                            bool ucretGoster)
+                                                            bool ucretGoster,
+                                                            TeslimListeleriEkraniDurumu::ListeKesici kes)
 {
     auto* p = new ListeKesmePenceresi(liste, kalemler, masrafAlani, ucretGoster, ust);
+    if (kes)
+        p->kaydediciAyarla([p, kes] { return kes(p->bilgi()); }); // held and called by the dialog itself
     auto bekleme = pencereBekle<ListeKesmePenceresi, ListeKesmeBilgisi>(
         p, [](const ListeKesmePenceresi& d) { return d.bilgi(); });
     co_return co_await bekleme;

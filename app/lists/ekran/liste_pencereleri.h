@@ -2,6 +2,7 @@
 // Each opens window-modal and is awaited; closing it any other way gives no answer.
 #pragma once
 
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/teslim_listesi.h"
 #include "lists/teslim_listeleri_ekrani_durumu.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 
 namespace nuvelo {
 
-class YeniListePenceresi : public QDialog
+class YeniListePenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -24,11 +25,13 @@ public:
     QString ad() const;
 
 private:
+    void olustur();
+
     QLineEdit* alan_;
     QPushButton* olustur_;
 };
 
-class ListeKesmePenceresi : public QDialog
+class ListeKesmePenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -59,10 +62,13 @@ public:
     explicit ListeSilmePenceresi(const TeslimListesi& liste, QWidget* ust = nullptr);
 };
 
-QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust);
-QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, TeslimListesi liste,
-                                                            QList<ListeKalemi> kalemler, bool masrafAlani,
-                                                            bool ucretGoster);
+// `ac` set: "Oluştur" opens the list through it while the dialog waits (see KaydedenPencere).
+QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust,
+                                                 TeslimListeleriEkraniDurumu::ListeAcici ac = {});
+// `kes` set: "Kes ve yazdır" cuts through it while the dialog waits (see KaydedenPencere).
+QCoro::Task<std::optional<ListeKesmeBilgisi>>
+listeKesmeSor(QWidget* ust, TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani,
+              bool ucretGoster, TeslimListeleriEkraniDurumu::ListeKesici kes = {});
 QCoro::Task<bool> listeSilmeSor(QWidget* ust, TeslimListesi liste);
 
 } // namespace nuvelo

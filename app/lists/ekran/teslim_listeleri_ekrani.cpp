@@ -104,17 +104,19 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     setObjectName(QStringLiteral("teslimListeleriEkrani"));
     QPointer<TeslimListeleriEkrani> self(this);
     TeslimListeleriEkraniDurumu::Pencereler pencereler{
-        [self](TeslimListesi l, QList<ListeKalemi> k, bool masrafAlani,
-               bool ucretGoster) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+        [self](
+            TeslimListesi l, QList<ListeKalemi> k, bool masrafAlani, bool ucretGoster,
+            TeslimListeleriEkraniDurumu::ListeKesici kes) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
             if (!self)
                 co_return std::nullopt;
-            auto soru = listeKesmeSor(self, std::move(l), std::move(k), masrafAlani, ucretGoster);
+            auto soru =
+                listeKesmeSor(self, std::move(l), std::move(k), masrafAlani, ucretGoster, std::move(kes));
             co_return co_await soru;
         },
-        [self]() -> QCoro::Task<std::optional<QString>> {
+        [self](TeslimListeleriEkraniDurumu::ListeAcici ac) -> QCoro::Task<std::optional<QString>> {
             if (!self)
                 co_return std::nullopt;
-            auto soru = yeniListeSor(self);
+            auto soru = yeniListeSor(self, std::move(ac));
             co_return co_await soru;
         },
         [self](TeslimListesi l) -> QCoro::Task<bool> {

@@ -68,13 +68,14 @@ std::optional<std::optional<double>> tutarMetni(const QString& metin)
     return t;
 }
 
-QHBoxLayout* dugmeSatiri(QDialog* d, QPushButton* onay)
+// The confirm button's click reaches the dialog through `onaylandi` (its own `onayla`).
+QHBoxLayout* dugmeSatiri(QDialog* d, QPushButton* onay, const std::function<void()>& onaylandi)
 {
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);
     QPushButton* vazgec = dugme(QStringLiteral("Vazgeç"), true, {}, d);
     QObject::connect(vazgec, &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(onay, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(onay, &QPushButton::clicked, d, onaylandi);
     satir->addWidget(vazgec);
     satir->addWidget(onay);
     return satir;
@@ -95,7 +96,7 @@ const QStringList FisIptalPenceresi::nedenler{QStringLiteral("Yanlış bilgi"),
                                               QStringLiteral("Müşteri vazgeçti"),
                                               QStringLiteral("Mükerrer kayıt"), QStringLiteral("Diğer")};
 
-FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) : QDialog(ust)
+FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) : KaydedenPencere(ust)
 {
     setWindowTitle(QStringLiteral("Fişi iptal et"));
     tema::uygula(this);
@@ -132,7 +133,7 @@ FisIptalPenceresi::FisIptalPenceresi(const QString& fisNumarasi, QWidget* ust) :
         QStringLiteral(
             "QPushButton { background: %1; color: white; } QPushButton:disabled { background: %2; }")
             .arg(tema::css(kirmizi), tema::css(tema::denetimCizgisi)));
-    sutun->addLayout(dugmeSatiri(this, onay_));
+    sutun->addLayout(dugmeSatiri(this, onay_, [this] { onayla(onay_); }));
     connect(secim_, &QButtonGroup::idClicked, this, [this] { guncelle(); });
     connect(diger_, &QLineEdit::textChanged, this, [this] { guncelle(); });
     guncelle();
@@ -170,7 +171,7 @@ void FisIptalPenceresi::guncelle()
 }
 
 FisDuzeltmePenceresi::FisDuzeltmePenceresi(const Gonderi& gonderi, QWidget* ust)
-    : QDialog(ust), gonderi_(gonderi)
+    : KaydedenPencere(ust), gonderi_(gonderi)
 {
     setWindowTitle(QStringLiteral("Fişi düzelt · ") + fisNo(gonderi));
     tema::uygula(this);
@@ -190,7 +191,7 @@ FisDuzeltmePenceresi::FisDuzeltmePenceresi(const Gonderi& gonderi, QWidget* ust)
     sutun->addWidget(not_);
     kaydet_ = dugme(QStringLiteral("Kaydet"), false, {}, this);
     kaydet_->setObjectName(QStringLiteral("duzelt-kaydet"));
-    sutun->addLayout(dugmeSatiri(this, kaydet_));
+    sutun->addLayout(dugmeSatiri(this, kaydet_, [this] { onayla(kaydet_); }));
     connect(adet_, &QLineEdit::textChanged, this, [this] { guncelle(); });
     connect(ucret_, &QLineEdit::textChanged, this, [this] { guncelle(); });
     guncelle();
@@ -213,7 +214,8 @@ void FisDuzeltmePenceresi::guncelle()
     kaydet_->setEnabled(a && u && (*a != gonderi_.adet || !tutarlarAyniMi(*u, gonderi_.ucret)));
 }
 
-MasrafPenceresi::MasrafPenceresi(const Gonderi& gonderi, QWidget* ust) : QDialog(ust), gonderi_(gonderi)
+MasrafPenceresi::MasrafPenceresi(const Gonderi& gonderi, QWidget* ust)
+    : KaydedenPencere(ust), gonderi_(gonderi)
 {
     setWindowTitle(QStringLiteral("Masraf · ") + fisNo(gonderi));
     tema::uygula(this);
@@ -228,7 +230,7 @@ MasrafPenceresi::MasrafPenceresi(const Gonderi& gonderi, QWidget* ust) : QDialog
     sutun->addWidget(kalan_);
     kaydet_ = dugme(QStringLiteral("Kaydet"), false, {}, this);
     kaydet_->setObjectName(QStringLiteral("masraf-kaydet"));
-    sutun->addLayout(dugmeSatiri(this, kaydet_));
+    sutun->addLayout(dugmeSatiri(this, kaydet_, [this] { onayla(kaydet_); }));
     connect(tutar_, &QLineEdit::textChanged, this, [this] { guncelle(); });
     tutar_->setFocus();
     guncelle();
@@ -377,8 +379,7 @@ void GonderiDetayPenceresi::kur()
         duzeltDugmesi->setObjectName(QStringLiteral("detay-duzelt"));
         connect(duzeltDugmesi, &QPushButton::clicked, this, [this] {
             FisDuzeltmePenceresi d(gonderi_, this);
-            if (d.exec() == QDialog::Accepted)
-                bekleyensizBaslat(duzelt(d.adet(), d.ucret()));
+            icPencereyleYaz(d, [this, &d] { return degisiklikYaz(durum_->duzelt(d.adet(), d.ucret())); });
         });
     }
     satir(QStringLiteral("Ücret"), paraMetni(g.ucret), duzeltDugmesi);
@@ -390,8 +391,7 @@ void GonderiDetayPenceresi::kur()
             masrafDugmesi->setObjectName(QStringLiteral("detay-masraf"));
             connect(masrafDugmesi, &QPushButton::clicked, this, [this] {
                 MasrafPenceresi d(gonderi_, this);
-                if (d.exec() == QDialog::Accepted)
-                    bekleyensizBaslat(masrafGir(d.masraf()));
+                icPencereyleYaz(d, [this, &d] { return degisiklikYaz(durum_->masrafGir(d.masraf())); });
             });
         }
         satir(QStringLiteral("Masraf"), paraMetni(g.masraf), masrafDugmesi);
@@ -443,8 +443,8 @@ void GonderiDetayPenceresi::kur()
         iptal->setStyleSheet(iptal->styleSheet().replace(tema::css(tema::birincil), tema::css(kirmizi)));
         connect(iptal, &QPushButton::clicked, this, [this] {
             FisIptalPenceresi d(fisNo(gonderi_), this);
-            if (d.exec() == QDialog::Accepted && d.neden())
-                bekleyensizBaslat(iptalEt(*d.neden()));
+            icPencereyleYaz(
+                d, [this, &d] { return degisiklikYaz(durum_->iptalEt(d.neden().value_or(QString()))); });
         });
         eylemler_ << iptal;
         dugmeler->addWidget(iptal);
@@ -526,7 +526,30 @@ void GonderiDetayPenceresi::dugmeleriGuncelle()
 
 void GonderiDetayPenceresi::bildir(const QString& metin, bool turuncu)
 {
-    mesajGoster(this, metin, bildirimSuresiMs, turuncu);
+    mesajGoster(icPencere_ ? icPencere_.data() : this, metin, bildirimSuresiMs, turuncu);
+}
+
+void GonderiDetayPenceresi::icPencereyleYaz(KaydedenPencere& pencere, KaydedenPencere::Kaydedici kaydet)
+{
+    QPointer<GonderiDetayPenceresi> self(this);
+    yazilan_.reset();
+    pencere.kaydediciAyarla(std::move(kaydet));
+    icPencere_ = &pencere;
+    const bool yazildi = pencere.exec() == QDialog::Accepted;
+    if (!self)
+        return;
+    icPencere_ = nullptr;
+    if (yazildi)
+        kapatVeDon(yazilan_);
+}
+
+QCoro::Task<bool> GonderiDetayPenceresi::degisiklikYaz(QCoro::Task<std::optional<Gonderi>> yazma)
+{
+    QPointer<GonderiDetayPenceresi> self(this);
+    const std::optional<Gonderi> g = co_await std::move(yazma);
+    if (self && g)
+        self->yazilan_ = g;
+    co_return g.has_value();
 }
 
 void GonderiDetayPenceresi::kapatVeDon(const std::optional<Gonderi>& yeni)
@@ -586,7 +609,7 @@ QCoro::Task<> GonderiDetayPenceresi::iptalEt(QString neden)
     auto yazma = durum_->iptalEt(std::move(neden));
     const std::optional<Gonderi> g = co_await std::move(yazma);
     if (self)
-        kapatVeDon(g);
+        self->kapatVeDon(g);
 }
 
 QCoro::Task<> GonderiDetayPenceresi::duzelt(int adet, std::optional<double> ucret)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ayarlar.h"
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/gonderi.h"
 #include "core/teslim_listesi.h"
 #include "records/gonderi_detay_durumu.h"
@@ -12,6 +13,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QDialog>
+
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -26,7 +29,7 @@ namespace nuvelo {
 class VeritabaniServisi;
 
 // The reason of a cancellation: one of three fixed texts, or "Diğer: " + the clerk's own words.
-class FisIptalPenceresi : public QDialog
+class FisIptalPenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -45,7 +48,7 @@ private:
     QPushButton* onay_;
 };
 
-class FisDuzeltmePenceresi : public QDialog
+class FisDuzeltmePenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -64,7 +67,7 @@ private:
     QPushButton* kaydet_;
 };
 
-class MasrafPenceresi : public QDialog
+class MasrafPenceresi : public KaydedenPencere
 {
     Q_OBJECT
 public:
@@ -131,6 +134,12 @@ private:
     void dugmeleriGuncelle();
     // Closes with the changed shipment; none (a refusal, already told) leaves the dialog open.
     void kapatVeDon(const std::optional<Gonderi>& yeni);
+    // One change written while its inner dialog stays open; true once written, the changed
+    // shipment then waiting in `yazilan_` for the dialog to close with it.
+    QCoro::Task<bool> degisiklikYaz(QCoro::Task<std::optional<Gonderi>> yazma);
+    // Runs the inner dialog whose confirm writes through `kaydet`; closes with the change once
+    // written. Its messages go to the inner dialog while it is open.
+    void icPencereyleYaz(KaydedenPencere& pencere, KaydedenPencere::Kaydedici kaydet);
     void bildir(const QString& metin, bool turuncu = false);
     void listeyiGoster();
     QCoro::Task<> listeSec();
@@ -141,6 +150,8 @@ private:
     YeniGonderiYazicilari yazicilar_;
     QString sube_;
     std::optional<Gonderi> sonuc_;
+    std::optional<Gonderi> yazilan_;
+    QPointer<QDialog> icPencere_;
     bool basiliyor_ = false;
     QList<QPushButton*> eylemler_; // disabled while busy
     QPushButton* etiketDugmesi_ = nullptr;

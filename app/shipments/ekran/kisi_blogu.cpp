@@ -1,5 +1,6 @@
 #include "shipments/ekran/kisi_blogu.h"
 
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/ekran/ortak_ogeler.h"
 
 #include <QApplication>
@@ -155,6 +156,13 @@ bool KisiBlogu::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (nesne == adres_ && (olay->type() == QEvent::StyleChange || olay->type() == QEvent::FontChange))
         adresYuksekliginiAyarla();
+    // A form being saved offers nothing: a suggestion picked now would change what is saved.
+    if (nesne == ad_ && olay->type() == QEvent::ReadOnlyChange && mesgulMu(ad_)) {
+        if (kisiListesi_)
+            kisiListesi_->hide();
+        if (varisListesi_)
+            varisListesi_->hide();
+    }
     if (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut) {
         const bool odakta = olay->type() == QEvent::FocusIn;
         if (nesne == ad_)
@@ -214,7 +222,7 @@ void KisiBlogu::listeyiYerlestir(QListWidget* liste, QWidget* alan, bool sagaYas
 void KisiBlogu::kisiListesiniGuncelle()
 {
     const auto alan = durum_->kisiOneriAlani();
-    if (!alan) {
+    if (!alan || mesgulMu(ad_)) {
         if (kisiListesi_)
             kisiListesi_->hide();
         return;
@@ -224,7 +232,7 @@ void KisiBlogu::kisiListesiniGuncelle()
         kisiListesi_->setItemDelegate(new KisiSatiriCizici(kisiListesi_));
         connect(kisiListesi_, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) {
             const int sira = kisiListesi_->row(oge);
-            if (sira >= 0 && sira < durum_->kisiOnerileri().size())
+            if (!mesgulMu(ad_) && sira >= 0 && sira < durum_->kisiOnerileri().size())
                 durum_->oneriSec(durum_->kisiOnerileri().at(sira));
         });
     }
@@ -239,15 +247,17 @@ void KisiBlogu::kisiListesiniGuncelle()
 
 void KisiBlogu::varisListesiniGuncelle()
 {
-    if (!durum_->varisOnerileriAcik() || !adres_) {
+    if (!durum_->varisOnerileriAcik() || !adres_ || mesgulMu(ad_)) {
         if (varisListesi_)
             varisListesi_->hide();
         return;
     }
     if (!varisListesi_) {
         varisListesi_ = listeOlustur();
-        connect(varisListesi_, &QListWidget::itemClicked, this,
-                [this](QListWidgetItem* oge) { durum_->varisSec(oge->text()); });
+        connect(varisListesi_, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) {
+            if (!mesgulMu(ad_))
+                durum_->varisSec(oge->text());
+        });
     }
     varisListesi_->clear();
     for (const QString& yer : durum_->varisOnerileri()) {

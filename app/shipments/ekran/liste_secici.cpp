@@ -2,6 +2,7 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/ekran/mesaj.h"
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/ekran/tema.h"
 #include "printkit/belge_yapi_taslari.h"
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace nuvelo {
 
@@ -154,12 +157,13 @@ QCoro::Task<> ListeSecici::yeniListeOlustur()
     if (!ad)
         co_return;
     QPointer<ListeSecici> self(this);
-    olustur_->setEnabled(false);
+    // The name being written stays as shown, and "Vazgeç" cannot leave a list it would then choose.
+    auto kilit = std::make_unique<MesgulKilidi>(QList<QWidget*>{yeniSatir_});
     const auto [yeni, hata] = co_await durum_.listeYaz(*ad);
     if (!self)
         co_return;
     durum_.olusturmaBitti(yeni);
-    olustur_->setEnabled(true);
+    kilit.reset();
     if (!yeni) {
         // The row stays open with the typed name: the clerk tries again.
         mesajGoster(this, hata, 4000);
@@ -178,7 +182,9 @@ bool ListeSecici::eventFilter(QObject* nesne, QEvent* olay)
 {
     if ((nesne == yeniAd_ || nesne == olustur_ || nesne == vazgec_) && olay->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
-        moduAyarla(false);
+        // While the list is being written the row stays: its answer chooses the new list.
+        if (!mesgulMu(yeniAd_))
+            moduAyarla(false);
         return true;
     }
     return QWidget::eventFilter(nesne, olay);

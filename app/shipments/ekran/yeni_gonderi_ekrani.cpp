@@ -132,7 +132,8 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
 
     govde_ = new QBoxLayout(QBoxLayout::LeftToRight);
     govde_->setSpacing(20);
-    govde_->addWidget(formSutunuKur(), 7);
+    formSutunu_ = formSutunuKur();
+    govde_->addWidget(formSutunu_, 7);
     govde_->addWidget(yanSutunKur(), 0, Qt::AlignTop);
 
     auto* duzen = new QVBoxLayout(this);
@@ -351,6 +352,12 @@ void YeniGonderiEkrani::guncelle()
         altBaslik_->setText(u"Henüz kaydedilmedi · "_qs + tarihSaatYaz(QDateTime::currentDateTime()));
     }
     tekrarKarti_->setVisible(son.has_value());
+    if (durum_->formKilitli() != formKilidi_.has_value()) {
+        if (durum_->formKilitli())
+            formKilidi_.emplace(QList<QWidget*>{formSutunu_});
+        else
+            formKilidi_.reset();
+    }
     const bool serbest = !durum_->yazdiriliyor();
     for (QPushButton* d : {anaDugme_, sadeceEtiket_, sadeceFis_, tekrarEtiket_, tekrarFis_})
         d->setEnabled(serbest);

@@ -2,6 +2,7 @@
 // one-press save-and-print, the live preview, and the reprint of the last saved shipment.
 #pragma once
 
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/yazi_tipi_katalogu.h"
 #include "printkit/belge_yapi_taslari.h"
 #include "shipments/yeni_gonderi_durumu.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <optional>
 
 class QBoxLayout;
 class QLabel;
@@ -77,6 +79,7 @@ private:
     bool ipucuHatasiGosterildi_ = false;
     int gorulenSayac_ = 0;
     QBoxLayout* govde_ = nullptr;
+    QWidget* formSutunu_ = nullptr;
 
     QLabel* altBaslik_ = nullptr;
     QFrame* tekrarKarti_ = nullptr;
@@ -98,6 +101,8 @@ private:
     GonderiOnizlemePaneli* onizleme_ = nullptr;
     QPointer<QWidget> tekrarMesaji_;
     std::deque<YeniGonderiMesaji> turuncuKuyrugu_;
+    // Held while the state's form is locked; last, so it lets go before the fields go.
+    std::optional<MesgulKilidi> formKilidi_;
 };
 
 } // namespace nuvelo

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -272,6 +273,11 @@ TEST_F(KisilerEkraniTest, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
                 ekran->window()->grab().save(test::ciktiDizini() + QStringLiteral("/kisiler_kilitli.png"));
         }
         QObject::disconnect(baglanti);
+        // The dialog whose contact was not written stays open with it; closed here for the next.
+        if (KisiDuzenlemePenceresi* p = acikPencere()) {
+            BEKLE_DOGRU(!p->kaydediliyor());
+            p->reject();
+        }
         // Nothing was written and no save was reported: the three contacts stand as they were.
         EXPECT_EQ(kayitSonrasi, 0);
         EXPECT_EQ(test::tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toInt(),
@@ -281,6 +287,48 @@ TEST_F(KisilerEkraniTest, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
         ekran->aramaKutusu()->clear();
         BEKLE_DOGRU(!ekran->durum().yukleniyor() && ekran->durum().satirlar().size() == 3);
     }
+}
+
+// "Kaydet" while another program holds the book: the dialog stays open and refuses the clerk's
+// keys in sight (read-only fields, Esc and "Vazgeç" refused) until the write answers; the refused
+// write leaves the typed contact for another try, and the next "Kaydet" writes it and closes.
+TEST_F(KisilerEkraniTest, KaydedilirkenPencereYaziyiReddederYazilamayaniTutar)
+{
+    BEKLE_DOGRU(!ekran->durum().yukleniyor());
+    QTest::mouseClick(ekran->findChild<QPushButton*>(QStringLiteral("yeniKisi")), Qt::LeftButton);
+    BEKLE_DOGRU(acikPencere() != nullptr);
+    QPointer<KisiDuzenlemePenceresi> p = acikPencere();
+    auto* ad = p->findChild<QLineEdit*>(QStringLiteral("kisiAd"));
+    auto* kaydet = p->findChild<QPushButton*>(QStringLiteral("kaydet"));
+    ad->setText(QStringLiteral("YENİ FİRMA"));
+    {
+        test::KilitliDefter kilit(gecici.yol);
+        QTest::mouseClick(kaydet, Qt::LeftButton);
+        ASSERT_EQ(acikPencere(), p.data()) << "yazılırken pencere açık kalır";
+        QTest::keyClicks(ad, QStringLiteral(" LTD"));
+        QTest::keyClick(p, Qt::Key_Escape);
+        EXPECT_EQ(acikPencere(), p.data()) << "Esc yazılan kaydı gizlice bırakmaz";
+        EXPECT_EQ(ad->text(), QStringLiteral("YENİ FİRMA"));
+        EXPECT_TRUE(ad->isReadOnly());
+        EXPECT_FALSE(p->findChild<QPushButton*>(QStringLiteral("vazgec"))->isEnabled());
+        EXPECT_FALSE(kaydet->isEnabled());
+        QCoreApplication::processEvents(); // the spinner's room in the button is laid out
+        p->grab().save(test::ciktiDizini() + QStringLiteral("/kisi_penceresi_kaydediliyor.png"));
+        BEKLE_DOGRU(!p->kaydediliyor());
+    }
+    ASSERT_EQ(acikPencere(), p.data()) << "yazılamayan kişi pencerede kalır";
+    EXPECT_EQ(ad->text(), QStringLiteral("YENİ FİRMA"));
+    EXPECT_FALSE(ad->isReadOnly());
+    BEKLE_DOGRU(gosterilenMesaj(p.data()) != nullptr);
+    EXPECT_EQ(test::tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toInt(), 3);
+
+    QTest::keyClicks(ad, QStringLiteral(" LTD"));
+    QTest::mouseClick(kaydet, Qt::LeftButton);
+    BEKLE_DOGRU(acikPencere() == nullptr);
+    const auto kayitlar = KisiDeposu(*vt).kisileriListele(QStringLiteral("yeni firma"));
+    ASSERT_EQ(kayitlar.size(), 1);
+    EXPECT_EQ(kayitlar.first().kisi.unvan, QStringLiteral("YENİ FİRMA LTD"));
+    EXPECT_EQ(kayitSonrasi, 1);
 }
 
 } // namespace

@@ -413,3 +413,77 @@ TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
         pencere.reset();
     }
 }
+
+// The new-list and cut dialogs confirmed while another program holds the book: each stays open and
+// refuses keys (Esc included) until its write answers; refused, it keeps what was typed and writes
+// nothing; once the book is free the same dialog writes what it showed, then closes.
+TEST_F(ListelerEkrani, YazilirkenPencereAcikKalirYazilaniTutar)
+{
+    db.servis.reset();
+    vt = &db.ac(testKilitBeklemesiMs);
+    const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), liste.id);
+    const auto enter = [](QLineEdit* alan) { QTest::keyClick(alan, Qt::Key_Return); };
+    // Every list's name and cut time.
+    const auto defter = [this] {
+        return tekDeger(vt->veritabani(),
+                        QStringLiteral("SELECT GROUP_CONCAT(ad || '|' || IFNULL(kesilis, ''), ';') FROM "
+                                       "teslim_listeleri"))
+            .toString();
+    };
+    struct Durum
+    {
+        const char* ad;
+        QString acan;    // the page's button that opens the dialog
+        QString alanAdi; // the dialog's field typed into
+        QString yazilan; // as the clerk types it
+        QString gorunen; // as the field shows it
+        std::function<void(QLineEdit*)> onayla;
+        std::function<bool(const TeslimListeleriEkraniDurumu&)> yazildi;
+    };
+    const QList<Durum> durumlar{
+        {"yeni liste", QStringLiteral("liste-yeni"), QStringLiteral("yeni-liste-ad"), QStringLiteral("izmir"),
+         QStringLiteral("İZMİR"), enter,
+         [](const TeslimListeleriEkraniDurumu& d) {
+             return d.acikListeler().size() == 2 && d.acikListeler().last().ad == QStringLiteral("İZMİR");
+         }},
+        {"kes", QStringLiteral("liste-kes-%1").arg(liste.id), QStringLiteral("kes-aciklama"),
+         QStringLiteral("34 ABC 123"), QStringLiteral("34 ABC 123"),
+         [this](QLineEdit*) { tikla(QStringLiteral("kes-onay")); },
+         [](const TeslimListeleriEkraniDurumu& d) {
+             return d.kesilmisListeler().size() == 1 &&
+                    d.kesilmisListeler().first().aciklama == QStringLiteral("34 ABC 123");
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi}));
+        BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+        tikla(d.acan);
+        BEKLE_DOGRU(bul<QLineEdit>(d.alanAdi));
+        auto* alan = bul<QLineEdit>(d.alanAdi);
+        QPointer<QWidget> p = alan->window();
+        auto* kaydeden = dynamic_cast<KaydedenPencere*>(p.data());
+        ASSERT_NE(kaydeden, nullptr);
+        QTest::keyClicks(alan, d.yazilan);
+        const QString onceki = defter();
+        {
+            KilitliDefter kilit(db.yol);
+            d.onayla(alan);
+            QTest::keyClicks(alan, QStringLiteral(" X"));
+            QTest::keyClick(alan, Qt::Key_Escape);
+            ASSERT_TRUE(p && p->isVisible()) << "yazılırken pencere açık kalır";
+            EXPECT_EQ(alan->text(), d.gorunen);
+            EXPECT_TRUE(alan->isReadOnly());
+            BEKLE_DOGRU(!kaydeden->kaydediliyor());
+        }
+        ASSERT_TRUE(p && p->isVisible()) << "yazılamayanın penceresi açık kalır";
+        EXPECT_EQ(alan->text(), d.gorunen);
+        EXPECT_FALSE(alan->isReadOnly());
+        EXPECT_EQ(defter(), onceki) << "yazılamayan hiçbir şey değiştirmez";
+        d.onayla(alan);
+        BEKLE_DOGRU(d.yazildi(sayfa->durum()) && !sayfa->durum().mesgul());
+        BEKLE_DOGRU(!bul<QLineEdit>(d.alanAdi));
+        pencere.reset();
+    }
+}

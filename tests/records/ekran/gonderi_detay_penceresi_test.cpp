@@ -506,3 +506,48 @@ TEST_F(DetayTesti, KilitliDefterdePencereCanliKalirVeNedeniniSoyler)
         EXPECT_EQ(satir(), onceki);
     }
 }
+
+// "Kaydet" of the correction while another program holds the book: the inner dialog stays open
+// and refuses the clerk's keys (Esc included) until the write answers; refused, it keeps the typed
+// pieces and says why in itself; once written it closes, and the detail dialog with the change.
+TEST_F(DetayTesti, DuzeltmeYazilirkenPencereAcikKalirYazilamayaniTutar)
+{
+    vt.servis.reset();
+    db = &vt.ac(test::testKilitBeklemesiMs);
+    const Gonderi g = gonderi(8);
+    ASSERT_FALSE(g.iptal);
+    ASSERT_NE(g.adet, 9);
+    GonderiDetayPenceresi p(*db, g, ayarlar, {}, QString());
+    p.show();
+    BEKLE_DOGRU(p.durum().listeOkundu());
+    auto kilit = std::make_unique<test::KilitliDefter>(vt.yol);
+    bool yapildi = false;
+    modaldaYap([&](QWidget* w) {
+        auto* d = qobject_cast<FisDuzeltmePenceresi*>(w);
+        ASSERT_NE(d, nullptr);
+        d->adetAlani()->setText(QStringLiteral("9"));
+        QTest::mouseClick(d->kaydetDugmesi(), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible()) << "yazılırken pencere açık kalır";
+        QTest::keyClicks(d->adetAlani(), QStringLiteral("5"));
+        QTest::keyClick(d->adetAlani(), Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible()) << "Esc yazılan düzeltmeyi gizlice bırakmaz";
+        EXPECT_EQ(d->adetAlani()->text(), QStringLiteral("9"));
+        QCoreApplication::processEvents(); // the spinner's room in the button is laid out
+        d->grab().save(test::ciktiDizini() + QStringLiteral("/duzeltme_yaziliyor.png"));
+        BEKLE_DOGRU(!d->kaydediliyor());
+        EXPECT_TRUE(d->isVisible()) << "yazılamayan düzeltme pencerede kalır";
+        EXPECT_EQ(d->adetAlani()->text(), QStringLiteral("9"));
+        EXPECT_FALSE(d->adetAlani()->isReadOnly());
+        BEKLE_DOGRU(gosterilenMesaj(d) != nullptr);
+        kilit.reset();
+        yapildi = true;
+        QTest::mouseClick(d->kaydetDugmesi(), Qt::LeftButton);
+    });
+    QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("detay-duzelt")), Qt::LeftButton);
+    BEKLE_DOGRU(yapildi && p.sonuc().has_value());
+    EXPECT_EQ(p.sonuc()->adet, 9);
+    EXPECT_EQ(
+        test::tekDeger(db->veritabani(), QStringLiteral("SELECT adet FROM gonderiler WHERE id = ?"), {*g.id})
+            .toInt(),
+        9);
+}

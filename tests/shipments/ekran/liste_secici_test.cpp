@@ -183,5 +183,41 @@ TEST_F(ListeSeciciTest, KilitliDefterdeSecimCanliKalirOlusturulamayanListeSatiri
     EXPECT_EQ(TeslimListesiDeposu(*vt).acikListeleriGetir().size(), 2);
 }
 
+// While the new list is being written the row refuses the clerk in sight: the name cannot change
+// under the write, and Esc cannot close a row whose list would then be chosen anyway. Refused by
+// the book, the row comes back as it was; once the book is free the same row creates the list.
+TEST_F(ListeSeciciTest, OlusturulurkenSatirAdiVeEsciReddeder)
+{
+    kur(std::nullopt);
+    secici->acilirListe()->activated(1);
+    QTRY_VERIFY(secici->yeniAdAlani()->hasFocus());
+    QTest::keyClicks(secici->yeniAdAlani(), u"bursa"_qs);
+    {
+        test::KilitliDefter kilit(gecici.yol);
+        QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+        QTest::keyClicks(secici->yeniAdAlani(), u"x"_qs);
+        QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Escape);
+        EXPECT_TRUE(secici->yeniListeModu());
+        EXPECT_EQ(secici->yeniAdAlani()->text(), u"BURSA"_qs);
+        EXPECT_TRUE(secici->yeniAdAlani()->isReadOnly());
+        EXPECT_TRUE(secici->yeniAdAlani()->hasFocus());
+        EXPECT_FALSE(secici->olusturDugmesi()->isEnabled());
+        resimKaydet(u"liste_secici_olusturuluyor.png"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(gosterilenMesaj(secici) != nullptr, 10000);
+    }
+    EXPECT_TRUE(secici->yeniListeModu());
+    EXPECT_EQ(secici->yeniAdAlani()->text(), u"BURSA"_qs);
+    EXPECT_FALSE(secici->yeniAdAlani()->isReadOnly());
+    EXPECT_TRUE(secici->yeniAdAlani()->hasFocus());
+    EXPECT_TRUE(secici->olusturDugmesi()->isEnabled());
+    QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+    QTRY_COMPARE(bildirilen.size(), 1);
+    const QList<TeslimListesi> listeler = TeslimListesiDeposu(*vt).acikListeleriGetir();
+    ASSERT_EQ(listeler.size(), 1);
+    EXPECT_EQ(listeler.first().ad, u"BURSA"_qs);
+    EXPECT_EQ(bildirilen.first(), std::optional<qint64>(listeler.first().id));
+    EXPECT_FALSE(secici->yeniListeModu());
+}
+
 } // namespace
 } // namespace nuvelo

@@ -3,6 +3,7 @@
 #include "core/aktif_baski.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
+#include "core/ekran/tema.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/kilitli_defter.h"
 #include "ortak/test_yardimci.h"
@@ -302,6 +303,92 @@ TEST_F(YeniGonderiEkraniTest, KilitliDefterdeFormKalirVeNedeniSoylenir)
     // The lock gone, the same form saves.
     QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
     QTRY_VERIFY(gonderiSayisi() == 1 && !ekran->durum().yazdiriliyor());
+}
+
+// The clerk types while F9's save waits on a book another program holds: the form refuses every
+// key in sight (read-only, greyed), so the stored row and the printed receipt carry what the
+// screen showed; once saved the form clears and takes input again.
+TEST_F(YeniGonderiEkraniTest, KaydedilirkenFormYaziKabulEtmezKaydedilenEkrandakidir)
+{
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    doldur();
+    ekran->ucretAlani()->setText(u"40,00"_qs);
+    ekran->ucretAlani()->setFocus();
+    {
+        test::KilitliDefter kilit(gecici.yol);
+        QTest::keyClick(ekran->ucretAlani(), Qt::Key_F9);
+        ASSERT_TRUE(ekran->durum().yazdiriliyor());
+        // The fee changed to 45,00 and "XYZ" typed into the vehicle field during the save.
+        ekran->ucretAlani()->selectAll();
+        QTest::keyClicks(ekran->ucretAlani(), u"45,00"_qs);
+        QTest::keyClicks(ekran->aracAlani(), u"XYZ"_qs);
+        QTest::keyClicks(ekran->aliciBlogu()->adresAlani(), u" MERKEZ"_qs);
+        EXPECT_EQ(ekran->ucretAlani()->text(), u"40,00"_qs);
+        EXPECT_EQ(ekran->aracAlani()->text(), u""_qs);
+        EXPECT_EQ(ekran->aliciBlogu()->adresAlani()->toPlainText(), u"KONYA"_qs);
+        EXPECT_TRUE(ekran->ucretAlani()->isReadOnly());
+        EXPECT_TRUE(ekran->ucretAlani()->hasFocus()); // the caret stays where the clerk left it
+        ASSERT_NE(ekran->listeSecici(), nullptr);
+        EXPECT_FALSE(ekran->listeSecici()->acilirListe()->isEnabled());
+        EXPECT_TRUE(ekran->anaDonencesi()->donuyor());
+        // The page meanwhile in the window's own style (grey fields), narrow and wide.
+        tema::uygula(ekran.get());
+        for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+            ekran->resize(boyut);
+            QCoreApplication::processEvents();
+            ekran->grab().save(test::ciktiDizini() +
+                               u"/yeni_gonderi_kaydediliyor_%1.png"_qs.arg(boyut.width()));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor(), 10000);
+    ASSERT_EQ(gonderiSayisi(), 1);
+    EXPECT_DOUBLE_EQ(test::tekDeger(vt->veritabani(), u"SELECT ucret FROM gonderiler"_qs).toDouble(), 40.0);
+    EXPECT_EQ(test::tekDeger(vt->veritabani(), u"SELECT arac_bilgisi FROM gonderiler"_qs).toString(), u""_qs);
+    ASSERT_TRUE(ekran->durum().sonKayit().has_value());
+    EXPECT_EQ(ekran->durum().sonKayit()->ucret, 40.0); // what the receipt and the label printed
+    EXPECT_EQ(fis.cagri, 1);
+    // Saved and printed: the form is cleared and takes the next shipment.
+    EXPECT_EQ(ekran->ucretAlani()->text(), u""_qs);
+    EXPECT_FALSE(ekran->ucretAlani()->isReadOnly());
+    EXPECT_FALSE(ekran->aliciBlogu()->adresAlani()->isReadOnly());
+    QTest::keyClicks(ekran->aracAlani(), u"34 ABC 12"_qs);
+    EXPECT_EQ(ekran->aracAlani()->text(), u"34 ABC 12"_qs);
+}
+
+// A print failed and the clerk began the next shipment before "TEKRAR BAS": the repeated print
+// succeeds without clearing the new form, which holds nothing that was saved.
+TEST_F(YeniGonderiEkraniTest, TekrarBasYeniBaslananFormuSilmez)
+{
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    doldur();
+    fis.cevap = false;
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr && !ekran->durum().yazdiriliyor(), 20000);
+    // The failed shipment's form is still there, editable.
+    EXPECT_FALSE(ekran->aliciBlogu()->adAlani()->isReadOnly());
+    ekran->aliciBlogu()->adAlani()->selectAll();
+    QTest::keyClicks(ekran->aliciBlogu()->adAlani(), u"YENI ALICI"_qs);
+    fis.cevap = true;
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs);
+    ASSERT_NE(tekrar, nullptr);
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    QTRY_VERIFY(fis.cagri == 2 && !ekran->durum().yazdiriliyor());
+    EXPECT_EQ(gonderiSayisi(), 1);
+    ASSERT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"YENI ALICI"_qs);
+    EXPECT_EQ(ekran->gonderenBlogu()->adAlani()->text(), u"ÖZEL KARGO"_qs);
+
+    // Unchanged since the failure, the form is the saved shipment's and is cleared.
+    fis.cevap = false;
+    ekran->gonderenBlogu()->adAlani()->setFocus(); // the F9 shortcut follows the focus
+    QTest::keyClick(ekran->gonderenBlogu()->adAlani(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr && !ekran->durum().yazdiriliyor(), 20000);
+    fis.cevap = true;
+    tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs);
+    ASSERT_NE(tekrar, nullptr);
+    QTest::mouseClick(tekrar, Qt::LeftButton);
+    QTRY_VERIFY(fis.cagri == 4 && !ekran->durum().yazdiriliyor());
+    EXPECT_EQ(gonderiSayisi(), 2);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u""_qs);
 }
 
 } // namespace
