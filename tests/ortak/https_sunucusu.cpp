@@ -4,6 +4,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -179,6 +180,26 @@ void HttpsSunucusu::zincirEkle(const QList<QByteArray>& yollar, const QByteArray
 QString HttpsSunucusu::adres() const
 {
     return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
+}
+
+QString HttpsSunucusu::yerelAdres() const
+{
+    return QStringLiteral("https://localhost:%1").arg(serverPort());
+}
+
+bool HttpsSunucusu::gordu(const QByteArray& parca) const
+{
+    const QByteArray aranan = parca.toLower();
+    const QByteArray kodlu = QUrl::toPercentEncoding(QString::fromUtf8(parca)).toLower();
+    for (const HttpsIstek& i : istekler_) {
+        QByteArray hepsi = i.yontem + ' ' + i.yol + '\n' + i.govde;
+        for (auto it = i.basliklar.begin(); it != i.basliklar.end(); ++it)
+            hepsi += '\n' + it.key() + ": " + it.value();
+        hepsi = hepsi.toLower();
+        if (hepsi.contains(aranan) || hepsi.contains(kodlu))
+            return true;
+    }
+    return false;
 }
 
 void HttpsSunucusu::incomingConnection(qintptr tanitici)

@@ -57,8 +57,12 @@ public:
     // A chain of redirects: `yollar[0]` → `yollar[1]` → … → `son` (a path of this server or any
     // address), each hop answered with `durum` and a Location of this server's full address.
     void zincirEkle(const QList<QByteArray>& yollar, const QByteArray& son, int durum = 302);
-    QString adres() const; // "https://127.0.0.1:<port>"
+    QString adres() const;      // "https://127.0.0.1:<port>"
+    QString yerelAdres() const; // "https://localhost:<port>": the same server, another origin
     QList<HttpsIstek> istekler() const { return istekler_; }
+    // Whether any request so far held `parca` anywhere (request line, header, body), in any case
+    // and also percent-encoded.
+    bool gordu(const QByteArray& parca) const;
 
 protected:
     void incomingConnection(qintptr tanitici) override;

@@ -220,7 +220,7 @@ TEST_F(BulutGeriYuklemeTesti, IndirmeBasarisizsaVeriDegismezVazgecinceHicbirSeyI
     bulut.sunucu.yolEkle("/depo/a", [](const HttpsIstek&) { return HttpsCevap{403, {}, "AccessDenied"}; });
     satiraTikla(p->bulutListesi(), 0);
     BEKLE_DOGRU(p->hataMetni().has_value() && !p->mesgul());
-    EXPECT_EQ(*p->hataMetni(), QStringLiteral("İndirme reddedildi (HTTP 403)"));
+    EXPECT_EQ(*p->hataMetni(), QStringLiteral("İndirme reddedildi: HTTP 403 (erişim reddedildi)"));
     EXPECT_TRUE(p->bulutListesi()->isVisible()) << "the list stays for another try";
     EXPECT_EQ(yenidenBaslatma, 0);
     EXPECT_TRUE(g.servis->veritabani().acikMi());
