@@ -373,16 +373,16 @@ void qtSatiriYakala(QtMsgType tur, const QMessageLogContext&, const QString& sat
 // leaves no warning of Qt's on the console.
 TEST_F(GuncellemeAgi, DurdurulanAktarimQtUyarisiBirakmaz)
 {
-    yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
-    yol("/buyuk.exe", {.govde = ornekBaytlar(200'000)});
-    yol("/buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(200'000), .uzunluksuz = true});
-    yol("/yasak.json", {.durum = 403, .govde = "hayir"});
+    // Bodies well beyond Qt's read buffer, so that the reply is still open when it is stopped.
+    yol("/yasak-uzun.exe", {.durum = 403, .govde = ornekBaytlar(3'000'000)});
+    yol("/cok-buyuk.exe", {.govde = ornekBaytlar(3'000'000)});
+    yol("/cok-buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(3'000'000), .uzunluksuz = true});
     qtSatirlari.clear();
     const QtMessageHandler onceki = qInstallMessageHandler(qtSatiriYakala);
-    EXPECT_EQ(indir(QStringLiteral("/yasak.exe")), QStringLiteral("HTTP 403 (erişim reddedildi)"));
-    EXPECT_TRUE(indir(QStringLiteral("/buyuk.exe"), 100'000));
-    EXPECT_TRUE(indir(QStringLiteral("/buyuk-uzunluksuz.exe"), 100'000));
-    EXPECT_EQ(getir(QStringLiteral("/yasak.json")), std::nullopt);
+    EXPECT_EQ(indir(QStringLiteral("/yasak-uzun.exe")), QStringLiteral("HTTP 403 (erişim reddedildi)"));
+    EXPECT_EQ(indir(QStringLiteral("/cok-buyuk.exe"), 100'000),
+              QStringLiteral("Dosya çok büyük (3000000 bayt)"));
+    EXPECT_EQ(indir(QStringLiteral("/cok-buyuk-uzunluksuz.exe"), 100'000), QStringLiteral("Dosya çok büyük"));
     // Whatever the stops left queued runs now, while the handler still listens.
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
