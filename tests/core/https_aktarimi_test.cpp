@@ -475,11 +475,12 @@ TEST_F(HttpsAktarimi, GovdeyiDusurenYonlendirmeReddedilir)
             } else {
                 EXPECT_EQ(sonuc.sorun, AktarimSorunu::yonlendirme);
                 EXPECT_EQ(
-                    sonuc.hataMetni,
+                    sonuc.hataMetni.toStdString(),
                     QStringLiteral("Yönlendirme reddedildi: sunucu isteği gönderilen veri olmadan başka "
                                    "bir adreste (127.0.0.1:%1) yinelemek istedi (HTTP %2).")
                         .arg(sunucu.serverPort())
-                        .arg(s.kod));
+                        .arg(s.kod)
+                        .toStdString());
                 EXPECT_TRUE(hedefte.isEmpty()) << "no GET in the body's place";
             }
         }
@@ -549,7 +550,7 @@ TEST(MesajArindirma, YalnizcaGizlilerGider)
     };
     for (const auto& s : satirlar) {
         SCOPED_TRACE(s.metin);
-        EXPECT_EQ(mesajiArindir(QString::fromUtf8(s.metin), gizliler), QString::fromUtf8(s.beklenen));
+        EXPECT_EQ(mesajiArindir(QString::fromUtf8(s.metin), gizliler).toStdString(), s.beklenen);
     }
 }
 
