@@ -1,12 +1,12 @@
 // The HTTPS transfer: one reply watched by three timers, its body read in chunks into memory or
-// a private file, every stop queued so that the reply is never aborted from its own signal.
+// a private file. A stop never aborts the reply: it ends the wait for the hop, and the reply, left
+// alone, is deleted later, which ends its request quietly.
 #include "core/https_aktarimi.h"
 
 #include "core/dosya_hatasi.h"
 #include "core/ek_kok_sertifikasi.h"
 
 #include <QFile>
-#include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -295,23 +295,19 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     // The reply of the hop under way.
     QNetworkReply* c = nullptr;
 
-    // Stops are queued: abort() finishes the reply at once, which would resume this coroutine
-    // inside the slot that called it.
-    const auto durdur = [&s, &c](AktarimSorunu sorun, const QString& metin) {
+    // The end of the hop under way: the reply's finish, or a stop. A stop does not abort the reply:
+    // Qt may already have posted a failure of its own from its network thread, and an abort before
+    // that arrives makes Qt report a second error with a warning on the console; abort() would
+    // also resume this coroutine inside the slot that called it. The timer resumes it from the
+    // event loop instead, and deleting the reply ends its request without another error.
+    QTimer adimSonu;
+    adimSonu.setSingleShot(true);
+    const auto durdur = [&s, &adimSonu](AktarimSorunu sorun, const QString& metin) {
         if (s.sorun != AktarimSorunu::yok)
             return;
         s.sorun = sorun;
         s.hataMetni = metin;
-        // A reply that Qt has already failed ends by itself; aborting it as well makes Qt report
-        // a second error and warn on the console.
-        if (c)
-            QMetaObject::invokeMethod(
-                c,
-                [r = c] {
-                    if (!r->isFinished() && r->error() == QNetworkReply::NoError)
-                        r->abort();
-                },
-                Qt::QueuedConnection);
+        adimSonu.start(0);
     };
     const auto durum = [&c] { return c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
 
@@ -436,11 +432,14 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         });
         QObject::connect(c, &QNetworkReply::readyRead, &adimBaglami, oku);
 
+        QObject::connect(c, &QNetworkReply::finished, &adimBaglami, [&adimSonu] { adimSonu.start(0); });
+
         baglanti.start(a.sureler.baglanti);
-        if (!c->isFinished()) {
-            auto bitti = qCoro(c, &QNetworkReply::finished);
+        if (!c->isFinished() && s.sorun == AktarimSorunu::yok) {
+            auto bitti = qCoro(&adimSonu, &QTimer::timeout);
             co_await bitti;
         }
+        adimSonu.stop();
         baglanti.stop();
         oku(); // bytes that came with the end of the answer
         s.durum = durum();

@@ -373,12 +373,19 @@ void qtSatiriYakala(QtMsgType tur, const QMessageLogContext&, const QString& sat
 // leaves no warning of Qt's on the console.
 TEST_F(GuncellemeAgi, DurdurulanAktarimQtUyarisiBirakmaz)
 {
-    // Bodies well beyond Qt's read buffer, so that the reply is still open when it is stopped.
+    // A refusal whose short body comes at once: Qt may post its own failure before our stop runs,
+    // so the race is run often. Bodies well beyond Qt's read buffer are stopped while still open.
+    yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
+    yol("/yasak.json", {.durum = 403, .govde = "hayir"});
     yol("/yasak-uzun.exe", {.durum = 403, .govde = ornekBaytlar(3'000'000)});
     yol("/cok-buyuk.exe", {.govde = ornekBaytlar(3'000'000)});
     yol("/cok-buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(3'000'000), .uzunluksuz = true});
     qtSatirlari.clear();
     const QtMessageHandler onceki = qInstallMessageHandler(qtSatiriYakala);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(indir(QStringLiteral("/yasak.exe")), QStringLiteral("HTTP 403 (erişim reddedildi)"));
+        EXPECT_EQ(getir(QStringLiteral("/yasak.json")), std::nullopt);
+    }
     EXPECT_EQ(indir(QStringLiteral("/yasak-uzun.exe")), QStringLiteral("HTTP 403 (erişim reddedildi)"));
     EXPECT_EQ(indir(QStringLiteral("/cok-buyuk.exe"), 100'000),
               QStringLiteral("Dosya çok büyük (3000000 bayt)"));
