@@ -12,6 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+// Designated initializers leave the other fields of a reply at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace nuvelo::test {
 namespace {
 
@@ -160,6 +163,29 @@ TEST_F(BulutGeriYuklemeTesti, ListeAlinamazsaMesajVeYenidenDene)
     EXPECT_FALSE(p->yenidenDeneDugmesi()->isVisible());
     EXPECT_TRUE(p->findChild<QLabel*>(QStringLiteral("bulut-yedek-yok"))->isVisible());
     EXPECT_FALSE(p->bulutListesi()->isVisible());
+}
+
+// A back-end that points the list call at another server: the dialog says so in Turkish, naming the
+// host and no credential, nothing is sent there, and the log holds the same words.
+TEST_F(BulutGeriYuklemeTesti, BaskaSunucuyaYonlendirilenListeReddedilir)
+{
+    HttpsSunucusu ikinci;
+    const QString baska = QStringLiteral("localhost:%1").arg(ikinci.serverPort());
+    bulut.sunucu.yolEkle("/api/yedekListele", [&](const HttpsIstek&) {
+        return HttpsCevap{307, {{"Location", "https://" + baska.toUtf8() + "/api/yedekListele"}}, {}};
+    });
+    const qsizetype once = gunlukMetni().size();
+    auto p = pencere();
+    BEKLE_DOGRU(p->hataMetni().has_value());
+    const QString beklenen = QStringLiteral("Yönlendirme reddedildi: istek bu sunucuya ait kimlik bilgileri "
+                                            "taşıdığı için başka bir sunucuya (") +
+                             baska + QStringLiteral(") gönderilmedi.");
+    EXPECT_EQ(p->hataMetni()->toStdString(), beklenen.toStdString());
+    EXPECT_TRUE(p->hataEtiketi()->isVisible());
+    EXPECT_TRUE(ikinci.istekler().isEmpty());
+    EXPECT_TRUE(gunlukMetni().mid(once).contains(
+        QStringLiteral("[yedek] Bulut yedekleri alınamadı | hata: ") + beklenen));
+    EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-bulut-yonlendirme.png")));
 }
 
 // A back-end that refuses and echoes what it was sent: the dialog shows its words, never the
