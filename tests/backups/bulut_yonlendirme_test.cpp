@@ -221,3 +221,17 @@ TEST(BulutYonlendirmesi, YedekKabiBaskaKoktenIndirilir)
     EXPECT_FALSE(ikinci.gordu(anahtar.toUtf8()));
     EXPECT_FALSE(ikinci.gordu(makine.toUtf8()));
 }
+
+// A storage server that answers 200 before it has read the container stored nothing: the upload
+// is no success and leaves no "son yedek" record.
+TEST(BulutYuklemesi, GovdesiOkunmadanGelen200SaklanmisSayilmaz)
+{
+    SahteBulut bulut;
+    bulut.sunucu.erkenCevapEkle("/depo/a", {.durum = 200});
+    YedekKlasoru y;
+    y.icerik = QByteArray(4 * 1024 * 1024, 'v');
+    dosyaYaz(QDir(y.klasor).filePath(QStringLiteral("gunluk_2026-12-17.db")), y.icerik);
+    const BulutYedekServisi servis = bulut.servis(y.veriKlasoru(), BulutKimligi{anahtar, makine});
+    EXPECT_NE(bekle(servis.yedekle(y.klasor)), BulutYuklemeSonucu::yuklendi);
+    EXPECT_FALSE(QFileInfo::exists(sonYedekDosyasiYolu(y.veriKlasoru())));
+}
