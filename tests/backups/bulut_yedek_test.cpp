@@ -382,7 +382,8 @@ TEST(BulutYedegi, ListeVeIndirmeHatalariKatibinMesajiyla)
         bool tekrar;
     } durumlar[] = {
         {bulut.adres("/depo/bos"), QStringLiteral("İndirme reddedildi: HTTP 204"), false},
-        {bulut.adres("/depo/yasak"), QStringLiteral("İndirme reddedildi: HTTP 403 (erişim reddedildi)"), false},
+        {bulut.adres("/depo/yasak"), QStringLiteral("İndirme reddedildi: HTTP 403 (erişim reddedildi)"),
+         false},
         {bulut.adres("/depo/yavas"), QStringLiteral("İndirme zaman aşımına uğradı."), true},
         {QStringLiteral("file:///etc/hostname"),
          QStringLiteral("Sunucunun verdiği indirme adresi kabul edilmedi: yalnızca güvenli (https://) "
@@ -442,8 +443,8 @@ TEST(BulutAktarimi, PutReddiMetnindeImzaliAdresinSorgusuYok)
                               "</Yol></Error>"};
     });
     const YedekHataBilgisi h = yedekHatasi(yedegiPutIleYukle(bulut.adres("/depo/a"), "veri", {}));
-    EXPECT_TRUE(h.mesaj.startsWith(
-        QStringLiteral("Yükleme reddedildi: HTTP 403 (erişim reddedildi) <Error><Code>SignatureDoesNotMatch")))
+    EXPECT_TRUE(h.mesaj.startsWith(QStringLiteral(
+        "Yükleme reddedildi: HTTP 403 (erişim reddedildi) <Error><Code>SignatureDoesNotMatch")))
         << h.mesaj.toStdString();
     EXPECT_TRUE(h.mesaj.contains(QStringLiteral("https://depo.example/k/a</Url>"))) << h.mesaj.toStdString();
     EXPECT_FALSE(h.mesaj.contains(QStringLiteral("gizli-imza"))) << h.mesaj.toStdString();
@@ -660,8 +661,8 @@ TEST(BulutYedegi, KonsolVeGunlukteKimlikYaDaSunucuBelirteciYok)
     qInstallMessageHandler(onceki);
 
     const QString konsol = konsolSatirlari.join(QLatin1Char('\n'));
-    EXPECT_TRUE(konsol.contains(QStringLiteral(
-        "Bulut yedeği yüklenemedi: Yükleme reddedildi: HTTP 403 (erişim reddedildi) <Error><Code>AccessDenied</Code>")))
+    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği yüklenemedi: Yükleme reddedildi: HTTP 403 "
+                                               "(erişim reddedildi) <Error><Code>AccessDenied</Code>")))
         << konsol.toStdString();
     EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği reddedildi: MAKINE_KAPALI")))
         << konsol.toStdString();
