@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 namespace nuvelo {
 
@@ -33,7 +32,7 @@ QCoro::Task<HttpsSonucu> hamAktarim(HttpsIstegi a, QString ne, QString zamanAsim
     HttpsSonucu s = co_await std::move(gorev);
     if (s.sorun == AktarimSorunu::zamanAsimi)
         throw BulutYedekHatasi(zamanAsimiMetni, true);
-    if (s.sorun == AktarimSorunu::adres)
+    if (s.sorun == AktarimSorunu::adres || s.sorun == AktarimSorunu::yonlendirme)
         throw BulutYedekHatasi(s.hataMetni, false);
     if (s.sorun == AktarimSorunu::ag || s.sorun == AktarimSorunu::eksik)
         throw BulutYedekHatasi(s.hataMetni, true);
@@ -50,16 +49,7 @@ void httpsAdresiniDenetle(const QUrl& adres, const QString& ne)
 
 QString sunucuMetniniArindir(QString metin, const QStringList& gizliler)
 {
-    metin = sorgulariGizle(std::move(metin));
-    for (const QString& g : gizliler)
-        // A text this short is no secret of its own and would blank out ordinary words.
-        if (g.size() >= 4)
-            metin.replace(g, QStringLiteral("…"), Qt::CaseInsensitive);
-    // Tokens, keys and signatures: long runs of their alphabet that mix letters and digits. Plain
-    // words and codes ("SignatureDoesNotMatch", "LISANS_YOK") have no digit and stay readable.
-    static const QRegularExpression belirtec(QStringLiteral(
-        R"((?<![A-Za-z0-9._~+/=\-])(?=[A-Za-z0-9._~+/=\-]*[0-9])(?=[A-Za-z0-9._~+/=\-]*[A-Za-z])[A-Za-z0-9._~+/=\-]{16,})"));
-    return metin.replace(belirtec, QStringLiteral("…"));
+    return mesajiArindir(std::move(metin), gizliler);
 }
 
 QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QString taban,
@@ -83,6 +73,8 @@ QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QStrin
     case AktarimSorunu::sinir:
         throw BulutBaglantiHatasi(QStringLiteral("Sunucu cevabı okunamadı ") + durumMetni(s.durum));
     case AktarimSorunu::adres:
+    case AktarimSorunu::yonlendirme:
+        // Said as it is: telling the clerk to check the internet would mislead.
         throw BulutYedekHatasi(s.hataMetni, false);
     default:
         throw BulutBaglantiHatasi(s.hataMetni);
@@ -108,12 +100,15 @@ QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBaslikla
     auto gorev = hamAktarim(std::move(a), QStringLiteral("Sunucunun verdiği yükleme adresi"),
                             QStringLiteral("Yükleme zaman aşımına uğradı."));
     const HttpsSonucu s = co_await std::move(gorev);
+    // Only the answer to the request that carried the whole body says it was stored: the transfer
+    // refuses every hop that would drop it, so a 2xx here is that answer.
     if (!s.tamam() || s.durum < 200 || s.durum > 299) {
         // Storage services echo parts of the signed request in their error bodies.
         const QString govde =
             sunucuMetniniArindir(sorgulariGizle(QString::fromUtf8(s.govde), url)).simplified().left(300);
-        throw BulutYedekHatasi(
-            QStringLiteral("Yükleme reddedildi ") + durumMetni(s.durum) + QLatin1Char(' ') + govde, false);
+        throw BulutYedekHatasi(QStringLiteral("Yükleme reddedildi: ") + httpDurumMetni(s.durum) +
+                                   (govde.isEmpty() ? QString() : QLatin1Char(' ') + govde),
+                               false);
     }
 }
 
@@ -131,7 +126,7 @@ QCoro::Task<qint64> yedegiIndir(QString adres, QString hedef, BulutSureleri sure
                             QStringLiteral("İndirme zaman aşımına uğradı."));
     const HttpsSonucu s = co_await std::move(gorev);
     if (s.sorun == AktarimSorunu::reddedildi)
-        throw BulutYedekHatasi(QStringLiteral("İndirme reddedildi ") + durumMetni(s.durum), false);
+        throw BulutYedekHatasi(QStringLiteral("İndirme reddedildi: ") + httpDurumMetni(s.durum), false);
     if (s.sorun == AktarimSorunu::dosya)
         throw BulutYedekHatasi(QStringLiteral("İndirilen yedek diske yazılamadı: ") + s.hataMetni, false);
     if (s.sorun == AktarimSorunu::sinir)

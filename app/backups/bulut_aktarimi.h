@@ -62,25 +62,26 @@ inline constexpr qint64 bulutCevapSiniri = qint64(4) * 1024 * 1024;
 // `ne` names the address in the message ("Bulut adresi", "Sunucunun verdiği adres").
 void httpsAdresiniDenetle(const QUrl& adres, const QString& ne);
 
-// Server-supplied text made fit for a console or log line: address queries cut off, every text of
-// `gizliler` (the credentials) and every token-like run of letters and digits replaced by "…".
+// Server-supplied text made fit for a console or log line: mesajiArindir with the credentials as
+// `gizliler`.
 QString sunucuMetniniArindir(QString metin, const QStringList& gizliler = {});
 
 // POST of `istek` as JSON to `taban` + "/" + `ad`; answers the reply object whatever the status.
 // Throws BulutBaglantiHatasi "Zaman aşımı", "Sunucu cevabı okunamadı (HTTP n)" or the network
-// failure's Turkish text; BulutYedekHatasi for a base address that is not https.
+// failure's Turkish text; BulutYedekHatasi for a base address that is not https and for a refused
+// redirect (to another server, or one that would drop the request's body).
 QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QString taban,
                                            std::chrono::milliseconds sure = std::chrono::milliseconds(15000));
 
-// PUT of `baytlar` with `basliklar` and the content length; any 2xx is success. Throws
-// BulutYedekHatasi: "Yükleme reddedildi (HTTP n) " + body (not retryable), "Yükleme zaman aşımına
-// uğradı." or the network failure's text (retryable).
+// PUT of `baytlar` with `basliklar` and the content length; any 2xx to the PUT itself is success.
+// Throws BulutYedekHatasi: "Yükleme reddedildi: HTTP n (meaning) " + body or a refused redirect (not
+// retryable), "Yükleme zaman aşımına uğradı." or the network failure's text (retryable).
 QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBasliklari basliklar,
                                 BulutSureleri sureler = {});
 
 // GET of `adres` written into the new private file `hedef` as it arrives (a leftover of that name
 // is replaced; the file is removed again on any failure); only 200 is success. Throws
-// BulutYedekHatasi: "İndirme reddedildi (HTTP n)" or a download beyond `sinir` bytes (not
+// BulutYedekHatasi: "İndirme reddedildi: HTTP n (meaning)" or a download beyond `sinir` bytes (not
 // retryable), "İndirme zaman aşımına uğradı." or the network failure's text (retryable). Answers
 // the byte count.
 QCoro::Task<qint64> yedegiIndir(QString adres, QString hedef, BulutSureleri sureler = {},

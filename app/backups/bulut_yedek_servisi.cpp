@@ -66,10 +66,21 @@ void konsol(const QString& satir)
     qWarning().noquote() << satir;
 }
 
-// A console line that carries server-supplied text: neither credential nor any token it echoes.
-void konsol(const QString& satir, const BulutKimligi& kimlik)
+QString arindir(const QString& metin, const std::optional<BulutKimligi>& kimlik)
 {
-    konsol(sunucuMetniniArindir(satir, {kimlik.anahtar, kimlik.makineKodu}));
+    return kimlik ? sunucuMetniniArindir(metin, {kimlik->anahtar, kimlik->makineKodu})
+                  : sunucuMetniniArindir(metin);
+}
+
+// A refusal of the restore road: the console and the day's log get the words the clerk reads,
+// cleaned once here, where the credentials are known.
+BulutYedekHatasi kayitliHata(const QString& ne, const BulutYedekHatasi& e,
+                             const std::optional<BulutKimligi>& kimlik)
+{
+    const QString mesaj = arindir(e.mesaj(), kimlik);
+    konsol(ne + QStringLiteral(": ") + mesaj);
+    gunlukUyari(kategori, ne, {.hata = mesaj});
+    return BulutYedekHatasi(mesaj, e.tekrarDenenebilir());
 }
 
 QString megabayt(qint64 bayt)
@@ -133,35 +144,57 @@ QList<YuklemeHedefi> yuklemeHedefleri(const QJsonArray& yuklemeler)
     return hedefler;
 }
 
-QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString dosya)
+// The outcome of an upload run and, for hata, the reason its console line gave (already cleaned),
+// so that the start-up run logs the same words.
+struct YuklemeSonu
+{
+    BulutYuklemeSonucu sonuc;
+    QString neden;
+};
+
+// The console line of a failed or refused upload; answers its reason.
+QString yuklenemedi(const QString& neden, const std::optional<BulutKimligi>& kimlik)
+{
+    const QString temiz = arindir(neden, kimlik);
+    konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + temiz);
+    return temiz;
+}
+
+YuklemeSonu hatadan(const BulutYedekHatasi& e, const BulutKimligi& kimlik)
+{
+    const QString neden = yuklenemedi(e.mesaj(), kimlik);
+    return {e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata, neden};
+}
+
+QCoro::Task<YuklemeSonu> yukleIs(BulutYedekServisi::Girdiler g, QString dosya)
 {
     if (!QFileInfo(dosya).isFile())
-        co_return BulutYuklemeSonucu::atlandi;
+        co_return {BulutYuklemeSonucu::atlandi, {}};
     const std::optional<BulutKimligi> kimlik = kimlikAl(g);
     if (!kimlik)
-        co_return BulutYuklemeSonucu::atlandi;
+        co_return {BulutYuklemeSonucu::atlandi, {}};
     // What cannot come down again for a restore does not go up: the download stops at the same size.
     if (const qint64 kapBoyu = bulutKapBoyu(QFileInfo(dosya).size()); kapBoyu > g.yedekSiniri) {
         const QString neden = QStringLiteral("Yedek bulut için çok büyük (%1 MB; en çok %2 MB yüklenir).")
                                   .arg(megabayt(kapBoyu), megabayt(g.yedekSiniri));
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + neden);
+        yuklenemedi(neden, kimlik);
         gunlukUyari(kategori, QStringLiteral("Bulut yedeği yüklenmedi"), {.hata = neden});
-        co_return BulutYuklemeSonucu::hata;
+        co_return {BulutYuklemeSonucu::hata, neden};
     }
     QJsonObject cevap;
     try {
         auto gorev = istekGonder(g, QStringLiteral("yedekYukle"), kimlikGovdesi(*kimlik));
         cevap = co_await std::move(gorev);
     } catch (const BulutYedekHatasi& e) {
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj(), *kimlik);
-        co_return e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata;
+        co_return hatadan(e, *kimlik);
     }
     const QJsonValue yuklemeler = cevap.value(QLatin1String("yuklemeler"));
     if (!tamam(cevap) || !yuklemeler.isArray() || yuklemeler.toArray().isEmpty()) {
-        konsol(QStringLiteral("Bulut yedeği reddedildi: ") +
-                   cevap.value(QLatin1String("kod")).toVariant().toString(),
-               *kimlik);
-        co_return BulutYuklemeSonucu::hata;
+        const QString satir = arindir(QStringLiteral("Bulut yedeği reddedildi: ") +
+                                          cevap.value(QLatin1String("kod")).toVariant().toString(),
+                                      kimlik);
+        konsol(satir);
+        co_return {BulutYuklemeSonucu::hata, satir};
     }
     try {
         const QList<YuklemeHedefi> hedefler = yuklemeHedefleri(yuklemeler.toArray());
@@ -180,41 +213,39 @@ QCoro::Task<BulutYuklemeSonucu> yukleIs(BulutYedekServisi::Girdiler g, QString d
             co_await std::move(put);
         }
         sonYedekZamaniniYaz(g.veriKlasoru, g.saat());
-        co_return BulutYuklemeSonucu::yuklendi;
+        co_return {BulutYuklemeSonucu::yuklendi, {}};
     } catch (const BulutYedekHatasi& e) {
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + e.mesaj(), *kimlik);
-        co_return e.tekrarDenenebilir() ? BulutYuklemeSonucu::atlandi : BulutYuklemeSonucu::hata;
+        co_return hatadan(e, *kimlik);
     } catch (const std::exception& e) {
-        konsol(QStringLiteral("Bulut yedeği yüklenemedi: ") + metin(e), *kimlik);
-        co_return BulutYuklemeSonucu::hata;
+        co_return {BulutYuklemeSonucu::hata, yuklenemedi(metin(e), kimlik)};
     }
 }
 
-QCoro::Task<BulutYuklemeSonucu> yedekleIs(BulutYedekServisi::Girdiler g, QString yedekKlasoru)
+QCoro::Task<YuklemeSonu> yedekleIs(BulutYedekServisi::Girdiler g, QString yedekKlasoru)
 {
     const std::optional<QDateTime> son = sonYedekZamaniOku(g.veriKlasoru);
     if (son && son->toLocalTime().date() == g.saat().toLocalTime().date())
-        co_return BulutYuklemeSonucu::guncel;
+        co_return {BulutYuklemeSonucu::guncel, {}};
     QString en;
     try {
         const QDir klasor(yedekKlasoru);
         if (!klasor.exists())
-            co_return BulutYuklemeSonucu::atlandi;
+            co_return {BulutYuklemeSonucu::atlandi, {}};
         QStringList adlar = klasor.entryList({QStringLiteral("gunluk_*")}, QDir::Files, QDir::Name);
         if (adlar.isEmpty())
-            co_return BulutYuklemeSonucu::atlandi;
+            co_return {BulutYuklemeSonucu::atlandi, {}};
         en = klasor.filePath(adlar.last());
     } catch (const std::exception& e) {
         konsol(QStringLiteral("Bulut yedeği aranamadı: ") + metin(e));
-        co_return BulutYuklemeSonucu::hata;
+        co_return {BulutYuklemeSonucu::hata, metin(e)};
     }
     auto gorev = yukleIs(std::move(g), en);
     co_return co_await std::move(gorev);
 }
 
-QCoro::Task<QList<BulutYedekKaydi>> listeleIs(BulutYedekServisi::Girdiler g)
+QCoro::Task<QList<BulutYedekKaydi>> listeleIcerik(BulutYedekServisi::Girdiler g,
+                                                  std::optional<BulutKimligi> kimlik)
 {
-    const std::optional<BulutKimligi> kimlik = kimlikAl(g);
     if (!kimlik)
         throw kimlikYok();
     auto gorev = istekGonder(g, QStringLiteral("yedekListele"), kimlikGovdesi(*kimlik));
@@ -233,9 +264,20 @@ QCoro::Task<QList<BulutYedekKaydi>> listeleIs(BulutYedekServisi::Girdiler g)
     co_return liste;
 }
 
-QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayit, QString hedef)
+QCoro::Task<QList<BulutYedekKaydi>> listeleIs(BulutYedekServisi::Girdiler g)
 {
     const std::optional<BulutKimligi> kimlik = kimlikAl(g);
+    try {
+        auto gorev = listeleIcerik(std::move(g), kimlik);
+        co_return co_await std::move(gorev);
+    } catch (const BulutYedekHatasi& e) {
+        throw kayitliHata(QStringLiteral("Bulut yedekleri alınamadı"), e, kimlik);
+    }
+}
+
+QCoro::Task<QString> indirIcerik(BulutYedekServisi::Girdiler g, std::optional<BulutKimligi> kimlik,
+                                 BulutYedekKaydi kayit, QString hedef)
+{
     if (!kimlik)
         throw kimlikYok();
     QJsonObject govde = kimlikGovdesi(*kimlik);
@@ -268,6 +310,17 @@ QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayi
         throw;
     }
     co_return hedef;
+}
+
+QCoro::Task<QString> indirIs(BulutYedekServisi::Girdiler g, BulutYedekKaydi kayit, QString hedef)
+{
+    const std::optional<BulutKimligi> kimlik = kimlikAl(g);
+    try {
+        auto gorev = indirIcerik(std::move(g), kimlik, std::move(kayit), std::move(hedef));
+        co_return co_await std::move(gorev);
+    } catch (const BulutYedekHatasi& e) {
+        throw kayitliHata(QStringLiteral("Bulut yedeği indirilemedi"), e, kimlik);
+    }
 }
 
 } // namespace
@@ -349,12 +402,14 @@ QCoro::Task<std::optional<BulutKimligi>> BulutYedekServisi::kimlikBilgileri() co
 
 QCoro::Task<BulutYuklemeSonucu> BulutYedekServisi::yedekle(QString yedekKlasoru) const
 {
-    return yedekleIs(g_, std::move(yedekKlasoru));
+    auto gorev = yedekleIs(g_, std::move(yedekKlasoru));
+    co_return (co_await std::move(gorev)).sonuc;
 }
 
 QCoro::Task<BulutYuklemeSonucu> BulutYedekServisi::yukle(QString dosya) const
 {
-    return yukleIs(g_, std::move(dosya));
+    auto gorev = yukleIs(g_, std::move(dosya));
+    co_return (co_await std::move(gorev)).sonuc;
 }
 
 QCoro::Task<QList<BulutYedekKaydi>> BulutYedekServisi::yedekleriListele() const
@@ -375,12 +430,12 @@ QCoro::Task<std::optional<QDateTime>> BulutYedekServisi::sonYedekZamani() const
 QCoro::Task<> bulutYedegiCalistir(BulutYedekServisi servis, QString yedekKlasoru)
 {
     try {
-        auto gorev = servis.yedekle(std::move(yedekKlasoru));
-        const BulutYuklemeSonucu sonuc = co_await std::move(gorev);
-        if (sonuc == BulutYuklemeSonucu::yuklendi)
+        auto gorev = yedekleIs(servis.girdiler(), std::move(yedekKlasoru));
+        const YuklemeSonu son = co_await std::move(gorev);
+        if (son.sonuc == BulutYuklemeSonucu::yuklendi)
             gunlukBilgi(kategori, QStringLiteral("Bulut yedeği yüklendi"));
-        else if (sonuc == BulutYuklemeSonucu::hata)
-            gunlukUyari(kategori, QStringLiteral("Bulut yedeği yüklenemedi"));
+        else if (son.sonuc == BulutYuklemeSonucu::hata)
+            gunlukUyari(kategori, QStringLiteral("Bulut yedeği yüklenemedi"), {.hata = son.neden});
     } catch (const std::exception& e) {
         gunlukUyari(kategori, QStringLiteral("Bulut yedeği hatası"), {.hata = metin(e)});
     }

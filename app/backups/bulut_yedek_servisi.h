@@ -89,7 +89,8 @@ public:
     // refused (hata) before anything is sent.
     QCoro::Task<BulutYuklemeSonucu> yukle(QString dosya) const;
 
-    // Throws BulutYedekHatasi with the message for the clerk.
+    // Throws BulutYedekHatasi with the message for the clerk, cleaned of the credentials; the same
+    // words go to the console and the day's log.
     QCoro::Task<QList<BulutYedekKaydi>> yedekleriListele() const;
     // Downloads, opens and writes the plain backup to `hedef` through hedef + ".indiriliyor";
     // answers `hedef`. A failure leaves no file at `hedef`.
@@ -102,7 +103,8 @@ private:
 };
 
 // The start-up run, started without awaiting by the daily backup step: logs "Bulut yedeği
-// yüklendi" or "Bulut yedeği yüklenemedi" (category "yedek"); shows nothing and never throws.
+// yüklendi" or "Bulut yedeği yüklenemedi" with the reason its console line gave (category "yedek");
+// shows nothing and never throws.
 QCoro::Task<> bulutYedegiCalistir(BulutYedekServisi servis, QString yedekKlasoru);
 
 } // namespace nuvelo

@@ -1,12 +1,12 @@
 // The HTTPS transfer: one reply watched by three timers, its body read in chunks into memory or
-// a private file, every stop queued so that the reply is never aborted from its own signal.
+// a private file. A stop never aborts the reply: it ends the wait for the hop, and the reply, left
+// alone, is deleted later, which ends its request quietly.
 #include "core/https_aktarimi.h"
 
 #include "core/dosya_hatasi.h"
 #include "core/ek_kok_sertifikasi.h"
 
 #include <QFile>
-#include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -66,9 +66,10 @@ QString adresGorunumu(const QUrl& adres)
 
 QString sorgulariGizle(QString metin)
 {
-    // scheme://anything-but-blank, cut at the first "?" or "#".
-    static const QRegularExpression sorgu(
-        QStringLiteral(R"((\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s?#"'<>]*)[?#][^\s"'<>]*)"));
+    // scheme://anything-but-blank, cut at the first "?" or "#". The query ends where only closing
+    // punctuation is left before a blank or the end: "(bkz. https://h/s?x=1). Yedek" keeps ")."
+    static const QRegularExpression sorgu(QStringLiteral(
+        R"((\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s?#"'<>]*)[?#][^\s"'<>]*?(?=[.,;:!?)\]}]*(?:[\s"'<>]|$)))"));
     return metin.replace(sorgu, QStringLiteral("\\1"));
 }
 
@@ -82,6 +83,124 @@ QString sorgulariGizle(QString metin, const QUrl& adres)
             if (deger.size() >= 8)
                 metin.replace(deger, QStringLiteral("…"));
     return metin;
+}
+
+namespace {
+
+// A run of a token's alphabet that reads like no word: upper and lower case letters and digits,
+// changing kind again and again ("tok_9fK2mQ7xLp3Zr8VwQ"). Words, codes ("LISANS_YOK"), dates,
+// file names ("NuveloKurulum-2026") and hex digests change kind too seldom or lack a kind.
+bool rastgeleBelirtecMi(QStringView parca)
+{
+    bool buyuk = false;
+    bool kucuk = false;
+    bool rakam = false;
+    int degisim = 0;
+    int onceki = -1;
+    for (const QChar c : parca) {
+        int tur = -1;
+        if (c.isDigit())
+            tur = 0;
+        else if (c.isUpper())
+            tur = 1;
+        else if (c.isLower())
+            tur = 2;
+        if (tur < 0)
+            continue;
+        buyuk |= tur == 1;
+        kucuk |= tur == 2;
+        rakam |= tur == 0;
+        degisim += onceki >= 0 && tur != onceki;
+        onceki = tur;
+    }
+    return buyuk && kucuk && rakam && degisim >= 6;
+}
+
+} // namespace
+
+QString mesajiArindir(QString metin, const QStringList& gizliler)
+{
+    metin = sorgulariGizle(std::move(metin));
+    const QString gizli = QStringLiteral("…");
+    for (const QString& g : gizliler) {
+        // A text this short is no secret of its own and would blank out ordinary words.
+        if (g.size() < 4)
+            continue;
+        metin.replace(g, gizli, Qt::CaseInsensitive);
+        metin.replace(QString::fromLatin1(QUrl::toPercentEncoding(g)), gizli, Qt::CaseInsensitive);
+    }
+    // "Authorization: Bearer …" and the values of fields named for a secret.
+    static const QRegularExpression yetki(QStringLiteral(R"(\b(Bearer|Basic)(\s+)[A-Za-z0-9._~+/\-]+=*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    metin.replace(yetki, QStringLiteral("\\1\\2") + gizli);
+    static const QRegularExpression alan(
+        QStringLiteral(R"(\b(access_token|refresh_token|token|signature|credential|secret|password|)"
+                       R"(parola|apikey|api_key)(["']?\s*[=:]\s*["']?)[^\s"'&<>,;]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    metin.replace(alan, QStringLiteral("\\1\\2") + gizli);
+    // Three base64url parts, the first a JSON header: a JWT whatever its letters.
+    static const QRegularExpression jwt(
+        QStringLiteral(R"(\beyJ[A-Za-z0-9_\-]{4,}\.[A-Za-z0-9_\-]{4,}\.[A-Za-z0-9_\-]*)"));
+    metin.replace(jwt, gizli);
+    static const QRegularExpression parca(QStringLiteral(R"([A-Za-z0-9_+=~\-]{16,})"));
+    QString sonuc;
+    qsizetype kalan = 0;
+    for (const QRegularExpressionMatch& m : parca.globalMatch(metin)) {
+        if (!rastgeleBelirtecMi(m.capturedView()))
+            continue;
+        sonuc += QStringView(metin).mid(kalan, m.capturedStart() - kalan);
+        sonuc += gizli;
+        kalan = m.capturedEnd();
+    }
+    sonuc += QStringView(metin).mid(kalan);
+    return sonuc;
+}
+
+bool ayniKokenMi(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(443) == b.port(443);
+}
+
+bool kokeBagliMi(const HttpsIstegi& istek)
+{
+    return !istek.basliklar.isEmpty() || istek.yontem != "GET" || !istek.govde.isEmpty() ||
+           !istek.adres.userInfo().isEmpty();
+}
+
+QString httpDurumMetni(int durum)
+{
+    static const struct
+    {
+        int durum;
+        const char* anlam;
+    } anlamlar[] = {
+        {400, "geçersiz istek"},
+        {401, "kimlik doğrulanamadı"},
+        {403, "erişim reddedildi"},
+        {404, "bulunamadı"},
+        {408, "istek zaman aşımına uğradı"},
+        {409, "çakışma"},
+        {410, "artık yok"},
+        {413, "gönderilen veri çok büyük"},
+        {429, "çok fazla istek"},
+        {500, "sunucu hatası"},
+        {502, "ağ geçidi hatası"},
+        {503, "hizmet şu anda verilemiyor"},
+        {504, "ağ geçidi zaman aşımı"},
+    };
+    QString anlam;
+    for (const auto& a : anlamlar)
+        if (a.durum == durum)
+            anlam = QString::fromUtf8(a.anlam);
+    if (anlam.isEmpty() && durum >= 300 && durum < 400)
+        anlam = QStringLiteral("yönlendirme");
+    else if (anlam.isEmpty() && durum >= 400 && durum < 500)
+        anlam = QStringLiteral("istek reddedildi");
+    else if (anlam.isEmpty() && durum >= 500 && durum < 600)
+        anlam = QStringLiteral("sunucu hatası");
+    const QString kod = QStringLiteral("HTTP ") + QString::number(durum);
+    return anlam.isEmpty() ? kod : kod + QStringLiteral(" (") + anlam + QLatin1Char(')');
 }
 
 QString agHatasiMetni(QNetworkReply::NetworkError hata)
@@ -176,15 +295,19 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     // The reply of the hop under way.
     QNetworkReply* c = nullptr;
 
-    // Stops are queued: abort() finishes the reply at once, which would resume this coroutine
-    // inside the slot that called it.
-    const auto durdur = [&s, &c](AktarimSorunu sorun, const QString& metin) {
+    // The end of the hop under way: the reply's finish, or a stop. A stop does not abort the reply:
+    // Qt may already have posted a failure of its own from its network thread, and an abort before
+    // that arrives makes Qt report a second error with a warning on the console; abort() would
+    // also resume this coroutine inside the slot that called it. The timer resumes it from the
+    // event loop instead, and deleting the reply ends its request without another error.
+    QTimer adimSonu;
+    adimSonu.setSingleShot(true);
+    const auto durdur = [&s, &adimSonu](AktarimSorunu sorun, const QString& metin) {
         if (s.sorun != AktarimSorunu::yok)
             return;
         s.sorun = sorun;
         s.hataMetni = metin;
-        if (c)
-            QMetaObject::invokeMethod(c, &QNetworkReply::abort, Qt::QueuedConnection);
+        adimSonu.start(0);
     };
     const auto durum = [&c] { return c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
 
@@ -218,9 +341,10 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
     // Redirects are followed here, one fresh request per hop, rather than by Qt: Qt 6.4 reports
     // an interim status 100 and no body for the answer behind a second hop, and refuses a hop to
     // another kind of address without saying which. Each hop must be https.
+    const bool kokeBagli = kokeBagliMi(a);
     QUrl adres = a.adres;
-    QByteArray yontem = a.yontem;
-    QByteArray govde = a.govde;
+    const QByteArray yontem = a.yontem;
+    const QByteArray& govde = a.govde;
     for (int adim = 0;; ++adim) {
         QNetworkRequest istek(adres);
         istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -264,7 +388,7 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
             if (var && uzunluk >= 0)
                 s.toplam = uzunluk;
             if (a.yalniz200 && d != 200) {
-                durdur(AktarimSorunu::reddedildi, QStringLiteral("HTTP ") + QString::number(d));
+                durdur(AktarimSorunu::reddedildi, httpDurumMetni(d));
                 return false;
             }
             if (s.toplam && *s.toplam > a.sinir) {
@@ -308,11 +432,14 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         });
         QObject::connect(c, &QNetworkReply::readyRead, &adimBaglami, oku);
 
+        QObject::connect(c, &QNetworkReply::finished, &adimBaglami, [&adimSonu] { adimSonu.start(0); });
+
         baglanti.start(a.sureler.baglanti);
-        if (!c->isFinished()) {
-            auto bitti = qCoro(c, &QNetworkReply::finished);
+        if (!c->isFinished() && s.sorun == AktarimSorunu::yok) {
+            auto bitti = qCoro(&adimSonu, &QTimer::timeout);
             co_await bitti;
         }
+        adimSonu.stop();
         baglanti.stop();
         oku(); // bytes that came with the end of the answer
         s.durum = durum();
@@ -321,18 +448,31 @@ QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi a)
         if (const std::optional<QByteArray> konum = yonlendirme();
             konum && s.sorun == AktarimSorunu::yok && !agHatasiMi(hata)) {
             const QUrl yeni = adres.resolved(QUrl::fromEncoded(*konum));
+            // Browsers go on as a GET after a 303, and after a 301 or 302 to a POST; the body
+            // would never reach a server, and the answer to that GET is no answer to this request.
+            const bool getOlur = s.durum == 303 || ((s.durum == 301 || s.durum == 302) && yontem == "POST");
+            const QString sunucu = yeni.host() + QLatin1Char(':') + QString::number(yeni.port(443));
             if (!httpsMi(yeni)) {
                 s.sorun = AktarimSorunu::adres;
                 s.hataMetni = guvensizAdresMetni(QStringLiteral("Yönlendirme"), yeni);
+            } else if (getOlur && yontem != "GET") {
+                s.sorun = AktarimSorunu::yonlendirme;
+                s.hataMetni = QStringLiteral("Yönlendirme reddedildi: sunucu isteği gönderilen veri olmadan "
+                                             "başka bir adreste (%1) yinelemek istedi (HTTP %2).")
+                                  .arg(sunucu)
+                                  .arg(s.durum);
+            } else if (kokeBagli && !ayniKokenMi(yeni, a.adres)) {
+                s.sorun = AktarimSorunu::yonlendirme;
+                s.hataMetni = QStringLiteral("Yönlendirme reddedildi: istek bu sunucuya ait kimlik bilgileri "
+                                             "taşıdığı için başka bir sunucuya (%1) gönderilmedi.")
+                                  .arg(sunucu);
             } else if (adim + 1 > enFazlaYonlendirme) {
                 s.sorun = AktarimSorunu::ag;
                 s.hataMetni = agHatasiMetni(QNetworkReply::TooManyRedirectsError);
             } else {
-                // As browsers do: a 303, and a 301 or 302 after a POST, go on as a GET.
-                if (s.durum == 303 || ((s.durum == 301 || s.durum == 302) && yontem == "POST")) {
-                    yontem = "GET";
-                    govde.clear();
-                }
+                // Another server starts afresh: the cookies and logins the last one left stay behind.
+                if (!ayniKokenMi(yeni, adres))
+                    ag.reset(new QNetworkAccessManager);
                 adres = yeni;
                 c = nullptr;
                 continue;

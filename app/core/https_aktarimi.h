@@ -1,7 +1,9 @@
 // The program's one HTTPS transfer: every address and every redirect hop must be https, TLS is
 // verified as the system (plus the documented extra root) says, the connection, the whole transfer
 // and silences have separate limits, and the body goes into memory or a private file as it arrives.
-// Cloud backup and the update service both move their bytes through it.
+// What a request carries for its server (headers, a body, a login) never goes to another server, and
+// a redirect never quietly drops the body it was sent. Cloud backup and the update service both move
+// their bytes through it.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 #include <QNetworkReply>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <qcoro/qcorotask.h>
 
@@ -36,6 +39,9 @@ enum class AktarimSorunu {
     sinir,      // a body larger than the request allows
     eksik,      // fewer bytes than the announced length
     dosya,      // the file sink could not be created or written
+    // A redirect hop refused: it would take what the request carries for its own server to another
+    // server, or repeat the request without the body it was sent with.
+    yonlendirme,
 };
 
 // Bytes received so far and the announced length or none.
@@ -71,8 +77,22 @@ struct HttpsSonucu
 
 // The transfer; never throws for a network, status or file failure, which come back as `sorun`.
 // Redirects (301, 302, 303, 307, 308) are followed hop by hop, at most ten, each to an https
-// address; only the final answer counts.
+// address; only the final answer counts, and it is always the answer to the request as it was
+// asked: a hop that would turn a request with a body into a GET (303; 301 or 302 after a POST) is
+// refused, as is any hop of a server-bound request (kokeBagliMi) away from its first origin. A
+// request that carries nothing of its own follows other origins, each from a fresh start (no cookie
+// or cached login of an earlier server goes along).
 QCoro::Task<HttpsSonucu> httpsAktar(HttpsIstegi istek);
+
+// Scheme, host and port alike (443 where none is written): the reach of a credential.
+bool ayniKokenMi(const QUrl& a, const QUrl& b);
+// Whether the request carries something meant for its own server alone: a header, a body (any
+// method but GET), or a login in the address. Such a request never leaves its first origin. The one
+// place that tells the cloud back-end's calls and the PUT (bound) from the plain downloads of a
+// backup container or the installer (free).
+bool kokeBagliMi(const HttpsIstegi& istek);
+// "HTTP 403 (erişim reddedildi)": the status with its meaning in Turkish where one is known.
+QString httpDurumMetni(int durum);
 
 // An absolute https address with a host: the only kind the program connects to.
 bool httpsMi(const QUrl& adres);
@@ -86,6 +106,11 @@ QString sorgulariGizle(QString metin);
 // The same, and also every longer value of `adres`'s query wherever it stands alone in `metin`
 // (storage services echo the signed request's parts in their error bodies).
 QString sorgulariGizle(QString metin, const QUrl& adres);
+// A failure text made fit for the clerk, the console and the log: address queries cut off (the
+// punctuation after an address stays), every text of `gizliler` (configured credentials, any case,
+// also percent-encoded) and bearer, JWT-like and random-looking tokens replaced by "…". Ordinary
+// words, file names, addresses without a query and codes stay as they are.
+QString mesajiArindir(QString metin, const QStringList& gizliler = {});
 // The clerk's words for a failure of the network layer (Qt's own texts are English).
 QString agHatasiMetni(QNetworkReply::NetworkError hata);
 

@@ -1,6 +1,7 @@
 #include "update/guncelleme_islemleri.h"
 #include "core/dosya_hatasi.h"
 
+#include "core/gunluk_servisi.h"
 #include "core/isci_gorevi.h"
 #include "platform/cikis_kancasi.h"
 #include "platform/ozel_klasor.h"
@@ -26,12 +27,19 @@ QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono:
     istek.yalniz200 = true;
     auto aktarim = httpsAktar(std::move(istek));
     const HttpsSonucu sonuc = co_await std::move(aktarim);
-    if (!sonuc.tamam())
+    // No banner tells of a manifest that did not come; the log does, so support can see why.
+    if (!sonuc.tamam()) {
+        gunlukUyari(QStringLiteral("guncelleme"), QStringLiteral("Sürüm bilgisi alınamadı"),
+                    {.hata = mesajiArindir(sonuc.hataMetni)});
         co_return std::nullopt;
+    }
     QStringDecoder cozucu(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString metin = cozucu.decode(sonuc.govde);
-    if (cozucu.hasError())
+    if (cozucu.hasError()) {
+        gunlukUyari(QStringLiteral("guncelleme"), QStringLiteral("Sürüm bilgisi okunamadı"),
+                    {.hata = QStringLiteral("Geçerli UTF-8 metin değil.")});
         co_return std::nullopt;
+    }
     co_return metin;
 }
 

@@ -45,11 +45,11 @@ inline constexpr AktarimSureleri kurulumIndirmeSureleri{
 
 // The manifest's text: none on any failure, a status other than 200, more than 65,536 bytes,
 // malformed UTF-8, an address that is not https or when `zamanAsimi` runs out (for the connection
-// and for the whole fetch).
+// and for the whole fetch); each failure is logged with its reason (category "guncelleme").
 QCoro::Task<std::optional<QString>> surumDosyasiniGetir(QUrl adres, std::chrono::milliseconds zamanAsimi);
 
 // Streams `adres` (https only) into the new private file `hedef`, calling `ilerleme` after each
-// chunk. Throws GuncellemeIslemHatasi: "HTTP " + status, "Eksik indirme (alınan/toplam)", a body
+// chunk. Throws GuncellemeIslemHatasi: httpDurumMetni of the status, "Eksik indirme (alınan/toplam)", a body
 // larger than `sinir`, a connection or write error. The file is closed on every path and removed
 // after a failure.
 QCoro::Task<> kurulumDosyasiniIndir(QUrl adres, QString hedef, IndirmeIlerlemesi ilerleme,

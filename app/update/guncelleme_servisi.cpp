@@ -23,9 +23,9 @@ QCoro::Task<std::optional<QString>> adimNedeni(std::function<QCoro::Task<>()> ad
         co_await std::move(gorev);
         co_return std::nullopt;
     } catch (const GuncellemeIslemHatasi& e) {
-        co_return sorgulariGizle(e.neden());
+        co_return mesajiArindir(e.neden());
     } catch (const std::exception& e) {
-        co_return sorgulariGizle(QString::fromUtf8(e.what()));
+        co_return mesajiArindir(QString::fromUtf8(e.what()));
     } catch (...) {
         co_return QStringLiteral("Bilinmeyen hata");
     }
@@ -121,6 +121,9 @@ QCoro::Task<bool> GuncellemeServisi::denetle()
     if (!self)
         co_return false;
     const std::optional<GuncellemeBilgisi> bilgi = guncellemeBilgisiOku(metin);
+    if (metin && !bilgi)
+        gunlukUyari(kategori, QStringLiteral("Sürüm bilgisi okunamadı"),
+                    {.hata = QStringLiteral("Sürüm dosyası beklenen biçimde değil.")});
     if (!bilgi || !yeniSurumMu(bilgi->surum, calisan_) || asama_ != GuncellemeAsamasi::yok)
         co_return false;
     bilgi_ = bilgi;
@@ -131,7 +134,7 @@ QCoro::Task<bool> GuncellemeServisi::denetle()
 QCoro::Task<> GuncellemeServisi::basarisiz(QString klasor, QString metin, QString neden)
 {
     QPointer<GuncellemeServisi> self(this);
-    gunlukUyari(kategori, metin, {.hata = sorgulariGizle(neden)});
+    gunlukUyari(kategori, metin, {.hata = mesajiArindir(neden)});
     auto sil = guncellemeKlasoruSil(klasor);
     co_await std::move(sil);
     if (self)

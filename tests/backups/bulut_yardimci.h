@@ -3,7 +3,11 @@
 #pragma once
 
 #include "backups/bulut_yedek_servisi.h"
+#include "backups/yedek_yardimci.h"
 #include "ortak/https_sunucusu.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,9 +31,28 @@ inline QJsonObject jsonGovde(const HttpsIstek& i)
     return QJsonDocument::fromJson(i.govde).object();
 }
 
+// A folder with daily copies; the newest holds `icerik`.
+struct YedekKlasoru
+{
+    QTemporaryDir veri;
+    QString klasor = veri.filePath(QStringLiteral("yedek"));
+    QByteArray icerik = QByteArray("SQLite format 3") + '\0' + QByteArray(5000, 'x') + "son";
+
+    YedekKlasoru()
+    {
+        QDir().mkpath(klasor);
+        dosyaYaz(QDir(klasor).filePath(QStringLiteral("gunluk_2026-12-15.db")), "eski");
+        dosyaYaz(QDir(klasor).filePath(QStringLiteral("gunluk_2026-12-16.db")), icerik);
+        dosyaYaz(QDir(klasor).filePath(QStringLiteral("manuel_2026-12-17_0900.db")), "elle alinmis");
+    }
+    QString veriKlasoru() const { return veri.path(); }
+};
+
 struct SahteBulut
 {
     static constexpr auto imza = "X-Amz-Signature=gizli-imza-123";
+    // The upload's token, as the back-end hands it out with each storage address.
+    static constexpr auto yuklemeJetonu = "Bearer yukleme-jetonu-5150";
 
     HttpsSunucusu sunucu;
     QMap<QByteArray, QByteArray> depo; // storage path → bytes PUT there
@@ -47,6 +70,7 @@ struct SahteBulut
                     QJsonObject{{QStringLiteral("adres"), adres(yol)},
                                 {QStringLiteral("basliklar"),
                                  QJsonObject{{QStringLiteral("x-amz-meta-sube"), QStringLiteral("merkez")},
+                                             {QStringLiteral("Authorization"), QLatin1String(yuklemeJetonu)},
                                              {QStringLiteral("Content-Type"),
                                               QStringLiteral("application/octet-stream")}}}});
             return jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yuklemeler"), yuklemeler}});

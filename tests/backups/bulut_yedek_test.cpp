@@ -66,23 +66,6 @@ QString kapaliAdres()
     return QStringLiteral("https://127.0.0.1:%1").arg(port);
 }
 
-// A folder with daily copies; the newest holds `icerik`.
-struct YedekKlasoru
-{
-    QTemporaryDir veri;
-    QString klasor = veri.filePath(QStringLiteral("yedek"));
-    QByteArray icerik = QByteArray("SQLite format 3") + '\0' + QByteArray(5000, 'x') + "son";
-
-    YedekKlasoru()
-    {
-        QDir().mkpath(klasor);
-        dosyaYaz(QDir(klasor).filePath(QStringLiteral("gunluk_2026-12-15.db")), "eski");
-        dosyaYaz(QDir(klasor).filePath(QStringLiteral("gunluk_2026-12-16.db")), icerik);
-        dosyaYaz(QDir(klasor).filePath(QStringLiteral("manuel_2026-12-17_0900.db")), "elle alinmis");
-    }
-    QString veriKlasoru() const { return veri.path(); }
-};
-
 } // namespace
 
 TEST(BulutYedegi, YuklenenBaytlarIndirilipAcilincaGunlukKopyaylaAyni)
@@ -398,8 +381,9 @@ TEST(BulutYedegi, ListeVeIndirmeHatalariKatibinMesajiyla)
         QString mesaj;
         bool tekrar;
     } durumlar[] = {
-        {bulut.adres("/depo/bos"), QStringLiteral("İndirme reddedildi (HTTP 204)"), false},
-        {bulut.adres("/depo/yasak"), QStringLiteral("İndirme reddedildi (HTTP 403)"), false},
+        {bulut.adres("/depo/bos"), QStringLiteral("İndirme reddedildi: HTTP 204"), false},
+        {bulut.adres("/depo/yasak"), QStringLiteral("İndirme reddedildi: HTTP 403 (erişim reddedildi)"),
+         false},
         {bulut.adres("/depo/yavas"), QStringLiteral("İndirme zaman aşımına uğradı."), true},
         {QStringLiteral("file:///etc/hostname"),
          QStringLiteral("Sunucunun verdiği indirme adresi kabul edilmedi: yalnızca güvenli (https://) "
@@ -459,8 +443,8 @@ TEST(BulutAktarimi, PutReddiMetnindeImzaliAdresinSorgusuYok)
                               "</Yol></Error>"};
     });
     const YedekHataBilgisi h = yedekHatasi(yedegiPutIleYukle(bulut.adres("/depo/a"), "veri", {}));
-    EXPECT_TRUE(h.mesaj.startsWith(
-        QStringLiteral("Yükleme reddedildi (HTTP 403) <Error><Code>SignatureDoesNotMatch")))
+    EXPECT_TRUE(h.mesaj.startsWith(QStringLiteral(
+        "Yükleme reddedildi: HTTP 403 (erişim reddedildi) <Error><Code>SignatureDoesNotMatch")))
         << h.mesaj.toStdString();
     EXPECT_TRUE(h.mesaj.contains(QStringLiteral("https://depo.example/k/a</Url>"))) << h.mesaj.toStdString();
     EXPECT_FALSE(h.mesaj.contains(QStringLiteral("gizli-imza"))) << h.mesaj.toStdString();
@@ -677,8 +661,8 @@ TEST(BulutYedegi, KonsolVeGunlukteKimlikYaDaSunucuBelirteciYok)
     qInstallMessageHandler(onceki);
 
     const QString konsol = konsolSatirlari.join(QLatin1Char('\n'));
-    EXPECT_TRUE(konsol.contains(QStringLiteral(
-        "Bulut yedeği yüklenemedi: Yükleme reddedildi (HTTP 403) <Error><Code>AccessDenied</Code>")))
+    EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği yüklenemedi: Yükleme reddedildi: HTTP 403 "
+                                               "(erişim reddedildi) <Error><Code>AccessDenied</Code>")))
         << konsol.toStdString();
     EXPECT_TRUE(konsol.contains(QStringLiteral("Bulut yedeği reddedildi: MAKINE_KAPALI")))
         << konsol.toStdString();

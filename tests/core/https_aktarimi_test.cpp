@@ -156,7 +156,7 @@ TEST_F(HttpsAktarimi, AgHatalariTurkceVeAdresSorgusuz)
                                 .sinir = 100,
                                 .yalniz200 = true}));
     EXPECT_EQ(yalniz.sorun, AktarimSorunu::reddedildi);
-    EXPECT_EQ(yalniz.hataMetni, QStringLiteral("HTTP 403"));
+    EXPECT_EQ(yalniz.hataMetni, QStringLiteral("HTTP 403 (erişim reddedildi)"));
     EXPECT_TRUE(yalniz.govde.isEmpty());
 
     // Qt's English kinds that an address alone cannot cause here.
@@ -307,6 +307,186 @@ TEST_F(HttpsAktarimi, DosyaAlicisiOzelYaratilirHatadaSilinir)
     EXPECT_FALSE(QFileInfo::exists(hedef));
 }
 
+// Where a redirect points away from the first origin (another port, or `localhost` for
+// `127.0.0.1`), written absolute or as a network-path reference.
+struct BaskaKoken
+{
+    const char* ad;
+    test::HttpsSunucusu* hedef; // the server that would receive the hop
+    QByteArray konum;           // the Location header
+    QString sunucu;             // host:port as a message names it
+};
+
+QList<BaskaKoken> baskaKokenler(test::HttpsSunucusu& ilk, test::HttpsSunucusu& ikinci)
+{
+    const QByteArray p2 = QByteArray::number(ikinci.serverPort());
+    const QByteArray p1 = QByteArray::number(ilk.serverPort());
+    return {
+        {"localhost mutlak", &ikinci, "https://localhost:" + p2 + "/hedef",
+         "localhost:" + QString::fromLatin1(p2)},
+        {"localhost göreli", &ikinci, "//localhost:" + p2 + "/hedef", "localhost:" + QString::fromLatin1(p2)},
+        {"başka port", &ikinci, "https://127.0.0.1:" + p2 + "/hedef", "127.0.0.1:" + QString::fromLatin1(p2)},
+        // The same listening socket under another name is another origin all the same.
+        {"aynı port localhost", &ilk, "https://localhost:" + p1 + "/hedef",
+         "localhost:" + QString::fromLatin1(p1)},
+    };
+}
+
+// Every redirect code against every kind of request: what a request carries for its own server
+// (a header, a JSON body with the office's key, a PUT with its token, a login in the address)
+// never reaches another origin, nothing at all is sent there, and the reason names the host only.
+// A GET that carries nothing follows, and takes neither the first address's query nor the first
+// server's cookie with it.
+TEST_F(HttpsAktarimi, KimlikBilgisiIlkKokenDisinaCikmaz)
+{
+    test::HttpsSunucusu ikinci;
+    const QByteArray anahtar = "KEY-GIZLI-4711";
+    const QByteArray makine = "MAKINE-GIZLI-0815";
+    const QByteArray belirtec = "Bearer tok-GIZLI-BELIRTEC";
+    const QByteArray cerez = "oturum=CEREZ-GIZLI-99";
+    for (test::HttpsSunucusu* s : {&sunucu, &ikinci})
+        s->yolEkle("/hedef", [](const HttpsIstek&) { return HttpsCevap{.govde = "ikinci"}; });
+
+    const auto hedefe = [](const test::HttpsSunucusu* s) {
+        qsizetype n = 0;
+        for (const HttpsIstek& i : s->istekler())
+            n += i.yol.startsWith("/hedef");
+        return n;
+    };
+    int sira = 0;
+    const struct
+    {
+        const char* ad;
+        HttpsIstegi istek;
+        bool giris = false;
+    } istekler[] = {
+        {"api POST",
+         {.yontem = "POST",
+          .basliklar = {{"Content-Type", "application/json; charset=utf-8"}},
+          .govde = "{\"anahtar\":\"" + anahtar + "\",\"makineKodu\":\"" + makine + "\"}"}},
+        {"PUT",
+         {.yontem = "PUT",
+          .basliklar = {{"Authorization", belirtec}, {"x-amz-meta-sube", makine}},
+          .govde = "kap-" + anahtar}},
+        {"başlıklı GET", {.basliklar = {{"Authorization", belirtec}}}},
+        {"girişli GET", {}, true},
+    };
+    for (const int kod : {301, 302, 303, 307, 308})
+        for (const BaskaKoken& k : baskaKokenler(sunucu, ikinci))
+            for (const auto& i : istekler) {
+                SCOPED_TRACE(std::to_string(kod) + " " + k.ad + " " + i.ad);
+                const QByteArray yol = "/bagli-" + QByteArray::number(++sira);
+                sunucu.yolEkle(yol, [&, kod](const HttpsIstek&) {
+                    return HttpsCevap{.durum = kod,
+                                      .basliklar = {{"Location", k.konum}, {"Set-Cookie", cerez}}};
+                });
+                HttpsIstegi istek = i.istek;
+                istek.adres = QUrl(sunucu.adres() + QString::fromLatin1(yol) + QStringLiteral("?imza=") +
+                                   QString::fromLatin1(anahtar));
+                if (i.giris)
+                    istek.adres.setUserInfo(QStringLiteral("kul:") + QString::fromLatin1(makine));
+                istek.sureler = {.baglanti = 3000ms, .butun = 10000ms};
+                istek.sinir = 1000;
+                const qsizetype once = hedefe(k.hedef);
+                const HttpsSonucu sonuc = test::bekle(httpsAktar(istek));
+
+                EXPECT_EQ(sonuc.sorun, AktarimSorunu::yonlendirme) << sonuc.hataMetni.toStdString();
+                EXPECT_EQ(hedefe(k.hedef), once) << "nothing is sent to the other origin";
+                EXPECT_TRUE(sonuc.hataMetni.contains(k.sunucu)) << sonuc.hataMetni.toStdString();
+                for (const QByteArray& g : {anahtar, makine, belirtec})
+                    EXPECT_FALSE(sonuc.hataMetni.contains(QString::fromLatin1(g)))
+                        << sonuc.hataMetni.toStdString();
+            }
+    EXPECT_FALSE(ikinci.gordu(anahtar));
+    EXPECT_FALSE(ikinci.gordu(makine));
+    EXPECT_FALSE(ikinci.gordu("tok-GIZLI-BELIRTEC"));
+
+    // A GET of its own carries nothing: it follows every code to every origin, https only.
+    for (const int kod : {301, 302, 303, 307, 308})
+        for (const BaskaKoken& k : baskaKokenler(sunucu, ikinci)) {
+            SCOPED_TRACE(std::to_string(kod) + " " + k.ad + " serbest GET");
+            const QByteArray yol = "/serbest-" + QByteArray::number(++sira);
+            sunucu.yolEkle(yol, [&, kod](const HttpsIstek&) {
+                return HttpsCevap{.durum = kod, .basliklar = {{"Location", k.konum}, {"Set-Cookie", cerez}}};
+            });
+            const qsizetype once = hedefe(k.hedef);
+            const HttpsSonucu sonuc = test::bekle(
+                httpsAktar({.adres = QUrl(sunucu.adres() + QString::fromLatin1(yol) +
+                                          QStringLiteral("?imza=") + QString::fromLatin1(anahtar)),
+                            .sureler = {.baglanti = 3000ms, .butun = 10000ms},
+                            .sinir = 1000}));
+            EXPECT_TRUE(sonuc.tamam()) << sonuc.hataMetni.toStdString();
+            EXPECT_EQ(sonuc.govde, "ikinci");
+            ASSERT_EQ(hedefe(k.hedef), once + 1);
+            const HttpsIstek gelen = k.hedef->istekler().last();
+            EXPECT_EQ(gelen.yol, "/hedef");
+            EXPECT_EQ(gelen.yontem, "GET");
+            EXPECT_FALSE(gelen.basliklar.value("cookie").contains("CEREZ-GIZLI"));
+        }
+    EXPECT_FALSE(ikinci.gordu(anahtar));
+    EXPECT_FALSE(ikinci.gordu("CEREZ-GIZLI"));
+}
+
+// Within its own origin a request is followed as it was asked: 307 and 308 repeat it with its body
+// and headers, a 301 or 302 to a PUT too (its method does not change). A hop that would make a
+// request with a body a GET (303; 301 or 302 after a POST) is refused: its answer would be no
+// answer to what was sent.
+TEST_F(HttpsAktarimi, GovdeyiDusurenYonlendirmeReddedilir)
+{
+    QList<HttpsIstek> hedefte;
+    sunucu.yolEkle("/hedef", [&](const HttpsIstek& i) {
+        hedefte << i;
+        return HttpsCevap{.durum = 201, .govde = "saklandi"};
+    });
+    const struct
+    {
+        QByteArray yontem;
+        int kod;
+        bool izlenir;
+    } satirlar[] = {
+        {"PUT", 301, true},  {"PUT", 302, true},   {"PUT", 303, false},  {"PUT", 307, true},
+        {"PUT", 308, true},  {"POST", 301, false}, {"POST", 302, false}, {"POST", 303, false},
+        {"POST", 307, true}, {"POST", 308, true},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.yontem.toStdString() + " " + std::to_string(s.kod));
+        for (const QByteArray& konum :
+             {QByteArray("/hedef"), (sunucu.adres() + QStringLiteral("/hedef")).toUtf8()}) {
+            const QByteArray yol =
+                "/g-" + s.yontem + QByteArray::number(s.kod) + QByteArray::number(konum.size());
+            sunucu.yolEkle(yol, [kod = s.kod, konum](const HttpsIstek&) {
+                return HttpsCevap{.durum = kod, .basliklar = {{"Location", konum}}};
+            });
+            hedefte.clear();
+            const HttpsSonucu sonuc =
+                test::bekle(httpsAktar({.yontem = s.yontem,
+                                        .adres = QUrl(sunucu.adres() + QString::fromLatin1(yol)),
+                                        .basliklar = {{"Authorization", "Bearer jeton-1"}},
+                                        .govde = "butun-govde",
+                                        .sureler = {.baglanti = 3000ms, .butun = 10000ms},
+                                        .sinir = 1000}));
+            if (s.izlenir) {
+                EXPECT_TRUE(sonuc.tamam()) << sonuc.hataMetni.toStdString();
+                EXPECT_EQ(sonuc.durum, 201);
+                ASSERT_EQ(hedefte.size(), 1);
+                EXPECT_EQ(hedefte[0].yontem, s.yontem);
+                EXPECT_EQ(hedefte[0].govde, "butun-govde");
+                EXPECT_EQ(hedefte[0].basliklar.value("authorization"), "Bearer jeton-1");
+            } else {
+                EXPECT_EQ(sonuc.sorun, AktarimSorunu::yonlendirme);
+                EXPECT_EQ(
+                    sonuc.hataMetni.toStdString(),
+                    QStringLiteral("Yönlendirme reddedildi: sunucu isteği gönderilen veri olmadan başka "
+                                   "bir adreste (127.0.0.1:%1) yinelemek istedi (HTTP %2).")
+                        .arg(sunucu.serverPort())
+                        .arg(s.kod)
+                        .toStdString());
+                EXPECT_TRUE(hedefte.isEmpty()) << "no GET in the body's place";
+            }
+        }
+    }
+}
+
 TEST(AdresGizleme, SorguParcaVeKullaniciAtilirGerisiKalir)
 {
     const struct
@@ -329,6 +509,58 @@ TEST(AdresGizleme, SorguParcaVeKullaniciAtilirGerisiKalir)
               QStringLiteral("<Cred>…</Cred> n=1"));
     EXPECT_EQ(adresGorunumu(QUrl(QStringLiteral("https://kul:sifre@h/p?imza=1#x"))),
               QStringLiteral("https://h/p"));
+}
+
+// The cleaner takes secrets out of a sentence and leaves the sentence: the clerk's punctuation
+// around an address, addresses without a query, file names, codes, digests and words stay.
+TEST(MesajArindirma, YalnizcaGizlilerGider)
+{
+    const QStringList gizliler{QStringLiteral("KEY-AbC-1234"), QStringLiteral("MAKINE-7788"),
+                               QStringLiteral("anahtar-ÇĞ-1")};
+    const struct
+    {
+        const char* metin;
+        const char* beklenen;
+    } satirlar[] = {
+        {"Yardım (bkz. https://destek.ornek.com.tr/sss?x=1). Yedek alınamadı.",
+         "Yardım (bkz. https://destek.ornek.com.tr/sss). Yedek alınamadı."},
+        {"Adres: https://h/p?X-Amz-Signature=abc; sonra \"https://b.ornek/a?imza=GIZLI\", bitti",
+         "Adres: https://h/p; sonra \"https://b.ornek/a\", bitti"},
+        {"Sorgu https://h/p?a=1.5 ile", "Sorgu https://h/p ile"},
+        {"Dosya gunluk_2026-12-16.db yüklenemedi.", "Dosya gunluk_2026-12-16.db yüklenemedi."},
+        {"Bakınız https://destek.ornek.com.tr/yardim/sayfa2 ya da https://destek.ornek.com.tr/yardim/sayfa2.",
+         "Bakınız https://destek.ornek.com.tr/yardim/sayfa2 ya da "
+         "https://destek.ornek.com.tr/yardim/sayfa2."},
+        {"Anahtar key-abc-1234 ve makine Makine-7788 tanınmadı.", "Anahtar … ve makine … tanınmadı."},
+        {"Adresteki anahtar-%C3%87%C4%9E-1 geçersiz", "Adresteki … geçersiz"},
+        {"Authorization: Bearer abc.DEF-123_x reddedildi", "Authorization: Bearer … reddedildi"},
+        {"belirteç eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjMifQ.sflKxwRJSMeKKF2QT4fwpMeJf36POk6yJV_adQssw5c "
+         "süresi doldu",
+         "belirteç … süresi doldu"},
+        {"<Token>tok_9fK2mQ7xLp3Zr8VwQ</Token>", "<Token>…</Token>"},
+        {"{\"token\":\"abc123\",\"password\": \"hunter2\"} ve secret=s3cr3t&n=1",
+         "{\"token\":\"…\",\"password\": \"…\"} ve secret=…&n=1"},
+        {"SignatureDoesNotMatch LISANS_YOK NuveloKurulum-2026.exe",
+         "SignatureDoesNotMatch LISANS_YOK NuveloKurulum-2026.exe"},
+        {"SHA-256 uyuşmuyor: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
+         "SHA-256 uyuşmuyor: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"},
+        {"Sunucu 03:00 ile 04:00 arasında bakımda (kayıt 12345, 2026-12-16T07:42:00Z).",
+         "Sunucu 03:00 ile 04:00 arasında bakımda (kayıt 12345, 2026-12-16T07:42:00Z)."},
+        {"Eksik indirme (3/10)", "Eksik indirme (3/10)"},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.metin);
+        EXPECT_EQ(mesajiArindir(QString::fromUtf8(s.metin), gizliler).toStdString(), s.beklenen);
+    }
+}
+
+TEST(HttpDurumu, TurkceAnlamiyla)
+{
+    EXPECT_EQ(httpDurumMetni(403), QStringLiteral("HTTP 403 (erişim reddedildi)"));
+    EXPECT_EQ(httpDurumMetni(404), QStringLiteral("HTTP 404 (bulunamadı)"));
+    EXPECT_EQ(httpDurumMetni(418), QStringLiteral("HTTP 418 (istek reddedildi)"));
+    EXPECT_EQ(httpDurumMetni(599), QStringLiteral("HTTP 599 (sunucu hatası)"));
+    EXPECT_EQ(httpDurumMetni(204), QStringLiteral("HTTP 204"));
 }
 
 } // namespace

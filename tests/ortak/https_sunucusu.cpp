@@ -4,6 +4,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -161,6 +162,11 @@ void HttpsSunucusu::yolEkle(const QByteArray& yol, std::function<HttpsCevap(cons
     yollar_.insert(yol, std::move(isleyici));
 }
 
+void HttpsSunucusu::erkenCevapEkle(const QByteArray& yol, const HttpsCevap& cevap)
+{
+    erkenCevaplar_.insert(yol, cevap);
+}
+
 void HttpsSunucusu::zincirEkle(const QList<QByteArray>& yollar, const QByteArray& son, int durum)
 {
     for (qsizetype i = 0; i < yollar.size(); ++i) {
@@ -179,6 +185,26 @@ void HttpsSunucusu::zincirEkle(const QList<QByteArray>& yollar, const QByteArray
 QString HttpsSunucusu::adres() const
 {
     return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
+}
+
+QString HttpsSunucusu::yerelAdres() const
+{
+    return QStringLiteral("https://localhost:%1").arg(serverPort());
+}
+
+bool HttpsSunucusu::gordu(const QByteArray& parca) const
+{
+    const QByteArray aranan = parca.toLower();
+    const QByteArray kodlu = QUrl::toPercentEncoding(QString::fromUtf8(parca)).toLower();
+    for (const HttpsIstek& i : istekler_) {
+        QByteArray hepsi = i.yontem + ' ' + i.yol + '\n' + i.govde;
+        for (auto it = i.basliklar.begin(); it != i.basliklar.end(); ++it)
+            hepsi += '\n' + it.key() + ": " + it.value();
+        hepsi = hepsi.toLower();
+        if (hepsi.contains(aranan) || hepsi.contains(kodlu))
+            return true;
+    }
+    return false;
 }
 
 void HttpsSunucusu::incomingConnection(qintptr tanitici)
@@ -217,20 +243,28 @@ void HttpsSunucusu::isle(QSslSocket* soket, QByteArray* tampon)
             istek.basliklar.insert(satirlar[i].left(iki).trimmed().toLower(),
                                    satirlar[i].mid(iki + 1).trimmed());
     }
-    const qsizetype uzunluk = istek.basliklar.value("content-length", "0").toLongLong();
-    if (tampon->size() < son + 4 + uzunluk)
-        return; // the body is still coming
-    istek.govde = tampon->mid(son + 4, uzunluk);
-    tampon->clear();
-    istekler_ << istek;
-
     const QByteArray yol =
         istek.yol.left(istek.yol.indexOf('?') < 0 ? istek.yol.size() : istek.yol.indexOf('?'));
+    const qsizetype uzunluk = istek.basliklar.value("content-length", "0").toLongLong();
     HttpsCevap cevap;
-    if (const auto bulunan = yollar_.constFind(yol); bulunan != yollar_.constEnd())
-        cevap = (*bulunan)(istek);
-    else
-        cevap.durum = 404;
+    if (const auto erken = erkenCevaplar_.constFind(yol); erken != erkenCevaplar_.constEnd()) {
+        if (soket->property("cevaplandi").toBool())
+            return; // the rest of a body nobody reads
+        soket->setProperty("cevaplandi", true);
+        istek.govde = tampon->mid(son + 4, uzunluk);
+        istekler_ << istek;
+        cevap = *erken;
+    } else {
+        if (tampon->size() < son + 4 + uzunluk)
+            return; // the body is still coming
+        istek.govde = tampon->mid(son + 4, uzunluk);
+        tampon->clear();
+        istekler_ << istek;
+        if (const auto bulunan = yollar_.constFind(yol); bulunan != yollar_.constEnd())
+            cevap = (*bulunan)(istek);
+        else
+            cevap.durum = 404;
+    }
 
     QPointer<QSslSocket> korunan(soket);
     auto gonder = [korunan, cevap] {

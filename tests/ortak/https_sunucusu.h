@@ -54,11 +54,18 @@ public:
 
     // Handler of one path (matched without its query). Unknown paths get 404.
     void yolEkle(const QByteArray& yol, std::function<HttpsCevap(const HttpsIstek&)> isleyici);
+    // `yol` answers `cevap` as soon as a request's headers are in, without reading its body, and
+    // closes the connection: a server that "accepts" an upload it never read.
+    void erkenCevapEkle(const QByteArray& yol, const HttpsCevap& cevap);
     // A chain of redirects: `yollar[0]` → `yollar[1]` → … → `son` (a path of this server or any
     // address), each hop answered with `durum` and a Location of this server's full address.
     void zincirEkle(const QList<QByteArray>& yollar, const QByteArray& son, int durum = 302);
-    QString adres() const; // "https://127.0.0.1:<port>"
+    QString adres() const;      // "https://127.0.0.1:<port>"
+    QString yerelAdres() const; // "https://localhost:<port>": the same server, another origin
     QList<HttpsIstek> istekler() const { return istekler_; }
+    // Whether any request so far held `parca` anywhere (request line, header, body), in any case
+    // and also percent-encoded.
+    bool gordu(const QByteArray& parca) const;
 
 protected:
     void incomingConnection(qintptr tanitici) override;
@@ -67,6 +74,7 @@ private:
     void isle(class QSslSocket* soket, QByteArray* tampon);
 
     QMap<QByteArray, std::function<HttpsCevap(const HttpsIstek&)>> yollar_;
+    QMap<QByteArray, HttpsCevap> erkenCevaplar_;
     QList<HttpsIstek> istekler_;
 };
 

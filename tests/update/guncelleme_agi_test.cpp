@@ -3,6 +3,7 @@
 // without a length, short bodies, redirects, refused TLS and what an error text may show.
 #include "ortak/bekle.h"
 #include "ortak/https_sunucusu.h"
+#include "ortak/ortam_yardimci.h"
 #include "update/guncelleme_islemleri.h"
 
 #include <QCryptographicHash>
@@ -21,6 +22,16 @@ namespace {
 using namespace std::chrono_literals;
 using test::HttpsCevap;
 using test::HttpsIstek;
+
+// The log service takes its folder at its first line, once per process: the shared test folder
+// must be set before any test of this program writes one.
+class GunlukOrtami : public ::testing::Environment
+{
+public:
+    void SetUp() override { test::ortamiHazirla(); }
+};
+[[maybe_unused]] ::testing::Environment* const gunlukOrtami =
+    ::testing::AddGlobalTestEnvironment(new GunlukOrtami);
 
 class GuncellemeAgi : public ::testing::Test
 {
@@ -212,10 +223,11 @@ TEST_F(GuncellemeAgi, IndirmeHatalariNedeniyleBildirilir)
     yol("/buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(200'000), .uzunluksuz = true});
 
     EXPECT_EQ(indir(QStringLiteral("/kisa.exe")), QStringLiteral("Eksik indirme (1000/5000)"));
-    EXPECT_EQ(indir(QStringLiteral("/yasak.exe?X-Amz-Signature=GIZLI")), QStringLiteral("HTTP 403"));
+    EXPECT_EQ(indir(QStringLiteral("/yasak.exe?X-Amz-Signature=GIZLI")),
+              QStringLiteral("HTTP 403 (erişim reddedildi)"));
     const std::optional<QString> kopan = indir(QStringLiteral("/kopan.exe?X-Amz-Signature=GIZLI"));
     EXPECT_EQ(kopan, QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı."));
-    EXPECT_EQ(indir(QStringLiteral("/olmayan.exe")), QStringLiteral("HTTP 404"));
+    EXPECT_EQ(indir(QStringLiteral("/olmayan.exe")), QStringLiteral("HTTP 404 (bulunamadı)"));
 
     // Over the cap: refused by its announced length, or stopped once the cap is passed.
     EXPECT_EQ(indir(QStringLiteral("/buyuk.exe"), 100'000), QStringLiteral("Dosya çok büyük (200000 bayt)"));
@@ -286,6 +298,105 @@ TEST(GuncellemeDosyasi, OzetVeGeciciKlasor)
     test::bekle(guncellemeKlasoruSil(klasor));
     EXPECT_FALSE(QFileInfo::exists(klasor));
     test::bekle(guncellemeKlasoruSil(klasor)); // already gone: nothing to report
+}
+
+// The manifest and the installer are plain GETs that carry nothing of the office: they follow
+// a host to another origin (another port, `localhost` for `127.0.0.1`, absolute or network-path
+// Location) with every redirect code, and take neither the first address's query nor the first
+// server's cookie along.
+TEST_F(GuncellemeAgi, SurumVeKurulumBaskaKokeIzlenirHicbirSeyTasimaz)
+{
+    test::HttpsSunucusu ikinci;
+    const QByteArray json = QByteArrayLiteral(R"({"surum": "9.0.0"})");
+    const QByteArray kurulum = ornekBaytlar(3000);
+    ikinci.yolEkle("/surum.json", [&](const HttpsIstek&) { return HttpsCevap{.govde = json}; });
+    ikinci.yolEkle("/kurulum.exe", [&](const HttpsIstek&) { return HttpsCevap{.govde = kurulum}; });
+    const QByteArray port = QByteArray::number(ikinci.serverPort());
+    int sira = 0;
+    for (const int kod : {301, 302, 303, 307, 308})
+        for (const QByteArray& kok :
+             {"https://localhost:" + port, "//localhost:" + port, "https://127.0.0.1:" + port}) {
+            SCOPED_TRACE(std::to_string(kod) + " " + kok.toStdString());
+            const QString surumYolu = QStringLiteral("/s%1").arg(++sira);
+            const QString kurulumYolu = QStringLiteral("/k%1").arg(sira);
+            for (const auto& [yol, hedefYol] : {std::pair{surumYolu, QByteArray("/surum.json")},
+                                                std::pair{kurulumYolu, QByteArray("/kurulum.exe")}})
+                sunucu.yolEkle(yol.toUtf8(), [kod, konum = kok + hedefYol](const HttpsIstek&) {
+                    return HttpsCevap{
+                        .durum = kod,
+                        .basliklar = {{"Location", konum}, {"Set-Cookie", "oturum=CEREZ-GIZLI-7"}}};
+                });
+            EXPECT_EQ(getir(surumYolu + QStringLiteral("?anahtar=KEY-GUNCELLEME-1")),
+                      QString::fromUtf8(json));
+            EXPECT_EQ(indir(kurulumYolu + QStringLiteral("?X-Amz-Signature=IMZA-GIZLI-2")), std::nullopt);
+            EXPECT_EQ(hedefBaytlari(), kurulum);
+        }
+    EXPECT_EQ(ikinci.istekler().size(), 2 * 15);
+    for (const HttpsIstek& i : ikinci.istekler()) {
+        EXPECT_EQ(i.yontem, "GET");
+        EXPECT_TRUE(i.yol == "/surum.json" || i.yol == "/kurulum.exe") << i.yol.toStdString();
+    }
+    EXPECT_FALSE(ikinci.gordu("KEY-GUNCELLEME-1"));
+    EXPECT_FALSE(ikinci.gordu("IMZA-GIZLI-2"));
+    EXPECT_FALSE(ikinci.gordu("CEREZ-GIZLI"));
+}
+
+// No banner tells of a manifest that did not come: the log does, in Turkish, without the query.
+TEST_F(GuncellemeAgi, GelmeyenSurumDosyasiGunlugeYazilir)
+{
+    sunucu.zincirEkle({"/d0", "/d1", "/d2", "/d3", "/d4", "/d5", "/d6", "/d7", "/d8", "/d9", "/d10", "/d11"},
+                      "/surum.json");
+    sunucu.zincirEkle({"/ftp"}, "ftp://127.0.0.1/surum.json?anahtar=KEY-GUNCELLEME-1");
+    yol("/yasak.json", {.durum = 403});
+    const qsizetype once = test::gunlukMetni().size();
+    EXPECT_EQ(getir(QStringLiteral("/d0")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/ftp")), std::nullopt);
+    EXPECT_EQ(getir(QStringLiteral("/yasak.json?anahtar=KEY-GUNCELLEME-1")), std::nullopt);
+    const QString gunluk = test::gunlukMetni().mid(once);
+    for (const QString& satir :
+         {QStringLiteral("[guncelleme] Sürüm bilgisi alınamadı | hata: Sunucu çok fazla yönlendirme yaptı."),
+          QStringLiteral("[guncelleme] Sürüm bilgisi alınamadı | hata: Yönlendirme kabul edilmedi: yalnızca "
+                         "güvenli (https://) adresler kullanılır (ftp://127.0.0.1/surum.json)."),
+          QStringLiteral("[guncelleme] Sürüm bilgisi alınamadı | hata: HTTP 403 (erişim reddedildi)")})
+        EXPECT_TRUE(gunluk.contains(satir)) << satir.toStdString() << "\n" << gunluk.toStdString();
+    EXPECT_FALSE(gunluk.contains(QStringLiteral("KEY-GUNCELLEME-1")));
+}
+
+QStringList qtSatirlari;
+void qtSatiriYakala(QtMsgType tur, const QMessageLogContext&, const QString& satir)
+{
+    if (tur != QtDebugMsg && tur != QtInfoMsg)
+        qtSatirlari << satir;
+}
+
+// A transfer we stop after Qt has already failed it (a refused status, an answer over the cap)
+// leaves no warning of Qt's on the console.
+TEST_F(GuncellemeAgi, DurdurulanAktarimQtUyarisiBirakmaz)
+{
+    // A refusal whose short body comes at once: Qt may post its own failure before our stop runs,
+    // so the race is run often. Bodies well beyond Qt's read buffer are stopped while still open.
+    yol("/yasak.exe", {.durum = 403, .govde = "imza gecersiz"});
+    yol("/yasak.json", {.durum = 403, .govde = "hayir"});
+    yol("/yasak-uzun.exe", {.durum = 403, .govde = ornekBaytlar(3'000'000)});
+    yol("/cok-buyuk.exe", {.govde = ornekBaytlar(3'000'000)});
+    yol("/cok-buyuk-uzunluksuz.exe", {.govde = ornekBaytlar(3'000'000), .uzunluksuz = true});
+    qtSatirlari.clear();
+    const QtMessageHandler onceki = qInstallMessageHandler(qtSatiriYakala);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(indir(QStringLiteral("/yasak.exe")), QStringLiteral("HTTP 403 (erişim reddedildi)"));
+        EXPECT_EQ(getir(QStringLiteral("/yasak.json")), std::nullopt);
+    }
+    EXPECT_EQ(indir(QStringLiteral("/yasak-uzun.exe")), QStringLiteral("HTTP 403 (erişim reddedildi)"));
+    EXPECT_EQ(indir(QStringLiteral("/cok-buyuk.exe"), 100'000),
+              QStringLiteral("Dosya çok büyük (3000000 bayt)"));
+    EXPECT_EQ(indir(QStringLiteral("/cok-buyuk-uzunluksuz.exe"), 100'000), QStringLiteral("Dosya çok büyük"));
+    // Whatever the stops left queued runs now, while the handler still listens.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(onceki);
+    EXPECT_TRUE(qtSatirlari.isEmpty()) << qtSatirlari.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+// Designated initializers leave the other fields of a reply at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace nuvelo::test {
 namespace {
 
@@ -162,6 +165,29 @@ TEST_F(BulutGeriYuklemeTesti, ListeAlinamazsaMesajVeYenidenDene)
     EXPECT_FALSE(p->bulutListesi()->isVisible());
 }
 
+// A back-end that points the list call at another server: the dialog says so in Turkish, naming the
+// host and no credential, nothing is sent there, and the log holds the same words.
+TEST_F(BulutGeriYuklemeTesti, BaskaSunucuyaYonlendirilenListeReddedilir)
+{
+    HttpsSunucusu ikinci;
+    const QString baska = QStringLiteral("localhost:%1").arg(ikinci.serverPort());
+    bulut.sunucu.yolEkle("/api/yedekListele", [&](const HttpsIstek&) {
+        return HttpsCevap{307, {{"Location", "https://" + baska.toUtf8() + "/api/yedekListele"}}, {}};
+    });
+    const qsizetype once = gunlukMetni().size();
+    auto p = pencere();
+    BEKLE_DOGRU(p->hataMetni().has_value());
+    const QString beklenen = QStringLiteral("Yönlendirme reddedildi: istek bu sunucuya ait kimlik bilgileri "
+                                            "taşıdığı için başka bir sunucuya (") +
+                             baska + QStringLiteral(") gönderilmedi.");
+    EXPECT_EQ(p->hataMetni()->toStdString(), beklenen.toStdString());
+    EXPECT_TRUE(p->hataEtiketi()->isVisible());
+    EXPECT_TRUE(ikinci.istekler().isEmpty());
+    EXPECT_TRUE(gunlukMetni().mid(once).contains(
+        QStringLiteral("[yedek] Bulut yedekleri alınamadı | hata: ") + beklenen));
+    EXPECT_TRUE(p->grab().save(ciktiDizini() + QStringLiteral("/geri-yukleme-bulut-yonlendirme.png")));
+}
+
 // A back-end that refuses and echoes what it was sent: the dialog shows its words, never the
 // machine code, the key or a token, on the list and on the download alike.
 TEST_F(BulutGeriYuklemeTesti, SunucununRetMesajindakiSirlarEkrandaGorunmez)
@@ -220,7 +246,7 @@ TEST_F(BulutGeriYuklemeTesti, IndirmeBasarisizsaVeriDegismezVazgecinceHicbirSeyI
     bulut.sunucu.yolEkle("/depo/a", [](const HttpsIstek&) { return HttpsCevap{403, {}, "AccessDenied"}; });
     satiraTikla(p->bulutListesi(), 0);
     BEKLE_DOGRU(p->hataMetni().has_value() && !p->mesgul());
-    EXPECT_EQ(*p->hataMetni(), QStringLiteral("İndirme reddedildi (HTTP 403)"));
+    EXPECT_EQ(*p->hataMetni(), QStringLiteral("İndirme reddedildi: HTTP 403 (erişim reddedildi)"));
     EXPECT_TRUE(p->bulutListesi()->isVisible()) << "the list stays for another try";
     EXPECT_EQ(yenidenBaslatma, 0);
     EXPECT_TRUE(g.servis->veritabani().acikMi());
