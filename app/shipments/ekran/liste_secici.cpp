@@ -1,6 +1,7 @@
 #include "shipments/ekran/liste_secici.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
 #include "printkit/belge_yapi_taslari.h"
@@ -139,8 +140,8 @@ void ListeSecici::konboyuKur()
 void ListeSecici::moduAyarla(bool yeni)
 {
     yeniListeModu_ = yeni;
-    konbo_->setVisible(!yeni);
-    yeniSatir_->setVisible(yeni);
+    kullanimdaAyarla(konbo_, !yeni, true);
+    kullanimdaAyarla(yeniSatir_, yeni, true);
     if (yeni) {
         QTimer::singleShot(0, yeniAd_, [alan = yeniAd_] { alan->setFocus(); });
     } else {
@@ -154,12 +155,12 @@ QCoro::Task<> ListeSecici::yeniListeOlustur()
     if (!ad)
         co_return;
     QPointer<ListeSecici> self(this);
-    olustur_->setEnabled(false);
+    kullanimdaAyarla(olustur_, false);
     const auto [yeni, hata] = co_await durum_.listeYaz(*ad);
     if (!self)
         co_return;
     durum_.olusturmaBitti(yeni);
-    olustur_->setEnabled(true);
+    kullanimdaAyarla(olustur_, true);
     if (!yeni) {
         // The row stays open with the typed name: the clerk tries again.
         mesajGoster(this, hata, 4000);
