@@ -673,6 +673,13 @@ TEST_F(SihirbazCevapOdagiTesti, EvetDiliKaydederOdakAyaraDusmez)
     BEKLE_DOGRU(kayitli && yaziciProfiliOku(*kayitli).dil == YaziciDili::zpl);
     EXPECT_FALSE(blok().evet()->isVisible());
     basibosTuslar("Evet, ZPL");
+    // The step after the answer, narrow and wide, for a look.
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        sihirbaz->resize(boyut);
+        QCoreApplication::sendPostedEvents();
+        sihirbaz->grab().save(ciktiDizini() +
+                              QStringLiteral("/sihirbaz-dil-cevabi-%1.png").arg(boyut.width()));
+    }
 }
 
 TEST_F(SihirbazCevapOdagiTesti, SurucuyeEvetOdagiBoyutListesineDusurmez)
