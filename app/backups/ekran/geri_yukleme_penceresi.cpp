@@ -237,10 +237,10 @@ void GeriYuklemePenceresi::guncelle()
     kullanimdaAyarla(dosya_, !mesgul_);
     if (bulut_) {
         const bool listeVar = !mesgul_ && bulutYedekleri_.has_value();
-        liste_->setVisible(listeVar && !bulutYedekleri_->isEmpty());
+        kullanimdaAyarla(liste_, listeVar && !bulutYedekleri_->isEmpty(), true);
         bos_->setVisible(listeVar && bulutYedekleri_->isEmpty());
         liste_->setFixedHeight(std::min(listeSiniri(), int(liste_->count()) * satirYuksekligi + 2));
-        yenidenDene_->setVisible(hataMetni_.has_value() && !bulutYedekleri_);
+        kullanimdaAyarla(yenidenDene_, hataMetni_.has_value() && !bulutYedekleri_, true);
         kullanimdaAyarla(yenidenDene_, !mesgul_);
     }
     adjustSize();

@@ -1,6 +1,8 @@
 // Replacing a page body, a card or a whole page: the old widget is let go here.
 #pragma once
 
+#include "core/ekran/denetim_kurallari.h"
+
 #include <QWidget>
 
 namespace nuvelo {
@@ -12,7 +14,9 @@ inline void ogeyiBirak(QWidget* oge)
 {
     if (!oge)
         return;
-    oge->hide();
+    // Hidden through the rule of controls taken out of use: a focus inside it goes to the window,
+    // not on to the next control.
+    kullanimdaAyarla(oge, false, true);
     oge->setParent(nullptr);
     oge->deleteLater();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QPointer>
 #include <QSlider>
 #include <QWheelEvent>
 #include <QWidget>
@@ -75,14 +76,14 @@ void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle)
         return;
     QWidget* pencere = denetim->window();
     const auto icinde = [denetim](QWidget* w) { return w && (w == denetim || denetim->isAncestorOf(w)); };
-    // The focus may be on a control inside it (a strip with its button) as well. While another
-    // window is in front (a file dialog), the control still holds its own window's focus, which
-    // Qt would hand on all the same.
+    // The focus may be on a control inside it (a row with its buttons, a card) as well. While
+    // another window is in front (a file dialog), the control still holds its own window's focus,
+    // which Qt would hand on all the same.
     QWidget* odak = icinde(QApplication::focusWidget())         ? QApplication::focusWidget()
                     : pencere && icinde(pencere->focusWidget()) ? pencere->focusWidget()
                                                                 : nullptr;
-    if (!kullanilir && odak) {
-        denetim->setProperty(odakBekliyor, true);
+    if (!kullanilir && odak && odak != pencere) {
+        denetim->setProperty(odakBekliyor, QVariant::fromValue(QPointer<QWidget>(odak)));
         // Parked on the window itself rather than cleared: a window without a focus widget gives
         // the focus to its first control when it is activated again (after a dialog), and the
         // page scrolls there.
@@ -91,15 +92,23 @@ void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle)
         else
             odak->clearFocus();
     }
-    denetim->setEnabled(kullanilir);
+    // Hidden only: a control hidden for one reason and disabled for another (a busy card) keeps
+    // its other state.
     if (gizle)
         denetim->setVisible(kullanilir);
-    if (kullanilir && denetim->property(odakBekliyor).toBool()) {
-        denetim->setProperty(odakBekliyor, QVariant());
-        // The clerk may have clicked into a field meanwhile: that focus stays where it is.
-        if (pencere && (!pencere->focusWidget() || pencere->focusWidget() == pencere) && denetim->isVisible())
-            denetim->setFocus(Qt::OtherFocusReason);
-    }
+    else
+        denetim->setEnabled(kullanilir);
+    const QVariant bekleyen = denetim->property(odakBekliyor);
+    if (!kullanilir || !bekleyen.isValid())
+        return;
+    const QPointer<QWidget> hedef = bekleyen.value<QPointer<QWidget>>();
+    const bool odakBosta = pencere && (!pencere->focusWidget() || pencere->focusWidget() == pencere);
+    if (hedef && odakBosta && !(hedef->isVisible() && hedef->isEnabled()))
+        return; // still out of use for another reason: it gets the focus back when that ends
+    denetim->setProperty(odakBekliyor, QVariant());
+    // The clerk may have clicked into a field meanwhile: that focus stays where it is.
+    if (hedef && odakBosta)
+        hedef->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace nuvelo

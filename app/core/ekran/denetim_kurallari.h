@@ -24,11 +24,14 @@ QString ipucuKurali();
 //   ancestor's rules would otherwise colour the tooltip's label like the control's own text).
 void denetimKurallariniKur();
 
-// Takes a control out of use (disabled, or hidden with `gizle`) or gives it back. Qt would move
-// the focus of a control taken out of use to the next control, and the scroll area would scroll
-// to it; here the focus is parked on the window instead (also when another window is in front)
-// and returns to the control when it is usable again, unless the clerk has put it somewhere else
-// meanwhile.
+// Takes a control out of use (disabled, or with `gizle` hidden) or gives it back; a row, a card
+// or a whole page taken out of use with the controls inside it goes through here as well. Qt
+// would hand the focus of a control taken out of use to the next control in the chain, a size
+// drop-down or a darkness chip that the clerk's next key would change, and the scroll area would
+// scroll to it; here the focus is parked on the window instead (also when another window is in
+// front), where no key changes anything, and returns to the control that had it once that
+// control is usable again, unless the clerk has put the focus somewhere else meanwhile.
+// Every hiding or disabling of a widget that may hold the focus goes through here.
 void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle = false);
 
 } // namespace nuvelo

@@ -1,5 +1,6 @@
 #include "core/ekran/mesaj.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/tema.h"
 
 #include <QEvent>
@@ -145,7 +146,7 @@ void mesajiKapat(QWidget* ekran)
 {
     if (QWidget* eski = gosterilenMesaj(ekran)) {
         eski->setProperty("kapaniyor", true);
-        eski->hide();
+        kullanimdaAyarla(eski, false, true);
         eski->deleteLater();
     }
 }

@@ -6,12 +6,17 @@
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QVariantAnimation>
+
+#include <array>
+#include <map>
+#include <tuple>
 
 namespace nuvelo {
 
@@ -483,23 +488,46 @@ void DugmeDonencesi::calis(bool donuyor)
     }
 }
 
+namespace {
+
+// The turn's twelve frames, drawn once per colour, size and pixel ratio for the whole program and
+// then only handed out. Qt keys what it derives from an icon (the greyed picture of a disabled
+// button, the scaled one) by the picture's identity and keeps it in its pixmap cache; a picture
+// drawn anew at every frame left a new entry there 16 times a second for as long as the wait
+// lasted, and the buttons that wait on every save grew the program round by round.
+const QIcon& donenceKaresi(const QColor& renk, QSize boyut, qreal oran, int aci)
+{
+    using Anahtar = std::tuple<QRgb, int, int, qreal>;
+    static std::map<Anahtar, std::array<QIcon, 12>> kareler;
+    // The pictures go with the application object, not after it.
+    if (kareler.empty())
+        qAddPostRoutine([] { kareler.clear(); });
+    auto [yer, yeni] = kareler.try_emplace(Anahtar{renk.rgba(), boyut.width(), boyut.height(), oran});
+    if (yeni) {
+        const qreal kalinlik = qMax(2.0, boyut.width() / 8.0);
+        const QRectF kutu =
+            QRectF(QPointF(0, 0), QSizeF(boyut)).adjusted(kalinlik, kalinlik, -kalinlik, -kalinlik);
+        for (std::size_t i = 0; i < yer->second.size(); ++i) {
+            QPixmap resim(boyut * oran);
+            resim.setDevicePixelRatio(oran);
+            resim.fill(Qt::transparent);
+            QPainter p(&resim);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(renk, kalinlik, Qt::SolidLine, Qt::RoundCap));
+            // Qt counts angles in sixteenths of a degree, anticlockwise.
+            p.drawArc(kutu, -static_cast<int>(i) * 30 * 16, 270 * 16);
+            p.end();
+            yer->second[i] = QIcon(resim);
+        }
+    }
+    return yer->second[static_cast<std::size_t>(aci / 30) % yer->second.size()];
+}
+
+} // namespace
+
 void DugmeDonencesi::ciz()
 {
-    const qreal oran = dugme_->devicePixelRatioF();
-    const QSize boyut = dugme_->iconSize();
-    QPixmap resim(boyut * oran);
-    resim.setDevicePixelRatio(oran);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal kalinlik = qMax(2.0, boyut.width() / 8.0);
-    p.setPen(QPen(renk_, kalinlik, Qt::SolidLine, Qt::RoundCap));
-    const QRectF kutu =
-        QRectF(QPointF(0, 0), QSizeF(boyut)).adjusted(kalinlik, kalinlik, -kalinlik, -kalinlik);
-    // Qt counts angles in sixteenths of a degree, anticlockwise.
-    p.drawArc(kutu, -aci_ * 16, 270 * 16);
-    p.end();
-    dugme_->setIcon(QIcon(resim));
+    dugme_->setIcon(donenceKaresi(renk_, dugme_->iconSize(), dugme_->devicePixelRatioF(), aci_));
 }
 
 QPushButton* dugme(const QString& metin, bool cizgili, const QString& simge, QWidget* ust)

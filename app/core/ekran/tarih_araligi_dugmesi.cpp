@@ -1,5 +1,6 @@
 #include "core/ekran/tarih_araligi_dugmesi.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/tema.h"
 
 #include <QBoxLayout>
@@ -226,7 +227,7 @@ void TarihAraligiSecici::takvimiGuncelle()
 {
     ayBasligi_->setText(durum_.ayBasligi());
     istem_->setText(durum_.istem());
-    sonraki_->setEnabled(durum_.sonrakiAyAcik());
+    kullanimdaAyarla(sonraki_, durum_.sonrakiAyAcik());
     izgara_->updateGeometry();
     izgara_->update();
 }

@@ -466,7 +466,7 @@ void EtiketTasarimPaneli::guncelle(const EtiketTasarimi& taslak, const std::opti
     for (const MetinTanimi& m : metinler)
         metinler_[QString::fromLatin1(m.id)]->ayarla(taslak.*m.deger);
     metinler_[QStringLiteral("marka-yazisi")]->setVisible(!serit);
-    varsayilanaDon_->setEnabled(!(taslak == varsayilanEtiketTasarimi));
+    kullanimdaAyarla(varsayilanaDon_, !(taslak == varsayilanEtiketTasarimi));
 }
 
 TasarimIslemCubugu::TasarimIslemCubugu(std::function<void()> testBas, std::function<void()> kaydet,

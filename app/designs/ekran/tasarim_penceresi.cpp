@@ -1,6 +1,7 @@
 // The design page's dialogs.
 #include "designs/ekran/tasarim_penceresi.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "designs/tasarim_dosyasi.h"
@@ -94,7 +95,8 @@ void TasarimPenceresi::kapat(std::optional<int> cevap)
         return;
     kapandi_ = true;
     cevap_ = cevap;
-    hide();
+    // It held the focus: that goes to the window, not on to the page's next control.
+    kullanimdaAyarla(this, false, true);
     Q_EMIT kapandi();
 }
 

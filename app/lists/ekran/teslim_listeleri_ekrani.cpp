@@ -3,6 +3,7 @@
 #include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
 #include "core/ekran/birakilan_oge.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
@@ -184,8 +185,8 @@ void TeslimListeleriEkrani::ciz()
     baslik_->altBaslikEtiketi()->setVisible(!d.yukleniyor());
 
     if (govde_) {
+        kullanimdaAyarla(donem_, false, true);
         donem_->setParent(this);
-        donem_->hide();
         ogeyiBirak(govde_);
     }
     govde_ = new QWidget(this);

@@ -2,6 +2,7 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -487,7 +488,7 @@ void GonderiDetayPenceresi::listeyiGoster()
                                  : QStringLiteral("—"));
     // No button for a cancelled shipment or one in a cut list.
     const bool dugme = !gonderi_.iptal && !(liste && liste->kesilis);
-    listeDugmesi_->setVisible(dugme);
+    kullanimdaAyarla(listeDugmesi_, dugme, true);
     listeDugmesi_->setText(liste ? QStringLiteral("Listeyi değiştir") : QStringLiteral("Listeye ekle"));
 }
 
@@ -519,9 +520,9 @@ QCoro::Task<> GonderiDetayPenceresi::listeDegistir(std::optional<qint64> hedefLi
 void GonderiDetayPenceresi::dugmeleriGuncelle()
 {
     for (QPushButton* d : eylemler_)
-        d->setEnabled(!mesgul());
-    etiketDugmesi_->setEnabled(!mesgul() && !gonderi_.iptal);
-    fisDugmesi_->setEnabled(!mesgul() && !gonderi_.iptal);
+        kullanimdaAyarla(d, !mesgul());
+    kullanimdaAyarla(etiketDugmesi_, !mesgul() && !gonderi_.iptal);
+    kullanimdaAyarla(fisDugmesi_, !mesgul() && !gonderi_.iptal);
 }
 
 void GonderiDetayPenceresi::bildir(const QString& metin, bool turuncu)

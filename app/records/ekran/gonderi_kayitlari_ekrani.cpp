@@ -1,6 +1,7 @@
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
@@ -138,7 +139,7 @@ void GonderiKayitlariEkrani::durumuGoster()
     altBaslik()->setText(d.yukleniyor()  ? QStringLiteral("Yükleniyor…")
                          : d.sayiliyor() ? QStringLiteral("Sayılıyor…")
                                          : QStringLiteral("%1 kayıt").arg(d.toplam()));
-    excel_->setEnabled(islevler_.exceleAktar && !d.yukleniyor() && !d.sayiliyor() && d.toplam() != 0);
+    kullanimdaAyarla(excel_, islevler_.exceleAktar && !d.yukleniyor() && !d.sayiliyor() && d.toplam() != 0);
     okunamayanNotunuAyarla(okunamayan_, d.yukleniyor() ? QList<OkunamayanSatir>{} : d.okunamayanlar());
     const bool bos = d.yukleniyor() || d.satirlar().isEmpty();
     if (bos)

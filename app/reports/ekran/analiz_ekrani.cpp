@@ -3,6 +3,7 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/ekran/akis_duzeni.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/ortak_ogeler.h"
@@ -95,7 +96,7 @@ QWidget* AnalizEkrani::baslikOlustur()
 {
     QPushButton* excel = dugme(QStringLiteral("Excel'e Aktar"), true, QStringLiteral("download"));
     excel->setObjectName(QStringLiteral("excelAktar"));
-    excel->setEnabled(!durum_->yukleniyor() && durum_->veri().ozet.sayi >= 1);
+    kullanimdaAyarla(excel, !durum_->yukleniyor() && durum_->veri().ozet.sayi >= 1);
     aktarimDugmesiBagla(excel, [this] { return gonderileriExceleAktar(this, vt_, durum_->filtre()); });
     QToolButton* yenile = yenileDugmesi();
     connect(yenile, &QToolButton::clicked, durum_, [this] { bekleyensizBaslat(durum_->yukle()); });

@@ -1,6 +1,7 @@
 // Stepper and busy spinner of the settings cards.
 #include "settings/ekran/adimlayici.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "printkit/etiket_boyutu.h"
@@ -97,7 +98,7 @@ void Adimlayici::degerAyarla(double mm)
 {
     deger_->setText(mmMetni(mm) + QStringLiteral(" mm"));
     if (sifirla_)
-        sifirla_->setVisible(mm != 0);
+        kullanimdaAyarla(sifirla_, mm != 0, true);
 }
 
 } // namespace nuvelo

@@ -1,5 +1,6 @@
 #include "settings/ekran/ayar_ogeleri.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/tema.h"
 
 #include <QBoxLayout>
@@ -219,7 +220,7 @@ bool AcilirBolum::acik() const
 void AcilirBolum::acikAyarla(bool acik)
 {
     baslik_->setChecked(acik);
-    icerik_->setVisible(acik);
+    kullanimdaAyarla(icerik_, acik, true);
     QPixmap ok = tema::simgeResmi(QStringLiteral("expand_more"), tema::soluk, 22, devicePixelRatioF());
     if (acik) {
         const qreal oran = ok.devicePixelRatio();

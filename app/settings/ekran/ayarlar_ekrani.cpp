@@ -3,6 +3,7 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/ekran/birakilan_oge.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -247,7 +248,7 @@ void AyarlarEkrani::guncelle()
 {
     const AyarlarEkraniDurumu& d = *durum_;
     const Ayarlar& a = d.ayarlar();
-    hataKutusu_->setVisible(d.yaziciHatasi().has_value());
+    kullanimdaAyarla(hataKutusu_, d.yaziciHatasi().has_value(), true);
     hataYazisi_->setText(QStringLiteral("Yazıcılar listelenemedi: ") + d.yaziciHatasi().value_or(QString()));
     masrafModu_->seciliAyarla(masrafModuAnahtari(a.masrafModu));
     teslimListesi_->acikAyarla(a.teslimListesi);

@@ -3,6 +3,7 @@
 #include "core/dosya_hatasi.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/veritabani_hata_metni.h"
 
 #include "core/ekran/birakilan_oge.h"
@@ -479,7 +480,7 @@ void BuroBilgileriKarti::logoSatiriniYenile()
 void BuroBilgileriKarti::altNotDugmesiniYenile()
 {
     if (altNotGoster_)
-        varsayilanaDonDugmesi_->setVisible(altNotAlani_->toPlainText() != varsayilanFisAltNotu());
+        kullanimdaAyarla(varsayilanaDonDugmesi_, altNotAlani_->toPlainText() != varsayilanFisAltNotu(), true);
 }
 
 } // namespace nuvelo

@@ -206,7 +206,7 @@ void DilKoyulukBlogu::guncelle()
 void DilKoyulukBlogu::dilGuncelle()
 {
     const std::optional<YaziciTahmini>& tahmin = durum_.tahmin();
-    tahminBolumu_->setVisible(tahmin.has_value());
+    kullanimdaAyarla(tahminBolumu_, tahmin.has_value(), true);
     if (!tahmin)
         return;
     tahminBasligi_->setText(tahmin->model.isEmpty() ? tahmin->mesaj
@@ -229,9 +229,11 @@ void DilKoyulukBlogu::dilGuncelle()
     gonderiliyor_->setText(
         QStringLiteral("Test etiketi gönderiliyor · deneme %1 / %2").arg(konum + 1).arg(n));
     dilSonucu_->guncelle(durum_);
-    soru_->setVisible(durum_.dilCevabiBekleniyor());
+    // The row goes once it is answered, with the focus of the button that answered it; the
+    // buttons first, so that the focus comes back to them with the next question.
     kullanimdaAyarla(evet_, !durum_.baskiSuruyor());
     kullanimdaAyarla(hayir_, !durum_.baskiSuruyor());
+    kullanimdaAyarla(soru_, durum_.dilCevabiBekleniyor(), true);
 }
 
 void DilKoyulukBlogu::ayarGuncelle()
@@ -239,7 +241,7 @@ void DilKoyulukBlogu::ayarGuncelle()
     const YaziciProfili profil = durum_.profil();
     const bool surucu = profil.dil == YaziciDili::surucu;
     surucuNotu_->setVisible(surucu);
-    koyulukBolumu_->setVisible(!surucu);
+    kullanimdaAyarla(koyulukBolumu_, !surucu, true);
     if (surucu)
         return;
     koyuluk_->koyulukAyarla(profil.koyuluk);
@@ -247,35 +249,37 @@ void DilKoyulukBlogu::ayarGuncelle()
     const std::optional<AyarAsamasi>& asama = durum_.ayarAsamasi();
     const bool calisiyor = durum_.baskiSuruyor();
     const bool gonderiyor = durum_.calisanBaski() == SihirbazBaskisi::ayarEtiketi;
-    panel_->setVisible(asama.has_value());
-    ayarAc_->setVisible(!asama && !durum_.ayarlar().etiketYazici.isEmpty());
+    kullanimdaAyarla(ayarAc_, !asama && !durum_.ayarlar().etiketYazici.isEmpty(), true);
     kullanimdaAyarla(ayarAc_, !calisiyor);
     ayarSonucu_->guncelle(durum_);
     ayarSonucu_->setVisible(!asama && ayarSonucu_->isVisibleTo(koyulukBolumu_));
-    if (!asama)
+    if (!asama) {
+        kullanimdaAyarla(panel_, false, true);
         return;
+    }
 
     const int gonderilen = durum_.gonderilenAyarEtiketi();
     const bool onay = *asama == AyarAsamasi::onay;
     const bool gonder = *asama == AyarAsamasi::gonder;
     const bool secim = *asama == AyarAsamasi::secim;
     onay_->setVisible(onay);
-    ayarBas_->setVisible(onay);
+    kullanimdaAyarla(ayarBas_, onay, true);
     ilerlemeSatiri_->setVisible(gonder);
     donen_->setVisible(gonder && gonderiyor);
     ilerleme_->setText(gonderiyor ? QStringLiteral("Etiket gönderiliyor · %1 / 5").arg(gonderilen + 1)
                                   : QStringLiteral("%1 / 5 etiket gönderildi; akış durdu.").arg(gonderilen));
-    ayarYeniden_->setVisible(gonder && !gonderiyor);
+    kullanimdaAyarla(ayarYeniden_, gonder && !gonderiyor, true);
     soruMetni_->setVisible(secim);
-    harfSatiri_->setVisible(secim);
-    tekrar_->setVisible(secim);
-    vazgec_->setVisible(!(gonder && gonderiyor));
+    kullanimdaAyarla(harfSatiri_, secim, true);
+    kullanimdaAyarla(tekrar_, secim, true);
+    kullanimdaAyarla(vazgec_, !(gonder && gonderiyor), true);
     panelSonucu_->guncelle(durum_);
     panelSonucu_->setVisible(gonder && panelSonucu_->isVisibleTo(panel_));
     for (QPushButton* d : {ayarBas_, ayarYeniden_, tekrar_, vazgec_})
         kullanimdaAyarla(d, !calisiyor);
     for (QPushButton* h : harfler_)
         kullanimdaAyarla(h, !calisiyor);
+    kullanimdaAyarla(panel_, true, true);
 }
 
 } // namespace nuvelo

@@ -2,6 +2,7 @@
 #include "settings/ekran/kurulum_sihirbazi_ekrani.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/marka.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -289,7 +290,7 @@ void KurulumSihirbaziEkrani::guncelle()
     baslik_->setText(bilgi.baslik);
     aciklama_->setText(bilgi.aciklama);
     for (std::size_t i = 0; i < adimSayfalari_.size(); ++i)
-        adimSayfalari_[i]->setVisible(i == static_cast<std::size_t>(adim));
+        kullanimdaAyarla(adimSayfalari_[i], i == static_cast<std::size_t>(adim), true);
     etiket_->guncelle();
     fis_->guncelle();
     deneme_->guncelle();
@@ -298,7 +299,8 @@ void KurulumSihirbaziEkrani::guncelle()
         durum_->bitirmeHatasi() ? durum_->bitirmeHatasi() : durum_->kayitHatasi();
     hata_->setVisible(hata.has_value());
     hata_->setText(hata.value_or(QString()));
-    geri_->setVisible(adim != KurulumAdimi::hosGeldin);
+    // "Geri" goes on the first step, with the focus its click gave it.
+    kullanimdaAyarla(geri_, adim != KurulumAdimi::hosGeldin, true);
     devam_->setText(adim == KurulumAdimi::deneme ? QStringLiteral("Bitir") : QStringLiteral("Devam"));
 }
 

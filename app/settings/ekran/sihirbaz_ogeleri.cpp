@@ -158,11 +158,11 @@ void SihirbazYaziciSecici::guncelle(const QString& secili)
         kutu_->setPlaceholderText(secim.ipucu);
         kutu_->setCurrentIndex(secim.secili ? kutu_->findData(*secim.secili) : -1);
     }
-    kutu_->setVisible(!yukleniyor);
+    kullanimdaAyarla(kutu_, !yukleniyor, true);
     ilerleme_->setVisible(yukleniyor);
     kullanimdaAyarla(yenile_, !yukleniyor);
     const std::optional<QString>& hata = durum_.yaziciHatasi();
-    hataKutusu_->setVisible(hata.has_value());
+    kullanimdaAyarla(hataKutusu_, hata.has_value(), true);
     if (hata)
         hataMetni_->setText(QStringLiteral("Yazıcılar listelenemedi: ") + *hata);
 }

@@ -157,7 +157,7 @@ void YaziciKarti::guncelle(const QString& altBaslik, const YaziciSecimi& secim, 
         yaziciKutusu_->setPlaceholderText(secim.ipucu);
         yaziciKutusu_->setCurrentIndex(secim.secili ? yaziciKutusu_->findData(*secim.secili) : -1);
     }
-    yaziciKutusu_->setVisible(!yukleniyor);
+    kullanimdaAyarla(yaziciKutusu_, !yukleniyor, true);
     ilerleme_->setVisible(yukleniyor);
     kullanimdaAyarla(testDugmesi_, !basiliyor);
     bekleme_->calis(basiliyor);
@@ -309,7 +309,7 @@ void KaymaBolumu::guncelle()
 {
     const YaziciProfili profil = durum_.profil();
     const bool surucu = profil.dil == YaziciDili::surucu;
-    surucuAnahtari_->setVisible(surucu);
+    kullanimdaAyarla(surucuAnahtari_, surucu, true);
     surucuAnahtari_->acikAyarla(durum_.ayarlar().etiketSurucuAyari);
     if (hizalama_) {
         const bool basiliyor = durum_.basiliyor(BasilanIs::hizalama);

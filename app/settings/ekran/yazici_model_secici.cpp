@@ -1,6 +1,7 @@
 #include "settings/ekran/yazici_model_secici.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -346,17 +347,17 @@ void YaziciModelSecici::guncelle()
         dilListesiniKur(p, oneri);
 
     const bool oneriVar = tahmin_ && oneri != p.dil;
-    oneriKutusu_->parentWidget()->setVisible(oneriVar);
+    kullanimdaAyarla(oneriKutusu_->parentWidget(), oneriVar, true);
     oneriMetni_->setText(tahmin_ ? QStringLiteral("Öneri: ") + tahmin_->mesaj : QString());
 
     surucuNotu_->setVisible(surucu);
-    dogrudanBolumu_->setVisible(!surucu);
+    kullanimdaAyarla(dogrudanBolumu_, !surucu, true);
     dpiSecimi_->seciliAyarla(QString::number(p.dpi));
     koyuluk_->koyulukAyarla(p.koyuluk);
     taniKarti_->ayarlariGoster(ayarlar_);
 
-    dogrudanGelismis_->setVisible(!surucu);
-    netResim_->setVisible(surucu);
+    kullanimdaAyarla(dogrudanGelismis_, !surucu, true);
+    kullanimdaAyarla(netResim_, surucu, true);
     sessizceGoster(kagitKutusu_, depoAnahtari(p.kagit));
     hizSecimi_->seciliAyarla(depoAnahtari(p.hiz));
     komutlaBas_->acikAyarla(p.komutlaBas);

@@ -136,7 +136,7 @@ void YedekKarti::guncelle()
             QStringLiteral(
                 "  (her gün, son 30 gün). Klasöre ulaşılamazsa (USB takılı değilse) o gün atlanır."));
     ekSec_->setText(klasor.isEmpty() ? QStringLiteral("Klasör seç…") : QStringLiteral("Değiştir…"));
-    ekKaldir_->setVisible(!klasor.isEmpty());
+    kullanimdaAyarla(ekKaldir_, !klasor.isEmpty(), true);
     kullanimdaAyarla(yedekAl_, !yedekMesgul_);
     kullanimdaAyarla(ekSec_, !yedekMesgul_);
     donence_->calis(yedekMesgul_);

@@ -1,6 +1,7 @@
 #include "shell/ekran/acilis_hatasi_ekrani.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/marka.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -128,7 +129,7 @@ QString AcilisHatasiEkrani::hataMetni() const
 QCoro::Task<> AcilisHatasiEkrani::geriKoy()
 {
     QPointer<AcilisHatasiEkrani> ben(this);
-    geriKoyDugmesi_->setEnabled(false);
+    kullanimdaAyarla(geriKoyDugmesi_, false);
     geriKoyDugmesi_->setText(QStringLiteral("Geri konuyor…"));
     geriKoyHatasi_->hide();
     auto gorev = geriKoy_();
@@ -137,7 +138,7 @@ QCoro::Task<> AcilisHatasiEkrani::geriKoy()
     if (!ben)
         co_return;
     geriKoyDugmesi_->setText(QStringLiteral("Geri yükleme öncesi kopyayı geri koy"));
-    geriKoyDugmesi_->setEnabled(true);
+    kullanimdaAyarla(geriKoyDugmesi_, true);
     if (hata) {
         geriKoyHatasi_->setText(*hata);
         geriKoyHatasi_->show();

@@ -6,6 +6,7 @@
 #include "core/aktif_baski.h"
 #include "core/bekleyensiz_gorev.h"
 #include "core/ekran/birakilan_oge.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/kurulum_degerleri.h"
 #include "core/okuma_iscisi.h"
 #include "core/veritabani_servisi.h"
@@ -230,7 +231,8 @@ void AnaEkran::guncellemeServisiniAyarla(GuncellemeServisi* servis)
 void AnaEkran::bantKutusunuGoster()
 {
     // Not while the wizard is shown: only on the main page.
-    bantKutusu_->setVisible(bant_ && !bant_->isHidden() && !sihirbaz_ && durum_->ayarlarYuklendi());
+    kullanimdaAyarla(bantKutusu_, bant_ && !bant_->isHidden() && !sihirbaz_ && durum_->ayarlarYuklendi(),
+                     true);
 }
 
 KurulumSihirbaziEkrani* AnaEkran::sihirbaz() const
@@ -279,9 +281,8 @@ bool AnaEkran::sihirbaziGoster()
             new KurulumSihirbaziEkrani(durum_->kurulumAnahtari(), std::move(girdiler), baskiServisi_, this);
         sihirbaz_->setGeometry(rect());
     }
-    menu_->hide();
-    kaydirma_->hide();
-    bantKutusu_->hide();
+    for (QWidget* ana : {static_cast<QWidget*>(menu_), static_cast<QWidget*>(kaydirma_), bantKutusu_})
+        kullanimdaAyarla(ana, false, true);
     sihirbaz_->show();
     sihirbaz_->raise();
     return true;
@@ -290,7 +291,7 @@ bool AnaEkran::sihirbaziGoster()
 void AnaEkran::guncelle()
 {
     if (!durum_->ayarlarYuklendi()) {
-        menu_->hide();
+        kullanimdaAyarla(menu_, false, true);
         return;
     }
     // No menu and no pages while setup is not complete.

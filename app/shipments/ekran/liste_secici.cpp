@@ -1,6 +1,7 @@
 #include "shipments/ekran/liste_secici.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/mesgul_kilidi.h"
 #include "core/ekran/tema.h"
@@ -142,8 +143,8 @@ void ListeSecici::konboyuKur()
 void ListeSecici::moduAyarla(bool yeni)
 {
     yeniListeModu_ = yeni;
-    konbo_->setVisible(!yeni);
-    yeniSatir_->setVisible(yeni);
+    kullanimdaAyarla(konbo_, !yeni, true);
+    kullanimdaAyarla(yeniSatir_, yeni, true);
     if (yeni) {
         QTimer::singleShot(0, yeniAd_, [alan = yeniAd_] { alan->setFocus(); });
     } else {

@@ -1,5 +1,6 @@
 #include "shipments/ekran/onizleme_paneli.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/kart_golgesi.h"
 #include "core/ekran/onizleme_resmi.h"
 #include "core/ekran/tema.h"
@@ -175,7 +176,7 @@ void GonderiOnizlemePaneli::guncelle()
     resim_->setObjectName(u"onizleme-resim-"_qs + (tur == OnizlemeTuru::fis ? u"fis"_qs : u"etiket"_qs));
     resim_->ayarla(sekme.resim, onizlemeOrani(tur, ayarlar), sekme.hata.has_value());
     hataYazisi_->setVisible(sekme.hata.has_value());
-    yenidenDene_->setVisible(sekme.hata.has_value());
+    kullanimdaAyarla(yenidenDene_, sekme.hata.has_value(), true);
     // A large spinner in the middle before the first picture, a small one in the corner after.
     donen_->setVisible(sekme.hazirlaniyor);
     if (sekme.hazirlaniyor) {

@@ -2,6 +2,7 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
@@ -351,7 +352,6 @@ void YeniGonderiEkrani::guncelle()
     } else {
         altBaslik_->setText(u"Henüz kaydedilmedi · "_qs + tarihSaatYaz(QDateTime::currentDateTime()));
     }
-    tekrarKarti_->setVisible(son.has_value());
     if (durum_->formKilitli() != formKilidi_.has_value()) {
         if (durum_->formKilitli())
             formKilidi_.emplace(QList<QWidget*>{formSutunu_});
@@ -360,11 +360,12 @@ void YeniGonderiEkrani::guncelle()
     }
     const bool serbest = !durum_->yazdiriliyor();
     for (QPushButton* d : {anaDugme_, sadeceEtiket_, sadeceFis_, tekrarEtiket_, tekrarFis_})
-        d->setEnabled(serbest);
+        kullanimdaAyarla(d, serbest);
+    kullanimdaAyarla(tekrarKarti_, son.has_value(), true);
     anaDonencesi_->calis(!serbest);
     if (tekrarMesaji_)
         if (auto* tekrar = tekrarMesaji_->findChild<QPushButton*>(u"tekrarBas"_qs))
-            tekrar->setEnabled(serbest);
+            kullanimdaAyarla(tekrar, serbest);
     if (listeSecici_) {
         if (durum_->listeYenilemeSayaci() != gorulenSayac_) {
             gorulenSayac_ = durum_->listeYenilemeSayaci();
@@ -373,7 +374,7 @@ void YeniGonderiEkrani::guncelle()
         listeSecici_->seciliAyarla(durum_->seciliListeId());
     }
     const bool ipucu = sonUcret_ && tutarOku(ucret_->text()) != sonUcret_;
-    sonUcretDugmesi_->setVisible(ipucu);
+    kullanimdaAyarla(sonUcretDugmesi_, ipucu, true);
     if (ipucu)
         sonUcretDugmesi_->setText(u"Son: "_qs + paraYaz(*sonUcret_) + u" ₺"_qs);
     if (!yaziliyor_) {

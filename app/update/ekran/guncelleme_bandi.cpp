@@ -1,6 +1,7 @@
 #include "update/ekran/guncelleme_bandi.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/tema.h"
 
 #include <QHBoxLayout>
@@ -129,7 +130,7 @@ void GuncellemeBandi::yenile()
 {
     const std::optional<QString> metin = servis_ ? guncellemeBandiMetni(*servis_) : std::nullopt;
     if (kapatildi_ || !metin) {
-        hide();
+        kullanimdaAyarla(this, false, true);
         gosterilenAsama_.reset();
         return;
     }
@@ -149,8 +150,8 @@ void GuncellemeBandi::yenile()
         kapat_->setIcon(tema::simge(QStringLiteral("close"), hata ? tema::hata : tema::ikincil, 18));
         const bool dugmeli = asama == GuncellemeAsamasi::hazir || hata;
         eylem_->setText(hata ? QStringLiteral("Tekrar dene") : QStringLiteral("Güncelle"));
-        eylem_->setVisible(dugmeli);
-        kapat_->setVisible(dugmeli);
+        kullanimdaAyarla(eylem_, dugmeli, true);
+        kullanimdaAyarla(kapat_, dugmeli, true);
         const QColor hedef = hata ? acikKirmizi : tema::acikBirincil;
         if (hedef != hedefArkaPlan_) {
             hedefArkaPlan_ = hedef;

@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace nuvelo::test {
 namespace {
 
@@ -159,6 +161,47 @@ TEST_F(OrtakOgeler, DonenYalnizcaGorunurkenDoner)
     EXPECT_TRUE(donen->donuyor());
     yigin.hide();
     EXPECT_FALSE(donen->donuyor());
+}
+
+// A button may wait for minutes on a slow spooler, and the F9 button waits on every save: its
+// turning arc shows the same twelve pictures over and over. Qt keys what it derives from an icon
+// (the greyed picture of a disabled button) by the icon's picture, so a new picture per frame
+// would leave a new entry in its pixmap cache at every frame.
+TEST_F(OrtakOgeler, DugmeDonencesiKareBasinaYeniResimBirakmaz)
+{
+    QWidget pencere;
+    auto* duzen = new QVBoxLayout(&pencere);
+    auto* f9 = dugme(QStringLiteral("Tek Tıkla Yazdır (F9)"), false, QStringLiteral("print"));
+    f9->setIconSize(QSize(20, 20));
+    // The new-shipment page's sheet: drawn through the style sheet style, as there.
+    f9->setStyleSheet(QStringLiteral("QPushButton { background: #0B6E4F; color: white; border-radius: 10px; }"
+                                     "QPushButton:disabled { background: #9AA5A0; }"));
+    duzen->addWidget(f9);
+    pencere.show();
+    auto* donence = new DugmeDonencesi(f9, Qt::white);
+    f9->setEnabled(false); // as while the save runs
+    donence->calis(true);
+    // Each new frame, painted as the screen paints it.
+    std::set<qint64> simgeler;
+    int kareler = 0;
+    qint64 son = f9->icon().cacheKey();
+    const auto kareleriSay = [&](int kac) {
+        return QTest::qWaitFor(
+            [&] {
+                if (f9->icon().cacheKey() != son) {
+                    son = f9->icon().cacheKey();
+                    (void)f9->grab();
+                    simgeler.insert(son);
+                    ++kareler;
+                }
+                return kareler >= kac;
+            },
+            20000);
+    };
+    ASSERT_TRUE(kareleriSay(60)); // five turns
+    EXPECT_LE(simgeler.size(), 12u);
+    donence->calis(false);
+    EXPECT_FALSE(donence->donuyor());
 }
 
 TEST_F(OrtakOgeler, VurguluKartFareIleAydinlanir)

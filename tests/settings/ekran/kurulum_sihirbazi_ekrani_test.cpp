@@ -550,3 +550,200 @@ TEST(SihirbazEtiketAdimiTesti, BaskiDugmesiSayfayiKaydirmazOdagiGeriAlir)
 
 } // namespace
 } // namespace nuvelo::test
+
+namespace nuvelo::test {
+namespace {
+
+// Every answer of the label step, clicked as a clerk clicks it; what its answer stores, and then
+// the clerk's stray Down and Space. The row, the panel or the button that answered goes away with
+// the answer: the focus it had must not fall on the size drop-down or a darkness chip, where one
+// key would store another label size or darkness.
+class SihirbazCevapOdagiTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ekranOrtaminiHazirla();
+        KurulumIslemleri islemler;
+        islemler.yazicilariListele = []() -> QCoro::Task<std::vector<KuruluYazici>> {
+            co_return std::vector<KuruluYazici>{{QStringLiteral("Zebra"), true}};
+        };
+        islemler.yaziciTahminiAl = [](QString) -> QCoro::Task<YaziciTahmini> {
+            co_return YaziciTahmini{.dil = TanimaDili::zpl,
+                                    .dpi = 203,
+                                    .model = QStringLiteral("Zebra"),
+                                    .mesaj = QStringLiteral("Zebra"),
+                                    .guvenli = true};
+        };
+        // Each trial label waits for the test's word, so keys can come while the row is away.
+        islemler.dilTestiBas = [this](Ayarlar, YaziciDili) -> QCoro::Task<bool> {
+            while (baskiBekletilsin)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            co_return true;
+        };
+        islemler.ayarEtiketiBas = [](Ayarlar, int) -> QCoro::Task<bool> { co_return true; };
+        // A ZPL printer chosen before: the darkness chips and the calibration are on show.
+        const Ayarlar ilk = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")});
+        sihirbaz = std::make_unique<KurulumSihirbaziEkrani>(
+            1,
+            KurulumSihirbaziDurumu::Girdiler{
+                .ayarlar = yaziciProfiliIle(ilk, yaziciProfiliOku(ilk).kopyala({.dil = YaziciDili::zpl})),
+                .sube = QStringLiteral("Merkez"),
+                .islemler = std::move(islemler),
+                .kaydet = [this](Ayarlar a) -> QCoro::Task<> {
+                    kayitli = std::move(a);
+                    co_return;
+                },
+                .bitince = [] {},
+                .geriYukle = {}},
+            servis);
+        tema::uygula(sihirbaz.get());
+        sihirbaz->resize(900, 1400);
+        sihirbaz->show();
+        sihirbaz->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sihirbaz.get()));
+        sihirbaz->devam()->click();
+        sihirbaz->devam()->click();
+        ASSERT_TRUE(blok().tahminKutusu()->isVisibleTo(sihirbaz.get()));
+        BEKLE_DOGRU(blok().dilDugmesi()->isVisible() && blok().dilDugmesi()->isEnabled());
+    }
+
+    DilKoyulukBlogu& blok() const { return *sihirbaz->etiketAdimi()->dilKoyuluk(); }
+    const Ayarlar& calisma() const { return sihirbaz->durum().ayarlar(); }
+    QPushButton* panelDugmesi(const QString& ad) const { return blok().findChild<QPushButton*>(ad); }
+
+    // A mouse click gives the button the focus before it answers, as the clerk's does.
+    static void tikla(QPushButton* d)
+    {
+        ASSERT_TRUE(d && d->isVisible() && d->isEnabled());
+        QTest::mouseClick(d, Qt::LeftButton);
+    }
+
+    void dilSorusunaGel()
+    {
+        tikla(blok().dilDugmesi());
+        BEKLE_DOGRU(blok().evet()->isVisible() && blok().evet()->isEnabled());
+    }
+
+    void secimSorusunaGel()
+    {
+        tikla(blok().ayarEtiketiAc());
+        tikla(blok().ayarEtiketiBas());
+        BEKLE_DOGRU(sihirbaz->durum().ayarAsamasi() == AyarAsamasi::secim && blok().harf(0)->isVisible());
+    }
+
+    // Down, then Space, each as the one stray key from where the answer left the focus, go where
+    // the window sends keys and change nothing that was stored.
+    void basibosTuslar(const char* ne)
+    {
+        SCOPED_TRACE(ne);
+        const Ayarlar once = calisma();
+        const std::optional<Ayarlar> kayitOnce = kayitli;
+        const QPointer<QWidget> odak = QApplication::focusWidget();
+        for (const Qt::Key tus : {Qt::Key_Down, Qt::Key_Space}) {
+            if (odak)
+                odak->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(sihirbaz->windowHandle(), tus);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(calisma(), once)
+                << (tus == Qt::Key_Down ? "Down" : "Space") << ", odak: "
+                << (odak ? (odak->metaObject()->className() + QStringLiteral(" ") + odak->objectName())
+                               .toStdString()
+                         : "yok");
+            EXPECT_EQ(kayitli, kayitOnce);
+            // An opened drop-down list closes again.
+            if (QWidget* acilan = QApplication::activePopupWidget())
+                acilan->close();
+        }
+    }
+
+    QTemporaryDir dizin;
+    BaskiServisi servis{dizin.path()};
+    std::unique_ptr<KurulumSihirbaziEkrani> sihirbaz;
+    std::optional<Ayarlar> kayitli;
+    bool baskiBekletilsin = false;
+};
+
+// "Evet" on the recognised language, and on the driver after three "Hayır": the driver hides the
+// darkness block with the row, and the next control is the label size drop-down.
+TEST_F(SihirbazCevapOdagiTesti, EvetDiliKaydederOdakAyaraDusmez)
+{
+    dilSorusunaGel();
+    tikla(blok().evet());
+    BEKLE_DOGRU(kayitli && yaziciProfiliOku(*kayitli).dil == YaziciDili::zpl);
+    EXPECT_FALSE(blok().evet()->isVisible());
+    basibosTuslar("Evet, ZPL");
+    // The step after the answer, narrow and wide, for a look.
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        sihirbaz->resize(boyut);
+        QCoreApplication::sendPostedEvents();
+        sihirbaz->grab().save(ciktiDizini() +
+                              QStringLiteral("/sihirbaz-dil-cevabi-%1.png").arg(boyut.width()));
+    }
+}
+
+TEST_F(SihirbazCevapOdagiTesti, SurucuyeEvetOdagiBoyutListesineDusurmez)
+{
+    dilSorusunaGel();
+    const std::vector<YaziciDili>& sira = sihirbaz->durum().dilSirasi();
+    ASSERT_EQ(sira.back(), YaziciDili::surucu);
+    for (std::size_t i = 0; i + 1 < sira.size(); ++i) {
+        const int konum = sihirbaz->durum().dilSirasiKonumu();
+        tikla(blok().hayir());
+        BEKLE_DOGRU(sihirbaz->durum().dilSirasiKonumu() == konum + 1 && blok().evet()->isVisible() &&
+                    blok().evet()->isEnabled());
+    }
+    tikla(blok().evet());
+    BEKLE_DOGRU(kayitli && yaziciProfiliOku(*kayitli).dil == YaziciDili::surucu);
+    basibosTuslar("Evet, sürücü");
+}
+
+// "Hayır" sends the next candidate: while it is sent the row is away and keys change nothing;
+// with the next question the focus is back on "Hayır".
+TEST_F(SihirbazCevapOdagiTesti, HayirSonrakiDiliDenerOdakAyaraDusmez)
+{
+    dilSorusunaGel();
+    baskiBekletilsin = true;
+    tikla(blok().hayir());
+    BEKLE_DOGRU(!blok().hayir()->isVisible());
+    basibosTuslar("Hayır, deneme gönderilirken");
+    baskiBekletilsin = false;
+    BEKLE_DOGRU(blok().hayir()->isVisible() && blok().hayir()->isEnabled());
+    BEKLE_DOGRU(blok().hayir()->hasFocus());
+    EXPECT_FALSE(kayitli) << "no language is stored before an Evet";
+}
+
+// The calibration's question: a letter stores its darkness, "Hiçbiri / tekrar bas" and "Vazgeç"
+// store nothing; each takes away the button that answered.
+TEST_F(SihirbazCevapOdagiTesti, AyarEtiketiCevaplariOdagiAyaraDusurmez)
+{
+    struct Cevap
+    {
+        const char* ad;
+        std::function<QPushButton*()> dugme;
+        std::optional<int> koyuluk; // stored by the answer
+    };
+    const int taban = sihirbaz->durum().profil().koyuluk;
+    const std::vector<Cevap> cevaplar{
+        {"A harfi", [this] { return blok().harf(0); }, harfeGoreKoyuluk(QStringLiteral("A"), taban)},
+        {"Hiçbiri / tekrar bas", [this] { return panelDugmesi(QStringLiteral("ayar-etiketi-tekrar")); }, {}},
+        {"Vazgeç", [this] { return panelDugmesi(QStringLiteral("ayar-etiketi-vazgec")); }, {}},
+    };
+    for (const Cevap& c : cevaplar) {
+        SCOPED_TRACE(c.ad);
+        secimSorusunaGel();
+        QPushButton* dugme = c.dugme();
+        tikla(dugme);
+        BEKLE_DOGRU(!dugme->isVisible());
+        if (c.koyuluk) {
+            BEKLE_DOGRU(kayitli && yaziciProfiliOku(*kayitli).koyuluk == *c.koyuluk);
+        }
+        basibosTuslar(c.ad);
+        if (blok().findChild<QPushButton*>(QStringLiteral("ayar-etiketi-vazgec"))->isVisible())
+            tikla(panelDugmesi(QStringLiteral("ayar-etiketi-vazgec")));
+        BEKLE_DOGRU(!sihirbaz->durum().ayarAsamasi());
+    }
+}
+
+} // namespace
+} // namespace nuvelo::test
