@@ -1,6 +1,9 @@
 #include "core/sema.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/iso_tarih.h"
+
+#include <sqlite3.h>
 
 namespace nuvelo {
 
@@ -169,7 +172,10 @@ void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak)
     // rather than refusing the whole book.
     baglanti.calistir("PRAGMA foreign_keys = OFF");
     try {
-        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
+        // Deferred: the source is only read, so the commit writes one file alone. A transaction
+        // begun IMMEDIATE or EXCLUSIVE counts every attached file as written and commits through a
+        // super-journal, a file SQLite makes under the umask and leaves behind when killed.
+        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ertelenmis);
         for (const auto& [tablo, sutunlar] : okunanSutunlar) {
             QStringList adlar = QString::fromLatin1(sutunlar).split(QLatin1Char(' '));
             for (QString& ad : adlar)
@@ -215,6 +221,108 @@ void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak)
     }
     baglanti.calistir("PRAGMA foreign_keys = ON");
     baglanti.calistir("DETACH DATABASE kaynak");
+}
+
+namespace {
+
+// What the readers of core/kayit_okuma.h take from each numbered, numeric and date column, and
+// whether the column may be empty (NULL, and "" for a date).
+struct SutunKurali
+{
+    const char* tablo;
+    const char* sutun;
+    OkunamayanDeger::Tur tur;
+    bool bosOlabilir;
+};
+
+using T = OkunamayanDeger::Tur;
+constexpr SutunKurali sutunKurallari[] = {
+    {"gonderiler", "tarih", T::tarih, false},        {"gonderiler", "gonderen_id", T::kimlik, true},
+    {"gonderiler", "alici_id", T::kimlik, true},     {"gonderiler", "adet", T::tamsayi, false},
+    {"gonderiler", "ucret", T::sayi, true},          {"gonderiler", "masraf", T::sayi, true},
+    {"gonderiler", "liste_id", T::kimlik, true},     {"gonderiler", "iptal", T::tamsayi, false},
+    {"gonderiler", "iptal_tarih", T::tarih, true},   {"kisiler", "gonderen_sayisi", T::tamsayi, false},
+    {"kisiler", "alici_sayisi", T::tamsayi, false},  {"teslim_listeleri", "acilis", T::tarih, false},
+    {"teslim_listeleri", "kesilis", T::tarih, true}, {"teslim_listeleri", "masraf", T::sayi, true},
+};
+
+// The column's declared type has already turned numeric text into numbers on the way in, so what
+// is left of another type is what the readers drop. An integer column reads into an int.
+QString okunamazKosulu(const SutunKurali& k)
+{
+    const QString c = QLatin1Char('"') + QLatin1String(k.sutun) + QLatin1Char('"');
+    QString kosul;
+    switch (k.tur) {
+    case T::kimlik:
+        kosul = QStringLiteral("typeof(%1) <> 'integer'").arg(c);
+        break;
+    case T::tamsayi:
+        kosul = QStringLiteral("typeof(%1) <> 'integer' OR %1 NOT BETWEEN -2147483648 AND 2147483647").arg(c);
+        break;
+    case T::sayi:
+        // An infinity is stored as a real; the readers take finite numbers only.
+        kosul = QStringLiteral("typeof(%1) NOT IN ('integer', 'real') OR abs(%1) > 1.7976931348623157e308")
+                    .arg(c);
+        break;
+    case T::tarih:
+        kosul = QStringLiteral("typeof(%1) <> 'text' OR NOT nuvelo_tarih_okunur(%1)").arg(c);
+        break;
+    }
+    if (!k.bosOlabilir)
+        return kosul;
+    const QString bos = k.tur == T::tarih ? QStringLiteral("%1 IS NOT NULL AND %1 <> ''").arg(c)
+                                          : QStringLiteral("%1 IS NOT NULL").arg(c);
+    return bos + QStringLiteral(" AND (") + kosul + QLatin1Char(')');
+}
+
+// The program's own date reader, for the query above.
+void tarihOkunurIslevi(sqlite3_context* baglam, int, sqlite3_value** degerler)
+{
+    const auto* metin = reinterpret_cast<const char*>(sqlite3_value_text(degerler[0]));
+    const int uzunluk = sqlite3_value_bytes(degerler[0]);
+    sqlite3_result_int(baglam, metin && isoTarihCoz(QString::fromUtf8(metin, uzunluk)) ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<OkunamayanDeger> okunamayanDegerBul(sqlite::Baglanti& baglanti)
+{
+    const int kod = sqlite3_create_function_v2(baglanti.ham(), "nuvelo_tarih_okunur", 1,
+                                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                               nullptr, tarihOkunurIslevi, nullptr, nullptr, nullptr);
+    if (kod != SQLITE_OK)
+        throw sqlite::SqliteHatasi(kod, sqlite3_errmsg(baglanti.ham()));
+    std::optional<OkunamayanDeger> bulunan;
+    for (const SutunKurali& k : sutunKurallari) {
+        const QList<sqlite::Satir> satirlar = baglanti.sorgula(
+            QStringLiteral("SELECT id, \"%1\" AS deger FROM main.%2 WHERE %3 ORDER BY id LIMIT 1")
+                .arg(QLatin1String(k.sutun), QLatin1String(k.tablo), okunamazKosulu(k)));
+        if (satirlar.isEmpty())
+            continue;
+        const QVariant id = satirlar.first().deger(QStringLiteral("id"));
+        bulunan = OkunamayanDeger{QString::fromLatin1(k.tablo), QString::fromLatin1(k.sutun), k.tur,
+                                  id.typeId() == QMetaType::LongLong ? std::optional<qint64>(id.toLongLong())
+                                                                     : std::nullopt,
+                                  satirlar.first().deger(QStringLiteral("deger"))};
+        break;
+    }
+    sqlite3_create_function_v2(baglanti.ham(), "nuvelo_tarih_okunur", 1, SQLITE_UTF8, nullptr, nullptr,
+                               nullptr, nullptr, nullptr);
+    return bulunan;
+}
+
+std::optional<OkunamayanDeger> okunamayanNumaraBul(sqlite::Baglanti& kaynak)
+{
+    for (const char* tablo : {"gonderiler", "kisiler", "teslim_listeleri"}) {
+        // The comparison reads numeric text as a number, as the numbered column takes it in.
+        const QList<sqlite::Satir> satirlar = kaynak.sorgula(
+            QStringLiteral("SELECT id FROM main.%1 WHERE id IS NULL OR CAST(id AS INTEGER) IS NOT id LIMIT 1")
+                .arg(QLatin1String(tablo)));
+        if (!satirlar.isEmpty())
+            return OkunamayanDeger{QString::fromLatin1(tablo), QStringLiteral("id"), T::kimlik, std::nullopt,
+                                   satirlar.first().deger(QStringLiteral("id"))};
+    }
+    return std::nullopt;
 }
 
 void semaIndeksleriniKur(sqlite::Baglanti& baglanti)

@@ -1,18 +1,29 @@
 // Two starts of the program on one data folder: the second asks the first to come forward and
 // ends before it touches the folder, so nothing the first one stored is overwritten; a lock left
-// by a copy that was killed does not keep the next start out.
+// by a copy that was killed does not keep the next start out, nor is it taken for a running copy
+// where the folder cannot be written.
 #include "core/ayarlar.h"
 #include "core/sqlite.h"
+#include "ortak/olusturma_izleyici.h"
 #include "shell/tek_kopya.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 #include <functional>
 
@@ -123,6 +134,91 @@ TEST_F(TekKopyaSureci, IkinciAcilisIlkiniOneGetirirVeAyarlaraDokunmaz)
     EXPECT_TRUE(bekle([&] { return gunluk().count(baslatildi) == 2; })) << gunluk().toStdString();
     EXPECT_EQ(c->state(), QProcess::Running);
     EXPECT_EQ(altNot(), QStringLiteral("A-NOTU"));
+}
+
+// The data folder, the parents it has to make and the lock in it are the user's alone from their
+// creation: nothing is made open and narrowed afterwards.
+TEST(TekKopya, VeriKlasoruVeKilidiYaratildigiAndaOzel)
+{
+    const test::OlaganMaske maske;
+    QTemporaryDir kok;
+    test::OlusturmaIzleyici izleyici({kok.path()});
+    ASSERT_TRUE(izleyici.hazir());
+    const QString klasor = kok.filePath(QStringLiteral("Derava/Nuvelo"));
+    {
+        TekKopya tek(klasor);
+        EXPECT_EQ(tek.al(), TekKopya::Sonuc::alindi);
+        EXPECT_EQ(test::dosyaKipi(QDir(klasor).filePath(QStringLiteral("nuvelo.kilit"))), 0600);
+    }
+    EXPECT_EQ(test::dosyaKipi(kok.filePath(QStringLiteral("Derava"))), 0700);
+    EXPECT_EQ(test::dosyaKipi(klasor), 0700);
+    EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList());
+}
+
+// A lock a crash left in a folder on a disk that has since become read-only cannot be removed; no
+// copy holds it, so the start goes on and its first step says the folder cannot be written,
+// instead of "already open". Root writes through file modes, so the disk is a tmpfs mounted
+// read-only after the lock was put there.
+TEST(TekKopya, SaltOkunurKlasordekiEskiKilitCalisanKopyaSayilmaz)
+{
+    QTemporaryDir kok;
+    const QByteArray yol = QFile::encodeName(kok.path());
+    if (::mount("tmpfs", yol.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "tmpfs bağlanamadı: salt okunur disk denemesi bu makinede yapılamaz";
+    const auto ayir = qScopeGuard([&] { ::umount2(yol.constData(), MNT_DETACH); });
+    // A process that has ended: its number is the lock's holder.
+    QProcess biten;
+    biten.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    ASSERT_TRUE(biten.waitForStarted(10000));
+    const qint64 olu = biten.processId();
+    ASSERT_TRUE(biten.waitForFinished(10000));
+    {
+        QFile kilit(kok.filePath(QStringLiteral("nuvelo.kilit")));
+        ASSERT_TRUE(kilit.open(QIODevice::WriteOnly));
+        kilit.write(QByteArray::number(olu) + "\nnuvelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    ASSERT_EQ(::mount(nullptr, yol.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    TekKopya tek(kok.path());
+    EXPECT_EQ(tek.al(), TekKopya::Sonuc::kilitsiz);
+}
+
+// The second copy starts while the first has taken the lock and is not listening yet: it asks
+// again during its wait, and the first, once listening, is brought forward.
+TEST(TekKopya, AcilmaktaOlanKopyayaBeklerkenYenidenSorulur)
+{
+    QTemporaryDir klasor;
+    QLockFile ilkininKilidi(klasor.filePath(QStringLiteral("nuvelo.kilit")));
+    ASSERT_TRUE(ilkininKilidi.tryLock(0));
+
+    std::optional<TekKopya::Sonuc> sonuc;
+    QThread* ikinci = QThread::create([&] { sonuc = TekKopya(klasor.path()).al(); });
+    ikinci->start();
+
+    // The first copy comes up: its listener opens a moment after the second copy's first knock.
+    QLocalServer sunucu;
+    int istekler = 0;
+    QObject::connect(&sunucu, &QLocalServer::newConnection, &sunucu, [&] {
+        while (QLocalSocket* b = sunucu.nextPendingConnection()) {
+            QObject::connect(b, &QLocalSocket::readyRead, b, [b, &istekler] {
+                if (b->canReadLine() && b->readLine() == "one-getir\n") {
+                    ++istekler;
+                    b->write("tamam\n");
+                    b->flush();
+                }
+            });
+        }
+    });
+    QTimer::singleShot(300, &sunucu, [&] { ASSERT_TRUE(sunucu.listen(tekKopyaSunucuAdi(klasor.path()))); });
+    QEventLoop dongu;
+    QObject::connect(ikinci, &QThread::finished, &dongu, &QEventLoop::quit);
+    if (!ikinci->isFinished())
+        dongu.exec();
+    delete ikinci;
+
+    ASSERT_TRUE(sonuc);
+    EXPECT_EQ(*sonuc, TekKopya::Sonuc::oneGetirildi);
+    EXPECT_EQ(istekler, 1);
 }
 
 TEST(TekKopya, SunucuAdiKlasordenGelir)
