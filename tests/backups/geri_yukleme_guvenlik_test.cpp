@@ -405,7 +405,10 @@ TEST(GeriYuklemeGuvenligi, SqliteninSaglamOkuduguDosyalarGeriYuklenir)
     for (const auto& [yol, sayi] : dosyalarVeSayilar) {
         SCOPED_TRACE(yol.toStdString());
         GeciciVeritabani g;
-        ASSERT_EQ(geriYuklemeHatasi(g.ac(), yol), QStringLiteral("(geri yüklendi)"));
+        const QString hata = geriYuklemeHatasi(g.ac(), yol);
+        EXPECT_EQ(hata, QStringLiteral("(geri yüklendi)"));
+        if (hata != QStringLiteral("(geri yüklendi)"))
+            continue;
         VeritabaniServisi& vt = g.ac();
         EXPECT_EQ(gonderiSayisi(g.yol), sayi);
         EXPECT_EQ(tekDeger(vt.veritabani(),

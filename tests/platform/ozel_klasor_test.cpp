@@ -13,16 +13,26 @@
 using namespace nuvelo;
 using namespace nuvelo::test;
 
+namespace {
+
+// A new folder watched for what is made in it, under the usual umask.
+class OzelOlusturma : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(izleyici.hazir()); }
+
+    const OlaganMaske maske;
+    QTemporaryDir kok;
+    OlusturmaIzleyici izleyici{{kok.path()}};
+};
+
+} // namespace
+
 // Under the usual umask a folder made open and narrowed afterwards shows a change of its mode
 // after its creation; one made private by mkdir(2) itself shows none. Parents it has to make are
 // private too.
-TEST(OzelKlasor, YeniKlasorYaratildigiAndaYalnizcaKullanicinin)
+TEST_F(OzelOlusturma, YeniKlasorYaratildigiAndaYalnizcaKullanicinin)
 {
-    const OlaganMaske maske;
-    QTemporaryDir kok;
-    OlusturmaIzleyici izleyici({kok.path()});
-    ASSERT_TRUE(izleyici.hazir());
-
     const QString yedek = kok.filePath(QStringLiteral("yedek"));
     const QString derin = kok.filePath(QStringLiteral("usb/Nuvelo Yedekleri/alt"));
     EXPECT_TRUE(ozelKlasorHazirla(yedek));
@@ -37,12 +47,8 @@ TEST(OzelKlasor, YeniKlasorYaratildigiAndaYalnizcaKullanicinin)
 
 // A new book and the journal SQLite keeps beside it are the user's alone from their creation: the
 // book is not made open by SQLite and narrowed afterwards, and a journal takes the book's mode.
-TEST(OzelKlasor, YeniKitapVeGuncesiYaratildigiAndaYalnizcaKullanicinin)
+TEST_F(OzelOlusturma, YeniKitapVeGuncesiYaratildigiAndaYalnizcaKullanicinin)
 {
-    const OlaganMaske maske;
-    QTemporaryDir kok;
-    OlusturmaIzleyici izleyici({kok.path()});
-    ASSERT_TRUE(izleyici.hazir());
     const QString vt = kok.filePath(QStringLiteral("nuvelo.db"));
     veritabaniniAc(vt)->kapat();
     {
