@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <mutex>
 
 #ifdef Q_OS_UNIX
@@ -40,9 +41,18 @@ bool ozelKlasorHazirla(const QString& yol)
             break;
         y = ust;
     }
-    for (const QString& klasor : std::as_const(eksikler))
-        if (!QDir().mkdir(klasor, yalnizKullanici) && !QFileInfo(klasor).isDir())
-            return false;
+    for (const QString& klasor : std::as_const(eksikler)) {
+        if (QDir().mkdir(klasor, yalnizKullanici))
+            continue;
+        const int neden = errno;
+        // Made meanwhile by someone else.
+        if (QFileInfo(klasor).isDir())
+            continue;
+        // The caller tells the clerk why (a read-only disk, a full one): the look above must not
+        // leave its own "not found" in place of the reason.
+        errno = neden;
+        return false;
+    }
     struct stat durum
     {
     };

@@ -10,7 +10,7 @@ namespace nuvelo {
 
 // Creates the folder with its parents when missing, each of them the user's alone from the moment
 // it exists, and narrows the folder to the user when it was there before (older releases left it
-// open). False when the folder cannot be made.
+// open). False when the folder cannot be made; errno then holds why mkdir(2) refused it.
 bool ozelKlasorHazirla(const QString& yol);
 
 // Narrows an existing file to the user; a file that cannot be changed is left as it is.
