@@ -16,7 +16,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,6 +29,47 @@
 namespace {
 
 using namespace nuvelo;
+
+// A data folder on a disk that became read-only after a crash left its lock there: a tmpfs that
+// holds the lock of a process that has ended, mounted read-only again. Root writes through file
+// modes, so a chmod would not do. hazir() is false where mounting is refused.
+class KilitliSaltOkunurKlasor
+{
+public:
+    KilitliSaltOkunurKlasor()
+    {
+        const QByteArray yol = QFile::encodeName(dizin_.path());
+        if (::mount("tmpfs", yol.constData(), "tmpfs", 0, "size=64k") != 0)
+            return;
+        bagli_ = true;
+        QProcess biten;
+        biten.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+        biten.waitForStarted(10000);
+        const qint64 olu = biten.processId();
+        biten.waitForFinished(10000);
+        QFile kilit(dizin_.filePath(QStringLiteral("nuvelo.kilit")));
+        hazir_ = olu > 0 && kilit.open(QIODevice::WriteOnly) &&
+                 kilit.write(QByteArray::number(olu) + "\nnuvelo\n" + QSysInfo::machineHostName().toUtf8() +
+                             "\n") > 0;
+        kilit.close();
+        hazir_ = hazir_ && ::mount(nullptr, yol.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ~KilitliSaltOkunurKlasor()
+    {
+        if (bagli_)
+            ::umount2(QFile::encodeName(dizin_.path()).constData(), MNT_DETACH);
+    }
+    KilitliSaltOkunurKlasor(const KilitliSaltOkunurKlasor&) = delete;
+    KilitliSaltOkunurKlasor& operator=(const KilitliSaltOkunurKlasor&) = delete;
+
+    bool hazir() const { return hazir_; }
+    QString yol() const { return dizin_.path(); }
+
+private:
+    QTemporaryDir dizin_;
+    bool bagli_ = false;
+    bool hazir_ = false;
+};
 
 class TekKopyaSureci : public ::testing::Test
 {
@@ -45,12 +85,12 @@ protected:
         }
     }
 
-    QProcess* baslat()
+    QProcess* baslat(const QString& klasor = {})
     {
         auto* p = new QProcess;
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ortam.insert(QStringLiteral("NUVELO_VERI_KLASORU"), veri.path());
+        ortam.insert(QStringLiteral("NUVELO_VERI_KLASORU"), klasor.isEmpty() ? veri.path() : klasor);
         p->setProcessEnvironment(ortam);
         p->start(QStringLiteral(NUVELO_PROGRAMI));
         surecler << p;
@@ -161,25 +201,10 @@ TEST(TekKopya, VeriKlasoruVeKilidiYaratildigiAndaOzel)
 // read-only after the lock was put there.
 TEST(TekKopya, SaltOkunurKlasordekiEskiKilitCalisanKopyaSayilmaz)
 {
-    QTemporaryDir kok;
-    const QByteArray yol = QFile::encodeName(kok.path());
-    if (::mount("tmpfs", yol.constData(), "tmpfs", 0, "size=64k") != 0)
+    KilitliSaltOkunurKlasor klasor;
+    if (!klasor.hazir())
         GTEST_SKIP() << "tmpfs bağlanamadı: salt okunur disk denemesi bu makinede yapılamaz";
-    const auto ayir = qScopeGuard([&] { ::umount2(yol.constData(), MNT_DETACH); });
-    // A process that has ended: its number is the lock's holder.
-    QProcess biten;
-    biten.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    ASSERT_TRUE(biten.waitForStarted(10000));
-    const qint64 olu = biten.processId();
-    ASSERT_TRUE(biten.waitForFinished(10000));
-    {
-        QFile kilit(kok.filePath(QStringLiteral("nuvelo.kilit")));
-        ASSERT_TRUE(kilit.open(QIODevice::WriteOnly));
-        kilit.write(QByteArray::number(olu) + "\nnuvelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    }
-    ASSERT_EQ(::mount(nullptr, yol.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-
-    TekKopya tek(kok.path());
+    TekKopya tek(klasor.yol());
     EXPECT_EQ(tek.al(), TekKopya::Sonuc::kilitsiz);
 }
 
@@ -219,6 +244,27 @@ TEST(TekKopya, AcilmaktaOlanKopyayaBeklerkenYenidenSorulur)
     ASSERT_TRUE(sonuc);
     EXPECT_EQ(*sonuc, TekKopya::Sonuc::oneGetirildi);
     EXPECT_EQ(istekler, 1);
+}
+
+// The whole program on that folder: its error screen says the folder cannot be written, where it
+// used to say that Nuvelo was already open while no copy ran.
+TEST_F(TekKopyaSureci, SaltOkunurKlasordekiEskiKilitteKlasoreYazilamadigiSoylenir)
+{
+    KilitliSaltOkunurKlasor klasor;
+    if (!klasor.hazir())
+        GTEST_SKIP() << "tmpfs bağlanamadı: salt okunur disk denemesi bu makinede yapılamaz";
+    QProcess* p = baslat(klasor.yol());
+    ASSERT_TRUE(p->waitForStarted());
+    QString cikti;
+    EXPECT_TRUE(bekle(
+        [&] {
+            p->waitForReadyRead(100);
+            cikti += QString::fromUtf8(p->readAllStandardError());
+            return cikti.contains(QStringLiteral("Veri klasörüne yazılamıyor: ") + klasor.yol());
+        },
+        30000))
+        << cikti.toStdString();
+    EXPECT_FALSE(cikti.contains(QStringLiteral("zaten açık")));
 }
 
 TEST(TekKopya, SunucuAdiKlasordenGelir)
