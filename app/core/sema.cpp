@@ -3,6 +3,9 @@
 #include "core/gunluk_servisi.h"
 #include "core/iso_tarih.h"
 
+#include <QHash>
+#include <QTimeZone>
+
 #include <sqlite3.h>
 
 namespace nuvelo {
@@ -275,36 +278,102 @@ QString okunamazKosulu(const SutunKurali& k)
     return bos + QStringLiteral(" AND (") + kosul + QLatin1Char(')');
 }
 
-// The program's own date reader, for the query above.
+// The program's own date reader, for the query above. Its costly part is the local time, which
+// only a clock change can make invalid: the form the program writes ("yyyy-MM-ddTHH:mm:ss.zzz") on
+// a day the local zone does not change its clock is read here digit by digit (a million shipments
+// in a fraction of the time); any other text, and every day of a change, goes to isoTarihCoz.
+struct TarihDenetimi
+{
+    QTimeZone bolge = QTimeZone::systemTimeZone();
+    QHash<qint64, bool> saatDegisenGun; // by Julian day
+};
+
+bool saatDegisirMi(TarihDenetimi& d, const QDate& gun)
+{
+    const auto bulunan = d.saatDegisenGun.constFind(gun.toJulianDay());
+    if (bulunan != d.saatDegisenGun.cend())
+        return *bulunan;
+    // Without the zone's rules every day counts as one of a change.
+    const bool degisir =
+        !d.bolge.hasTransitions() || !d.bolge
+                                          .transitions(QDateTime(gun.addDays(-1), QTime(0, 0), Qt::UTC),
+                                                       QDateTime(gun.addDays(2), QTime(0, 0), Qt::UTC))
+                                          .isEmpty();
+    d.saatDegisenGun.insert(gun.toJulianDay(), degisir);
+    return degisir;
+}
+
+bool yazilanBicimdeOkunur(TarihDenetimi& d, const char* m, int uzunluk, bool& okunur)
+{
+    static constexpr char kalip[] = "dddd-dd-ddTdd:dd:dd.ddd";
+    if (uzunluk != int(sizeof kalip) - 1)
+        return false;
+    for (int i = 0; i < uzunluk; ++i)
+        if (kalip[i] == 'd' ? (m[i] < '0' || m[i] > '9') : m[i] != kalip[i])
+            return false;
+    const auto sayi = [m](int bas, int adet) {
+        int n = 0;
+        for (int i = bas; i < bas + adet; ++i)
+            n = n * 10 + (m[i] - '0');
+        return n;
+    };
+    const QDate gun(sayi(0, 4), sayi(5, 2), sayi(8, 2));
+    if (saatDegisirMi(d, gun))
+        return false;
+    okunur = gun.isValid() && QTime::isValid(sayi(11, 2), sayi(14, 2), sayi(17, 2), sayi(20, 3));
+    return true;
+}
+
 void tarihOkunurIslevi(sqlite3_context* baglam, int, sqlite3_value** degerler)
 {
+    auto& denetim = *static_cast<TarihDenetimi*>(sqlite3_user_data(baglam));
     const auto* metin = reinterpret_cast<const char*>(sqlite3_value_text(degerler[0]));
     const int uzunluk = sqlite3_value_bytes(degerler[0]);
-    sqlite3_result_int(baglam, metin && isoTarihCoz(QString::fromUtf8(metin, uzunluk)) ? 1 : 0);
+    bool okunur = false;
+    if (metin && !yazilanBicimdeOkunur(denetim, metin, uzunluk, okunur))
+        okunur = isoTarihCoz(QString::fromUtf8(metin, uzunluk)).has_value();
+    sqlite3_result_int(baglam, okunur ? 1 : 0);
 }
 
 } // namespace
 
 std::optional<OkunamayanDeger> okunamayanDegerBul(sqlite::Baglanti& baglanti)
 {
+    TarihDenetimi denetim;
     const int kod = sqlite3_create_function_v2(baglanti.ham(), "nuvelo_tarih_okunur", 1,
                                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
-                                               nullptr, tarihOkunurIslevi, nullptr, nullptr, nullptr);
+                                               &denetim, tarihOkunurIslevi, nullptr, nullptr, nullptr);
     if (kod != SQLITE_OK)
         throw sqlite::SqliteHatasi(kod, sqlite3_errmsg(baglanti.ham()));
     std::optional<OkunamayanDeger> bulunan;
-    for (const SutunKurali& k : sutunKurallari) {
-        const QList<sqlite::Satir> satirlar = baglanti.sorgula(
-            QStringLiteral("SELECT id, \"%1\" AS deger FROM main.%2 WHERE %3 ORDER BY id LIMIT 1")
-                .arg(QLatin1String(k.sutun), QLatin1String(k.tablo), okunamazKosulu(k)));
+    for (const char* tablo : {"gonderiler", "kisiler", "teslim_listeleri"}) {
+        // One pass over the table for all its columns (a book of a million shipments is read once,
+        // not once a column), then the first column of the first row found.
+        QStringList kosullar;
+        for (const SutunKurali& k : sutunKurallari)
+            if (qstrcmp(k.tablo, tablo) == 0)
+                kosullar << QLatin1Char('(') + okunamazKosulu(k) + QLatin1Char(')');
+        const QList<sqlite::Satir> satirlar =
+            baglanti.sorgula(QStringLiteral("SELECT id FROM main.%1 WHERE %2 ORDER BY id LIMIT 1")
+                                 .arg(QLatin1String(tablo), kosullar.join(QStringLiteral(" OR "))));
         if (satirlar.isEmpty())
             continue;
-        const QVariant id = satirlar.first().deger(QStringLiteral("id"));
-        bulunan = OkunamayanDeger{QString::fromLatin1(k.tablo), QString::fromLatin1(k.sutun), k.tur,
-                                  id.typeId() == QMetaType::LongLong ? std::optional<qint64>(id.toLongLong())
-                                                                     : std::nullopt,
-                                  satirlar.first().deger(QStringLiteral("deger"))};
-        break;
+        const qint64 id = satirlar.first().deger(QStringLiteral("id")).toLongLong();
+        for (const SutunKurali& k : sutunKurallari) {
+            if (qstrcmp(k.tablo, tablo) != 0)
+                continue;
+            const QList<sqlite::Satir> deger =
+                baglanti.sorgula(QStringLiteral("SELECT \"%1\" AS deger FROM main.%2 WHERE id = ? AND (%3)")
+                                     .arg(QLatin1String(k.sutun), QLatin1String(tablo), okunamazKosulu(k)),
+                                 {id});
+            if (!deger.isEmpty()) {
+                bulunan = OkunamayanDeger{QString::fromLatin1(tablo), QString::fromLatin1(k.sutun), k.tur, id,
+                                          deger.first().deger(QStringLiteral("deger"))};
+                break;
+            }
+        }
+        if (bulunan)
+            break;
     }
     sqlite3_create_function_v2(baglanti.ham(), "nuvelo_tarih_okunur", 1, SQLITE_UTF8, nullptr, nullptr,
                                nullptr, nullptr, nullptr);

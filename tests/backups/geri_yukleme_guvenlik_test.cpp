@@ -292,6 +292,10 @@ TEST(GeriYuklemeGuvenligi, ProgramTablosunaSigmayanSatirDosyayiReddettirir)
          "Yedek geri yüklenemedi: 000001 numaralı gönderinin “tarih” sütunundaki “2026-12-18T25:99:00.000” "
          "bir "
          "tarih değil."},
+        {{.ad = "30-subat.db", .sonra = "UPDATE gonderiler SET tarih = '2025-02-30T10:00:00.000'"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “tarih” sütunundaki “2025-02-30T10:00:00.000” "
+         "bir "
+         "tarih değil."},
         {{.ad = "iptal-tarihi.db", .sonra = "UPDATE gonderiler SET iptal = 1, iptal_tarih = 'dün'"},
          "Yedek geri yüklenemedi: 000001 numaralı gönderinin “iptal_tarih” sütunundaki “dün” bir tarih "
          "değil."},
