@@ -325,7 +325,7 @@ TEST(GeriYuklemeGuvenligi, ProgramTablosunaSigmayanSatirDosyayiReddettirir)
 
 // Shipment numbers are never given twice: the counter of the backup comes along. A counter at
 // its end would refuse every save: the file is refused for that, before the live book is replaced.
-TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacDenemeKaydindaYakalanir)
+TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacNedeniyleReddedilir)
 {
     QTemporaryDir dizin;
     const QString yedek = dizin.filePath(QStringLiteral("sayac.db"));
