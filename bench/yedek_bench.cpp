@@ -4,6 +4,7 @@
 // NUVELO_YEDEK_BENCH_DB names a database file to reuse (it is made there when missing).
 #include "backups/sifreli_yedek.h"
 #include "backups/yerel_yedek.h"
+#include "core/sema.h"
 #include "core/veritabani_servisi.h"
 
 #include <QDir>
@@ -123,6 +124,28 @@ void BM_GeriYuklemeDenetimi(benchmark::State& durum)
         yedekDosyasiniDenetle(vt.yol);
 }
 BENCHMARK(BM_GeriYuklemeDenetimi)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// What a restore adds for the values the program would not read: one look through every numeric,
+// record-number and date column, dates through the program's own reader.
+void BM_OkunamayanDegerTaramasi(benchmark::State& durum)
+{
+    sqlite::Baglanti b(buyukVeritabani().yol, sqlite::Baglanti::Kip::OkuYaz);
+    for (auto _ : durum)
+        if (okunamayanDegerBul(b))
+            durum.SkipWithError("the made-up book holds a value the readers would not read");
+}
+BENCHMARK(BM_OkunamayanDegerTaramasi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The whole staging of a restore from the large book: copy, checks, upgrade, the rows carried over
+// and checked, the trial save.
+void BM_GeriYuklemeHazirligi(benchmark::State& durum)
+{
+    QTemporaryDir hedef;
+    const QString hazirlik = hedef.filePath(QStringLiteral("nuvelo.db") + hazirlikUzantisi);
+    for (auto _ : durum)
+        hazirlikDosyasiYaz(buyukVeritabani().yol, hazirlik);
+}
+BENCHMARK(BM_GeriYuklemeHazirligi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 QByteArray& kopyaBaytlari()
 {

@@ -3,6 +3,7 @@
 #include "backups/bulut_aktarimi.h"
 
 #include "core/https_aktarimi.h"
+#include "platform/ozel_klasor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,7 +115,8 @@ QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBaslikla
 
 QCoro::Task<qint64> yedegiIndir(QString adres, QString hedef, BulutSureleri sureler, qint64 sinir)
 {
-    QDir().mkpath(QFileInfo(hedef).absolutePath());
+    // The download lands beside the book; a folder made for it is as private as the book.
+    ozelKlasorHazirla(QFileInfo(hedef).absolutePath());
     HttpsIstegi a;
     a.adres = QUrl(adres);
     a.sureler = aktarimSureleri(sureler);

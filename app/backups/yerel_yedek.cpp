@@ -2,6 +2,7 @@
 #include "backups/yerel_yedek.h"
 #include "core/dosya_hatasi.h"
 
+#include "core/bicimlendirici.h"
 #include "core/gunluk_servisi.h"
 #include "core/sema.h"
 #include "core/sqlite.h"
@@ -117,6 +118,53 @@ const QString indirilenYedekAdi = QStringLiteral("geri_yuklenecek.db");
 // The private copy of the chosen file, beside the staged book.
 const QString hamUzantisi = QStringLiteral(".kaynak");
 
+// What one row of a numbered table is to the clerk.
+QString kayitAdi(const QString& tablo)
+{
+    if (tablo == QLatin1String("gonderiler"))
+        return QStringLiteral("gönderi");
+    if (tablo == QLatin1String("kisiler"))
+        return QStringLiteral("kişi");
+    return QStringLiteral("teslim listesi");
+}
+
+// Names the record, its column and the value the program would not read, in the clerk's words.
+QString okunamayanDegerMesaji(const OkunamayanDeger& d)
+{
+    // Shipments by their receipt number, as printed.
+    const QString numara = !d.id                                    ? QString()
+                           : d.tablo == QLatin1String("gonderiler") ? altiHane(*d.id)
+                                                                    : QString::number(*d.id);
+    const QString kayit = (d.id ? numara + QStringLiteral(" numaralı ") : QStringLiteral("bir ")) +
+                          kayitAdi(d.tablo) + QStringLiteral("nin");
+    const QString basi = QStringLiteral("Yedek geri yüklenemedi: ") + kayit + QStringLiteral(" “") + d.sutun;
+    if (d.deger.isNull())
+        return basi + QStringLiteral("” sütunu boş; bu sütun boş bırakılamaz.");
+    QString deger =
+        d.deger.typeId() == QMetaType::QByteArray ? QStringLiteral("(ikili veri)") : d.deger.toString();
+    if (deger.size() > 40)
+        deger = deger.left(40) + QStringLiteral("…");
+    // In the order of OkunamayanDeger::Tur.
+    static const QString beklenenler[] = {QStringLiteral("bir kayıt numarası"),
+                                          QStringLiteral("bir tam sayı"), QStringLiteral("bir sayı"),
+                                          QStringLiteral("bir tarih")};
+    const QString& beklenen = beklenenler[static_cast<int>(d.tur)];
+    return basi + QStringLiteral("” sütunundaki “") + deger + QStringLiteral("” ") + beklenen +
+           QStringLiteral(" değil.");
+}
+
+// A column the program's table keeps non-empty, named by SQLite's own text ("NOT NULL constraint
+// failed: gonderiler.tarih"), as the clerk reads it; none when the text names no such column.
+std::optional<QString> bosSutunMesaji(const sqlite::SqliteHatasi& e)
+{
+    static const QRegularExpression kalip(QStringLiteral("NOT NULL constraint failed: (\\w+)\\.(\\w+)"));
+    const QRegularExpressionMatch m = kalip.match(QString::fromUtf8(e.what()));
+    if (e.kod() != SQLITE_CONSTRAINT_NOTNULL || !m.hasMatch())
+        return std::nullopt;
+    return okunamayanDegerMesaji(
+        {.tablo = m.captured(1), .sutun = m.captured(2), .id = std::nullopt, .deger = {}});
+}
+
 // A database file with the journals SQLite may have left beside it.
 void veritabaniDosyalariniSil(const QString& yol)
 {
@@ -187,9 +235,24 @@ void kaynagiKopyala(const QString& kaynak, const QString& ham)
 {
     veritabaniDosyalariniSil(ham);
     dosyaKopyala(kaynak, ham);
-    const QString gunce = kaynak + QStringLiteral("-wal");
-    if (duzenliDosyaMi(gunce))
-        dosyaKopyala(gunce, ham + QStringLiteral("-wal"));
+    // SQLite reads a file with what lies beside it: the log of one in WAL mode, and the rollback
+    // journal of one whose writer was killed mid-transaction, which puts its pages back.
+    for (const char* ek : {"-wal", "-journal"}) {
+        const QString yan = kaynak + QLatin1String(ek);
+        if (duzenliDosyaMi(yan))
+            dosyaKopyala(yan, ham + QLatin1String(ek));
+    }
+}
+
+// A journal left hot beside the copy is rolled back by a connection that may write; the read-only
+// checks that follow could not, and would take a sound file for a damaged one.
+void sicakGunceyiGeriAl(const QString& ham)
+{
+    if (!QFileInfo::exists(ham + QStringLiteral("-journal")))
+        return;
+    sqlite::Baglanti baglanti(ham, sqlite::Baglanti::Kip::OkuYaz);
+    ilkDeger(baglanti, "SELECT count(*) FROM sqlite_master");
+    baglanti.kapatVeDenetle();
 }
 
 // Brings the copied file to the current version with the program's own upgrade steps and checks
@@ -213,6 +276,8 @@ void kaynagiYukselt(const QString& ham)
         } catch (const SemaEksikHatasi&) {
             throw YedekBicimHatasi(bozukMesaji);
         }
+        if (const std::optional<OkunamayanDeger> d = okunamayanNumaraBul(baglanti))
+            throw YedekBicimHatasi(okunamayanDegerMesaji(*d));
         islem.onayla();
     }
     baglanti.kapatVeDenetle();
@@ -228,6 +293,17 @@ void kitabiYenidenKur(const QString& ham, const QString& hazirlik)
     if (!ozelDosyaOlustur(hazirlik))
         throw std::runtime_error(QStringLiteral("“%1” oluşturulamadı").arg(hazirlik).toStdString());
     sqlite::Baglanti baglanti(hazirlik, sqlite::Baglanti::Kip::OkuYaz);
+    // SQLite attaches only a file of the book's own text encoding; a UTF-16 book is as sound as a
+    // UTF-8 one, so the staged book takes the encoding of the file.
+    QString kodlama;
+    {
+        sqlite::Baglanti kaynak(ham, sqlite::Baglanti::Kip::SaltOku);
+        kodlama = ilkDeger(kaynak, "PRAGMA encoding").toString();
+    }
+    if (kodlama == QLatin1String("UTF-16le"))
+        baglanti.calistir("PRAGMA encoding = 'UTF-16le'");
+    else if (kodlama == QLatin1String("UTF-16be"))
+        baglanti.calistir("PRAGMA encoding = 'UTF-16be'");
     sqlite::islemde(
         baglanti,
         [&] {
@@ -238,9 +314,26 @@ void kitabiYenidenKur(const QString& ham, const QString& hazirlik)
     try {
         satirlariAktar(baglanti, ham);
     } catch (const sqlite::SqliteHatasi& e) {
+        if (const std::optional<QString> mesaj = bosSutunMesaji(e))
+            throw YedekBicimHatasi(*mesaj);
         if ((e.kod() & 0xff) == SQLITE_CONSTRAINT || (e.kod() & 0xff) == SQLITE_MISMATCH)
             throw YedekBicimHatasi(bozukMesaji);
         throw;
+    }
+    // The readers would take such a value for nothing: a price shown "—" and counted 0 in every
+    // total. The file is refused with the record and the column named.
+    if (const std::optional<OkunamayanDeger> d = okunamayanDegerBul(baglanti))
+        throw YedekBicimHatasi(okunamayanDegerMesaji(*d));
+    // A counter at its end gives no number to the next record: SQLite answers "database or disk is
+    // full" to every save. That is the file's own matter, not the disk's.
+    const QList<sqlite::Satir> tukenen = baglanti.sorgula(
+        QStringLiteral("SELECT name FROM main.sqlite_sequence WHERE seq >= 9223372036854775807 LIMIT 1"));
+    if (!tukenen.isEmpty()) {
+        const QString ad = kayitAdi(tukenen.first().deger(QStringLiteral("name")).toString());
+        throw YedekBicimHatasi(
+            QStringLiteral("Yedek geri yüklenemedi: yedekteki %1 numaraları sonuna ulaşmış; "
+                           "bu yedekle yeni %1 kaydedilemez.")
+                .arg(ad));
     }
     baglanti.kapatVeDenetle();
 }
@@ -357,6 +450,11 @@ void yarimKalanlariTemizle(const QString& veritabaniYolu)
     veritabaniDosyalariniSil(veritabaniYolu + hazirlikUzantisi);
     veritabaniDosyalariniSil(veritabaniYolu + hazirlikUzantisi + hamUzantisi);
     const QDir vtKlasoru = QFileInfo(veritabaniYolu).absoluteDir();
+    // The super-journal of a commit across the staged book and its source, which older releases
+    // made while staging a restore; a kill during that commit left it behind for good. Both files
+    // it spoke for are gone by now, so it decides nothing any more.
+    gizliArtiklariSil(vtKlasoru,
+                      {QFileInfo(veritabaniYolu).fileName() + hazirlikUzantisi + QStringLiteral("-mj*")});
     // A cloud download the program was closed during, or one it never got to restore.
     QFile::remove(vtKlasoru.filePath(indirilenYedekAdi));
     QFile::remove(vtKlasoru.filePath(indirilenYedekAdi + QStringLiteral(".indiriliyor")));
@@ -451,6 +549,7 @@ void hazirlikDosyasiYaz(const QString& kaynak, const QString& hazirlik)
         throw YedekBicimHatasi(kopyalanamadiMesaji + QString::fromUtf8(e.what()));
     }
     try {
+        sicakGunceyiGeriAl(ham);
         yedekDosyasiniDenetle(ham);
         // The copy's own triggers and views never run, not even during its upgrade.
         yabanciNesneleriSil(ham);
@@ -493,12 +592,13 @@ void hazirlikDosyasiniYerlestir(const QString& veritabaniYolu, const QString& ha
 void baytlariYerineYaz(const QByteArray& baytlar, const QString& gecici, const QString& hedef)
 {
     try {
+        // Made anew, so the mode given here is the one it is created with.
+        dosyaSil(gecici);
         QFile dosya(gecici);
-        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
             dosya.write(baytlar) != baytlar.size() || !dosyayiDiskeIsle(dosya))
             throw std::runtime_error(dosyaHataNedeni(dosya).toStdString());
         dosya.close();
-        ozelDosyaYap(gecici);
         yerineTasi(gecici, hedef);
     } catch (...) {
         QFile::remove(gecici);

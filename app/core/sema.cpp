@@ -1,6 +1,12 @@
 #include "core/sema.h"
 
 #include "core/gunluk_servisi.h"
+#include "core/iso_tarih.h"
+
+#include <QHash>
+#include <QTimeZone>
+
+#include <sqlite3.h>
 
 namespace nuvelo {
 
@@ -169,7 +175,10 @@ void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak)
     // rather than refusing the whole book.
     baglanti.calistir("PRAGMA foreign_keys = OFF");
     try {
-        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ozel);
+        // Deferred: the source is only read, so the commit writes one file alone. A transaction
+        // begun IMMEDIATE or EXCLUSIVE counts every attached file as written and commits through a
+        // super-journal, a file SQLite makes under the umask and leaves behind when killed.
+        sqlite::Islem islem(baglanti, sqlite::Islem::Kilit::Ertelenmis);
         for (const auto& [tablo, sutunlar] : okunanSutunlar) {
             QStringList adlar = QString::fromLatin1(sutunlar).split(QLatin1Char(' '));
             for (QString& ad : adlar)
@@ -215,6 +224,174 @@ void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak)
     }
     baglanti.calistir("PRAGMA foreign_keys = ON");
     baglanti.calistir("DETACH DATABASE kaynak");
+}
+
+namespace {
+
+// What the readers of core/kayit_okuma.h take from each numbered, numeric and date column, and
+// whether the column may be empty (NULL, and "" for a date).
+struct SutunKurali
+{
+    const char* tablo;
+    const char* sutun;
+    OkunamayanDeger::Tur tur;
+    bool bosOlabilir;
+};
+
+using T = OkunamayanDeger::Tur;
+constexpr SutunKurali sutunKurallari[] = {
+    {"gonderiler", "tarih", T::tarih, false},        {"gonderiler", "gonderen_id", T::kimlik, true},
+    {"gonderiler", "alici_id", T::kimlik, true},     {"gonderiler", "adet", T::tamsayi, false},
+    {"gonderiler", "ucret", T::sayi, true},          {"gonderiler", "masraf", T::sayi, true},
+    {"gonderiler", "liste_id", T::kimlik, true},     {"gonderiler", "iptal", T::tamsayi, false},
+    {"gonderiler", "iptal_tarih", T::tarih, true},   {"kisiler", "gonderen_sayisi", T::tamsayi, false},
+    {"kisiler", "alici_sayisi", T::tamsayi, false},  {"teslim_listeleri", "acilis", T::tarih, false},
+    {"teslim_listeleri", "kesilis", T::tarih, true}, {"teslim_listeleri", "masraf", T::sayi, true},
+};
+
+// The column's declared type has already turned numeric text into numbers on the way in, so what
+// is left of another type is what the readers drop. An integer column reads into an int.
+QString okunamazKosulu(const SutunKurali& k)
+{
+    const QString c = QLatin1Char('"') + QLatin1String(k.sutun) + QLatin1Char('"');
+    QString kosul;
+    switch (k.tur) {
+    case T::kimlik:
+        kosul = QStringLiteral("typeof(%1) <> 'integer'").arg(c);
+        break;
+    case T::tamsayi:
+        kosul = QStringLiteral("typeof(%1) <> 'integer' OR %1 NOT BETWEEN -2147483648 AND 2147483647").arg(c);
+        break;
+    case T::sayi:
+        // An infinity is stored as a real; the readers take finite numbers only.
+        kosul = QStringLiteral("typeof(%1) NOT IN ('integer', 'real') OR abs(%1) > 1.7976931348623157e308")
+                    .arg(c);
+        break;
+    case T::tarih:
+        kosul = QStringLiteral("typeof(%1) <> 'text' OR NOT nuvelo_tarih_okunur(%1)").arg(c);
+        break;
+    }
+    if (!k.bosOlabilir)
+        return kosul;
+    const QString bos = k.tur == T::tarih ? QStringLiteral("%1 IS NOT NULL AND %1 <> ''").arg(c)
+                                          : QStringLiteral("%1 IS NOT NULL").arg(c);
+    return bos + QStringLiteral(" AND (") + kosul + QLatin1Char(')');
+}
+
+// The program's own date reader, for the query above. Its costly part is the local time, which
+// only a clock change can make invalid: the form the program writes ("yyyy-MM-ddTHH:mm:ss.zzz") on
+// a day the local zone does not change its clock is read here digit by digit (a million shipments
+// in a fraction of the time); any other text, and every day of a change, goes to isoTarihCoz.
+struct TarihDenetimi
+{
+    QTimeZone bolge = QTimeZone::systemTimeZone();
+    QHash<qint64, bool> saatDegisenGun; // by Julian day
+};
+
+bool saatDegisirMi(TarihDenetimi& d, const QDate& gun)
+{
+    const auto bulunan = d.saatDegisenGun.constFind(gun.toJulianDay());
+    if (bulunan != d.saatDegisenGun.cend())
+        return *bulunan;
+    // Without the zone's rules every day counts as one of a change.
+    const bool degisir =
+        !d.bolge.hasTransitions() || !d.bolge
+                                          .transitions(QDateTime(gun.addDays(-1), QTime(0, 0), Qt::UTC),
+                                                       QDateTime(gun.addDays(2), QTime(0, 0), Qt::UTC))
+                                          .isEmpty();
+    d.saatDegisenGun.insert(gun.toJulianDay(), degisir);
+    return degisir;
+}
+
+bool yazilanBicimdeOkunur(TarihDenetimi& d, const char* m, int uzunluk, bool& okunur)
+{
+    static constexpr char kalip[] = "dddd-dd-ddTdd:dd:dd.ddd";
+    if (uzunluk != int(sizeof kalip) - 1)
+        return false;
+    for (int i = 0; i < uzunluk; ++i)
+        if (kalip[i] == 'd' ? (m[i] < '0' || m[i] > '9') : m[i] != kalip[i])
+            return false;
+    const auto sayi = [m](int bas, int adet) {
+        int n = 0;
+        for (int i = bas; i < bas + adet; ++i)
+            n = n * 10 + (m[i] - '0');
+        return n;
+    };
+    const QDate gun(sayi(0, 4), sayi(5, 2), sayi(8, 2));
+    if (saatDegisirMi(d, gun))
+        return false;
+    okunur = gun.isValid() && QTime::isValid(sayi(11, 2), sayi(14, 2), sayi(17, 2), sayi(20, 3));
+    return true;
+}
+
+void tarihOkunurIslevi(sqlite3_context* baglam, int, sqlite3_value** degerler)
+{
+    auto& denetim = *static_cast<TarihDenetimi*>(sqlite3_user_data(baglam));
+    const auto* metin = reinterpret_cast<const char*>(sqlite3_value_text(degerler[0]));
+    const int uzunluk = sqlite3_value_bytes(degerler[0]);
+    bool okunur = false;
+    if (metin && !yazilanBicimdeOkunur(denetim, metin, uzunluk, okunur))
+        okunur = isoTarihCoz(QString::fromUtf8(metin, uzunluk)).has_value();
+    sqlite3_result_int(baglam, okunur ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<OkunamayanDeger> okunamayanDegerBul(sqlite::Baglanti& baglanti)
+{
+    TarihDenetimi denetim;
+    const int kod = sqlite3_create_function_v2(baglanti.ham(), "nuvelo_tarih_okunur", 1,
+                                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                               &denetim, tarihOkunurIslevi, nullptr, nullptr, nullptr);
+    if (kod != SQLITE_OK)
+        throw sqlite::SqliteHatasi(kod, sqlite3_errmsg(baglanti.ham()));
+    std::optional<OkunamayanDeger> bulunan;
+    for (const char* tablo : {"gonderiler", "kisiler", "teslim_listeleri"}) {
+        // One pass over the table for all its columns (a book of a million shipments is read once,
+        // not once a column), then the first column of the first row found.
+        QStringList kosullar;
+        for (const SutunKurali& k : sutunKurallari)
+            if (qstrcmp(k.tablo, tablo) == 0)
+                kosullar << QLatin1Char('(') + okunamazKosulu(k) + QLatin1Char(')');
+        const QList<sqlite::Satir> satirlar =
+            baglanti.sorgula(QStringLiteral("SELECT id FROM main.%1 WHERE %2 ORDER BY id LIMIT 1")
+                                 .arg(QLatin1String(tablo), kosullar.join(QStringLiteral(" OR "))));
+        if (satirlar.isEmpty())
+            continue;
+        const qint64 id = satirlar.first().deger(QStringLiteral("id")).toLongLong();
+        for (const SutunKurali& k : sutunKurallari) {
+            if (qstrcmp(k.tablo, tablo) != 0)
+                continue;
+            const QList<sqlite::Satir> deger =
+                baglanti.sorgula(QStringLiteral("SELECT \"%1\" AS deger FROM main.%2 WHERE id = ? AND (%3)")
+                                     .arg(QLatin1String(k.sutun), QLatin1String(tablo), okunamazKosulu(k)),
+                                 {id});
+            if (!deger.isEmpty()) {
+                bulunan = OkunamayanDeger{QString::fromLatin1(tablo), QString::fromLatin1(k.sutun), k.tur, id,
+                                          deger.first().deger(QStringLiteral("deger"))};
+                break;
+            }
+        }
+        if (bulunan)
+            break;
+    }
+    sqlite3_create_function_v2(baglanti.ham(), "nuvelo_tarih_okunur", 1, SQLITE_UTF8, nullptr, nullptr,
+                               nullptr, nullptr, nullptr);
+    return bulunan;
+}
+
+std::optional<OkunamayanDeger> okunamayanNumaraBul(sqlite::Baglanti& kaynak)
+{
+    for (const char* tablo : {"gonderiler", "kisiler", "teslim_listeleri"}) {
+        // The comparison reads numeric text as a number, as the numbered column takes it in.
+        const QList<sqlite::Satir> satirlar = kaynak.sorgula(
+            QStringLiteral("SELECT id FROM main.%1 WHERE id IS NULL OR CAST(id AS INTEGER) IS NOT id LIMIT 1")
+                .arg(QLatin1String(tablo)));
+        if (!satirlar.isEmpty())
+            return OkunamayanDeger{QString::fromLatin1(tablo), QStringLiteral("id"), T::kimlik, std::nullopt,
+                                   satirlar.first().deger(QStringLiteral("id"))};
+    }
+    return std::nullopt;
 }
 
 void semaIndeksleriniKur(sqlite::Baglanti& baglanti)

@@ -5,7 +5,9 @@
 #include "core/sqlite.h"
 
 #include <QString>
+#include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 
 namespace nuvelo {
@@ -53,5 +55,27 @@ void semaIndeksleriniKur(sqlite::Baglanti& baglanti);
 // Runs with no transaction open on `baglanti`; throws sqlite::SqliteHatasi for a row that does not
 // fit the program's declarations, and then nothing was copied.
 void satirlariAktar(sqlite::Baglanti& baglanti, const QString& kaynak);
+
+// A stored value the program cannot read as what it reads from its column: a number that is text,
+// a date that is no date, a record number that is no whole number. The readers would quietly take
+// it for nothing (a price shown "—" and counted 0) or set its row aside.
+struct OkunamayanDeger
+{
+    enum class Tur { kimlik, tamsayi, sayi, tarih };
+    QString tablo;
+    QString sutun;
+    Tur tur = Tur::sayi;
+    std::optional<qint64> id; // none when the row's own number is what cannot be read
+    QVariant deger;
+};
+
+// The first value of the program's numbered, numeric and date columns, table by table, that its
+// readers (core/kayit_okuma.h) would not read; none when every row reads.
+std::optional<OkunamayanDeger> okunamayanDegerBul(sqlite::Baglanti& baglanti);
+
+// The first row of a file of the current version, before its rows are carried over, whose own
+// number is no whole number (a foreign tool's text key, an empty one): the numbered tables take
+// none such, and the record would lose the number the clerk finds it by.
+std::optional<OkunamayanDeger> okunamayanNumaraBul(sqlite::Baglanti& kaynak);
 
 } // namespace nuvelo

@@ -1,7 +1,9 @@
 #include "core/sqlite.h"
+#include "platform/ozel_klasor.h"
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <limits>
@@ -78,6 +80,12 @@ Baglanti::Baglanti(const QString& yol, Kip kip, int kilitBeklemesiMs) : yol_(yol
     switch (kip) {
     case Kip::OkuYazOlustur:
         bayraklar |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        // SQLite makes a new file open to everyone the umask lets in, and its journals take the
+        // file's mode: a new book is made empty and the user's alone first, which SQLite takes
+        // as a new database.
+        if (!yol.isEmpty() && yol != QLatin1String(":memory:") && !yol.startsWith(QLatin1String("file:")) &&
+            !QFileInfo::exists(yol))
+            ozelDosyaOlustur(yol);
         break;
     case Kip::OkuYaz:
         bayraklar |= SQLITE_OPEN_READWRITE;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+#include <mutex>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -14,6 +17,13 @@ namespace nuvelo {
 namespace {
 
 constexpr QFile::Permissions yalnizKullanici = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+#ifdef Q_OS_UNIX
+// The umask before the outermost scope, restored when the last one ends.
+std::mutex kapsamKilidi;
+int kapsamDerinligi = 0;
+mode_t oncekiMaske = 0;
+#endif
 
 } // namespace
 
@@ -31,9 +41,18 @@ bool ozelKlasorHazirla(const QString& yol)
             break;
         y = ust;
     }
-    for (const QString& klasor : std::as_const(eksikler))
-        if (!QDir().mkdir(klasor, yalnizKullanici) && !QFileInfo(klasor).isDir())
-            return false;
+    for (const QString& klasor : std::as_const(eksikler)) {
+        if (QDir().mkdir(klasor, yalnizKullanici))
+            continue;
+        const int neden = errno;
+        // Made meanwhile by someone else.
+        if (QFileInfo(klasor).isDir())
+            continue;
+        // The caller tells the clerk why (a read-only disk, a full one): the look above must not
+        // leave its own "not found" in place of the reason.
+        errno = neden;
+        return false;
+    }
     struct stat durum
     {
     };
@@ -51,7 +70,12 @@ bool ozelKlasorHazirla(const QString& yol)
 void ozelDosyaYap(const QString& yol)
 {
 #ifdef Q_OS_UNIX
-    if (QFile::exists(yol))
+    // A file already private is not touched: a chmod that changes nothing is still a change of the
+    // file's attributes to whoever watches it.
+    struct stat durum
+    {
+    };
+    if (::stat(QFile::encodeName(yol).constData(), &durum) == 0 && (durum.st_mode & 0777) != 0600)
         QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
 #else
     (void)yol;
@@ -63,6 +87,24 @@ bool ozelDosyaOlustur(const QString& yol)
     // The mode is given to the call that creates the file (open(2) with O_EXCL), not set afterwards.
     QFile dosya(yol);
     return dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+OzelOlusturmaKapsami::OzelOlusturmaKapsami()
+{
+#ifdef Q_OS_UNIX
+    const std::lock_guard kilit(kapsamKilidi);
+    if (kapsamDerinligi++ == 0)
+        oncekiMaske = ::umask(077);
+#endif
+}
+
+OzelOlusturmaKapsami::~OzelOlusturmaKapsami()
+{
+#ifdef Q_OS_UNIX
+    const std::lock_guard kilit(kapsamKilidi);
+    if (--kapsamDerinligi == 0)
+        ::umask(oncekiMaske);
+#endif
 }
 
 } // namespace nuvelo

@@ -8,6 +8,7 @@
 #include "documents/fis_belgesi.h"
 #include "documents/liste_belgesi.h"
 #include "labels/scene/rasterlestirici.h"
+#include "platform/ozel_klasor.h"
 #include "print/baski_servisi.h"
 #include "printkit/belge_yapi_taslari.h"
 
@@ -41,7 +42,8 @@ std::optional<QString> yeniDosyayaYaz(const QString& klasor, const QByteArray& p
         yol = QDir(klasor).filePath(sira == 1 ? kok + QStringLiteral(".pdf")
                                               : QStringLiteral("%1_%2.pdf").arg(kok).arg(sira));
         QFile dosya(yol);
-        if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // A receipt names customers: private from its creation, like the folder it is saved in.
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             const QString neden = dosyaHataNedeni(dosya);
             if (dosya.exists())
                 continue;
@@ -173,7 +175,7 @@ QCoro::Task<bool> BaskiServisi::pdfDosyayaKaydet(QByteArray pdf)
             neden = QStringLiteral("Belgeler klasörü bulunamadı");
         } else {
             klasor = QDir(belgeler).filePath(QStringLiteral("Nuvelo/PDF Çıktıları"));
-            if (!QDir().mkpath(klasor))
+            if (!ozelKlasorHazirla(klasor))
                 neden = dosyaHataNedeni(sonSistemKodu(), QFileDevice::OpenError);
             else
                 neden = yeniDosyayaYaz(klasor, pdf, yol);

@@ -1,9 +1,12 @@
 #include "shell/tek_kopya.h"
 
 #include "core/gunluk_servisi.h"
+#include "platform/ozel_klasor.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -15,6 +18,8 @@ constexpr char kOneGetir[] = "one-getir\n";
 constexpr char kTamam[] = "tamam\n";
 constexpr int kBeklemeMs = 2000;
 constexpr int kSonaErmeBeklemesiMs = 5000;
+// Between two knocks on a copy that holds the lock but does not listen yet.
+constexpr int kYenidenDenemeMs = 50;
 
 } // namespace
 
@@ -37,8 +42,11 @@ TekKopya::~TekKopya() = default;
 
 TekKopya::Sonuc TekKopya::al()
 {
-    if (!QDir().mkpath(veriKlasoru_))
-        return Sonuc::alindi;
+    if (!ozelKlasorHazirla(veriKlasoru_))
+        return Sonuc::kilitsiz;
+    // QLockFile gives its files no mode of their own: the lock and the file it takes while
+    // removing a stale lock are made under the user's umask here.
+    const OzelOlusturmaKapsami ozel;
     if (kilit_.tryLock(0)) {
         dinlemeyiBaslat();
         return Sonuc::alindi;
@@ -46,18 +54,38 @@ TekKopya::Sonuc TekKopya::al()
     if (kilit_.error() != QLockFile::LockFailedError) {
         qWarning("[nuvelo] veri klasörü kilitlenemedi (%d); açılış sürüyor",
                  static_cast<int>(kilit_.error()));
-        return Sonuc::alindi;
+        return Sonuc::kilitsiz;
     }
-    const Sonuc sonuc = calisanaBildir();
-    if (sonuc == Sonuc::oneGetirildi)
-        return sonuc;
-    // No answer: the holder may be a copy that is just ending (a restart after a restore or an
-    // update starts the new copy and then exits); its lock frees as soon as it is gone.
-    if (kilit_.tryLock(kSonaErmeBeklemesiMs)) {
-        dinlemeyiBaslat();
-        return Sonuc::alindi;
+    // A lock left by a crash in a folder that takes no new file cannot be removed, and looks held:
+    // that is not a running copy, and the start-up's first step names the folder's fault.
+    if (!yazilabilirMi()) {
+        qWarning("[nuvelo] veri klasörüne yazılamıyor; kilit alınamadı, açılış sürüyor");
+        return Sonuc::kilitsiz;
     }
-    return sonuc;
+    // The holder may be a copy still coming up (the lock taken, not yet listening) or one that is
+    // just ending (a restart after a restore or an update starts the new copy and then exits):
+    // knock again and again, and take the lock as soon as it frees.
+    const QDeadlineTimer son(kSonaErmeBeklemesiMs);
+    for (;;) {
+        if (calisanaBildir() == Sonuc::oneGetirildi)
+            return Sonuc::oneGetirildi;
+        if (kilit_.tryLock(kYenidenDenemeMs)) {
+            dinlemeyiBaslat();
+            return Sonuc::alindi;
+        }
+        if (son.hasExpired())
+            return Sonuc::baskaKopyaAcik;
+    }
+}
+
+bool TekKopya::yazilabilirMi() const
+{
+    const QString deneme = QDir(veriKlasoru_).filePath(QStringLiteral(".kilit-denemesi"));
+    QFile::remove(deneme);
+    if (!ozelDosyaOlustur(deneme))
+        return false;
+    QFile::remove(deneme);
+    return true;
 }
 
 void TekKopya::dinlemeyiBaslat()

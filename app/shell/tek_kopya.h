@@ -23,14 +23,17 @@ public:
         alindi,         // this copy runs; the lock is held until the object goes
         oneGetirildi,   // another copy runs and has been asked to come forward
         baskaKopyaAcik, // another copy holds the lock but did not answer
+        kilitsiz,       // the folder cannot be made or written: no lock, the start goes on
     };
 
     explicit TekKopya(const QString& veriKlasoru, QObject* ust = nullptr);
     ~TekKopya() override;
 
     // A lock left by a copy that no longer runs is taken over, also when that copy is still ending
-    // (up to a few seconds). When the folder cannot be made or locked at all the start goes on:
-    // the start-up steps report the folder's own fault.
+    // (up to a few seconds); a copy that holds the lock but does not listen yet is asked again
+    // until it answers, for as long. When the folder cannot be made, locked or written (a lock
+    // left by a crash on a read-only disk) the start goes on: the start-up steps report the
+    // folder's own fault.
     Sonuc al();
 
 signals:
@@ -40,6 +43,7 @@ signals:
 private:
     void dinlemeyiBaslat();
     Sonuc calisanaBildir();
+    bool yazilabilirMi() const;
 
     QString veriKlasoru_;
     QString sunucuAdi_;

@@ -142,11 +142,11 @@ QCoro::Task<> UygulamaDurumu::veriKlasorunuHazirla()
         throw AcilisHatasi(QStringLiteral("Veri klasörü oluşturulamadı: ") + *veriKlasoru_);
     // A folder that cannot take a new file would only fail later, inside SQLite, with a less
     // helpful text; ask the file system now.
-    QFile deneme(QDir(klasor).filePath(QStringLiteral(".yazma-denemesi")));
-    if (!deneme.open(QIODevice::WriteOnly))
+    const QString deneme = QDir(klasor).filePath(QStringLiteral(".yazma-denemesi"));
+    QFile::remove(deneme); // one a killed start left behind
+    if (!ozelDosyaOlustur(deneme))
         throw AcilisHatasi(QStringLiteral("Veri klasörüne yazılamıyor: ") + *veriKlasoru_);
-    deneme.close();
-    deneme.remove();
+    QFile::remove(deneme);
     co_return;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/duzenli_dosya.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 #include <sys/stat.h>
 
@@ -262,29 +263,60 @@ TEST(GeriYuklemeGuvenligi, YedeginTabloTanimlariYerinePrograminKendiTanimlariKur
     }
 }
 
-// A row the program's declarations do not take refuses the file as a whole; the live book and
-// its folder are as they were.
+// A row the program's declarations do not take, or whose value the program would not read from
+// its column (it would show a price "—" and count it 0 in every total, or set the row aside),
+// refuses the file as a whole, naming the record and the column; the live book and its folder are
+// as they were.
 TEST(GeriYuklemeGuvenligi, ProgramTablosunaSigmayanSatirDosyayiReddettirir)
 {
-    const GonderilerDegisimi degisimler[] = {
-        {.ad = "tarihsiz.db",
-         .bul = "tarih TEXT NOT NULL",
-         .koy = "tarih TEXT",
-         .sonra = "UPDATE gonderiler SET tarih = NULL"},
-        {.ad = "metin-numara.db",
-         .bul = "id INTEGER PRIMARY KEY AUTOINCREMENT",
-         .koy = "id TEXT PRIMARY KEY",
-         .sonra = "UPDATE gonderiler SET id = 'A-1'"},
+    const struct
+    {
+        GonderilerDegisimi degisim;
+        const char* mesaj;
+    } durumlar[] = {
+        {{.ad = "tarihsiz.db",
+          .bul = "tarih TEXT NOT NULL",
+          .koy = "tarih TEXT",
+          .sonra = "UPDATE gonderiler SET tarih = NULL"},
+         "Yedek geri yüklenemedi: bir gönderinin “tarih” sütunu boş; bu sütun boş bırakılamaz."},
+        {{.ad = "metin-numara.db",
+          .bul = "id INTEGER PRIMARY KEY AUTOINCREMENT",
+          .koy = "id TEXT PRIMARY KEY",
+          .sonra = "UPDATE gonderiler SET id = 'A-1'"},
+         "Yedek geri yüklenemedi: bir gönderinin “id” sütunundaki “A-1” bir kayıt numarası değil."},
+        {{.ad = "yazili-ucret.db", .sonra = "UPDATE gonderiler SET ucret = 'yüz elli'"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “ucret” sütunundaki “yüz elli” bir sayı değil."},
+        {{.ad = "sonsuz-masraf.db", .sonra = "UPDATE gonderiler SET masraf = 9e999"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “masraf” sütunundaki “inf” bir sayı değil."},
+        {{.ad = "saat-25.db", .sonra = "UPDATE gonderiler SET tarih = '2026-12-18T25:99:00.000'"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “tarih” sütunundaki “2026-12-18T25:99:00.000” "
+         "bir "
+         "tarih değil."},
+        {{.ad = "30-subat.db", .sonra = "UPDATE gonderiler SET tarih = '2025-02-30T10:00:00.000'"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “tarih” sütunundaki “2025-02-30T10:00:00.000” "
+         "bir "
+         "tarih değil."},
+        {{.ad = "iptal-tarihi.db", .sonra = "UPDATE gonderiler SET iptal = 1, iptal_tarih = 'dün'"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “iptal_tarih” sütunundaki “dün” bir tarih "
+         "değil."},
+        {{.ad = "kesirli-adet.db", .sonra = "UPDATE gonderiler SET adet = 2.5"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “adet” sütunundaki “2.5” bir tam sayı değil."},
+        {{.ad = "liste-adi.db", .sonra = "UPDATE gonderiler SET liste_id = 'Sabah seferi'"},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “liste_id” sütunundaki “Sabah seferi” bir kayıt "
+         "numarası değil."},
+        {{.ad = "kisi-sayaci.db", .sonra = "UPDATE kisiler SET gonderen_sayisi = 'çok'"},
+         "Yedek geri yüklenemedi: 1 numaralı kişinin “gonderen_sayisi” sütunundaki “çok” bir tam sayı "
+         "değil."},
     };
     QTemporaryDir dizin;
-    for (const GonderilerDegisimi& d : degisimler) {
+    for (const auto& [d, mesaj] : durumlar) {
         SCOPED_TRACE(d.ad);
         const QString yedek = dizin.filePath(QString::fromLatin1(d.ad));
         gonderilerDegismisYedekYaz(yedek, d);
         GeciciVeritabani g;
         VeritabaniServisi& vt = g.ac();
         gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA"));
-        EXPECT_EQ(geriYuklemeHatasi(vt, yedek), bozukMesaji);
+        EXPECT_EQ(geriYuklemeHatasi(vt, yedek), QString::fromUtf8(mesaj));
         EXPECT_TRUE(vt.veritabani().acikMi());
         EXPECT_EQ(gonderenler(g.yol), QStringList{QStringLiteral("ŞAHİN GIDA")});
         EXPECT_EQ(dosyalar(g.dizin.path()), QStringList{QStringLiteral("nuvelo.db")});
@@ -292,8 +324,8 @@ TEST(GeriYuklemeGuvenligi, ProgramTablosunaSigmayanSatirDosyayiReddettirir)
 }
 
 // Shipment numbers are never given twice: the counter of the backup comes along. A counter at
-// its end would refuse every save; the trial save finds it before the live book is replaced.
-TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacDenemeKaydindaYakalanir)
+// its end would refuse every save: the file is refused for that, before the live book is replaced.
+TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacNedeniyleReddedilir)
 {
     QTemporaryDir dizin;
     const QString yedek = dizin.filePath(QStringLiteral("sayac.db"));
@@ -307,10 +339,91 @@ TEST(GeriYuklemeGuvenligi, NumaraSayaciTasinirTukenmisSayacDenemeKaydindaYakalan
     const QString tukenmis = dizin.filePath(QStringLiteral("tukenmis.db"));
     degismisYedekYaz(tukenmis,
                      "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'gonderiler'");
-    EXPECT_EQ(geriYuklemeHatasi(vt, tukenmis), bozukMesaji);
+    // Its true reason, not a damaged file: every save would answer "database or disk is full".
+    EXPECT_EQ(
+        geriYuklemeHatasi(vt, tukenmis),
+        QStringLiteral("Yedek geri yüklenemedi: yedekteki gönderi numaraları sonuna ulaşmış; bu yedekle "
+                       "yeni gönderi kaydedilemez."));
     EXPECT_TRUE(vt.veritabani().acikMi());
     EXPECT_EQ(gonderiSayisi(g.yol), 2);
     EXPECT_EQ(hazirlikArtiklari(g), QStringList());
+}
+
+// Files SQLite reads soundly are restored as SQLite reads them: a book kept in UTF-16, and a book
+// whose writer was killed mid-transaction, with the rollback journal beside it that puts its pages
+// back (without it the pages on the disk are half the change).
+TEST(GeriYuklemeGuvenligi, SqliteninSaglamOkuduguDosyalarGeriYuklenir)
+{
+    QTemporaryDir dizin;
+    const QString utf16 = dizin.filePath(QStringLiteral("utf16.db"));
+    {
+        QTemporaryDir d;
+        const QString kitap = d.filePath(QStringLiteral("kaynak.db"));
+        {
+            sqlite::Baglanti b(kitap);
+            b.calistir("PRAGMA encoding = 'UTF-16le'");
+            b.calistir("CREATE TABLE ilk (x)");
+            b.calistir("DROP TABLE ilk");
+        }
+        auto vt = veritabaniniAc(kitap);
+        gonderiEkle(*vt, QStringLiteral("ÖZEL KARGO"));
+        bekle(YedekServisi(*vt).yedegiKaydet(utf16));
+    }
+    {
+        sqlite::Baglanti b(utf16, sqlite::Baglanti::Kip::SaltOku);
+        ASSERT_EQ(tekDeger(b, QStringLiteral("PRAGMA encoding")).toString(), QStringLiteral("UTF-16le"));
+    }
+
+    const QString sicak = dizin.filePath(QStringLiteral("sicak.db"));
+    ornekYedekYaz(sicak);
+    {
+        sqlite::Baglanti b(sicak, sqlite::Baglanti::Kip::OkuYaz);
+        b.calistir("INSERT INTO gonderiler (tarih, gonderen_unvan, alici_unvan, adet, ucret) "
+                   "SELECT g.tarih, g.gonderen_unvan, g.alici_unvan, g.adet, g.ucret FROM gonderiler g, "
+                   "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 252) SELECT i "
+                   "FROM n)");
+    }
+    // Another program rewrites every shipment with a small page cache, so that changed pages reach
+    // the file before the commit, and is killed before it commits.
+    QProcess yazan;
+    yazan.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import os, sqlite3, sys\n"
+                        "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                        "c.execute('PRAGMA cache_size = 10')\n"
+                        "c.execute('BEGIN')\n"
+                        "c.execute(\"UPDATE gonderiler SET gonderen_unvan = hex(randomblob(1500))\")\n"
+                        "os._exit(0)\n"),
+         sicak});
+    ASSERT_TRUE(yazan.waitForFinished(60000));
+    ASSERT_EQ(yazan.exitCode(), 0) << yazan.readAllStandardError().toStdString();
+    ASSERT_GT(QFileInfo(sicak + QStringLiteral("-journal")).size(), 0);
+    const QStringList usbOnce = dosyalar(dizin.path());
+
+    const struct
+    {
+        QString yol;
+        int gonderi;
+    } dosyalarVeSayilar[] = {{utf16, 1}, {sicak, 253}};
+    for (const auto& [yol, sayi] : dosyalarVeSayilar) {
+        SCOPED_TRACE(yol.toStdString());
+        GeciciVeritabani g;
+        const QString hata = geriYuklemeHatasi(g.ac(), yol);
+        EXPECT_EQ(hata, QStringLiteral("(geri yüklendi)"));
+        if (hata != QStringLiteral("(geri yüklendi)"))
+            continue;
+        VeritabaniServisi& vt = g.ac();
+        EXPECT_EQ(gonderiSayisi(g.yol), sayi);
+        EXPECT_EQ(tekDeger(vt.veritabani(),
+                           QStringLiteral("SELECT group_concat(DISTINCT gonderen_unvan) FROM gonderiler"))
+                      .toString(),
+                  QStringLiteral("ÖZEL KARGO"));
+        EXPECT_NO_THROW(gonderiEkle(vt, QStringLiteral("ŞAHİN GIDA")));
+        EXPECT_EQ(hazirlikArtiklari(g), QStringList());
+    }
+    // The clerk's folder, the journal included, is as it was.
+    EXPECT_EQ(dosyalar(dizin.path()), usbOnce);
 }
 
 // A shipment whose contact a foreign tool deleted without the program's foreign keys: the link

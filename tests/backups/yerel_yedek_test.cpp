@@ -4,6 +4,7 @@
 #include "backups/yedek_yardimci.h"
 #include "core/ayarlar.h"
 #include "core/sema.h"
+#include "ortak/olusturma_izleyici.h"
 #include "shell/uygulama_durumu.h"
 
 #include <QDateTime>
@@ -142,6 +143,7 @@ TEST(GunlukYedekAdimi, YarimKalanDosyalariTemizlerBaskalarinaDokunmaz)
     const QStringList artiklar{
         veri.filePath(QStringLiteral("nuvelo.db.geriyukleme")),
         veri.filePath(QStringLiteral("nuvelo.db.geriyukleme-journal")),
+        veri.filePath(QStringLiteral("nuvelo.db.geriyukleme-mj1A2B3C4D")),
         veri.filePath(QStringLiteral(".Kopya.db.anlik")),
         veri.filePath(QStringLiteral(".Kopya.db.anlik-journal")),
         veri.filePath(QStringLiteral("geri_yuklenecek.db")),
@@ -367,6 +369,34 @@ TEST(GeriYukleme, VeritabaniDegisirOncekiHaliSaklanir)
     }
     EXPECT_EQ(gonderiSayisi(onceki), 2);
     EXPECT_EQ(gonderenler(ikinci), (QStringList{QStringLiteral("ÖZEL KARGO"), QStringLiteral("ÜÇÜNCÜ")}));
+}
+
+// Every file a restore makes beside the book (the staged book and its source copy, their
+// journals, the note of the pre-restore copy) is the user's alone from its creation, and the
+// staging commit needs no super-journal, which SQLite would make under the umask.
+TEST(GeriYukleme, YanindaYapilanDosyalarYaratildigiAndaOzel)
+{
+    GeciciVeritabani g;
+    VeritabaniServisi& vt = g.ac();
+    gonderiEkle(vt, QStringLiteral("ÖZEL KARGO"));
+    QTemporaryDir usb;
+    const QString elle = usb.filePath(QStringLiteral("Nuvelo_Yedek.db"));
+    bekle(YedekServisi(vt).yedegiKaydet(elle));
+
+    const OlaganMaske maske;
+    OlusturmaIzleyici izleyici({g.dizin.path()});
+    ASSERT_TRUE(izleyici.hazir());
+    bekle(YedekServisi(vt).geriYukle(elle));
+
+    const QStringList yaratilanlar = izleyici.adlar(IN_CREATE);
+    EXPECT_TRUE(yaratilanlar.contains(QStringLiteral("nuvelo.db.geriyukleme")))
+        << yaratilanlar.join(u' ').toStdString();
+    EXPECT_TRUE(yaratilanlar.contains(QStringLiteral(".geri_yukleme_oncesi.txt.yaziliyor")))
+        << yaratilanlar.join(u' ').toStdString();
+    EXPECT_EQ(yaratilanlar.filter(QStringLiteral("-mj")), QStringList());
+    EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList()) << "a mode was changed after the file was made";
+    for (const QString& ad : QDir(g.dizin.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_EQ(dosyaKipi(g.dizin.filePath(ad)), 0600) << ad.toStdString();
 }
 
 TEST(GeriYukleme, ReddedilenDosyaCanliVeritabaninaDokunmaz)

@@ -1,5 +1,8 @@
-// The folders that hold customers' data are never readable by others, not even for the moment
-// between their creation and a later narrowing.
+// The folders and files that hold customers' data are never readable by others, not even for the
+// moment between their creation and a later narrowing.
+#include "core/sqlite.h"
+#include "core/veritabani_servisi.h"
+#include "ortak/olusturma_izleyici.h"
 #include "platform/ozel_klasor.h"
 
 #include <QDir>
@@ -7,66 +10,59 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace nuvelo;
+using namespace nuvelo::test;
 
 namespace {
 
-int kip(const QString& yol)
+// A new folder watched for what is made in it, under the usual umask.
+class OzelOlusturma : public ::testing::Test
 {
-    struct stat durum
-    {
-    };
-    if (::stat(QFile::encodeName(yol).constData(), &durum) != 0)
-        return -1;
-    return durum.st_mode & 0777;
-}
+protected:
+    void SetUp() override { ASSERT_TRUE(izleyici.hazir()); }
 
-// The inotify events queued for `izleyici`, as (mask, name) pairs; the descriptor is non-blocking.
-std::vector<std::pair<uint32_t, std::string>> olaylar(int izleyici)
-{
-    std::vector<std::pair<uint32_t, std::string>> sonuc;
-    alignas(inotify_event) char tampon[4096];
-    for (ssize_t n; (n = ::read(izleyici, tampon, sizeof tampon)) > 0;)
-        for (char* p = tampon; p < tampon + n;) {
-            const auto* olay = reinterpret_cast<const inotify_event*>(p);
-            sonuc.emplace_back(olay->mask, olay->len ? std::string(olay->name) : std::string());
-            p += sizeof(inotify_event) + olay->len;
-        }
-    return sonuc;
-}
+    const OlaganMaske maske;
+    QTemporaryDir kok;
+    OlusturmaIzleyici izleyici{{kok.path()}};
+};
 
 } // namespace
 
 // Under the usual umask a folder made open and narrowed afterwards shows a change of its mode
 // after its creation; one made private by mkdir(2) itself shows none. Parents it has to make are
 // private too.
-TEST(OzelKlasor, YeniKlasorYaratildigiAndaYalnizcaKullanicinin)
+TEST_F(OzelOlusturma, YeniKlasorYaratildigiAndaYalnizcaKullanicinin)
 {
-    const mode_t eskiMaske = ::umask(022);
-    QTemporaryDir kok;
-    const int izleyici = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(izleyici, 0);
-    ASSERT_GE(::inotify_add_watch(izleyici, QFile::encodeName(kok.path()).constData(), IN_CREATE | IN_ATTRIB),
-              0);
-
     const QString yedek = kok.filePath(QStringLiteral("yedek"));
     const QString derin = kok.filePath(QStringLiteral("usb/Nuvelo Yedekleri/alt"));
     EXPECT_TRUE(ozelKlasorHazirla(yedek));
     EXPECT_TRUE(ozelKlasorHazirla(derin));
-    ::umask(eskiMaske);
 
     for (const QString& k : {yedek, kok.filePath(QStringLiteral("usb")),
                              kok.filePath(QStringLiteral("usb/Nuvelo Yedekleri")), derin})
-        EXPECT_EQ(kip(k), 0700) << k.toStdString() << std::oct << " " << kip(k);
-    const auto goruldu = olaylar(izleyici);
-    ::close(izleyici);
-    for (const auto& [maske, ad] : goruldu)
-        EXPECT_FALSE(maske & IN_ATTRIB) << ad << ": its mode was changed after it was made";
-    EXPECT_EQ(goruldu.size(), 2u);
+        EXPECT_EQ(dosyaKipi(k), 0700) << k.toStdString() << std::oct << " " << dosyaKipi(k);
+    EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList()) << "their mode was changed after they were made";
+    EXPECT_EQ(izleyici.olaylar().size(), 2u);
+}
+
+// A new book and the journal SQLite keeps beside it are the user's alone from their creation: the
+// book is not made open by SQLite and narrowed afterwards, and a journal takes the book's mode.
+TEST_F(OzelOlusturma, YeniKitapVeGuncesiYaratildigiAndaYalnizcaKullanicinin)
+{
+    const QString vt = kok.filePath(QStringLiteral("nuvelo.db"));
+    veritabaniniAc(vt)->kapat();
+    {
+        // A journal kept after the commit, to be looked at.
+        sqlite::Baglanti b(vt, sqlite::Baglanti::Kip::OkuYaz);
+        b.calistir("PRAGMA journal_mode = PERSIST");
+        b.calistir("INSERT INTO ayarlar (anahtar, deger) VALUES ('a', 'b')");
+    }
+
+    EXPECT_EQ(dosyaKipi(vt), 0600) << std::oct << dosyaKipi(vt);
+    EXPECT_EQ(dosyaKipi(vt + QStringLiteral("-journal")), 0600)
+        << std::oct << dosyaKipi(vt + QStringLiteral("-journal"));
+    EXPECT_TRUE(izleyici.adlar(IN_CREATE).contains(QStringLiteral("nuvelo.db")));
+    EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList()) << "a mode was changed after the file was made";
 }
 
 // A folder an older release left open is narrowed; one that is there and private stays as it is.
@@ -77,7 +73,7 @@ TEST(OzelKlasor, AcikKalmisKlasorDaraltilir)
     ASSERT_TRUE(QDir().mkdir(klasor, QFile::Permissions(0x7755)));
     ASSERT_EQ(::chmod(QFile::encodeName(klasor).constData(), 0755), 0);
     EXPECT_TRUE(ozelKlasorHazirla(klasor));
-    EXPECT_EQ(kip(klasor), 0700);
+    EXPECT_EQ(dosyaKipi(klasor), 0700);
 
     // A plain file in the way is not a folder.
     QFile dosya(kok.filePath(QStringLiteral("dosya")));

@@ -8,6 +8,7 @@
 #include "core/ekran/tema.h"
 #include "platform/ekran/kayit_yeri_sec.h"
 #include "platform/ekran/klasor_sec.h"
+#include "platform/ozel_klasor.h"
 #include "platform/platform_islevleri.h"
 #include "settings/ekran/ayar_ogeleri.h"
 
@@ -186,7 +187,7 @@ QCoro::Task<> YedekKarti::yedekKlasorunuAc()
     const Bildir bildir = bildir_;
     const auto ac = islemler_.klasorAc;
     try {
-        if (!QDir().mkpath(klasor))
+        if (!ozelKlasorHazirla(klasor))
             throw std::runtime_error(QStringLiteral("“%1” oluşturulamadı").arg(klasor).toStdString());
         auto gorev = ac(QDir::toNativeSeparators(klasor));
         co_await std::move(gorev);

@@ -77,6 +77,8 @@ extern "C" Q_DECL_EXPORT int nuveloUygulamaGirisi(QMainWindow* pencere, const QS
         case TekKopya::Sonuc::alindi:
             QObject::connect(tekKopya, &TekKopya::oneGetirIstendi, pencere, [pencere] { oneGetir(pencere); });
             break;
+        case TekKopya::Sonuc::kilitsiz:
+            break;
         case TekKopya::Sonuc::oneGetirildi:
             delete tekKopya;
             return kBaskaKopyaAcik;

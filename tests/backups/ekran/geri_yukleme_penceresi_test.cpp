@@ -94,13 +94,18 @@ TEST_F(GeriYuklemePenceresiTesti, ElleAlinanYedekGeriYuklenirProgramEskiVeriyleA
     EXPECT_EQ(gonderiSayisi(QDir(YedekServisi(*g.servis).yedekKlasoru()).filePath(onceki[0])), 2);
 }
 
-// A text file, and a named pipe that would hold the read (and the busy dialog) for ever.
+// A text file, a named pipe that would hold the read (and the busy dialog) for ever, and a backup
+// whose price a foreign tool wrote in words: its message names the shipment and the column.
 TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez)
 {
     const QString metin = g.dizin.filePath(QStringLiteral("notlar.db"));
     dosyaYaz(metin, "Bu bir veritabanı değil");
     const QString kanal = g.dizin.filePath(QStringLiteral("kanal.db"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(kanal).constData(), 0600), 0);
+    const QString yaziliUcret = g.dizin.filePath(QStringLiteral("USB/yazili_ucret.db"));
+    bekle(YedekServisi(*g.servis).yedegiKaydet(yaziliUcret));
+    sqlite::Baglanti(yaziliUcret, sqlite::Baglanti::Kip::OkuYaz)
+        .calistir("UPDATE gonderiler SET ucret = 'yüz elli'");
     const struct
     {
         QString yol;
@@ -109,6 +114,10 @@ TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez
     } satirlar[] = {
         {metin, QStringLiteral("Seçilen dosya bir Nuvelo yedeği değil."), "geri-yukleme-penceresi-hata.png"},
         {kanal, duzenliDosyaDegilMesaji, nullptr},
+        {yaziliUcret,
+         QStringLiteral("Yedek geri yüklenemedi: 000001 numaralı gönderinin “ucret” sütunundaki “yüz elli” "
+                        "bir sayı değil."),
+         "geri-yukleme-penceresi-okunamayan-deger.png"},
     };
     for (const auto& s : satirlar) {
         SCOPED_TRACE(s.yol.toStdString());
@@ -127,6 +136,14 @@ TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez
         QTest::qWait(20);
         if (s.resim) {
             EXPECT_TRUE(p->grab().save(ciktiDizini() + QLatin1Char('/') + QLatin1String(s.resim)));
+            // The smallest window and a wide one: the message wraps and stays whole.
+            for (const QSize boyut : {QSize(760, 480), QSize(1400, 480)}) {
+                p->resize(boyut);
+                QTest::qWait(20);
+                EXPECT_TRUE(p->grab().save(
+                    ciktiDizini() +
+                    QStringLiteral("/%1-%2.png").arg(QLatin1String(s.resim).chopped(4)).arg(boyut.width())));
+            }
         }
         p->kapatDugmesi()->click();
         EXPECT_FALSE(p->isVisible());

@@ -1,9 +1,12 @@
 // The data folder holds customers' names and phones: on Linux the start-up makes it and the
-// database private to the user, whatever the umask.
+// database private to the user, whatever the umask, and every file it makes there is private from
+// its creation.
 #include "ortak/ekran_yardimci.h"
+#include "ortak/olusturma_izleyici.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/uygulama.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace nuvelo::test {
@@ -40,6 +43,31 @@ TEST(OzelVeriKlasoru, VeriKlasoruVeVeritabaniYalnizcaKullanicinin)
         ASSERT_TRUE(QFile::exists(vt));
         EXPECT_EQ(QFileInfo(vt).permissions() & baskalari, QFile::Permissions())
             << std::hex << int(QFileInfo(vt).permissions());
+    }
+}
+
+// A first start in a private folder under the usual umask: nothing it makes there (the book, the
+// log, the copies and their folders) is made open and narrowed afterwards, and all of it is the
+// user's alone when the home shell shows.
+TEST(OzelVeriKlasoru, AcilistaYapilanHerDosyaYaratildigiAndaOzel)
+{
+    ekranOrtaminiHazirla();
+    const OlaganMaske maske;
+    QTemporaryDir klasor;
+    OlusturmaIzleyici izleyici({klasor.path()});
+    ASSERT_TRUE(izleyici.hazir());
+    UygulamaSecenekleri s;
+    s.veriKlasoru = klasor.path();
+    auto kok = std::make_unique<Uygulama>(std::move(s));
+    kok->show();
+    BEKLE_DOGRU(qobject_cast<AnaEkran*>(kok->ekran()));
+    EXPECT_TRUE(izleyici.adlar(IN_CREATE).contains(QStringLiteral("nuvelo.db")));
+    EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList()) << "a mode was changed after the file was made";
+    for (QDirIterator i(klasor.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+         i.hasNext();) {
+        const QFileInfo f = i.nextFileInfo();
+        EXPECT_EQ(dosyaKipi(f.filePath()), f.isDir() ? 0700 : 0600) << f.filePath().toStdString();
     }
 }
 
