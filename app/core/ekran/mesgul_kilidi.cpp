@@ -1,13 +1,13 @@
 #include "core/ekran/mesgul_kilidi.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -123,8 +123,6 @@ MesgulKilidi::MesgulKilidi(const QList<QWidget*>& kokler, const QList<QWidget*>&
     for (QWidget* kok : kokler) {
         if (!kok)
             continue;
-        if (!pencere_)
-            pencere_ = kok->window();
         adaylar << kok << kok->findChildren<QWidget*>();
         for (QWidget* w : adaylar)
             if ((metinAlani(w) || denetim(w)) && !altinda(w, haric) && !parcasi(w, kok) &&
@@ -132,16 +130,6 @@ MesgulKilidi::MesgulKilidi(const QList<QWidget*>& kokler, const QList<QWidget*>&
                 ogeler_.emplace_back(w);
         adaylar.clear();
     }
-    // The focus leaves a control before it is disabled: Qt would hand it to the next control in
-    // the tab chain, which may be one a stray key changes.
-    QWidget* odak = QApplication::focusWidget();
-    for (const QPointer<QWidget>& w : ogeler_)
-        if (odak && !metinAlani(w) && (w == odak || w->isAncestorOf(odak))) {
-            odak_ = odak;
-            pencere_ = odak->window();
-            pencere_->setFocus(Qt::OtherFocusReason);
-            break;
-        }
     for (const QPointer<QWidget>& w : ogeler_) {
         const int sayac = w->property(sayacAdi).toInt();
         w->setProperty(sayacAdi, sayac + 1);
@@ -154,7 +142,8 @@ MesgulKilidi::MesgulKilidi(const QList<QWidget*>& kokler, const QList<QWidget*>&
             gorunumuYenile(w);
         } else {
             w->setProperty(oncekiAdi, !w->testAttribute(Qt::WA_Disabled));
-            w->setEnabled(false);
+            // Parks a focus it held on the window and gives it back when the lock ends.
+            kullanimdaAyarla(w, false);
         }
     }
 }
@@ -175,13 +164,9 @@ MesgulKilidi::~MesgulKilidi()
             w->setProperty(gorunumAdi, QVariant());
             gorunumuYenile(w);
         } else {
-            w->setEnabled(onceki);
+            kullanimdaAyarla(w, onceki);
         }
     }
-    // Back to the control the lock took the focus from, unless the clerk has moved it since.
-    QWidget* simdiki = QApplication::focusWidget();
-    if (odak_ && odak_->isEnabled() && odak_->isVisible() && (!simdiki || simdiki == pencere_))
-        odak_->setFocus(Qt::OtherFocusReason);
 }
 
 PencereKaydiKilidi::PencereKaydiKilidi(QDialog* pencere, QPushButton* onay)

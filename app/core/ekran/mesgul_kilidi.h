@@ -20,9 +20,9 @@ class DugmeDonencesi;
 
 // While it lives, every control under its roots refuses the clerk: text fields turn read-only
 // (they keep the caret, the focus and their text, and wear the grey "mesgul" look), every other
-// control (buttons, drop-downs, check boxes, lists, sliders, tabs) is disabled. A disabled control
-// that held the focus hands it to its window, where a key changes nothing; when the lock ends the
-// focus goes back to it if it is still on the window.
+// control (buttons, drop-downs, check boxes, lists, sliders, tabs) is disabled through
+// kullanimdaAyarla, so a disabled control that held the focus parks it on its window, where a key
+// changes nothing, and gets it back when the lock ends unless the clerk has moved it.
 //
 // Locks nest: a control under two locks is given back only when both have ended, and then to the
 // state it had before the first. A screen that enables or disables a control itself while a lock
@@ -38,8 +38,6 @@ public:
 
 private:
     std::vector<QPointer<QWidget>> ogeler_;
-    QPointer<QWidget> odak_;
-    QPointer<QWidget> pencere_;
 };
 
 // A dialog whose "Kaydet" writes on a worker stays open until the write answers, so that a
