@@ -190,7 +190,7 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
             co_return;
         yazdiriliyor_ = false;
         emit degisti();
-        mesajGoster(u"Kaydedilemedi: "_qs + veritabaniHataMetni(e));
+        mesajGoster(u"Kaydedilemedi: "_qs + veritabaniHataMetni(e), true);
         co_return;
     }
     if (!ben) {
