@@ -294,7 +294,8 @@ TEST_F(TasarimEkraniTesti, YeniMotoruAcSutunuKaydirmaz)
     BEKLE_DOGRU(sayfa()->etiketSayfasi());
     ekran->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
-    auto* sutun = bul<QScrollArea>(QStringLiteral("tasarim-kontroller-kaydirma"));
+    // The page scrolls in the shell's page area, the only scroll area there is.
+    auto* sutun = bul<QScrollArea>(QStringLiteral("sayfaKaydirma"));
     ASSERT_TRUE(sutun);
     auto* dugme = gorunen<QPushButton>(QStringLiteral("yeni-motoru-ac"));
     ASSERT_TRUE(dugme);
