@@ -99,10 +99,16 @@ protected:
         QWidget* w = gorunen(ad);
         ASSERT_TRUE(w) << ad.toStdString();
         ASSERT_TRUE(w->isEnabled()) << ad.toStdString();
-        if (auto* d = qobject_cast<QAbstractButton*>(w))
+        if (auto* d = qobject_cast<QAbstractButton*>(w)) {
             d->click();
-        else
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            return;
+        }
+        // A click lands where the clerk sees the card: the page is laid out and scrolled to it first.
+        QApplication::processEvents();
+        if (auto* kaydirma = ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"));
+            kaydirma && w->window() == ekran.get())
+            kaydirma->ensureWidgetVisible(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
     void resimKaydet(const QString& ad)
     {

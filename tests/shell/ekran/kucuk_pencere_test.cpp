@@ -13,6 +13,8 @@
 #include "ortak/veritabani_yardimci.h"
 #include "print/baski_servisi.h"
 #include "records/ekran/gonderi_detay_penceresi.h"
+#include "reports/ekran/analiz_ekrani.h"
+#include "reports/ekran/gun_sonu_raporu_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yan_menu.h"
 #include "shipments/gonderi_deposu.h"
@@ -187,9 +189,18 @@ protected:
             for (const BosDurum* b : sayfa->findChildren<BosDurum*>())
                 if (b->yukleniyor() && b->isVisibleTo(sayfa))
                     return true;
+            for (const Donen* d : sayfa->findChildren<Donen*>())
+                if (d->donuyor() && d->isVisibleTo(sayfa))
+                    return true;
             return false;
         };
         BEKLE_DOGRU(!yukleniyor());
+        if (auto* rapor = qobject_cast<GunSonuRaporuEkrani*>(sayfa)) {
+            BEKLE_DOGRU(!rapor->durum().yukleniyor() && sayfa->findChild<GonderiTablosu*>());
+        }
+        if (auto* analiz = qobject_cast<AnalizEkrani*>(sayfa)) {
+            BEKLE_DOGRU(!analiz->durum().yukleniyor() && sayfa->findChild<GonderiTablosu*>());
+        }
         if (baslik == QStringLiteral("Kişiler")) {
             BEKLE_DOGRU(sayfa->findChild<KisiTablosu*>() &&
                         sayfa->findChild<KisiTablosu*>()->model()->rowCount() > 0);
