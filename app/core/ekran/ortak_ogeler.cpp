@@ -515,13 +515,23 @@ QString TekSatirYazi::gorunenMetin() const
                                                       : olcu.elidedText(text(), Qt::ElideRight, genislik);
 }
 
-void TekSatirYazi::paintEvent(QPaintEvent*)
+void TekSatirYazi::ipucunuGuncelle(const QString& gorunen)
 {
-    const QString gorunen = gorunenMetin();
-    // The tooltip follows what the last paint showed: the text set or the width may have changed.
     const QString ipucu = gorunen == text() ? QString() : text();
     if (toolTip() != ipucu)
         setToolTip(ipucu);
+}
+
+void TekSatirYazi::resizeEvent(QResizeEvent* olay)
+{
+    QLabel::resizeEvent(olay);
+    ipucunuGuncelle(gorunenMetin());
+}
+
+void TekSatirYazi::paintEvent(QPaintEvent*)
+{
+    const QString gorunen = gorunenMetin();
+    ipucunuGuncelle(gorunen);
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));

@@ -245,7 +245,13 @@ public:
     QString gorunenMetin() const;
 
 protected:
+    void resizeEvent(QResizeEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+
+private:
+    // The whole text while it is cut, else none; set when the width or (at the next paint) the
+    // text changed.
+    void ipucunuGuncelle(const QString& gorunen);
 };
 
 // A name, a place or any other text a clerk typed, set apart from the text around it in its own

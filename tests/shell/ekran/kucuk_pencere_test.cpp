@@ -179,6 +179,14 @@ protected:
         }
     }
 
+    // A page the shell left is deleted later and may still await a read; it goes while the state
+    // it reads from is alive, before the shell does.
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ekran.reset();
+    }
+
     // Waits for the page of `baslik` to have read the book.
     void sayfayiAc(const QString& baslik)
     {
