@@ -310,8 +310,8 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
     auto* yatay = new QHBoxLayout(this);
     yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(0);
-    yatay->addWidget(sol, 5, Qt::AlignTop);
-    yatay->addWidget(sag_, 4, Qt::AlignTop);
+    yatay->addWidget(sol, 5);
+    yatay->addWidget(sag_, 4);
 
     connect(durum_, &BelgeTasarimSayfasiDurumu::guncellendi, this, &BelgeTasarimSayfasi::yenile);
     duzenUygula(true);

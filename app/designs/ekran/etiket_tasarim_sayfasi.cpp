@@ -195,8 +195,8 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     auto* yatay = new QHBoxLayout(this);
     yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(0);
-    yatay->addWidget(kontroller_, 5, Qt::AlignTop);
-    yatay->addWidget(onizlemeSutunu_, 4, Qt::AlignTop);
+    yatay->addWidget(kontroller_, 5);
+    yatay->addWidget(onizlemeSutunu_, 4);
 
     connect(durum_, &EtiketTasarimSayfasiDurumu::guncellendi, this, &EtiketTasarimSayfasi::yenile);
     duzenUygula(true);
