@@ -370,7 +370,7 @@ QString bulutYedekBoyutMetni(qint64 bayt)
 {
     if (bayt < 1048576)
         return QString::number((bayt + 1023) / 1024) + QStringLiteral(" KB");
-    return QString::number(double(bayt) / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+    return QString::number(double(bayt) / 1048576.0, 'f', 1).replace(u'.', u',') + QStringLiteral(" MB");
 }
 
 BulutYedekServisi BulutYedekServisi::kurulumdan(const QString& veriKlasoru, const KurulumDegerleri& kurulum)

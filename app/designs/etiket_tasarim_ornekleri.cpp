@@ -3,6 +3,7 @@
 
 #include "labels/designed/hazir_etiket_ayari.h"
 #include "printkit/deneme_gonderisi.h"
+#include "printkit/etiket_boyutu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +114,8 @@ bool sigiyorMu(const EtiketSahnesi& sahne)
 
 QString etiketBoyutuMetni(const Ayarlar& ayarlar)
 {
-    return QString::number(ayarlar.etiketGenislikMm, 'f', 0) + QStringLiteral(" × ") +
-           QString::number(ayarlar.etiketYukseklikMm, 'f', 1) + QStringLiteral(" mm");
+    return mmMetni(ayarlar.etiketGenislikMm) + QStringLiteral(" × ") + mmMetni(ayarlar.etiketYukseklikMm) +
+           QStringLiteral(" mm");
 }
 
 } // namespace nuvelo

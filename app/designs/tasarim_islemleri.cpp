@@ -29,6 +29,7 @@ QCoro::Task<> dosyayaAktar(TasarimIslemleri islemler, QString onerilenAd, QStrin
     if (!islemler.dosyaKaydet)
         co_return;
     QString sonuc;
+    bool hata = false;
     try {
         auto gorev = islemler.dosyaKaydet(onerilenAd, metin);
         const std::optional<QString> yol = co_await std::move(gorev);
@@ -37,9 +38,10 @@ QCoro::Task<> dosyayaAktar(TasarimIslemleri islemler, QString onerilenAd, QStrin
         sonuc = QStringLiteral("Tasarım dosyaya kaydedildi: ") + *yol;
     } catch (const std::exception& e) {
         sonuc = QStringLiteral("Tasarım dosyası kaydedilemedi: ") + QString::fromUtf8(e.what());
+        hata = true;
     }
     if (bildir)
-        bildir(sonuc, dosyaMesajSuresiMs, false);
+        bildir(sonuc, dosyaMesajSuresiMs, hata);
 }
 
 QCoro::Task<std::optional<QByteArray>> dosyadanAl(TasarimIslemleri islemler, TasarimMesaji bildir)

@@ -113,6 +113,8 @@ public:
                                               QString sube);
     // The file under Documents/Nuvelo/PDF Çıktıları, then opened; false when it could not be saved.
     QCoro::Task<bool> pdfDosyayaKaydet(QByteArray pdf);
+    // The folder "__pdf__" files are saved in; empty when there is no Documents folder.
+    QString pdfKlasoru() const;
 
     // ---- label road ----
 

@@ -164,17 +164,22 @@ QCoro::Task<bool> BaskiServisi::pdfYonlendir(QString yazici, QPageLayout sayfa, 
     co_return co_await yazdirma;
 }
 
+QString BaskiServisi::pdfKlasoru() const
+{
+    const QString belgeler = belgelerKlasoruBul_ ? belgelerKlasoruBul_() : QString();
+    return belgeler.isEmpty() ? QString() : QDir(belgeler).filePath(QStringLiteral("Nuvelo/PDF Çıktıları"));
+}
+
 QCoro::Task<bool> BaskiServisi::pdfDosyayaKaydet(QByteArray pdf)
 {
     QString yol;
     std::optional<QString> neden;
     QString klasor;
     try {
-        const QString belgeler = belgelerKlasoruBul_ ? belgelerKlasoruBul_() : QString();
-        if (belgeler.isEmpty()) {
+        klasor = pdfKlasoru();
+        if (klasor.isEmpty()) {
             neden = QStringLiteral("Belgeler klasörü bulunamadı");
         } else {
-            klasor = QDir(belgeler).filePath(QStringLiteral("Nuvelo/PDF Çıktıları"));
             if (!ozelKlasorHazirla(klasor))
                 neden = dosyaHataNedeni(sonSistemKodu(), QFileDevice::OpenError);
             else

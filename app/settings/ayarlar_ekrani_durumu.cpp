@@ -15,6 +15,7 @@
 #include "printkit/etiket_boyutu.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QPointer>
 
 #include <algorithm>
@@ -133,6 +134,7 @@ AyarlarEkraniIslemleri ayarlarEkraniIslemleri(BaskiServisi& baskiServisi, Verita
     islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) {
         return hizalamaSayfasiBas(*servis, std::move(a), katalog);
     };
+    islemler.pdfKlasoru = [servis] { return servis->pdfKlasoru(); };
     islemler.taniEtiketiBas = [servis, katalog](Ayarlar a) {
         return taniEtiketiBas(*servis, std::move(a), katalog);
     };
@@ -280,6 +282,17 @@ QCoro::Task<> AyarlarEkraniDurumu::yazicilariYenile()
         Q_EMIT degisti();
 }
 
+QString AyarlarEkraniDurumu::gonderildiMetni(const QString& is, const QString& yazici) const
+{
+    // The PDF pseudo printer sends nothing: the clerk is told a file was saved and where.
+    if (yazici != pdfYazicisi)
+        return is + QStringLiteral(" gönderildi");
+    const QString klasor = islemler_.pdfKlasoru ? islemler_.pdfKlasoru() : QString();
+    if (klasor.isEmpty())
+        return is + QStringLiteral(" PDF olarak kaydedildi");
+    return is + QStringLiteral(" PDF olarak kaydedildi: ") + QDir::toNativeSeparators(klasor);
+}
+
 QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
 {
     const QString& yazici = etiket ? ayarlar_.etiketYazici : ayarlar_.fisYazici;
@@ -292,7 +305,7 @@ QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
     const Ayarlar ayarlar = ayarlar_;
     auto gorev = baskiyiBildir(
         etiket ? BasilanIs::etiket : BasilanIs::fis, [bas, ornek, ayarlar] { return bas(ornek, ayarlar); },
-        QStringLiteral("Test baskısı gönderildi"),
+        gonderildiMetni(QStringLiteral("Test baskısı"), yazici),
         QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true);
     co_await std::move(gorev);
 }
@@ -307,7 +320,7 @@ QCoro::Task<> AyarlarEkraniDurumu::hizalamaTestiBas()
     const Ayarlar ayarlar = ayarlar_;
     auto gorev = baskiyiBildir(
         BasilanIs::hizalama, [bas, ayarlar] { return bas(ayarlar); },
-        QStringLiteral("Hizalama sayfası gönderildi"),
+        gonderildiMetni(QStringLiteral("Hizalama sayfası"), ayarlar.etiketYazici),
         QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."), false);
     co_await std::move(gorev);
 }
@@ -333,7 +346,7 @@ QCoro::Task<> AyarlarEkraniDurumu::baskiyiBildir(BasilanIs is,
     if (!ben)
         co_return;
     if (hata)
-        ben->bildir(QStringLiteral("Hata: ") + *hata);
+        ben->bildir(QStringLiteral("Hata: ") + *hata, true);
     else if (sonuc == true)
         ben->bildir(gonderildi);
     else

@@ -96,6 +96,8 @@ struct AyarlarEkraniIslemleri
     std::function<QCoro::Task<bool>(Ayarlar)> taniEtiketiBas;
     std::function<QCoro::Task<bool>(Ayarlar)> motorKarsilastirmaBas;
     std::function<std::optional<SurucuSayfasi>()> sonSurucuSayfasi;
+    // Where the PDF pseudo printer saves its files; empty or none: not known.
+    std::function<QString()> pdfKlasoru;
     // Writes every settings key; throws when the database refuses.
     std::function<QCoro::Task<>(Ayarlar)> ayarlariYaz;
 };
@@ -185,6 +187,8 @@ Q_SIGNALS:
 
 private:
     void bildir(const QString& metin, bool turuncu = false);
+    // "<is> gönderildi", or where the PDF pseudo printer saved it.
+    QString gonderildiMetni(const QString& is, const QString& yazici) const;
     QCoro::Task<> baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas,
                                 QString gonderildi, QString gonderilemedi, bool turuncu);
     void basilanIsAyarla(BasilanIs is, bool suruyor);

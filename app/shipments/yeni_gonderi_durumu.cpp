@@ -206,7 +206,7 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
         yazdiriliyor_ = false;
         formKilitli_ = false;
         emit degisti();
-        mesajGoster(u"Kaydedilemedi: "_qs + veritabaniHataMetni(e));
+        mesajGoster(u"Kaydedilemedi: "_qs + veritabaniHataMetni(e), true);
         co_return;
     }
     if (!ben) {

@@ -155,14 +155,21 @@ TEST(EtiketTasarimOrnekleri, SigmaDenetimi)
     EXPECT_TRUE(sigiyorMu(EtiketSahnesi(100, 100, {})));
 }
 
+// Written as every size on screen is: a decimal comma, whole millimetres without one.
 TEST(EtiketTasarimOrnekleri, BoyutMetni)
 {
-    EXPECT_EQ(
-        etiketBoyutuMetni(varsayilanAyarlar().kopyala({.etiketGenislikMm = 104, .etiketYukseklikMm = 101.6})),
-        QStringLiteral("104 × 101.6 mm"));
-    EXPECT_EQ(
-        etiketBoyutuMetni(varsayilanAyarlar().kopyala({.etiketGenislikMm = 100, .etiketYukseklikMm = 60})),
-        QStringLiteral("100 × 60.0 mm"));
+    struct Satir
+    {
+        double genislik;
+        double yukseklik;
+        const char* metin;
+    };
+    for (const Satir& s : {Satir{104, 101.6, "104 × 101,6 mm"}, Satir{100, 60, "100 × 60 mm"},
+                           Satir{104.5, 60, "104,5 × 60 mm"}}) {
+        EXPECT_EQ(etiketBoyutuMetni(varsayilanAyarlar().kopyala(
+                      {.etiketGenislikMm = s.genislik, .etiketYukseklikMm = s.yukseklik})),
+                  QString::fromUtf8(s.metin));
+    }
 }
 
 TEST(EtiketTasarimDurumu, HazirAyarAdlamayanTasarimIlkHazirAyarlaAcilir)
@@ -338,9 +345,12 @@ TEST(EtiketTasarimDurumu, IceVeDisariAktarma)
     QString yazilanAd, yazilanMetin;
     std::vector<QString> hatalar;
     std::optional<EtiketTasarimi> sorulan;
+    std::optional<QString> yazmaHatasi;
     TasarimIslemleri islemler = kayit.islemler();
     islemler.dosyaAc = [&]() -> QCoro::Task<std::optional<QByteArray>> { co_return acilacak; };
     islemler.dosyaKaydet = [&](QString ad, QString metin) -> QCoro::Task<std::optional<QString>> {
+        if (yazmaHatasi)
+            throw std::runtime_error(yazmaHatasi->toStdString());
         yazilanAd = ad;
         yazilanMetin = metin;
         co_return QStringLiteral("/tmp/") + ad;
@@ -361,7 +371,14 @@ TEST(EtiketTasarimDurumu, IceVeDisariAktarma)
     durum.taslagiDegistir(taslak);
     test::sonunuBekle(durum.disariAktar());
     EXPECT_TRUE(yazilanAd.startsWith(QStringLiteral("etiket-kurumsal-")));
-    EXPECT_EQ(mesaj.son(), QStringLiteral("Tasarım dosyaya kaydedildi: /tmp/") + yazilanAd);
+    EXPECT_EQ(mesaj.mesajlar.back(),
+              std::make_pair(QStringLiteral("Tasarım dosyaya kaydedildi: /tmp/") + yazilanAd, false));
+    // A save that failed is told in the orange of every other failure.
+    yazmaHatasi = QStringLiteral("Disk dolu");
+    test::sonunuBekle(durum.disariAktar());
+    EXPECT_EQ(mesaj.mesajlar.back(),
+              std::make_pair(QStringLiteral("Tasarım dosyası kaydedilemedi: Disk dolu"), true));
+    yazmaHatasi.reset();
 
     // Cancelled: nothing happens.
     durum.vazgec();

@@ -324,7 +324,7 @@ TEST_F(AyarlarDurumuTesti, TestBaskisiSonuclari)
          QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true},
         {"yazici_yok_cevabi", std::nullopt, false,
          QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true},
-        {"hata", true, true, QStringLiteral("Hata: Yazıcı kapalı"), false},
+        {"hata", true, true, QStringLiteral("Hata: Yazıcı kapalı"), true},
     };
     for (const Durum& durum : durumlar) {
         SCOPED_TRACE(durum.ad);
@@ -391,6 +391,28 @@ TEST_F(AyarlarDurumuTesti, HizalamaSayfasiMesajlari)
     EXPECT_EQ(bildirimler[1].metin,
               QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."));
     EXPECT_EQ(basilanlar[0].ayarlar.etiketYazici, QStringLiteral("Zebra"));
+}
+
+// The PDF pseudo printer sends nothing anywhere: the clerk reads that a PDF was saved, and where.
+TEST_F(AyarlarDurumuTesti, PdfYazicisindaKaydedilenYerSoylenir)
+{
+    islemler.pdfKlasoru = [] { return QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"); };
+    auto d = olustur(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi, .etiketYazici = pdfYazicisi}));
+    QCoro::waitFor(d->hizalamaTestiBas());
+    QCoro::waitFor(d->testBaskisiAl(false));
+    islemler.pdfKlasoru = [] { return QString(); };
+    auto klasorsuz = olustur(varsayilanAyarlar().kopyala({.etiketYazici = pdfYazicisi}));
+    QCoro::waitFor(klasorsuz->hizalamaTestiBas());
+    QStringList metinler;
+    for (const auto& b : bildirimler)
+        metinler << b.metin;
+    EXPECT_EQ(
+        metinler,
+        (QStringList{
+            QStringLiteral("Hizalama sayfası PDF olarak kaydedildi: /ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"),
+            QStringLiteral("Test baskısı PDF olarak kaydedildi: /ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"),
+            QStringLiteral("Hizalama sayfası PDF olarak kaydedildi"),
+        }));
 }
 
 TEST_F(AyarlarDurumuTesti, CetvelUygulaKaydederVeSoyler)

@@ -198,6 +198,7 @@ TEST_F(YeniGonderiTest, BaskiHatasiKaydiGizlemezKaydetmeHatasiBasmaz)
     auto ikinci = durum->kaydetVeBas(true, true);
     QTRY_VERIFY(!durum->yazdiriliyor());
     EXPECT_TRUE(mesajlar.last().metin.startsWith(u"Kaydedilemedi: "_qs));
+    EXPECT_TRUE(mesajlar.last().turuncu) << "a failed save is told like a failed print";
     EXPECT_EQ(fis.cagri, fisOnce);
     EXPECT_EQ(aktifBaskiSayisi(), baslangicSayisi);
     vt->veritabani().calistir("DROP TRIGGER kayit_reddi");

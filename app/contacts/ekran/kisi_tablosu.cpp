@@ -124,7 +124,7 @@ void KisiSatiriCizici::paint(QPainter* boyaci, const QStyleOptionViewItem& secen
     boyaci->fillRect(r, tema::yuzey);
     VurguluKart::zeminCiz(boyaci, r, fareUstunde);
     boyaci->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), tema::cizgi);
-    const QRect metinAlani = r.adjusted(12, 0, -12, 0);
+    const QRect metinAlani = r.adjusted(metinKenari, 0, -metinKenari, 0);
     const QString metin = indeks.data().toString();
     auto yaz = [&](const QFont& f, const QColor& renk) {
         boyaci->setFont(f);
@@ -248,15 +248,21 @@ void KisiTablosu::resizeEvent(QResizeEvent* olay)
 
 void KisiTablosu::sutunlariYerlestir()
 {
-    // Name, phone, address and type share the width 3 : 2 : 3 : 1 after the 96-wide actions.
+    // Name, phone, address and type share the width 3 : 2 : 3 : 1 after the 96-wide actions; the
+    // type column never gets less than its widest badge, which is painted, not elided.
     const int kalan = std::max(0, viewport()->width() - KisiSatiriCizici::eylemGenisligi);
-    const int paylar[] = {3, 2, 3, 1};
+    const int rozet = std::max(RenkliRozet::boyut(QStringLiteral("Gönderici")).width(),
+                               RenkliRozet::boyut(QStringLiteral("Alıcı")).width());
+    const int tip = std::min(kalan, std::max(kalan / 9, rozet + 2 * KisiSatiriCizici::metinKenari));
+    const int adlar = kalan - tip;
+    const int paylar[] = {3, 2, 3};
     int kullanilan = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int g = i == 3 ? kalan - kullanilan : kalan * paylar[i] / 9;
+    for (int i = 0; i < 3; ++i) {
+        const int g = i == 2 ? adlar - kullanilan : adlar * paylar[i] / 8;
         setColumnWidth(i, g);
         kullanilan += g;
     }
+    setColumnWidth(KisiTablosuModeli::tip, tip);
     setColumnWidth(KisiTablosuModeli::eylemler, KisiSatiriCizici::eylemGenisligi);
 }
 

@@ -37,6 +37,7 @@ class KisiSatiriCizici : public QStyledItemDelegate
 public:
     static constexpr int satirYuksekligi = 52;
     static constexpr int eylemGenisligi = 96;
+    static constexpr int metinKenari = 12; // a cell's text from either edge
     enum class Eylem { yok, analiz, duzenle };
 
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -405,9 +405,9 @@ GonderiTablosu::GonderiTablosu(bool tarihGoster, bool kaydirir, QWidget* ust)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
     setWordWrap(false);
+    // Keyed on the class, not the name: pages name their table for their own tests.
     setStyleSheet(
-        QStringLiteral(
-            "QTableView#gonderiTablosu { background: white; border: 1px solid %1; border-radius: 12px; }")
+        QStringLiteral("QTableView { background: white; border: 1px solid %1; border-radius: 12px; }")
             .arg(tema::css(tema::cizgi)));
     if (!kaydirir_) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

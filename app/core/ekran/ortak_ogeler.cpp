@@ -530,6 +530,43 @@ void DugmeDonencesi::ciz()
     dugme_->setIcon(donenceKaresi(renk_, dugme_->iconSize(), dugme_->devicePixelRatioF(), aci_));
 }
 
+TekSatirYazi::TekSatirYazi(const QString& metin, QWidget* ust) : QLabel(metin, ust)
+{
+    setWordWrap(false);
+}
+
+QString TekSatirYazi::gorunenMetin() const
+{
+    const QFontMetrics olcu = fontMetrics();
+    const int genislik = contentsRect().width();
+    // Cut only what is wider than the room (elidedText also cuts a text that fits exactly).
+    return olcu.horizontalAdvance(text()) <= genislik ? text()
+                                                      : olcu.elidedText(text(), Qt::ElideRight, genislik);
+}
+
+void TekSatirYazi::ipucunuGuncelle(const QString& gorunen)
+{
+    const QString ipucu = gorunen == text() ? QString() : text();
+    if (toolTip() != ipucu)
+        setToolTip(ipucu);
+}
+
+void TekSatirYazi::resizeEvent(QResizeEvent* olay)
+{
+    QLabel::resizeEvent(olay);
+    ipucunuGuncelle(gorunenMetin());
+}
+
+void TekSatirYazi::paintEvent(QPaintEvent*)
+{
+    const QString gorunen = gorunenMetin();
+    ipucunuGuncelle(gorunen);
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, gorunen);
+}
+
 QPushButton* dugme(const QString& metin, bool cizgili, const QString& simge, QWidget* ust)
 {
     auto* d = new QPushButton(metin, ust);

@@ -234,6 +234,35 @@ private:
     int aci_ = 0;
 };
 
+// One line of text that gives way to its neighbours: cut with an ellipsis at the right when narrow,
+// the whole text then in its tooltip.
+class TekSatirYazi : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TekSatirYazi(const QString& metin = {}, QWidget* ust = nullptr);
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    // What is drawn: the text, or its cut form.
+    QString gorunenMetin() const;
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    // The whole text while it is cut, else none; set when the width or (at the next paint) the
+    // text changed.
+    void ipucunuGuncelle(const QString& gorunen);
+};
+
+// A name, a place or any other text a clerk typed, set apart from the text around it in its own
+// direction (Unicode first-strong isolate): an Arabic sender stays on its side of the arrow.
+inline QString yonuAyrik(const QString& metin)
+{
+    return QChar(0x2068) + metin + QChar(0x2069);
+}
+
 // A button in the frame's style: filled (accent) or outlined.
 QPushButton* dugme(const QString& metin, bool cizgili = false, const QString& simge = {},
                    QWidget* ust = nullptr);

@@ -1,5 +1,6 @@
 #include "core/ekran/ozet_karti.h"
 
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 
 #include <QBoxLayout>
@@ -9,25 +10,6 @@
 namespace nuvelo {
 
 namespace {
-
-// The caption keeps one line: cut with an ellipsis when the card is narrow.
-class KesilenYazi : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, width()));
-    }
-};
 
 QString renkCss(const QColor& renk)
 {
@@ -92,7 +74,8 @@ OzetKarti::OzetKarti(const QString& etiket, const QString& deger, const QString&
         tema::simgeResmi(simge, vurgulu ? soluk : tema::birincil, 17, devicePixelRatioF()));
     simgeEtiketi->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     ust_->addWidget(simgeEtiketi);
-    etiket_ = new KesilenYazi(etiket, this);
+    // The caption keeps one line: cut with an ellipsis when the card is narrow.
+    etiket_ = new TekSatirYazi(etiket, this);
     etiket_->setObjectName(QStringLiteral("ozetEtiketi"));
     etiket_->setFont(tema::yazi(12.5, 600));
     etiket_->setStyleSheet(

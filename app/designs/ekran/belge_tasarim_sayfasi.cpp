@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -300,19 +299,19 @@ BelgeTasarimSayfasi::BelgeTasarimSayfasi(BelgeTuru tur, Ayarlar ayarlar, const Y
                                "kaydetmez."),
                 onizlemePaneli_));
 
-    auto* sol = new QWidget;
+    // Two columns on a wide page, one on a narrow one; the shell's page area alone scrolls.
+    auto* sol = new QWidget(this);
+    sol->setObjectName(QStringLiteral("belge-kontroller"));
     solDuzen_ = new QVBoxLayout(sol);
     solDuzen_->setSpacing(0);
-    solKaydirma_ = kaydirmaSutunu(QStringLiteral("belge-kontroller-kaydirma"), sol, this);
-    auto* sag = new QWidget;
-    solKaydirma_->setAutoFillBackground(false);
-    sagDuzen_ = new QVBoxLayout(sag);
-    sagKaydirma_ = kaydirmaSutunu(QStringLiteral("belge-onizleme-sutunu"), sag, this);
+    sag_ = new QWidget(this);
+    sag_->setObjectName(QStringLiteral("belge-onizleme-sutunu"));
+    sagDuzen_ = new QVBoxLayout(sag_);
     auto* yatay = new QHBoxLayout(this);
     yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(0);
-    yatay->addWidget(solKaydirma_, 5);
-    yatay->addWidget(sagKaydirma_, 4);
+    yatay->addWidget(sol, 5);
+    yatay->addWidget(sag_, 4);
 
     connect(durum_, &BelgeTasarimSayfasiDurumu::guncellendi, this, &BelgeTasarimSayfasi::yenile);
     duzenUygula(true);
@@ -345,23 +344,20 @@ void BelgeTasarimSayfasi::duzenUygula(bool genis)
     duzenKuruldu_ = true;
     duzeniBosalt(solDuzen_);
     duzeniBosalt(sagDuzen_);
-    solDuzen_->addWidget(baslik_);
     if (genis) {
         solDuzen_->setContentsMargins(0, 0, 10, 0);
-        solDuzen_->addSpacing(20);
         solDuzen_->addWidget(kontroller_);
         sagDuzen_->setContentsMargins(10, 0, 0, 0);
         sagDuzen_->addWidget(onizlemePaneli_);
         sagDuzen_->addStretch(1);
     } else {
         solDuzen_->setContentsMargins(0, 0, 0, 0);
-        solDuzen_->addSpacing(16);
         solDuzen_->addWidget(onizlemePaneli_);
         solDuzen_->addSpacing(16);
         solDuzen_->addWidget(kontroller_);
     }
     solDuzen_->addStretch(1);
-    sagKaydirma_->setVisible(genis);
+    sag_->setVisible(genis);
     yenile();
 }
 

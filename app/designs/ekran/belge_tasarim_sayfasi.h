@@ -14,7 +14,6 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace nuvelo {
@@ -38,6 +37,8 @@ public:
 
     BelgeTasarimSayfasiDurumu& durum() { return *durum_; }
     bool genis() const { return genis_; }
+    // The page header: the design page puts it above its tabs.
+    QWidget* baslik() const { return baslik_; }
 
     // The kind's sample PDF and print roads from the print service (the list ones only when the
     // list document is part of the program).
@@ -73,9 +74,8 @@ private:
     QPushButton* kaydet_;
     QPushButton* vazgec_;
     QPushButton* test_;
-    QScrollArea* solKaydirma_;
     QVBoxLayout* solDuzen_;
-    QScrollArea* sagKaydirma_;
+    QWidget* sag_;
     QVBoxLayout* sagDuzen_;
 };
 

@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -174,38 +173,30 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
     onizleme_->setObjectName(QStringLiteral("tasarim-onizleme"));
     onizlemePaneli_ = onizlemePaneliKur();
 
-    kontroller_ = new QWidget;
+    // Two columns side by side on a wide page, one column on a narrow one; the shell's page area is
+    // the only thing that scrolls.
+    kontroller_ = new QWidget(this);
+    kontroller_->setObjectName(QStringLiteral("tasarim-kontroller"));
     kontrollerDuzeni_ = new QVBoxLayout(kontroller_);
     kontrollerDuzeni_->setContentsMargins(0, 0, 10, 0);
     kontrollerDuzeni_->setSpacing(0);
-    kontrollerKaydirma_ = kaydirmaSutunu(QStringLiteral("tasarim-kontroller-kaydirma"), kontroller_, this);
 
-    onizlemeSutunu_ = new QWidget;
+    onizlemeSutunu_ = new QWidget(this);
     onizlemeSutunu_->setObjectName(QStringLiteral("tasarim-onizleme-sutunu"));
     onizlemeSutunuDuzeni_ = new QVBoxLayout(onizlemeSutunu_);
     onizlemeSutunuDuzeni_->setContentsMargins(10, 0, 0, 0);
-    onizlemeKaydirma_ = kaydirmaSutunu(QStringLiteral("tasarim-onizleme-kaydirma"), onizlemeSutunu_, this);
 
-    sabitOnizleme_ = new QWidget(this);
+    sabitOnizleme_ = new QWidget(kontroller_);
     sabitOnizleme_->setObjectName(QStringLiteral("tasarim-sabit-onizleme"));
     sabitDuzen_ = new QVBoxLayout(sabitOnizleme_);
-    sabitDuzen_->setContentsMargins(0, 0, 0, 8);
+    sabitDuzen_->setContentsMargins(0, 0, 0, 0);
     sabitDuzen_->setSpacing(0);
-    ayirici_ = new QFrame(this);
-    ayirici_->setFixedHeight(1);
-    ayirici_->setStyleSheet(QStringLiteral("background: %1;").arg(tema::css(tema::cizgi)));
 
-    auto* dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
-    dikey->addWidget(sabitOnizleme_);
-    dikey->addWidget(ayirici_);
-    auto* yatay = new QHBoxLayout;
+    auto* yatay = new QHBoxLayout(this);
+    yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(0);
-    yatay->addWidget(kontrollerKaydirma_, 5);
-    yatay->addWidget(onizlemeKaydirma_, 4);
-    dikey->addLayout(yatay, 1);
-    anaDuzen_ = dikey;
+    yatay->addWidget(kontroller_, 5);
+    yatay->addWidget(onizlemeSutunu_, 4);
 
     connect(durum_, &EtiketTasarimSayfasiDurumu::guncellendi, this, &EtiketTasarimSayfasi::yenile);
     duzenUygula(true);
@@ -321,8 +312,6 @@ void EtiketTasarimSayfasi::duzenUygula(bool genis)
     duzeniBosalt(sabitDuzen_);
     duzeniBosalt(kontrollerDuzeni_);
     duzeniBosalt(onizlemeSutunuDuzeni_);
-    kontrollerDuzeni_->addWidget(baslik_);
-    kontrollerDuzeni_->addSpacing(14);
     kontrollerDuzeni_->addWidget(mevcutSerit_);
     kontrollerDuzeni_->addWidget(denemeSerit_);
     kontrollerDuzeni_->addSpacing(genis ? 20 : 16);
@@ -336,18 +325,20 @@ void EtiketTasarimSayfasi::duzenUygula(bool genis)
         onizlemeSutunuDuzeni_->addWidget(onizlemePaneli_);
         onizlemeSutunuDuzeni_->addStretch(1);
     } else {
+        // Under the notices: the label and its actions, then what describes it, then the controls.
         ust->hide();
         sabitDuzen_->addWidget(onizleme_, 0, Qt::AlignHCenter);
         sabitDuzen_->addSpacing(6);
         sabitDuzen_->addWidget(islemCubugu_);
+        kontrollerDuzeni_->addWidget(sabitOnizleme_);
+        kontrollerDuzeni_->addSpacing(16);
         kontrollerDuzeni_->addWidget(onizlemePaneli_);
         kontrollerDuzeni_->addSpacing(16);
     }
     kontrollerDuzeni_->addWidget(panel_);
     kontrollerDuzeni_->addStretch(1);
     sabitOnizleme_->setVisible(!genis);
-    ayirici_->setVisible(!genis);
-    onizlemeKaydirma_->setVisible(genis);
+    onizlemeSutunu_->setVisible(genis);
     kontrollerDuzeni_->setContentsMargins(0, 0, genis ? 10 : 0, 0);
     yenile();
 }
@@ -368,7 +359,8 @@ void EtiketTasarimSayfasi::yenile()
     const EtiketSahnesi sahne = d.taslakSahnesi();
     onizleme_->sahneAyarla(sahne, d.resimler());
     if (!genis_ && !sahne.bos()) {
-        const int h = std::clamp(int(height() * 0.34), 140, 260);
+        // From the window, not from this page, whose height follows its content.
+        const int h = std::clamp(int(window()->height() * 0.34), 140, 260);
         const int w = int(std::ceil(h * sahne.genislikMm() / sahne.yukseklikMm()));
         onizleme_->setFixedSize(w + 8, h + 8);
     }
@@ -411,8 +403,9 @@ void EtiketTasarimSayfasi::yenile()
         auto* ad = new QLabel(o.ad, satir);
         ad->setFont(tema::yazi(13));
         duzen->addWidget(ad, 1);
-        auto* deger = new QLabel(QString::number(o.olculenMm, 'f', 2) + QStringLiteral(" mm (en az ") +
-                                     QString::number(o.enAzMm, 'f', 0) + QLatin1Char(')'),
+        auto* deger = new QLabel(QString::number(o.olculenMm, 'f', 2).replace(u'.', u',') +
+                                     QStringLiteral(" mm (en az ") + QString::number(o.enAzMm, 'f', 0) +
+                                     QLatin1Char(')'),
                                  satir);
         deger->setObjectName(QStringLiteral("olcut-degeri"));
         deger->setFont(tema::yazi(13, 700));

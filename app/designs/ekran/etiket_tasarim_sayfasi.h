@@ -12,7 +12,6 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace nuvelo {
@@ -36,6 +35,8 @@ public:
 
     EtiketTasarimSayfasiDurumu& durum() { return *durum_; }
     bool genis() const { return genis_; }
+    // The page header (title and the file actions): the design page puts it above its tabs.
+    QWidget* baslik() const { return baslik_; }
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -67,16 +68,12 @@ private:
     QVBoxLayout* okunurlukSatirlari_;
     QLabel* okunurlukUyarisi_;
     QLabel* sigmiyor_;
-    QScrollArea* kontrollerKaydirma_;
     QWidget* kontroller_;
     QVBoxLayout* kontrollerDuzeni_;
-    QScrollArea* onizlemeKaydirma_;
     QWidget* onizlemeSutunu_;
     QVBoxLayout* onizlemeSutunuDuzeni_;
     QWidget* sabitOnizleme_;
     QVBoxLayout* sabitDuzen_;
-    QWidget* ayirici_;
-    QBoxLayout* anaDuzen_;
 };
 
 } // namespace nuvelo

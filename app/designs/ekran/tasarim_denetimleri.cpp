@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -228,17 +227,6 @@ void duzeniBosalt(QLayout* duzen)
 {
     while (QLayoutItem* oge = duzen->takeAt(0))
         delete oge;
-}
-
-QScrollArea* kaydirmaSutunu(const QString& anahtar, QWidget* icerik, QWidget* ust)
-{
-    auto* kaydirma = new QScrollArea(ust);
-    kaydirma->setObjectName(anahtar);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setWidget(icerik);
-    return kaydirma;
 }
 
 QLabel* griYazi(const QString& metin, QWidget* ust, const QString& anahtar)

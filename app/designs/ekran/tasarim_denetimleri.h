@@ -17,7 +17,6 @@
 
 class QLabel;
 class QLayout;
-class QScrollArea;
 class QSlider;
 
 namespace nuvelo {
@@ -135,8 +134,6 @@ private:
 
 // Takes every item out of a layout (the widgets stay) so that it can be filled anew.
 void duzeniBosalt(QLayout* duzen);
-// A frameless vertical scroll column over `icerik` with the element key `anahtar`.
-QScrollArea* kaydirmaSutunu(const QString& anahtar, QWidget* icerik, QWidget* ust);
 // Small grey wrapping text (notes and hints); `anahtar` is its object name.
 QLabel* griYazi(const QString& metin, QWidget* ust, const QString& anahtar = {});
 

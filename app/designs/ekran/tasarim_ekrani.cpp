@@ -73,6 +73,7 @@ BelgeTasarimSayfasi* TasarimEkrani::belgeSayfasi() const
 void TasarimEkrani::editoruKur()
 {
     // A fresh editor per tab: an abandoned draft does not survive a tab change.
+    ogeyiBirak(baslik_);
     ogeyiBirak(editor_);
     const TasarimSekmesi sekme = durum_->sekme();
     sekmeler_->seciliAyarla(depoAnahtari(sekme));
@@ -94,6 +95,9 @@ void TasarimEkrani::editoruKur()
         durum_->etiketDurumuAyarla(nullptr);
         editor_ = sayfa;
     }
+    baslik_ = etiketSayfasi() ? etiketSayfasi()->baslik() : belgeSayfasi()->baslik();
+    duzen_->insertWidget(0, baslik_);
+    baslik_->show();
     duzen_->addWidget(editor_, 1);
     editor_->show();
 }

@@ -45,6 +45,8 @@ private:
     SecimSeridi* sekmeler_;
     QVBoxLayout* duzen_;
     QPointer<QWidget> editor_;
+    // The editor's header, shown above the tabs as every page's title stands first.
+    QPointer<QWidget> baslik_;
 };
 
 } // namespace nuvelo

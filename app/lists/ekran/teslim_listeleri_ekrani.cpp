@@ -2,6 +2,7 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
+#include "core/ekran/akis_duzeni.h"
 #include "core/ekran/birakilan_oge.h"
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/mesaj.h"
@@ -68,14 +69,14 @@ QString sayim(const TeslimListesi& l)
     return QStringLiteral("%1 gönderi · %2 parça").arg(l.gonderiSayisi).arg(l.toplamAdet);
 }
 
-// The card's column and its first row: the list's name and number.
-QHBoxLayout* kartBasi(QFrame* k, const TeslimListesi& l)
+// The card's column and its first row: the list's name and number. The row wraps on a narrow
+// window rather than widen the card past the page.
+AkisDuzeni* kartBasi(QFrame* k, const TeslimListesi& l)
 {
     auto* d = new QVBoxLayout(k);
     d->setContentsMargins(20, 16, 20, 16);
     d->setSpacing(8);
-    auto* ust = new QHBoxLayout;
-    ust->setSpacing(10);
+    auto* ust = new AkisDuzeni(10, 6, false);
     ust->addWidget(yazi(l.ad, 15, 800, tema::murekkep, k));
     ust->addWidget(yazi(irsaliyeNoMetni(l.id), 12.5, 600, tema::soluk, k));
     d->addLayout(ust);
@@ -236,12 +237,15 @@ QWidget* TeslimListeleriEkrani::kalemSatiri(const ListeKalemi& kalem, QWidget* d
     auto* no = yazi(belgeNoYaz(kalem.tarih, kalem.fisNo), 12.5, 600, tema::soluk, s);
     no->setFixedWidth(120);
     d->addWidget(no);
-    QString metin = kalem.gonderen + QStringLiteral("  →  ") + kalem.alici;
+    // One line however long the names: each name keeps its own direction, so the arrow always
+    // points from the sender to the recipient; what does not fit is in the tooltip.
+    QString metin = yonuAyrik(kalem.gonderen) + QStringLiteral("  →  ") + yonuAyrik(kalem.alici);
     if (!kalem.varis.isEmpty())
-        metin += QStringLiteral(" · ") + kalem.varis;
-    auto* ad = yazi(metin, 13, 700, tema::murekkep, s);
-    ad->setWordWrap(true);
-    ad->setMaximumHeight(ad->fontMetrics().lineSpacing() * 2 + 2);
+        metin += QStringLiteral(" · ") + yonuAyrik(kalem.varis);
+    auto* ad = new TekSatirYazi(metin, s);
+    ad->setObjectName(QStringLiteral("liste-kalem-%1").arg(kalem.id));
+    ad->setFont(tema::yazi(13, 700));
+    ad->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tema::css(tema::murekkep)));
     d->addWidget(ad, 1);
     d->addWidget(yazi(QStringLiteral("%1 adet").arg(kalem.adet), 12.5, 600, tema::govde, s));
     if (dugme)
@@ -253,7 +257,7 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
 {
     const bool kalmis = l.oncedenAcikMi(QDateTime::currentDateTime());
     auto* k = kart(QStringLiteral("acik-liste-%1").arg(l.id), kalmis ? amber : tema::cizgi, govde_);
-    QHBoxLayout* ust = kartBasi(k, l);
+    AkisDuzeni* ust = kartBasi(k, l);
     QVBoxLayout* d = kartDuzeni(k);
     if (kalmis) {
         auto* rozet =
@@ -268,7 +272,6 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
         ust->addWidget(yazi(QStringLiteral("Açılış ") + l.acilis.toString(QStringLiteral("HH:mm")), 12.5, 400,
                             tema::soluk, k));
     }
-    ust->addStretch(1);
     ust->addWidget(yazi(sayim(l), 13.5, 800, tema::murekkep, k));
 
     const auto& durum = *durum_;
@@ -319,11 +322,10 @@ QWidget* TeslimListeleriEkrani::acikListeKarti(const TeslimListesi& l)
 QWidget* TeslimListeleriEkrani::kesilenListeKarti(const TeslimListesi& l)
 {
     auto* k = kart(QStringLiteral("kesilen-liste-%1").arg(l.id), tema::cizgi, govde_);
-    QHBoxLayout* ust = kartBasi(k, l);
+    AkisDuzeni* ust = kartBasi(k, l);
     QVBoxLayout* d = kartDuzeni(k);
     if (l.kesilis)
         ust->addWidget(yazi(QStringLiteral("Kesim ") + tarihSaatYaz(*l.kesilis), 12.5, 400, tema::soluk, k));
-    ust->addStretch(1);
     ust->addWidget(yazi(sayim(l), 13.5, 800, tema::murekkep, k));
     if (durum_->ayarlar().masrafModu != MasrafModu::kapali && l.masraf)
         ust->addWidget(yazi(QStringLiteral("Masraf: ") + paraYaz(*l.masraf) + QStringLiteral(" ₺"), 13, 600,

@@ -1,10 +1,13 @@
 #include "platform/ekran/kayit_yeri_sec.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QStandardPaths>
 #include <memory>
 #include <qcoro/qcorosignal.h>
 
@@ -71,6 +74,10 @@ DosyaPenceresi dosyaPenceresiKur(const QString& baslik, bool kaydet, const QStri
         suzgecler << turGrubuSuzgeci(grup);
     pencere->setNameFilters(suzgecler);
     pencere->setProxyModel(new TarihSutunuModeli(pencere.get()));
+    // The clerk's files are in Documents; the working folder is wherever the program was started
+    // from. Callers that know a better folder set it after this.
+    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    pencere->setDirectory(QFileInfo(belgeler).isDir() ? belgeler : QDir::homePath());
     return pencere;
 }
 

@@ -24,7 +24,7 @@ QString turGrubuSuzgeci(const TurGrubu& grup);
 // A file dialog in Turkish with the given title, mode, accept button text and type groups. No
 // parent: a page closed while the dialog is open must not take the dialog (and the awaiting
 // caller) with it; deleted later because the dialog is still inside its own signal when the
-// awaiting coroutine resumes.
+// awaiting coroutine resumes. It opens in the user's Documents (their home when there is none).
 using DosyaPenceresi = std::unique_ptr<QFileDialog, void (*)(QFileDialog*)>;
 DosyaPenceresi dosyaPenceresiKur(const QString& baslik, bool kaydet, const QString& kabulMetni,
                                  const QList<TurGrubu>& turGruplari);

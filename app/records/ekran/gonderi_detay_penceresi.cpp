@@ -37,6 +37,18 @@ QString paraMetni(const std::optional<double>& tutar)
     return tutar ? paraYaz(*tutar) + QStringLiteral(" ₺") : QStringLiteral("—");
 }
 
+// A dialog sizes itself from its children's minimum sizes, which for a wrapped label are one line:
+// a long sender would be cut to its first line. The rows have a fixed width, so each wrapped text
+// is given the height of all its lines at the width it gets there.
+void satirYukseklikleriniSabitle(QWidget* icerik)
+{
+    icerik->ensurePolished();
+    icerik->layout()->activate();
+    for (QLabel* l : icerik->findChildren<QLabel*>())
+        if (l->wordWrap())
+            l->setMinimumHeight(l->heightForWidth(l->width()));
+}
+
 QLabel* yazi(const QString& metin, double boyut, int agirlik, const QColor& renk, QWidget* ust)
 {
     auto* e = new QLabel(metin, ust);
@@ -427,6 +439,7 @@ void GonderiDetayPenceresi::kur()
                             QStringLiteral("background: #FDECEC; border-radius: 8px; padding: 8px;"));
         satirlar->addWidget(kutu);
     }
+    satirYukseklikleriniSabitle(icerik);
     sutun->addWidget(icerik);
     // The rows fill the dialog: a notice gets a strip of its own over the buttons, not the rows.
     auto* mesajYeri = new QWidget(this);
@@ -490,6 +503,7 @@ void GonderiDetayPenceresi::listeyiGoster()
     const bool dugme = !gonderi_.iptal && !(liste && liste->kesilis);
     kullanimdaAyarla(listeDugmesi_, dugme, true);
     listeDugmesi_->setText(liste ? QStringLiteral("Listeyi değiştir") : QStringLiteral("Listeye ekle"));
+    satirYukseklikleriniSabitle(listeEtiketi_->parentWidget());
 }
 
 QCoro::Task<> GonderiDetayPenceresi::listeSec()
@@ -596,7 +610,7 @@ QCoro::Task<> GonderiDetayPenceresi::yenidenBas(bool etiket, bool fis)
                    !basarili);
     } catch (const std::exception& e) {
         if (self)
-            bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
+            bildir(QStringLiteral("Hata: ") + QString::fromUtf8(e.what()), true);
     }
     if (!self)
         co_return;

@@ -188,7 +188,7 @@ QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)
         gunlukHata(QStringLiteral("genel"), QStringLiteral("Gönderi ayrıntısı açılamadı"),
                    {.hata = QString::fromUtf8(e.what())});
         if (self)
-            mesajGoster(this, QStringLiteral("Hata: ") + QString::fromUtf8(e.what()));
+            mesajGoster(this, QStringLiteral("Hata: ") + QString::fromUtf8(e.what()), mesajSuresiMs, true);
     }
     if (!self)
         co_return;

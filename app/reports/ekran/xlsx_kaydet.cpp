@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <qcoro/qcorosignal.h>
 
 namespace nuvelo {
@@ -41,7 +40,6 @@ QCoro::Task<std::optional<QString>> xlsxKonumuSec(QString onerilenAd)
         dosyaPenceresiKur(QStringLiteral("Farklı Kaydet"), true, QStringLiteral("Kaydet"),
                           {TurGrubu{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}});
     pencere->setDefaultSuffix(QStringLiteral("xlsx"));
-    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     pencere->selectFile(onerilenAd);
     auto secim = dosyaPenceresiniAc(std::move(pencere));
     const std::optional<QString> secilen = co_await std::move(secim);

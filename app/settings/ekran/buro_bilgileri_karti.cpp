@@ -365,7 +365,7 @@ QCoro::Task<> BuroBilgileriKarti::kaydet(std::function<Ayarlar(Ayarlar)> degisti
     } catch (const std::exception& hata) {
         if (ben)
             mesajGoster(ben, QStringLiteral("Ayarlar kaydedilemedi: ") + veritabaniHataMetni(hata),
-                        bildirimSuresiMs);
+                        bildirimSuresiMs, true);
         else
             qDebug() << "[nuvelo] Büro bilgileri kaydedilemedi:" << hata.what();
     }
@@ -405,7 +405,7 @@ QCoro::Task<> BuroBilgileriKarti::logoEkle()
     if (!ben)
         co_return;
     if (hataMetni)
-        mesajGoster(ben, *hataMetni, bildirimSuresiMs);
+        mesajGoster(ben, *hataMetni, bildirimSuresiMs, true);
     ben->logoIsleniyor_ = false;
     ben->logoSatiriniYenile();
 }

@@ -105,7 +105,7 @@ QCoro::Task<> kaydiIzle(QCoro::Task<> kayit, QPointer<QWidget> ekran)
     }
     gunlukUyari(QStringLiteral("genel"), QStringLiteral("Yazıcı ayarı kaydedilemedi"), {.hata = hata});
     if (ekran)
-        mesajGoster(ekran, QStringLiteral("Kaydedilemedi: ") + hata);
+        mesajGoster(ekran, QStringLiteral("Kaydedilemedi: ") + hata, mesajSuresiMs, true);
 }
 
 } // namespace

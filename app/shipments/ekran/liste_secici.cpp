@@ -47,6 +47,14 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
     baslik->addStretch();
     duzen->addLayout(baslik);
 
+    konbo_->setObjectName(u"liste-secici-kutusu"_qs);
+    konbo_->setStyleSheet(
+        u"QComboBox { background: white; border: 1px solid %1; border-radius: 8px; padding: 0 14px; "
+        "font-size: 13.5px; color: %2; }"
+        "QComboBox:hover { background: %3; }"
+        "QComboBox::drop-down { border: none; width: 32px; }"
+        "QComboBox::down-arrow { image: url(:/simgeler/expand_more.svg); width: 20px; height: 20px; }"_qs.arg(
+            tema::css(tema::denetimCizgisi), tema::css(tema::murekkep), tema::css(tema::fareUstu)));
     konbo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     konbo_->setMinimumContentsLength(12);
     duzen->addWidget(konbo_);
@@ -94,6 +102,15 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
     });
     konboyuKur();
     bekleyensizBaslat(yenidenYukle());
+}
+
+void ListeSecici::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    // As tall as the form's fields: those are line edits under the page's style, as is the new
+    // list's name field here.
+    yeniAd_->ensurePolished();
+    konbo_->setFixedHeight(yeniAd_->sizeHint().height());
 }
 
 void ListeSecici::seciliAyarla(std::optional<qint64> secili)
@@ -167,7 +184,7 @@ QCoro::Task<> ListeSecici::yeniListeOlustur()
     kilit.reset();
     if (!yeni) {
         // The row stays open with the typed name: the clerk tries again.
-        mesajGoster(this, hata, 4000);
+        mesajGoster(this, hata, 4000, true);
         co_return;
     }
     // A load started before the write would not know the new list.

@@ -41,6 +41,7 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
 
 private:
     void konboyuKur();

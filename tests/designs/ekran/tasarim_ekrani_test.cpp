@@ -99,10 +99,16 @@ protected:
         QWidget* w = gorunen(ad);
         ASSERT_TRUE(w) << ad.toStdString();
         ASSERT_TRUE(w->isEnabled()) << ad.toStdString();
-        if (auto* d = qobject_cast<QAbstractButton*>(w))
+        if (auto* d = qobject_cast<QAbstractButton*>(w)) {
             d->click();
-        else
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            return;
+        }
+        // A click lands where the clerk sees the card: the page is laid out and scrolled to it first.
+        QApplication::processEvents();
+        if (auto* kaydirma = ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"));
+            kaydirma && w->window() == ekran.get())
+            kaydirma->ensureWidgetVisible(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
     void resimKaydet(const QString& ad)
     {
@@ -294,7 +300,8 @@ TEST_F(TasarimEkraniTesti, YeniMotoruAcSutunuKaydirmaz)
     BEKLE_DOGRU(sayfa()->etiketSayfasi());
     ekran->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
-    auto* sutun = bul<QScrollArea>(QStringLiteral("tasarim-kontroller-kaydirma"));
+    // The page scrolls in the shell's page area, the only scroll area there is.
+    auto* sutun = bul<QScrollArea>(QStringLiteral("sayfaKaydirma"));
     ASSERT_TRUE(sutun);
     auto* dugme = gorunen<QPushButton>(QStringLiteral("yeni-motoru-ac"));
     ASSERT_TRUE(dugme);

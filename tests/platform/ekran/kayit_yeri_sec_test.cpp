@@ -2,7 +2,9 @@
 // the chosen path comes back without an added extension, cancelling answers none.
 #include "ortak/bekle.h"
 #include "ortak/test_yardimci.h"
+#include "platform/ekran/dosya_sec.h"
 #include "platform/ekran/kayit_yeri_sec.h"
+#include "platform/ekran/klasor_sec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace nuvelo;
 
@@ -70,6 +74,55 @@ TEST(KayitYeriSec, VazgecilinceYok)
     EXPECT_EQ(test::bekle(std::move(gorev)), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(acikPencere(), nullptr);
+}
+
+// Without a folder of its own, every file dialog opens in the user's Documents, not in the folder
+// the program happened to be started from.
+TEST(KayitYeriSec, KlasorsuzPencerelerBelgelerdeAcilir)
+{
+    QTemporaryDir ev;
+    QTemporaryDir calisma;
+    ASSERT_TRUE(QDir(ev.path()).mkdir(QStringLiteral("Documents")));
+    // Put back as it was, whatever assertion ends the case.
+    struct Ortam
+    {
+        QByteArray ev = qgetenv("HOME");
+        QByteArray ayar = qgetenv("XDG_CONFIG_HOME");
+        QString calisma = QDir::currentPath();
+        ~Ortam()
+        {
+            QDir::setCurrent(calisma);
+            qputenv("HOME", ev);
+            if (ayar.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", ayar);
+        }
+    } const eski;
+    qputenv("HOME", QFile::encodeName(ev.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ev.filePath(QStringLiteral(".config"))));
+    QDir::setCurrent(calisma.path());
+    const QString belgeler = QDir(ev.filePath(QStringLiteral("Documents"))).canonicalPath();
+    struct Pencere
+    {
+        const char* ad;
+        std::function<QCoro::Task<std::optional<QString>>()> ac;
+    };
+    const QList<TurGrubu> excel{{QStringLiteral("Excel"), {QStringLiteral("xlsx")}}};
+    for (const Pencere& p :
+         {Pencere{"kaydet", [&] { return kayitYeriSec(excel, QStringLiteral("a.xlsx"), std::nullopt); }},
+          Pencere{"aç", [&] { return dosyaSec(excel, QStringLiteral("Aç")); }},
+          Pencere{"klasör",
+                  [] { return klasorSec(QStringLiteral("Klasör"), std::nullopt, QStringLiteral("Seç")); }}}) {
+        SCOPED_TRACE(p.ad);
+        auto gorev = p.ac();
+        QFileDialog* pencere = acikPencere();
+        ASSERT_TRUE(pencere);
+        EXPECT_EQ(QDir(pencere->directory()).canonicalPath(), belgeler);
+        static_cast<QDialog*>(pencere)->reject();
+        EXPECT_EQ(test::bekle(std::move(gorev)), std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -37,6 +37,14 @@ protected:
         katalog.emplace(yaziTipleriniYukle());
     }
 
+    // A page the shell left is deleted later and may still await a read; it goes while the state
+    // it reads from is alive, before the shell does.
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ekran.reset();
+    }
+
     void ayarYaz(const QString& anahtar, const QString& deger)
     {
         nuvelo::ayarYaz(vt->veritabani(), anahtar, deger);

@@ -278,7 +278,10 @@ TEST_F(YeniGonderiEkraniTest, HerBasarisizBaskiKendiTekrariniKorur)
 TEST_F(YeniGonderiEkraniTest, KilitliDefterdeFormKalirVeNedeniSoylenir)
 {
     ekranKur(test::testKilitBeklemesiMs);
+    // The dark bar of a notice, or the page's orange one of a failure.
     const auto mesajMetni = [&] {
+        if (auto* turuncu = ekran->findChild<QFrame*>(u"tekrarMesaji"_qs); turuncu && turuncu->isVisible())
+            return turuncu->findChild<QLabel*>()->text();
         QWidget* cubuk = gosterilenMesaj(ekran.get());
         auto* yazi = cubuk ? cubuk->findChild<QLabel*>(u"mesajMetni"_qs) : nullptr;
         return yazi ? yazi->text() : QString();
