@@ -100,7 +100,7 @@ TEST_F(BulutGeriYuklemeTesti, SatirTiklanincaBuluttakiYedekIndirilipGeriYuklenir
               (QStringList{QStringLiteral("16.12.2026"), QStringLiteral("11.2026 (aylık)"),
                            QStringLiteral("geçen yıl")}));
     EXPECT_EQ(satirMetinleri(liste, QStringLiteral("bulut-yedek-boyutu")),
-              (QStringList{QStringLiteral("1024 KB"), QStringLiteral("1.5 MB"), QStringLiteral("0 KB")}));
+              (QStringList{QStringLiteral("1024 KB"), QStringLiteral("1,5 MB"), QStringLiteral("0 KB")}));
     EXPECT_LE(liste->height(), 240) << "at most 0.3 of the window's 800";
     EXPECT_FALSE(p->yenidenDeneDugmesi()->isVisible());
     QTest::qWait(20);
