@@ -22,7 +22,8 @@ namespace {
 // A print road that answers what it is told, after an event-loop turn, and counts its calls.
 struct SahteYazici
 {
-    QList<std::optional<bool>> cevaplar{true};
+    // One answer, true. Not a brace list: g++ 12 takes its optional for unset (-Wmaybe-uninitialized).
+    QList<std::optional<bool>> cevaplar = QList<std::optional<bool>>(1, true);
     bool firlat = false;
     int cagri = 0;
     bool bekle = false; // keep the answer until `birak` is set
