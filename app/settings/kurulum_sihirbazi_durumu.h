@@ -29,9 +29,9 @@ public:
         // The shell's save: writes the settings and takes them over; a failed write throws.
         std::function<QCoro::Task<>(Ayarlar)> kaydet;
         // Called once, after the settings were saved with setup complete.
-        std::function<void()> bitince = {};
+        std::function<void()> bitince;
         // Opens the restore dialog; empty when no restore is offered.
-        std::function<void()> geriYukle = {};
+        std::function<void()> geriYukle;
     };
 
     explicit KurulumSihirbaziDurumu(Girdiler girdiler, QObject* ust = nullptr);

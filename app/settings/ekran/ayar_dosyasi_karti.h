@@ -26,12 +26,12 @@ public:
     // The dialogs; each empty one takes the program's own. Tests replace them.
     struct Islemler
     {
-        std::function<QCoro::Task<std::optional<QString>>(QString onerilenAd)> kayitYeriSec = {};
-        std::function<QCoro::Task<std::optional<QString>>()> dosyaSec = {};
+        std::function<QCoro::Task<std::optional<QString>>(QString onerilenAd)> kayitYeriSec;
+        std::function<QCoro::Task<std::optional<QString>>()> dosyaSec;
         // EksikYaziciPenceresi: none when cancelled, "" to go on without, else the identifier.
         std::function<QCoro::Task<std::optional<QString>>(QWidget* ust, QString tur, QString dosyadakiAd,
                                                           std::vector<YaziciAdayi> adaylar, QString simdiki)>
-            eksikYaziciSor = {};
+            eksikYaziciSor;
     };
     using Bildir = std::function<void(const QString& metin, int sureMs)>;
 

@@ -55,7 +55,7 @@ public:
         VeritabaniServisi* veritabani = nullptr;
         // The shell's restore dialog shown over the page; without it the support card has no
         // restore button.
-        std::function<QCoro::Task<>(QWidget* ust)> geriYuklemePenceresiAc = {};
+        std::function<QCoro::Task<>(QWidget* ust)> geriYuklemePenceresiAc;
         // Asks the shell for the first-run wizard; without it the page has no "Kurulum Sihirbazı".
         std::function<void()> kurulumuAc = {};
         // With cloud backup on: the time of the last upload for the support card (no row without it).

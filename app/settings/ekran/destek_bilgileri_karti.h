@@ -25,8 +25,8 @@ public:
     // with cloud backup on, the time of the last upload (no row without it).
     struct YedekEkleri
     {
-        std::function<QCoro::Task<>()> geriYukle = {};
-        std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegi = {};
+        std::function<QCoro::Task<>()> geriYukle;
+        std::function<QCoro::Task<std::optional<QDateTime>>()> sonBulutYedegi;
     };
 
     // `veriKlasoru` is the print service's data folder; without it both buttons are disabled.

@@ -29,10 +29,10 @@ public:
     {
         std::function<QCoro::Task<std::optional<QString>>(QString onerilenAd,
                                                           std::optional<QString> baslangic)>
-            kayitYeriSec = {};
-        std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> baslangic)> klasorSec = {};
-        std::function<QCoro::Task<>(QString klasor)> klasorAc = {};
-        std::function<QDateTime()> simdi = {};
+            kayitYeriSec;
+        std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> baslangic)> klasorSec;
+        std::function<QCoro::Task<>(QString klasor)> klasorAc;
+        std::function<QDateTime()> simdi;
     };
     using Bildir = std::function<void(const QString&)>;
 
