@@ -22,7 +22,6 @@ namespace {
 // A print road that answers what it is told, after an event-loop turn, and counts its calls.
 struct SahteYazici
 {
-    // One answer, true. Not a brace list: g++ 12 takes its optional for unset (-Wmaybe-uninitialized).
     QList<std::optional<bool>> cevaplar = QList<std::optional<bool>>(1, true);
     bool firlat = false;
     int cagri = 0;
