@@ -10,6 +10,8 @@ namespace {
 // DWMWA_USE_IMMERSIVE_DARK_MODE; older SDK headers lack the name.
 constexpr DWORD kImmersiveDarkMode = 20;
 constexpr wchar_t kThemeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+// WM_SETTINGCHANGE's area when the user switches apps between light and dark.
+constexpr wchar_t kAppModeSetting[] = L"ImmersiveColorSet";
 
 } // namespace
 
@@ -88,9 +90,12 @@ bool HandleMainWindowMessage(HWND window, UINT message, WPARAM, LPARAM lparam, T
         ApplyTitleBarTheme(window);
         return false;
     case WM_SETTINGCHANGE:
-        // Switching between light and dark apps announces itself only here; waiting for a
-        // colourisation change would leave the old title bar until the accent colour changes.
-        if (lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"ImmersiveColorScheme") == 0)
+        // The colourisation message is DWM's news of the accent colour: switching between light
+        // and dark apps does not send it, and a title bar re-read only there stays as it was until
+        // the accent colour changes. The switch is announced to every top-level window as this
+        // setting change named "ImmersiveColorSet" (Microsoft's "Support Dark and Light themes in
+        // Win32 apps"), so the theme is read again here as well; other setting changes leave it.
+        if (lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), kAppModeSetting) == 0)
             ApplyTitleBarTheme(window);
         return false;
     default:

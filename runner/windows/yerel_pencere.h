@@ -24,8 +24,9 @@ std::optional<bool> ApplyTitleBarTheme(HWND window);
 
 // The main window's messages that the runner answers itself. The minimum track size (logical
 // `minimumSize` scaled to the window's monitor, never beyond its work area) is answered: true with
-// *result set. A change of the user's theme re-applies the title bar and answers false, so that
-// the system and the toolkit see the message as well.
+// *result set. A change of the user's theme (the colourisation message, or the setting change
+// "ImmersiveColorSet" that a switch between light and dark apps sends) re-applies the title bar
+// and answers false, so that the system and the toolkit see the message as well.
 bool HandleMainWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, TrackSize minimumSize,
                              LRESULT* result);
 

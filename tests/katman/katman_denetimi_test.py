@@ -52,6 +52,16 @@ DURUMLAR = [
     ({'core/a.h': '#  include <labels/scene/b.h>\n', 'labels/scene/b.h': ''}, True, ['layer above']),
     ({'print/a.cpp': '#include "../shell/ekran/b.h"\n', 'shell/ekran/b.h': ''}, True, ['screen file', 'layer above']),
     ({'documents/a.cpp': '#include "../labels/scene/b.h"\n', 'labels/scene/b.h': ''}, True, ['side by side']),
+    # Qt's widget modules stay out of engine code however the header is named; screens use them,
+    # and engine code keeps QtCore and QtGui (QAction moved there; QtWidgets forwards its old name).
+    ({'core/a.cpp': '#include <QLabel>\n'}, True, ['app/core/a.cpp:1: includes <QLabel>', 'widget header']),
+    ({'core/a.cpp': '#include <QString>\n#include "QtWidgets/qlabel.h"\n'}, True,
+     ['a.cpp:2: includes "QtWidgets/qlabel.h"', 'widget header']),
+    ({'print/a.cpp': '#include <qprinter.h>\n'}, True, ['widget header']),
+    ({'labels/scene/a.cpp': '#  include <QtWidgets>\n'}, True, ['widget header']),
+    ({'core/ekran/a.cpp': '#include <QLabel>\n#include <QtPrintSupport/QPrinter>\n'}, False, []),
+    ({'core/a.cpp': '#include <QAction>\n#include <qaction.h>\n#include <QImage>\n#include <QtGui/QPainter>\n'},
+     False, []),
     # Downward and beside are still fine in every form; headers from outside the app are not read.
     ({'labels/designed/a.cpp': '#include "../scene/c.h"\n#include "b.h"\n#include <core/d.h>\n'
                                '#include <QString>\n#include <vector>\n#include "ui_a.h"\n',

@@ -28,8 +28,8 @@ struct HttpsIstek
 struct HttpsCevap
 {
     int durum = 200;
-    QList<QPair<QByteArray, QByteArray>> basliklar;
-    QByteArray govde;
+    QList<QPair<QByteArray, QByteArray>> basliklar = {};
+    QByteArray govde = {};
     bool uzunluksuz = false; // no Content-Length: the body ends when the connection closes
     int gecikmeMs = 0;       // answer only after this delay
     bool kopar = false;      // close the connection without an answer

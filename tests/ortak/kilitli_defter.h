@@ -5,14 +5,16 @@
 
 #include "core/sqlite.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
+#ifdef QT_WIDGETS_LIB
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
+#endif
 
 #include <algorithm>
 
@@ -72,6 +74,9 @@ private:
     qint64 enUzun_ = 0;
 };
 
+#ifdef QT_WIDGETS_LIB
+// What the screens show: only where the tests have widgets (engine tests have none).
+
 // Every text a visible widget of the application shows: labels, buttons, fields, window titles.
 inline QStringList gorunenMetinler()
 {
@@ -104,6 +109,7 @@ inline bool sqliteMetniGorunuyor()
                m.contains(QStringLiteral("database is locked"), Qt::CaseInsensitive);
     });
 }
+#endif
 
 // The reason a locked book is told by (core/veritabani_hata_metni.cpp).
 inline const QString kilitliDefterMetni =

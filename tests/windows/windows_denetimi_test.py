@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # scripts/windows-denetimi refuses each made-up error on a copy of the sources and accepts the
 # sources as they are: a type error in a Qt-using Windows source and in a Qt-free one, a Windows
-# branch of a shared runner source, an export the Windows build leaves out, and lookups written
-# as a literal or in a form it cannot read.
+# branch of a shared runner source, a Linux-only header in a portable source, a warning, an export
+# the Windows build leaves out, and lookups written as a literal or in a form it cannot read.
 import concurrent.futures, pathlib, shutil, subprocess, sys, tempfile
 
 KOK = pathlib.Path(sys.argv[1])
@@ -18,6 +18,11 @@ DURUMLAR = [
      "derlenemedi: app/platform/windows/diske_isle_windows.cpp"),
     ("ortak kaynağın Windows dalı", "runner/runner_main.cpp",
      "AttachConsoleForOutput();", "AttachConsoleForOutput(1);", "derlenemedi: runner/runner_main.cpp"),
+    ("taşınabilir kaynakta Linux başlığı", "app/core/telefon_tutar.cpp",
+     "#include <cmath>", "#include <cmath>\n#include <sys/mman.h>", "derlenemedi: app/core/telefon_tutar.cpp"),
+    ("Windows seçimindeki uyarı", "app/reports/zip_yazici.cpp",
+     "namespace nuvelo", "static int kullanilmayan() { return 0; }\nnamespace nuvelo",
+     "derlenemedi: app/reports/zip_yazici.cpp"),
     ("#ifdef ardındaki dışa açma", "app/shell/ekran/uygulama_girisi.cpp",
      'extern "C" Q_DECL_EXPORT void nuveloOlayHatasi(const char* hataUtf8)',
      '#ifndef Q_OS_WIN\nextern "C" Q_DECL_EXPORT void nuveloOlayHatasi(const char* hataUtf8);\n#endif\n'

@@ -17,12 +17,17 @@ file(GLOB wine_basliklari CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/platform/windows/*.h
   ${CMAKE_SOURCE_DIR}/runner/*.h ${CMAKE_SOURCE_DIR}/runner/windows/*.h)
 if(NUVELO_MINGW_CXX AND NUVELO_MINGW_WINDRES)
+  # The main build's warnings, and its choice whether they stop the build.
+  set(wine_uyarilari -Wall -Wextra -Wshadow -Wpedantic)
+  if(NUVELO_UYARILAR_HATA)
+    list(APPEND wine_uyarilari -Werror)
+  endif()
   set(wine_nesneleri)
   foreach(wine_kaynak IN LISTS wine_kaynaklari)
     get_filename_component(wine_ad ${wine_kaynak} NAME_WE)
     set(wine_nesne ${CMAKE_CURRENT_BINARY_DIR}/wine_surucusu.dir/${wine_ad}.o)
     add_custom_command(OUTPUT ${wine_nesne}
-      COMMAND ${NUVELO_CCACHE} ${NUVELO_MINGW_CXX} -std=c++20 -O1 -Wall -Wextra -DUNICODE -D_UNICODE
+      COMMAND ${NUVELO_CCACHE} ${NUVELO_MINGW_CXX} -std=c++20 -O1 ${wine_uyarilari} -DUNICODE -D_UNICODE
               -I${CMAKE_SOURCE_DIR}/app -I${CMAKE_SOURCE_DIR} -c ${wine_kaynak} -o ${wine_nesne}
       DEPENDS ${wine_kaynak} ${wine_basliklari}
       COMMENT "mingw-w64: ${wine_ad}.cpp"

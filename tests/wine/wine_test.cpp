@@ -512,13 +512,14 @@ TEST_F(Wine, AnaPencereninWin32Davranislari)
     EXPECT_EQ(c.value(QStringLiteral("simge256")), QStringLiteral("256"));
     // The title bar follows the theme messages sent to the window: each line is the darkness DWM
     // was last given and how many times it was given one for that message. The switch between
-    // light and dark apps (ImmersiveColorScheme) and the colourisation change re-read the theme;
-    // another setting does not; a missing value leaves the title bar as it is. Neither message
-    // is swallowed: the system and the toolkit see it too.
+    // light and dark apps (the setting "ImmersiveColorSet", the name Windows sends) and the
+    // colourisation change re-read the theme; another setting, a look-alike name among them, does
+    // not; a missing value leaves the title bar as it is. Neither message is swallowed: the
+    // system and the toolkit see it too.
     const std::pair<const char*, const char*> tema[] = {
-        {"tema_koyu_ayar", "1 1"}, {"tema_baska_ayar", "1 0"}, {"tema_adsiz_ayar", "1 0"},
-        {"tema_acik_renk", "0 1"}, {"tema_koyu_renk", "1 1"},  {"tema_degersiz_ayar", "1 0"},
-        {"tema_yutulan", "0"},
+        {"tema_koyu_ayar", "1 1"},     {"tema_yakin_ad", "1 0"},  {"tema_baska_ayar", "1 0"},
+        {"tema_adsiz_ayar", "1 0"},    {"tema_acik_renk", "0 1"}, {"tema_koyu_renk", "1 1"},
+        {"tema_degersiz_ayar", "1 0"}, {"tema_yutulan", "0"},
     };
     for (const auto& [anahtar, beklenen] : tema)
         EXPECT_EQ(c.value(QLatin1String(anahtar)).toStdString(), beklenen) << anahtar;

@@ -15,17 +15,23 @@ namespace nuvelo::platform {
 namespace {
 
 // Poppler keeps process-wide state (colour profiles among it) that it does not guard: two pages
-// drawn at once, even of two documents, have freed the same profile twice. Every call into
-// poppler, destructors included, holds this lock, so the module draws one page at a time
-// whichever thread asks. The calls inside are counted, so that promise can be checked from
-// outside; the count costs two atomic steps per call beside the mutex.
+// drawn at once, even of two documents, have freed the same profile twice. Every method below takes
+// PopplerKilidi around its calls into poppler, destructors included, so the module draws one page
+// at a time whichever thread asks.
+//
+// That promise is checked from outside (PdfAcici::enCokEsZamanliCagri) by a count kept apart from
+// the lock: every entry into poppler is counted whether or not its caller took the lock, so a call
+// left outside it shows as two threads inside the library, not as nothing. Poppler's objects are
+// held only in a Sayilan, whose `->` counts the call it leads to and whose end counts the
+// destruction; its functions outside an object are called through popplerde. The count costs two
+// atomic steps per call beside the mutex.
 std::atomic_int icerdekiCagri = 0;
 std::atomic_int enCokIcerdeki = 0;
 
-class PopplerKilidi
+class PopplerGirisi
 {
 public:
-    PopplerKilidi() : tut_(kilit())
+    PopplerGirisi()
     {
         const int simdi = ++icerdekiCagri;
         int enCok = enCokIcerdeki.load(std::memory_order_relaxed);
@@ -33,7 +39,15 @@ public:
                !enCokIcerdeki.compare_exchange_weak(enCok, simdi, std::memory_order_relaxed)) {
         }
     }
-    ~PopplerKilidi() { --icerdekiCagri; }
+    ~PopplerGirisi() { --icerdekiCagri; }
+    PopplerGirisi(const PopplerGirisi&) = delete;
+    PopplerGirisi& operator=(const PopplerGirisi&) = delete;
+};
+
+class PopplerKilidi
+{
+public:
+    PopplerKilidi() : tut_(kilit()) {}
     PopplerKilidi(const PopplerKilidi&) = delete;
     PopplerKilidi& operator=(const PopplerKilidi&) = delete;
 
@@ -47,66 +61,108 @@ private:
     std::lock_guard<std::mutex> tut_;
 };
 
+// A call into poppler that belongs to no object (opening a document, the error hook).
+template <class Islev> auto popplerde(Islev islev)
+{
+    const PopplerGirisi giris;
+    return islev();
+}
+
+// A poppler object. `nesne->f()` counts one entry for the whole expression: the Erisim that `->`
+// answers lives until the call has returned.
+template <class T> class Sayilan
+{
+public:
+    explicit Sayilan(std::unique_ptr<T> nesne) : nesne_(std::move(nesne)) {}
+    Sayilan(Sayilan&&) noexcept = default;
+    Sayilan& operator=(Sayilan&&) = delete;
+    ~Sayilan() { birak(); }
+
+    explicit operator bool() const { return nesne_ != nullptr; }
+
+    class Erisim
+    {
+    public:
+        explicit Erisim(T* nesne) : nesne_(nesne) {}
+        T* operator->() const { return nesne_; }
+
+    private:
+        const PopplerGirisi giris_;
+        T* nesne_;
+    };
+
+    Erisim operator->() const { return Erisim(nesne_.get()); }
+
+    // Destroys the object now (the caller holds the lock).
+    void birak()
+    {
+        if (nesne_) {
+            const PopplerGirisi giris;
+            nesne_.reset();
+        }
+    }
+
+private:
+    std::unique_ptr<T> nesne_;
+};
+
 class PopplerSayfasi final : public PdfSayfasi
 {
 public:
-    explicit PopplerSayfasi(std::unique_ptr<Poppler::Page> sayfa) : sayfa_(std::move(sayfa)) {}
+    explicit PopplerSayfasi(Sayilan<Poppler::Page> sayfa) : sayfa_(std::move(sayfa)) {}
     ~PopplerSayfasi() override
     {
-        const PopplerKilidi tut;
-        sayfa_.reset();
+        const PopplerKilidi kilit;
+        sayfa_.birak();
     }
 
     QSizeF boyutPt() const override
     {
-        const PopplerKilidi tut;
+        const PopplerKilidi kilit;
         return sayfa_->pageSizeF();
     }
 
     QImage ciz(double dpi) const override
     {
-        const PopplerKilidi tut;
+        const PopplerKilidi kilit;
         return sayfa_->renderToImage(dpi, dpi);
     }
 
 private:
-    std::unique_ptr<Poppler::Page> sayfa_;
+    Sayilan<Poppler::Page> sayfa_;
 };
 
 class PopplerBelgesi final : public PdfBelgesi
 {
 public:
-    explicit PopplerBelgesi(std::unique_ptr<Poppler::Document> belge) : belge_(std::move(belge)) {}
+    explicit PopplerBelgesi(Sayilan<Poppler::Document> belge) : belge_(std::move(belge)) {}
     ~PopplerBelgesi() override
     {
-        const PopplerKilidi tut;
-        belge_.reset();
+        const PopplerKilidi kilit;
+        belge_.birak();
     }
 
     int sayfaSayisi() const override
     {
-        const PopplerKilidi tut;
+        const PopplerKilidi kilit;
         return belge_->numPages();
     }
 
     std::unique_ptr<PdfSayfasi> sayfa(int sira) const override
     {
-        std::unique_ptr<Poppler::Page> sayfa;
-        {
-            const PopplerKilidi tut;
-            if (sira < 0 || sira >= belge_->numPages())
-                return nullptr;
-            sayfa = belge_->page(sira);
-            if (!sayfa)
-                return nullptr;
-        }
+        const PopplerKilidi kilit;
+        if (sira < 0 || sira >= belge_->numPages())
+            return nullptr;
+        Sayilan<Poppler::Page> sayfa(belge_->page(sira));
+        if (!sayfa)
+            return nullptr;
         return std::make_unique<PopplerSayfasi>(std::move(sayfa));
     }
 
 private:
     // The pages read the document while they draw: it outlives them as long as the caller keeps
     // the document, as with poppler itself.
-    std::unique_ptr<Poppler::Document> belge_;
+    Sayilan<Poppler::Document> belge_;
 };
 
 class PopplerAcici final : public PdfAcici
@@ -114,17 +170,12 @@ class PopplerAcici final : public PdfAcici
 public:
     std::unique_ptr<PdfBelgesi> ac(const QByteArray& pdf, PdfCizimIpuclari ipuclari) const override
     {
-        std::unique_ptr<Poppler::Document> belge;
-        {
-            const PopplerKilidi tut;
-            belge = Poppler::Document::loadFromData(pdf);
-            if (!belge || belge->isLocked()) {
-                belge.reset();
-                return nullptr;
-            }
-            belge->setRenderHint(Poppler::Document::Antialiasing, ipuclari.kenarYumusatma);
-            belge->setRenderHint(Poppler::Document::TextAntialiasing, ipuclari.yaziYumusatma);
-        }
+        const PopplerKilidi kilit;
+        Sayilan<Poppler::Document> belge(popplerde([&] { return Poppler::Document::loadFromData(pdf); }));
+        if (!belge || belge->isLocked())
+            return nullptr;
+        belge->setRenderHint(Poppler::Document::Antialiasing, ipuclari.kenarYumusatma);
+        belge->setRenderHint(Poppler::Document::TextAntialiasing, ipuclari.yaziYumusatma);
         return std::make_unique<PopplerBelgesi>(std::move(belge));
     }
 
@@ -145,10 +196,14 @@ extern "C" Q_DECL_EXPORT const nuvelo::platform::PdfAcici* nuvelo_pdf_acici(int 
     // itself reaches the caller as a null document or picture.
     static std::once_flag bayrak;
     std::call_once(bayrak, [] {
-        const PopplerKilidi tut;
-        Poppler::setDebugErrorFunction(
-            [](const QString& ileti, const QVariant&) { qDebug().noquote() << "[nuvelo] poppler:" << ileti; },
-            QVariant());
+        const PopplerKilidi kilit;
+        popplerde([] {
+            Poppler::setDebugErrorFunction(
+                [](const QString& ileti, const QVariant&) {
+                    qDebug().noquote() << "[nuvelo] poppler:" << ileti;
+                },
+                QVariant());
+        });
     });
     return &acici;
 }

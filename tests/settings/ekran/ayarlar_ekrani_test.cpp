@@ -495,7 +495,8 @@ AyarlarEkrani* bekleyenBaskiliSayfa(QScrollArea& kaydirma, QCoro::Task<> (*bekle
     const Ayarlar a = varsayilanAyarlar().kopyala(
         {.fisYazici = QStringLiteral("HP LaserJet"), .etiketYazici = QStringLiteral("Zebra ZD220")});
     kaydirma.setWidgetResizable(true);
-    auto* sayfa = new AyarlarEkrani({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
+    auto* sayfa = new AyarlarEkrani(
+        {a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}, nullptr, nullptr, {}});
     kaydirma.setWidget(sayfa);
     return sayfa;
 }
@@ -510,9 +511,11 @@ TEST(AyarlarSayfasiTesti, TestBaskisindaSayfaYerindeOdakDugmeyeDoner)
     // "Dışa Aktar" is out of use while its save dialog is open: held here like a print job.
     sayfa->ayarDosyasiKarti()->islemleriAyarla(
         {.kayitYeriSec = [](QString) -> QCoro::Task<std::optional<QString>> {
-            co_await baskiBitinceyeKadar();
-            co_return std::nullopt;
-        }});
+             co_await baskiBitinceyeKadar();
+             co_return std::nullopt;
+         },
+         .dosyaSec = {},
+         .eksikYaziciSor = {}});
     tema::uygula(&kaydirma);
     kaydirma.resize(1000, 560);
     kaydirma.show();
@@ -576,7 +579,8 @@ TEST(AyarlarSayfasiTesti, AraPencereKapanincaSayfaYerindeOdakDugmeyeDoner)
              [] {
                  return dosyaSec({{QStringLiteral("Nuvelo ayar dosyası"), {QStringLiteral("nuvelo")}}},
                                  QStringLiteral("Ayar dosyası seç"));
-             }});
+             },
+         .eksikYaziciSor = {}});
     tema::uygula(&kaydirma);
     kaydirma.resize(1000, 560);
     kaydirma.show();
@@ -621,7 +625,7 @@ TEST(AyarlarSayfasiTesti, SurucuSayfaKutusuYesilVeTuruncu)
     islemler.sonSurucuSayfasi = [&] { return sayfa; };
     islemler.ayarlariYaz = [](Ayarlar) -> QCoro::Task<> { co_return; };
     const Ayarlar a = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")});
-    AyarlarEkrani ekran({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}});
+    AyarlarEkrani ekran({a, QStringLiteral("Merkez"), islemler, {}, std::nullopt, {}, nullptr, nullptr, {}});
     tema::uygula(&ekran);
     ekran.resize(1000, 900);
     ekran.show();

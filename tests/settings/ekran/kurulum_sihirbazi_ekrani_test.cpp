@@ -515,7 +515,9 @@ TEST(SihirbazEtiketAdimiTesti, BaskiDugmesiSayfayiKaydirmazOdagiGeriAlir)
         {.ayarlar = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")}),
          .sube = QStringLiteral("Merkez"),
          .islemler = islemler,
-         .kaydet = [](Ayarlar) -> QCoro::Task<> { co_return; }});
+         .kaydet = [](Ayarlar) -> QCoro::Task<> { co_return; },
+         .bitince = {},
+         .geriYukle = {}});
     QScrollArea kaydirma;
     kaydirma.setWidgetResizable(true);
     auto* adim = new EtiketAdimi(durum);

@@ -151,6 +151,8 @@ TEST_F(AyarKartlari, YedekAlUzantiEkleyipKopyaYazar)
                  onerilen = ad;
                  return hazir(std::optional<QString>(hedef));
              },
+         .klasorSec = {},
+         .klasorAc = {},
          .simdi = [] { return QDateTime(QDate(2025, 3, 14), QTime(9, 5)); }});
     QCoro::waitFor(kart.yedekAl());
     EXPECT_EQ(onerilen, QStringLiteral("Nuvelo_Yedek_Merkez_Şube_2_B_2025-03-14_0905.db"));
@@ -179,7 +181,10 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
         *vt, {}, [&s] { return s.durum().ayarlar(); },
         [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); },
         [&](const QString& m) { mesajlar << m; },
-        {.klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(dosyaOlan)); }});
+        {.kayitYeriSec = {},
+         .klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(dosyaOlan)); },
+         .klasorAc = {},
+         .simdi = {}});
     QCoro::waitFor(reddeden.ekYedekKlasoruSec());
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar[0],
@@ -191,7 +196,10 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
         *vt, {}, [&s] { return s.durum().ayarlar(); },
         [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); },
         [&](const QString& m) { mesajlar << m; },
-        {.klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(usb.path())); }});
+        {.kayitYeriSec = {},
+         .klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(usb.path())); },
+         .klasorAc = {},
+         .simdi = {}});
     QCoro::waitFor(kabul.ekYedekKlasoruSec());
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar[0],
@@ -326,7 +334,9 @@ TEST_F(AyarKartlari, IceAktarmaOfisKartiniYeniNotlaKurar)
     ASSERT_TRUE(eski);
     const QString dosya = dizin.filePath(QStringLiteral("not.nuvelo-ayar"));
     dosyaYaz(dosya, R"({"tur":"nuvelo-ayar","surum":2,"fisAltNotu":"  Kırılacak eşya sigortasızdır.  "})");
-    s.ayarDosyasiKarti()->islemleriAyarla({.dosyaSec = [&] { return hazir(std::optional<QString>(dosya)); }});
+    s.ayarDosyasiKarti()->islemleriAyarla({.kayitYeriSec = {},
+                                           .dosyaSec = [&] { return hazir(std::optional<QString>(dosya)); },
+                                           .eksikYaziciSor = {}});
     QCoro::waitFor(s.ayarDosyasiKarti()->ayarDosyasiIceAktar());
     EXPECT_EQ(s.firmaKartiSayaci(), 1);
     ASSERT_TRUE(s.buroKarti());
@@ -419,7 +429,7 @@ TEST(DestekKartiBulutSatiri, YalnizBulutYedegiAcikkenGorunur)
 
     // Without a data folder neither button can be used.
     DestekBilgileriKarti klasorsuz(std::nullopt, {}, {}, {}, nullptr,
-                                   {.geriYukle = []() -> QCoro::Task<> { co_return; }});
+                                   {.geriYukle = []() -> QCoro::Task<> { co_return; }, .sonBulutYedegi = {}});
     EXPECT_FALSE(klasorsuz.geriYukleDugmesi()->isEnabled());
 }
 

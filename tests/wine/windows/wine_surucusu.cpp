@@ -336,12 +336,13 @@ int pencere()
         const wchar_t* ayar; // WM_SETTINGCHANGE's lParam
     };
     const Adim adimlar[] = {
-        {"tema_koyu_ayar", "0", WM_SETTINGCHANGE, L"ImmersiveColorScheme"},
+        {"tema_koyu_ayar", "0", WM_SETTINGCHANGE, L"ImmersiveColorSet"},
+        {"tema_yakin_ad", "1", WM_SETTINGCHANGE, L"ImmersiveColorScheme"},
         {"tema_baska_ayar", "1", WM_SETTINGCHANGE, L"Environment"},
         {"tema_adsiz_ayar", "1", WM_SETTINGCHANGE, nullptr},
         {"tema_acik_renk", "1", WM_DWMCOLORIZATIONCOLORCHANGED, nullptr},
         {"tema_koyu_renk", "0", WM_DWMCOLORIZATIONCOLORCHANGED, nullptr},
-        {"tema_degersiz_ayar", nullptr, WM_SETTINGCHANGE, L"ImmersiveColorScheme"},
+        {"tema_degersiz_ayar", nullptr, WM_SETTINGCHANGE, L"ImmersiveColorSet"},
     };
     for (const Adim& adim : adimlar) {
         temaDegeri(adim.acikTema);
