@@ -25,9 +25,12 @@ ekran_testleri() {
 }
 
 # Only what the screen tests need, with the sanitizers; neither benchmarks nor the fuzz target.
+# -O1 and line tables only: the sanitizers' stacks still name file and line, and a cold build
+# costs less than an optimised one with full debug information.
 tarama_derle() {
   if [ ! -f "$TARAMA_DERLEME/build.ninja" ]; then
-    cmake -S "$KOK" -B "$TARAMA_DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVELO_TARAMA=ON \
+    cmake -S "$KOK" -B "$TARAMA_DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+      -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DNUVELO_TARAMA=ON \
       -DNUVELO_BENCH=OFF -DNUVELO_FUZZ=OFF
   fi
   # shellcheck disable=SC2046
