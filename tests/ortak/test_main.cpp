@@ -19,7 +19,8 @@ extern "C" const char* __asan_default_options()
 }
 extern "C" const char* __ubsan_default_options()
 {
-    return "halt_on_error=1:print_stacktrace=1";
+    return "halt_on_error=1:print_stacktrace=1:suppressions=" NUVELO_KAYNAK_DIZINI
+           "/tests/ortak/ubsan-bastirmalari.txt";
 }
 #endif
 

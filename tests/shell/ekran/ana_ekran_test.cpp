@@ -412,39 +412,42 @@ TEST_F(AnaEkranTesti, KisiAnalizi)
     EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Analiz"))->secili());
 }
 
-// Every page is left while its load still waits for a worker, then the shell itself is let go as
-// the program lets it go and its window closes before the event loop comes round: no page of it
-// outlives it, and the loads that answer afterwards touch nothing of it (the analysis and records
-// pages read the shell's shared filter when they show what they loaded).
+// Every page is left while its load still waits for a worker, then the window holding the shell
+// closes before the event loop comes round, the shell let go first as the program replaces it, or
+// not: no page of it outlives it, and the loads that answer afterwards touch nothing of it (the
+// analysis and records pages read the shell's shared filter when they show what they loaded).
 TEST_F(AnaEkranTesti, KabukBirakilincaYuklenenSayfalariOnunlaGider)
 {
-    auto pencere = std::make_unique<QWidget>();
-    auto* kabuk = new AnaEkran(*vt, *katalog, baski, QStringLiteral("Merkez"), pencere.get());
-    pencere->resize(1360, 800);
-    pencere->show();
-    BEKLE_DOGRU(kabuk->durum().ayarlarYuklendi() && kabuk->menu()->isVisible());
-    std::vector<QPointer<QWidget>> sayfalar;
-    {
-        IsciHavuzunuTut tut;
-        for (const MenuOgesi& oge : tumMenuOgeleri()) {
-            SCOPED_TRACE(oge.baslik.toStdString());
-            auto secim = kabuk->durum().sayfaSec(oge.baslik);
-            QCoro::waitFor(std::move(secim));
-            ASSERT_EQ(kabuk->durum().seciliSayfa(), oge.baslik);
-            sayfalar.emplace_back(kabuk->sayfa());
+    for (const bool birakilir : {false, true}) {
+        SCOPED_TRACE(birakilir ? "kabuk bırakılır" : "kabuk pencereyle gider");
+        auto pencere = std::make_unique<QWidget>();
+        auto* kabuk = new AnaEkran(*vt, *katalog, baski, QStringLiteral("Merkez"), pencere.get());
+        pencere->resize(1360, 800);
+        pencere->show();
+        BEKLE_DOGRU(kabuk->durum().ayarlarYuklendi() && kabuk->menu()->isVisible());
+        std::vector<QPointer<QWidget>> sayfalar;
+        {
+            IsciHavuzunuTut tut;
+            for (const MenuOgesi& oge : tumMenuOgeleri()) {
+                auto secim = kabuk->durum().sayfaSec(oge.baslik);
+                QCoro::waitFor(std::move(secim));
+                ASSERT_EQ(kabuk->durum().seciliSayfa(), oge.baslik);
+                sayfalar.emplace_back(kabuk->sayfa());
+            }
+            QPointer<AnaEkran> eski(kabuk);
+            if (birakilir)
+                ogeyiBirak(kabuk);
+            pencere.reset();
+            EXPECT_FALSE(eski);
+            for (std::size_t i = 0; i < sayfalar.size(); ++i)
+                EXPECT_FALSE(sayfalar[i]) << tumMenuOgeleri()[i].baslik.toStdString();
         }
-        QPointer<AnaEkran> eski(kabuk);
-        ogeyiBirak(kabuk);
-        pencere.reset();
-        EXPECT_FALSE(eski);
-        for (std::size_t i = 0; i < sayfalar.size(); ++i)
-            EXPECT_FALSE(sayfalar[i]) << tumMenuOgeleri()[i].baslik.toStdString();
-    }
-    // The held reads answer now; each answer resumes its load on this thread.
-    for (int tur = 0; tur < 8; ++tur) {
-        isciHavuzu().waitForDone();
-        yazmaHavuzu().waitForDone();
-        QCoreApplication::sendPostedEvents();
+        // The held reads answer now; each answer resumes its load on this thread.
+        for (int tur = 0; tur < 8; ++tur) {
+            isciHavuzu().waitForDone();
+            yazmaHavuzu().waitForDone();
+            QCoreApplication::sendPostedEvents();
+        }
     }
 }
 
