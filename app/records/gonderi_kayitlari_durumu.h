@@ -67,6 +67,9 @@ private:
     int okunanSatirSayisi() const { return int(satirlar_.size() + okunamayanlar_.size()); }
 
     VeritabaniServisi& veritabani_;
+    // The shell's, and read after every load's co_await: this state is its page's child, the
+    // page never outlives the shell that held it (ogeyiBirak), so a load that finds its page
+    // alive finds the filter too.
     GonderiFiltresi& filtre_;
     QString arama_;
     QList<Gonderi> satirlar_;

@@ -46,6 +46,9 @@ Q_SIGNALS:
 
 private:
     VeritabaniServisi& vt_;
+    // The shell's, and read after every load's co_await: this state is its page's child, the
+    // page never outlives the shell that held it (ogeyiBirak), so a load that finds its page
+    // alive finds the filter too.
     GonderiFiltresi& filtre_;
     bool masrafModu_;
     AnalizVerisi veri_;

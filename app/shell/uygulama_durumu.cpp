@@ -198,6 +198,9 @@ QCoro::Task<> UygulamaDurumu::yuklemeyiBaslat()
                 co_await gunlukYedekAdimi(*veritabani);
                 co_return;
             }
+            // The folder and the installation values are this state's: gone with it.
+            if (!self)
+                co_return;
             // Started by the step without being awaited; it only needs the two folders.
             std::function<void()> bulut = [servis = BulutYedekServisi::kurulumdan(*veriKlasoru_, kurulum_),
                                            yedek = YedekServisi(*veritabani).yedekKlasoru()] {

@@ -186,7 +186,7 @@ QCoro::Task<> GuncellemeServisi::guncelle()
         }
         // A print that started during the download must finish first; the checked file is not
         // kept, so the next try downloads into a new folder.
-        if (!neden && mesgulMu_ && mesgulMu_()) {
+        if (!neden && self && mesgulMu_ && mesgulMu_()) {
             hataMetni = guncelleme_metni::baskiSuruyor;
             neden = QStringLiteral("Doğrulamadan sonra baskı sürüyordu");
         }

@@ -51,6 +51,20 @@ public:
 } // namespace
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+// A sanitizer build (NUVELO_TARAMA) stops at the first fault, undefined behaviour included. Leaks
+// are not looked for: Qt and fontconfig keep their caches to the end of the process on purpose.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0:halt_on_error=1";
+}
+extern "C" const char* __ubsan_default_options()
+{
+    return "halt_on_error=1:print_stacktrace=1:suppressions=" NUVELO_KAYNAK_DIZINI
+           "/tests/ortak/ubsan-bastirmalari.txt";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -591,15 +591,18 @@ QCoro::Task<> GonderiDetayPenceresi::yenidenBas(bool etiket, bool fis)
     basiliyor_ = true;
     dugmeleriGuncelle();
     const Gonderi basilacak = subeyiTamamla(gonderi_, sube_);
+    // Copied: the clerk asked for both, and the label still goes out when the dialog is closed
+    // while the receipt prints.
+    const YeniGonderiYazicilari yazicilar = yazicilar_;
     try {
         std::optional<bool> fisSonucu;
         std::optional<bool> etiketSonucu;
-        if (fis && yazicilar_.fisBas) {
-            QCoro::Task<std::optional<bool>> gorev = yazicilar_.fisBas(basilacak);
+        if (fis && yazicilar.fisBas) {
+            QCoro::Task<std::optional<bool>> gorev = yazicilar.fisBas(basilacak);
             fisSonucu = co_await std::move(gorev);
         }
-        if (etiket && yazicilar_.etiketBas) {
-            QCoro::Task<std::optional<bool>> gorev = yazicilar_.etiketBas(basilacak);
+        if (etiket && yazicilar.etiketBas) {
+            QCoro::Task<std::optional<bool>> gorev = yazicilar.etiketBas(basilacak);
             etiketSonucu = co_await std::move(gorev);
         }
         // A receipt that answered false fails the whole reprint; otherwise the label decides.

@@ -173,6 +173,13 @@ void GonderiKayitlariEkrani::kaydirmaDenetle()
         bekleyensizBaslat(durum_->devamYukle());
 }
 
+GonderiKayitlariEkrani::~GonderiKayitlariEkrani()
+{
+    // The table's scroll bar changes its range while QWidget deletes the table, when this page's
+    // own part is already gone: its slot must not be called then.
+    tablo_->verticalScrollBar()->disconnect(this);
+}
+
 QCoro::Task<> GonderiKayitlariEkrani::detayiAc(Gonderi gonderi)
 {
     // One dialog at a time: a second tap while one is open does nothing.

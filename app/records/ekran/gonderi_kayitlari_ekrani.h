@@ -49,6 +49,7 @@ public:
 
     GonderiKayitlariEkrani(VeritabaniServisi& veritabani, GonderiFiltresi& filtre,
                            GonderiKayitlariIslevleri islevler = {}, QWidget* ust = nullptr);
+    ~GonderiKayitlariEkrani() override;
 
     GonderiKayitlariDurumu& durum() { return *durum_; }
     QLineEdit* aramaKutusu() const;

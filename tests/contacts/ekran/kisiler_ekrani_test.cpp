@@ -147,8 +147,10 @@ TEST_F(KisilerEkraniTest, YukleninceBostaZamanlayiciOlayiAlmaz)
     EXPECT_FALSE(donen->donuyor());
     // The freshly filled table lays itself out once more; what is measured is the page at rest
     // after that. The caret of the focused search box blinks, as every text field's does.
-    test::zamanlayiciOlaylari(500);
-    EXPECT_EQ(test::zamanlayiciOlaylari(1000, {QStringLiteral("QWidgetLineControl")}).toStdString(), "");
+    test::zamanlayiciOlaylari(500, ekran.get());
+    EXPECT_EQ(
+        test::zamanlayiciOlaylari(1000, ekran.get(), {QStringLiteral("QWidgetLineControl")}).toStdString(),
+        "");
 }
 
 TEST_F(KisilerEkraniTest, AramaSonucsuzKalincaBosDurumGosterilir)

@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -550,4 +551,31 @@ TEST_F(DetayTesti, DuzeltmeYazilirkenPencereAcikKalirYazilamayaniTutar)
         test::tekDeger(db->veritabani(), QStringLiteral("SELECT adet FROM gonderiler WHERE id = ?"), {*g.id})
             .toInt(),
         9);
+}
+
+// A reprint of both whose dialog is closed while the receipt prints: the clerk asked for the label
+// too, and it goes out through what the dialog was given, never through the closed dialog.
+TEST_F(DetayTesti, FisBasilirkenKapananPencereEtiketiYineBasar)
+{
+    QTimer fisBitti;
+    fisBitti.setSingleShot(true);
+    fisBitti.setInterval(0);
+    int etiketler = 0;
+    YeniGonderiYazicilari yazicilar;
+    yazicilar.fisBas = [&fisBitti](Gonderi) -> QCoro::Task<std::optional<bool>> {
+        co_await qCoro(&fisBitti, &QTimer::timeout);
+        co_return true;
+    };
+    yazicilar.etiketBas = [&etiketler](Gonderi) -> QCoro::Task<std::optional<bool>> {
+        ++etiketler;
+        co_return true;
+    };
+    auto* p = new GonderiDetayPenceresi(*db, gonderi(3), ayarlar, yazicilar, QString());
+    p->show();
+    QCoro::Task<> basma = p->yenidenBas(true, true);
+    EXPECT_TRUE(p->mesgul());
+    delete p;
+    fisBitti.start();
+    test::hatasiniBekle(std::move(basma));
+    EXPECT_EQ(etiketler, 1);
 }

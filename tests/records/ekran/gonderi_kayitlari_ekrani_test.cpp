@@ -297,24 +297,31 @@ TEST_F(KayitlarEkraniTesti, DetayCevabiSatiriYerindeDegistirir)
 // in the hidden page of the stack.
 TEST_F(KayitlarEkraniTesti, YuklenirkenDonerYukleninceBostaZamanlayiciOlayiAlmaz)
 {
-    ekran = new GonderiKayitlariEkrani(*db, filtre, {});
-    ekran->resize(1200, 800);
-    tema::uygula(ekran);
-    ekran->show();
-    // Laid out, but the read's answer not yet taken: the page as it loads.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    auto* donen = qobject_cast<Donen*>(ekran->findChild<QWidget*>(QStringLiteral("yukleniyorGostergesi")));
-    ASSERT_TRUE(donen);
-    EXPECT_TRUE(donen->isVisible());
-    EXPECT_TRUE(donen->donuyor());
-    ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kayitlar_yukleniyor.png"));
+    Donen* donen = nullptr;
+    {
+        // The read waits in the pool's queue while the page is looked at: a worker that answered
+        // before the load's co_await would let the page load at once, spinner and all.
+        test::IsciHavuzunuTut tut;
+        ekran = new GonderiKayitlariEkrani(*db, filtre, {});
+        ekran->resize(1200, 800);
+        tema::uygula(ekran);
+        ekran->show();
+        // Laid out, but the read's answer not yet taken: the page as it loads.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        donen = qobject_cast<Donen*>(ekran->findChild<QWidget*>(QStringLiteral("yukleniyorGostergesi")));
+        ASSERT_TRUE(donen);
+        EXPECT_TRUE(donen->isVisible());
+        EXPECT_TRUE(donen->donuyor());
+        ekran->grab().save(test::ciktiDizini() + QStringLiteral("/kayitlar_yukleniyor.png"));
+    }
     bekle();
     ASSERT_FALSE(ekran->bosDurumGorunuyor());
     EXPECT_FALSE(donen->donuyor());
     // The freshly filled table lays itself out once more; what is measured is the page at rest
     // after that. The caret of the focused search box blinks, as every text field's does.
-    test::zamanlayiciOlaylari(500);
-    EXPECT_EQ(test::zamanlayiciOlaylari(1000, {QStringLiteral("QWidgetLineControl")}).toStdString(), "");
+    test::zamanlayiciOlaylari(500, ekran);
+    EXPECT_EQ(test::zamanlayiciOlaylari(1000, ekran, {QStringLiteral("QWidgetLineControl")}).toStdString(),
+              "");
 }
 
 TEST_F(KayitlarEkraniTesti, ExceleAktarKurali)

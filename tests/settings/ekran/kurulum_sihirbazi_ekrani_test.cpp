@@ -263,21 +263,26 @@ TEST_F(KurulumSihirbaziTesti, KilitliDefterdeSihirbazCanliKalirVeNedeniniSoyler)
     BEKLE_DOGRU(fis.secici()->kutu()->isVisible() && fis.secici()->kutu()->findData(pdfYazicisi) >= 0);
     {
         KilitliDefter kilit(yol);
-        CanlilikOlcer olcer;
+        std::optional<CanlilikOlcer> olcer(std::in_place);
         sec(fis.secici()->kutu(), pdfYazicisi);
         BEKLE_DOGRU(s->bitirmeHatasi()->isVisible());
         EXPECT_TRUE(s->bitirmeHatasi()->text().startsWith(QStringLiteral("Ayarlar kaydedilemedi: ") +
                                                           kilitliDefterMetni))
             << s->bitirmeHatasi()->text().toStdString();
         EXPECT_EQ(s->durum().ayarlar().fisYazici, pdfYazicisi);
+        // The test's own screenshot of the whole window holds the thread too: it stays outside
+        // what is measured of the wizard.
+        qint64 enUzunAra = olcer->enUzunAraMs();
         resim(QStringLiteral("kilitli-kayit"));
+        olcer.emplace();
 
         s->devam()->click();
         s->devam()->click(); // "Bitir"
         BEKLE_DOGRU(s->bitirmeHatasi()->text().startsWith(
             QStringLiteral("Kurulum tamamlanamadı: ayarlar kaydedilemedi. ") + kilitliDefterMetni));
         EXPECT_FALSE(s->bitirmeGorunumunde());
-        EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+        enUzunAra = std::max(enUzunAra, olcer->enUzunAraMs());
+        EXPECT_LT(enUzunAra, enUzunIzinliAraMs);
         EXPECT_FALSE(sqliteMetniGorunuyor());
         EXPECT_EQ(sihirbaz(), s);
         EXPECT_FALSE(ekran->durum().ayarlar().kurulumTamam);

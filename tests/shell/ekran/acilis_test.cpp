@@ -45,6 +45,8 @@ protected:
 // A fresh data folder is a new installation: the first-run wizard greets it, without a menu.
 TEST_F(Acilis, BosVeriKlasorundeKurulumSihirbaziVerilmemisDegerlerle)
 {
+    // The process's log holds what earlier cases (and earlier rounds) wrote: only this start counts.
+    const qsizetype oncekiGunluk = gunlukMetni().size();
     auto kok = baslat();
     EXPECT_TRUE(qobject_cast<YuklemeEkrani*>(kok->ekran()));
     BEKLE_DOGRU(anaEkran(*kok) && anaEkran(*kok)->sihirbaz() && anaEkran(*kok)->sihirbaz()->isVisible());
@@ -55,7 +57,7 @@ TEST_F(Acilis, BosVeriKlasorundeKurulumSihirbaziVerilmemisDegerlerle)
     EXPECT_EQ(anaEkran(*kok)->sihirbaz()->subeAdi()->text().toStdString(), "—");
     EXPECT_FALSE(bulutYedekAcik());
     EXPECT_TRUE(kok->durum().kurulum().destekTelefonu.isEmpty());
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[genel] Ayarlar okunamadı")) == false);
+    EXPECT_FALSE(gunlukMetni().mid(oncekiGunluk).contains(QStringLiteral("[genel] Ayarlar okunamadı")));
 }
 
 TEST_F(Acilis, BaskiServisiVeriKlasorundeLogolarlaKurulur)

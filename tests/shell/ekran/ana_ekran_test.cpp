@@ -1,15 +1,18 @@
 // The home shell: menu entries and badge, page switch, the design-page guard, settings taken
 // back from pages, and a settings table that cannot be read.
 #include "core/ayarlar.h"
+#include "core/ekran/birakilan_oge.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "core/isci_gorevi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "lists/ekran/teslim_listeleri_ekrani.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/ekran_yardimci.h"
+#include "ortak/isci_havuzu.h"
 #include "ortak/kilitli_defter.h"
 #include "print/baski_servisi.h"
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
@@ -415,6 +418,45 @@ TEST_F(AnaEkranTesti, KisiAnalizi)
     EXPECT_EQ(d.filtre().kisi()->id, 7);
     EXPECT_FALSE(d.filtre().rol());
     EXPECT_TRUE(ekran->menu()->girdi(QStringLiteral("Analiz"))->secili());
+}
+
+// Every page is left while its load still waits for a worker, then the window holding the shell
+// closes before the event loop comes round, the shell let go first as the program replaces it, or
+// not: no page of it outlives it, and the loads that answer afterwards touch nothing of it (the
+// analysis and records pages read the shell's shared filter when they show what they loaded).
+TEST_F(AnaEkranTesti, KabukBirakilincaYuklenenSayfalariOnunlaGider)
+{
+    for (const bool birakilir : {false, true}) {
+        SCOPED_TRACE(birakilir ? "kabuk bırakılır" : "kabuk pencereyle gider");
+        auto pencere = std::make_unique<QWidget>();
+        auto* kabuk = new AnaEkran(*vt, *katalog, baski, QStringLiteral("Merkez"), pencere.get());
+        pencere->resize(1360, 800);
+        pencere->show();
+        BEKLE_DOGRU(kabuk->durum().ayarlarYuklendi() && kabuk->menu()->isVisible());
+        std::vector<QPointer<QWidget>> sayfalar;
+        {
+            IsciHavuzunuTut tut;
+            for (const MenuOgesi& oge : tumMenuOgeleri()) {
+                auto secim = kabuk->durum().sayfaSec(oge.baslik);
+                QCoro::waitFor(std::move(secim));
+                ASSERT_EQ(kabuk->durum().seciliSayfa(), oge.baslik);
+                sayfalar.emplace_back(kabuk->sayfa());
+            }
+            QPointer<AnaEkran> eski(kabuk);
+            if (birakilir)
+                ogeyiBirak(kabuk);
+            pencere.reset();
+            EXPECT_FALSE(eski);
+            for (std::size_t i = 0; i < sayfalar.size(); ++i)
+                EXPECT_FALSE(sayfalar[i]) << tumMenuOgeleri()[i].baslik.toStdString();
+        }
+        // The held reads answer now; each answer resumes its load on this thread.
+        for (int tur = 0; tur < 8; ++tur) {
+            isciHavuzu().waitForDone();
+            yazmaHavuzu().waitForDone();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
 }
 
 TEST_F(AnaEkranTesti, KurulumuAcKurulumAnahtariniAyarDegisikligindeArtirir)

@@ -14,30 +14,42 @@ namespace nuvelo::test {
 namespace {
 
 QStringList yakalananlar;
+QtMessageHandler varsayilanIsleyici = nullptr;
 
-void yakalayici(QtMsgType tur, const QMessageLogContext&, const QString& mesaj)
+// The handler the hooks find installed before them: it records the critical messages and passes
+// every message on to Qt's own, so nothing of the later cases goes unprinted.
+void yakalayici(QtMsgType tur, const QMessageLogContext& baglam, const QString& mesaj)
 {
     if (tur == QtCriticalMsg)
         yakalananlar << mesaj;
+    if (varsayilanIsleyici)
+        varsayilanIsleyici(tur, baglam, mesaj);
 }
 
-// Kept in one test: the hooks are installed once per process, as the entry does.
+// Kept in one test: the hooks are installed once per process, as the entry does, over this test's
+// handler; a repeated run finds them in place and looks only at what it logged itself.
 TEST(Giris, KancalarGunlugeYazarVeOncekiIsleyiciyiCagirir)
 {
     ekranOrtaminiHazirla();
-    qInstallMessageHandler(yakalayici);
-    hataKancalariniKur();
+    static const bool kuruldu = [] {
+        varsayilanIsleyici = qInstallMessageHandler(yakalayici);
+        hataKancalariniKur();
+        return true;
+    }();
+    ASSERT_TRUE(kuruldu);
+    yakalananlar.clear();
+    const qsizetype oncekiGunluk = gunlukMetni().size();
+    const auto yeniGunluk = [oncekiGunluk] { return gunlukMetni().mid(oncekiGunluk); };
     qCritical("çizim sırasında hata");
     EXPECT_EQ(yakalananlar, QStringList{QStringLiteral("çizim sırasında hata")});
-    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral("[HATA] [genel] Arayüz hatası: çizim sırasında hata")));
+    EXPECT_TRUE(yeniGunluk().contains(QStringLiteral("[HATA] [genel] Arayüz hatası: çizim sırasında hata")));
     // A warning is not an error of the screens.
     qWarning("yalnızca uyarı");
-    EXPECT_FALSE(gunlukMetni().contains(QStringLiteral("Arayüz hatası: yalnızca uyarı")));
+    EXPECT_FALSE(yeniGunluk().contains(QStringLiteral("Arayüz hatası: yalnızca uyarı")));
 
     EXPECT_TRUE(yakalanmayanHataYakala(QStringLiteral("beklenmeyen durum"), {}));
     EXPECT_TRUE(
-        gunlukMetni().contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: beklenmeyen durum")));
-    qInstallMessageHandler(nullptr);
+        yeniGunluk().contains(QStringLiteral("[HATA] [genel] Yakalanmayan hata | hata: beklenmeyen durum")));
 }
 
 TEST(Giris, PencereyeUygulamaKokunuKoyarVeIlkSatiriYazar)
