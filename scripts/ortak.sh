@@ -29,12 +29,16 @@ ekran_testleri() {
 
 # Only what the screen tests need, with the sanitizers; neither benchmarks nor the fuzz target.
 # -O1 and line tables only: the sanitizers' stacks still name file and line, and a cold build
-# costs less than an optimised one with full debug information.
+# costs less than an optimised one with full debug information. Warnings stop the main build, not
+# this one: g++ 12 reads the sanitizers' instrumentation at -O1 as "may be used uninitialized" in
+# code the main build compiles cleanly (a variant pushed into a vector in labels/designed).
 tarama_derle() {
   if [ ! -f "$TARAMA_DERLEME/build.ninja" ]; then
     cmake -S "$KOK" -B "$TARAMA_DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DNUVELO_TARAMA=ON \
-      -DNUVELO_BENCH=OFF -DNUVELO_FUZZ=OFF
+      -DNUVELO_BENCH=OFF -DNUVELO_FUZZ=OFF -DNUVELO_UYARILAR_HATA=OFF
+  else
+    cmake -S "$KOK" -B "$TARAMA_DERLEME" -DNUVELO_UYARILAR_HATA=OFF >/dev/null
   fi
   # shellcheck disable=SC2046
   cmake --build "$TARAMA_DERLEME" --parallel "$(nproc)" --target $(ekran_testleri)
