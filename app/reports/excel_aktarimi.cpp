@@ -68,9 +68,10 @@ QCoro::Task<> gonderileriExceleAktar(VeritabaniServisi& veritabani, ExcelAktarim
         if (!kaydedilen)
             co_return;
         bildir(QString::number(kitap.gonderiSayisi) + QStringLiteral(" gönderi Excel'e aktarıldı: ") +
-               *kaydedilen);
+                   *kaydedilen,
+               false);
     } catch (const std::exception& e) {
-        bildir(QStringLiteral("Excel dosyası kaydedilemedi: ") + QString::fromUtf8(e.what()));
+        bildir(QStringLiteral("Excel dosyası kaydedilemedi: ") + QString::fromUtf8(e.what()), true);
     }
 }
 

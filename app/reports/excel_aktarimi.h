@@ -48,7 +48,8 @@ HazirKitap excelKitabiHazirla(const QString& veritabaniYolu, const ExcelAktarimI
 // Chooses the location and writes the bytes there; none when the clerk cancels.
 using XlsxKaydedici =
     std::function<QCoro::Task<std::optional<QString>>(QByteArray baytlar, QString onerilenAd)>;
-using Bildirici = std::function<void(const QString& metin)>;
+// `hata`: the message tells a failure (the page shows it as a warning).
+using Bildirici = std::function<void(const QString& metin, bool hata)>;
 
 inline constexpr int aktarimMesajiMs = 4000;
 

@@ -89,7 +89,7 @@ public:
 
 Q_SIGNALS:
     void degisti();
-    // A message for the clerk (shown in the snack bar).
+    // A failure told to the clerk (shown in the snack bar's warning colour).
     void mesaj(const QString& metin);
 
 private:

@@ -60,6 +60,17 @@ void AkisDuzeni::setGeometry(const QRect& alan)
     yerlestir(alan.marginsRemoved(contentsMargins()), true);
 }
 
+// An item wider than a whole run gets the run's width (down to its minimum): a long name gives
+// way, cut, instead of pushing the page sideways. Its height then follows the narrower width.
+QSize AkisDuzeni::boyut(const QLayoutItem* oge, int genislik)
+{
+    const QSize b = oge->sizeHint();
+    if (b.width() <= genislik)
+        return b;
+    const int w = qMax(genislik, oge->minimumSize().width());
+    return {w, oge->hasHeightForWidth() ? oge->heightForWidth(w) : b.height()};
+}
+
 int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const
 {
     // One pass collects the runs, a second places each run once its height is known.
@@ -73,7 +84,7 @@ int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const
     for (QLayoutItem* oge : ogeler_) {
         if (oge->isEmpty())
             continue;
-        const QSize b = oge->sizeHint();
+        const QSize b = boyut(oge, alan.width());
         if (!kosular.last().ogeler.isEmpty() && x + yatay_ + b.width() > alan.width()) {
             kosular.append(Kosu{});
             x = 0;
@@ -88,7 +99,7 @@ int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const
             continue;
         int kx = alan.x();
         for (QLayoutItem* oge : kosu.ogeler) {
-            const QSize b = oge->sizeHint();
+            const QSize b = boyut(oge, alan.width());
             const int oy = ustHizali_ ? y : y + (kosu.yukseklik - b.height()) / 2;
             if (uygula)
                 oge->setGeometry(QRect(QPoint(kx, oy), b));

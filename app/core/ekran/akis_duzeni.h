@@ -1,5 +1,6 @@
 // A layout that places its items left to right and wraps them into further runs when the width
-// runs out (the wrapped actions of page headers and description lines).
+// runs out (the wrapped actions of page headers and description lines); an item wider than a run
+// is narrowed to it, down to its minimum width.
 #pragma once
 
 #include <QLayout>
@@ -27,6 +28,7 @@ public:
     void setGeometry(const QRect& alan) override;
 
 private:
+    static QSize boyut(const QLayoutItem* oge, int genislik);
     int yerlestir(const QRect& alan, bool uygula) const;
 
     QList<QLayoutItem*> ogeler_;

@@ -1,7 +1,9 @@
 #include "core/ekran/firma_filtresi.h"
 
 #include "core/bekleyensiz_gorev.h"
+#include "core/ekran/akis_duzeni.h"
 #include "core/ekran/birakilan_oge.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"
@@ -66,6 +68,19 @@ protected:
 
 private:
     std::function<void()> secildi_;
+};
+
+// The chip's name: as wide as the name where the row has room, else cut with an ellipsis and
+// whole in its tooltip; a few letters always stay.
+class CipAdi : public TekSatirYazi
+{
+public:
+    using TekSatirYazi::TekSatirYazi;
+    QSize sizeHint() const override { return QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("ŞŞŞ…")), QLabel::minimumSizeHint().height()};
+    }
 };
 
 } // namespace
@@ -273,15 +288,14 @@ FirmaFiltresi::FirmaFiltresi(FirmaOnerileri oneriler, QWidget* ust)
     : QWidget(ust), oneriler_(std::move(oneriler))
 {
     setObjectName(QStringLiteral("firmaFiltresi"));
-    auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(12);
+    // The chip and the role choice wrap under each other when the page is narrow.
+    new AkisDuzeni(12, 8, false, this);
     ayarla(std::nullopt, KisiRolu::gonderen);
 }
 
 void FirmaFiltresi::ayarla(const std::optional<KisiKaydi>& kisi, const std::optional<KisiRolu>& rol)
 {
-    auto* duzen = static_cast<QHBoxLayout*>(layout());
+    QLayout* duzen = layout();
     while (QLayoutItem* oge = duzen->takeAt(0)) {
         ogeyiBirak(oge->widget());
         delete oge;
@@ -296,7 +310,6 @@ void FirmaFiltresi::ayarla(const std::optional<KisiKaydi>& kisi, const std::opti
         duzen->addWidget(cip(*kisi));
         duzen->addWidget(rolSecimi(rol));
     }
-    duzen->addStretch(1);
 }
 
 QWidget* FirmaFiltresi::cip(const KisiKaydi& kisi)
@@ -312,7 +325,7 @@ QWidget* FirmaFiltresi::cip(const KisiKaydi& kisi)
     auto* simge = new QLabel(c);
     simge->setPixmap(tema::simgeResmi(QStringLiteral("business"), tema::birincil, 18, devicePixelRatioF()));
     simge->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    auto* ad = new QLabel(kisi.kisi.unvan, c);
+    auto* ad = new CipAdi(kisi.kisi.unvan, c);
     ad->setObjectName(QStringLiteral("firmaCipiAdi"));
     ad->setFont(tema::yazi(13, 700));
     ad->setStyleSheet(
@@ -326,7 +339,7 @@ QWidget* FirmaFiltresi::cip(const KisiKaydi& kisi)
     sil->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     connect(sil, &QToolButton::clicked, this, [this] { Q_EMIT kisiDegisti(std::nullopt); });
     satir->addWidget(simge);
-    satir->addWidget(ad);
+    satir->addWidget(ad, 1);
     satir->addWidget(sil);
     return c;
 }

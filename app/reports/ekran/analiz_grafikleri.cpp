@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -107,6 +108,71 @@ bool GunlukGrafik::event(QEvent* olay)
     return QWidget::event(olay);
 }
 
+SatirSinirliYazi::SatirSinirliYazi(const QString& metin, int enFazlaSatir, QWidget* ust)
+    : QLabel(metin, ust), enFazlaSatir_(std::max(1, enFazlaSatir))
+{
+    setToolTip(metin);
+}
+
+QStringList SatirSinirliYazi::satirlar(int genislik) const
+{
+    const QString metin = text();
+    if (metin.isEmpty() || genislik <= 0)
+        return {metin};
+    QTextLayout duzen(metin, font());
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    duzen.setTextOption(secenek);
+    QList<int> baslar;
+    duzen.beginLayout();
+    for (QTextLine satir = duzen.createLine(); satir.isValid(); satir = duzen.createLine()) {
+        satir.setLineWidth(genislik);
+        baslar << satir.textStart();
+    }
+    duzen.endLayout();
+    baslar << int(metin.size());
+    const qsizetype adet = std::min<qsizetype>(baslar.size() - 1, enFazlaSatir_);
+    QStringList sonuc;
+    for (int i = 0; i < adet; ++i) {
+        if (i == adet - 1 && baslar.size() - 1 > adet) {
+            // The rest of the text from the last line on, cut to the line.
+            sonuc << fontMetrics().elidedText(metin.mid(baslar[i]).trimmed(), Qt::ElideRight, genislik);
+            break;
+        }
+        sonuc << metin.mid(baslar[i], baslar[i + 1] - baslar[i]).trimmed();
+    }
+    return sonuc;
+}
+
+int SatirSinirliYazi::heightForWidth(int genislik) const
+{
+    const QMargins k = contentsMargins();
+    return int(satirlar(genislik - k.left() - k.right()).size()) * fontMetrics().lineSpacing() + k.top() +
+           k.bottom();
+}
+
+QSize SatirSinirliYazi::sizeHint() const
+{
+    // No width of its own: it takes what its row leaves, and its height follows that width.
+    const QMargins k = contentsMargins();
+    return {k.left() + k.right(), fontMetrics().lineSpacing() + k.top() + k.bottom()};
+}
+
+void SatirSinirliYazi::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRect alan = contentsRect();
+    const int yukseklik = fontMetrics().lineSpacing();
+    int y = alan.top();
+    for (const QString& satir : satirlar(alan.width())) {
+        p.drawText(QRect(alan.left(), y, alan.width(), yukseklik),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, satir);
+        y += yukseklik;
+    }
+}
+
 DagilimListesi::DagilimListesi(const QList<DagilimGirdisi>& girdiler, bool ikiSatir, QWidget* ust)
     : QWidget(ust)
 {
@@ -127,14 +193,10 @@ DagilimListesi::DagilimListesi(const QList<DagilimGirdisi>& girdiler, bool ikiSa
         gd->setSpacing(5);
         auto* ust_ = new QHBoxLayout;
         ust_->setSpacing(10);
-        auto* etiket = new QLabel(girdi);
+        auto* etiket = new SatirSinirliYazi(g.etiket, ikiSatir ? 2 : 1, girdi);
+        etiket->setObjectName(QStringLiteral("dagilimEtiketi"));
         etiket->setFont(tema::yazi(13.5, 700));
         etiket->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::murekkep)));
-        etiket->setWordWrap(ikiSatir);
-        etiket->setText(g.etiket);
-        if (ikiSatir)
-            etiket->setMaximumHeight(2 * etiket->fontMetrics().lineSpacing() + 2);
-        etiket->setToolTip(g.etiket);
         auto* ayrinti = new QLabel(g.ayrinti, girdi);
         ayrinti->setFont(tema::yazi(12.5, 500));
         ayrinti->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::soluk)));

@@ -4,6 +4,7 @@
 
 #include "reports/analiz_verisi.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace nuvelo {
@@ -34,6 +35,26 @@ struct DagilimGirdisi
     QString etiket;
     QString ayrinti;
     double oran = 0; // 0..1
+};
+
+// A name on at most `enFazlaSatir` lines, wrapped between words (inside a word longer than a
+// line); what does not fit ends the last line with an ellipsis. The whole text is its tooltip.
+class SatirSinirliYazi : public QLabel
+{
+public:
+    SatirSinirliYazi(const QString& metin, int enFazlaSatir, QWidget* ust = nullptr);
+    // The lines drawn in `genislik` pixels.
+    QStringList satirlar(int genislik) const;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    int enFazlaSatir_;
 };
 
 class DagilimListesi : public QWidget

@@ -75,12 +75,13 @@ QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritaba
 QCoro::Task<> gonderileriExceleAktar(QWidget* ekran, VeritabaniServisi& veritabani, ExcelAktarimIstegi istek)
 {
     QPointer<QWidget> sayfa(ekran);
-    auto aktarim =
-        gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet, [sayfa](const QString& metin) {
-            // A page left meanwhile has no bar to show it on; the file is saved all the same.
-            if (sayfa)
-                mesajGoster(sayfa, metin, aktarimMesajiMs);
-        });
+    auto aktarim = gonderileriExceleAktar(veritabani, std::move(istek), &xlsxKaydet,
+                                          [sayfa](const QString& metin, bool hata) {
+                                              // A page left meanwhile has no bar to show it on; the file is
+                                              // saved all the same.
+                                              if (sayfa)
+                                                  mesajGoster(sayfa, metin, aktarimMesajiMs, hata);
+                                          });
     co_await std::move(aktarim);
 }
 

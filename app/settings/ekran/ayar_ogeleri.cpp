@@ -12,6 +12,27 @@
 
 namespace nuvelo {
 
+namespace {
+
+class DarOge : public QWidgetItem
+{
+public:
+    using QWidgetItem::QWidgetItem;
+    int heightForWidth(int genislik) const override
+    {
+        return QWidgetItem::heightForWidth(std::min(genislik, widget()->maximumWidth()));
+    }
+};
+
+} // namespace
+
+void darOgeEkle(QBoxLayout* duzen, QWidget* oge)
+{
+    if (oge->parentWidget() != duzen->parentWidget())
+        oge->setParent(duzen->parentWidget());
+    duzen->addItem(new DarOge(oge));
+}
+
 QLabel* griNot(const QString& metin, const QString& ad, QWidget* ust, double punto)
 {
     auto* e = new QLabel(metin, ust);
@@ -206,8 +227,7 @@ AcilirBolum::AcilirBolum(const QString& anahtar, const QString& baslik, QWidget*
     ic->addWidget(ok_);
     sutun->addWidget(baslik_);
 
-    icerik_->setParent(this);
-    sutun->addWidget(icerik_);
+    darOgeEkle(sutun, icerik_);
     connect(baslik_, &QPushButton::toggled, this, [this](bool acik) { acikAyarla(acik); });
     acikAyarla(false);
 }

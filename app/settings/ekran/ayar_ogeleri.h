@@ -10,10 +10,16 @@
 #include <functional>
 #include <utility>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
 namespace nuvelo {
+
+// Adds `oge`, narrower than the layout by its maximum width, so that its height is asked for the
+// width it really gets: Qt asks for the height at the layout's width, and a wrapped text inside
+// would get the height of fewer lines than it draws and overlap what stands above it.
+void darOgeEkle(QBoxLayout* duzen, QWidget* oge);
 
 // A wrapping note in small grey type under a setting; `ad` is its object name.
 QLabel* griNot(const QString& metin, const QString& ad, QWidget* ust, double punto = 12.5);

@@ -174,7 +174,7 @@ void YaziciModelSecici::kur()
     connect(uygula, &QPushButton::clicked, this, [this] { dilUygula(onerilenYaziciDili(tahmin_)); });
     kutu->addWidget(oneriMetni_);
     kutu->addWidget(uygula, 0, Qt::AlignLeft);
-    alan->addWidget(oneriKutusu_);
+    darOgeEkle(alan, oneriKutusu_);
     sutun->addWidget(oneriAlani);
 
     surucuNotu_ =
@@ -183,7 +183,7 @@ void YaziciModelSecici::kur()
                QStringLiteral("profil-surucu-notu"), this);
     surucuNotu_->setContentsMargins(0, 10, 0, 0);
     surucuNotu_->setMaximumWidth(aciklamaGenisligi);
-    sutun->addWidget(surucuNotu_);
+    darOgeEkle(sutun, surucuNotu_);
 
     dogrudanBolumu_ = new QWidget(this);
     dogrudanBolumu_->setObjectName(QStringLiteral("profil-dogrudan"));
@@ -203,11 +203,11 @@ void YaziciModelSecici::kur()
         profil().koyuluk, [this](int koyuluk) { profilKaydet(profil().kopyala({.koyuluk = koyuluk})); },
         false, dogrudanBolumu_);
     koyuluk_->setMaximumWidth(aciklamaGenisligi);
-    dogrudan->addWidget(koyuluk_);
+    darOgeEkle(dogrudan, koyuluk_);
     sutun->addWidget(dogrudanBolumu_);
 
-    sutun->addWidget(taniKarti_);
     taniKarti_->setMaximumWidth(aciklamaGenisligi);
+    darOgeEkle(sutun, taniKarti_);
 
     gelismis_ = new AcilirBolum(QStringLiteral("profil-gelismis"), QStringLiteral("Gelişmiş"),
                                 gelismisIcerigi(), this);

@@ -96,7 +96,7 @@ AnaEkran::AnaEkran(VeritabaniServisi& veritabani, const YaziTipiKatalogu& yaziTi
         // The settings are read while the shell is still being put up: keep the message until
         // the clerk can see it.
         if (isVisible())
-            mesajGoster(this, metin);
+            mesajGoster(this, metin, mesajSuresiMs, true);
         else
             bekleyenMesaj_ = metin;
     });
@@ -324,7 +324,7 @@ void AnaEkran::showEvent(QShowEvent* olay)
     QWidget::showEvent(olay);
     if (!bekleyenMesaj_.isEmpty())
         QTimer::singleShot(0, this, [this] {
-            mesajGoster(this, bekleyenMesaj_);
+            mesajGoster(this, bekleyenMesaj_, mesajSuresiMs, true);
             bekleyenMesaj_.clear();
         });
 }

@@ -7,6 +7,7 @@
 #include "buyuk_veritabani.h"
 #include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
+#include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/ozet_karti.h"
 #include "core/ekran/tarih_araligi_dugmesi.h"
 #include "core/ekran/tema.h"
@@ -225,6 +226,68 @@ TEST(FirmaFiltresiGorunumu, CipVeRolSecimi)
               QStringLiteral("0555 444 55 66  ·  Gönderici 4 · Alıcı 1"));
     // Blanks only: no suggestions and no query.
     EXPECT_TRUE(test::bekle(firmaSecenekleriGetir(db, QStringLiteral("   "))).isEmpty());
+}
+
+// With a contact the chip and the role choice stand in a row 12 px apart, vertically centred; a
+// narrower filter puts the role choice under the chip, 8 px lower; a name longer than the room is
+// cut with an ellipsis and kept whole in its tooltip, and nothing leaves the filter.
+TEST(FirmaFiltresiGorunumu, CipVeRolSatiriSarilir)
+{
+    test::ekranOrtaminiHazirla();
+    // Inside a page wide enough for any of the widths below.
+    QWidget sayfa;
+    sayfa.resize(1600, 300);
+    FirmaFiltresi f([](QString) -> QCoro::Task<QList<KisiKaydi>> { co_return {}; }, &sayfa);
+    tema::uygula(&sayfa);
+    sayfa.show();
+    const QString kisa = QStringLiteral("ŞAHİN GIDA");
+    const QString uzun =
+        QStringLiteral("GÜNEŞLİ MOBİLYA DEKORASYON İNŞAAT TAAHHÜT SANAYİ VE TİCARET A.Ş. İZMİR");
+    struct Durum
+    {
+        QString unvan;
+        int genislik; // 0: as wide as the filter asks; -1: a little wider than the chip alone
+        bool tekSatir;
+        bool kesik;
+    };
+    const Durum durumlar[] = {{kisa, 0, true, false},
+                              {uzun, 0, true, false},
+                              {kisa, 260, false, false},
+                              {uzun, -1, false, false},
+                              {uzun, 260, false, true}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.unvan.toStdString() + " @" + std::to_string(d.genislik));
+        KisiKaydi kisi;
+        kisi.id = 3;
+        kisi.kisi.unvan = d.unvan;
+        f.ayarla(kisi, KisiRolu::gonderen);
+        QApplication::processEvents(); // the new parts are shown
+        const int genislik =
+            d.genislik > 0    ? d.genislik
+            : d.genislik == 0 ? f.sizeHint().width()
+                              : f.findChild<QWidget*>(QStringLiteral("firmaCipi"))->sizeHint().width() + 10;
+        f.setGeometry(0, 0, genislik, f.heightForWidth(genislik));
+        f.layout()->activate();
+        QApplication::processEvents();
+        auto* cip = f.findChild<QWidget*>(QStringLiteral("firmaCipi"));
+        auto* rol = f.findChild<QWidget*>(QStringLiteral("rolSecimi"));
+        auto* ad = f.findChild<QLabel*>(QStringLiteral("firmaCipiAdi"));
+        ASSERT_TRUE(cip && rol && ad);
+        const auto* tek = qobject_cast<TekSatirYazi*>(ad);
+        if (d.tekSatir) {
+            EXPECT_EQ(rol->x() - cip->geometry().right() - 1, 12);
+            EXPECT_LE(std::abs(rol->geometry().center().y() - cip->geometry().center().y()), 1);
+        } else {
+            EXPECT_EQ(rol->x(), 0);
+            EXPECT_EQ(rol->y() - cip->geometry().bottom() - 1, 8);
+        }
+        EXPECT_TRUE(f.rect().contains(cip->geometry())) << cip->width() << " > " << f.width();
+        EXPECT_TRUE(f.rect().contains(rol->geometry()));
+        EXPECT_EQ(tek && tek->gorunenMetin().endsWith(u'…'), d.kesik) << qPrintable(ad->text());
+        EXPECT_EQ(ad->toolTip(), d.kesik ? d.unvan : QString());
+        f.grab().save(test::ciktiDizini() +
+                      QStringLiteral("/firma_filtresi_%1_%2.png").arg(d.unvan.size()).arg(genislik));
+    }
 }
 
 // The floating suggestion panel paints its own shadow around its white panel, which sits where the

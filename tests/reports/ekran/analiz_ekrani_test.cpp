@@ -7,6 +7,7 @@
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/ozet_karti.h"
+#include "core/ekran/tema.h"
 #include "core/isci_gorevi.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
@@ -241,6 +242,47 @@ TEST_F(AnalizEkraniTest, BosFiltreBosDurumVeDarEkranIkiSutun)
     EXPECT_EQ(ekran->findChild<GunlukGrafik*>(), nullptr);
     auto* izgara = ekran->findChild<KartIzgarasi*>();
     BEKLE_DOGRU(izgara->sutun() == 2);
+}
+
+// The names of the names card take at most two lines: a shorter one is shown whole, a longer one
+// (even one word longer than a line) ends the second line with an ellipsis; the widget is as high
+// as its lines, and the whole name is in its tooltip.
+TEST(SatirSinirliYazi, EnFazlaIkiSatirSonrasiUcNoktayla)
+{
+    test::ekranOrtaminiHazirla();
+    const QString uzun = QStringLiteral("YENİ KARADENİZ ORMAN ÜRÜNLERİ KERESTE PALET AMBALAJ NAKLİYE İTHALAT "
+                                        "İHRACAT SANAYİ VE TİCARET ANONİM ŞİRKETİ TRABZON");
+    struct Durum
+    {
+        QString metin;
+        int satirSiniri;
+        int genislik;
+        int satir;
+        bool kesik;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("ŞAHİN GIDA"), 2, 300, 1, false},
+        {QStringLiteral("ŞAHİN GIDA PAZARLAMA"), 2, 120, 2, false},
+        {uzun, 2, 300, 2, true},
+        {uzun, 1, 300, 1, true},
+        {QString(60, u'W'), 2, 200, 2, true},
+        {QStringLiteral("شركة النور للتجارة والنقل شركة النور للتجارة والنقل شركة النور"), 2, 150, 2, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.metin.left(20).toStdString() + " @" + std::to_string(d.genislik));
+        SatirSinirliYazi yazi(d.metin, d.satirSiniri);
+        yazi.setFont(tema::yazi(13.5, 700));
+        const QStringList satirlar = yazi.satirlar(d.genislik);
+        ASSERT_EQ(satirlar.size(), d.satir) << qPrintable(satirlar.join(u'|'));
+        EXPECT_EQ(satirlar.last().endsWith(u'…'), d.kesik) << qPrintable(satirlar.last());
+        for (const QString& s : satirlar)
+            EXPECT_LE(yazi.fontMetrics().horizontalAdvance(s), d.genislik) << qPrintable(s);
+        if (!d.kesik) {
+            EXPECT_EQ(satirlar.join(u' '), d.metin);
+        }
+        EXPECT_EQ(yazi.heightForWidth(d.genislik), d.satir * yazi.fontMetrics().lineSpacing());
+        EXPECT_EQ(yazi.toolTip(), d.metin);
+    }
 }
 
 } // namespace

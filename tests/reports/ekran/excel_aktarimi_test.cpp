@@ -2,6 +2,7 @@
 // dialog that adds ".xlsx" itself so an existing workbook is never replaced without the question.
 #include "reports/ekran/xlsx_kaydet.h"
 
+#include "core/ekran/mesaj.h"
 #include "ortak/dolu_disk.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -42,6 +44,7 @@ protected:
     test::GeciciVeritabani gecici;
     VeritabaniServisi* vt = nullptr;
     QStringList mesajlar;
+    QList<bool> hatalar; // per message: told as a failure
     QTemporaryDir dizin;
 
     void SetUp() override
@@ -65,7 +68,10 @@ protected:
 
     Bildirici bildir()
     {
-        return [this](const QString& m) { mesajlar << m; };
+        return [this](const QString& m, bool hata) {
+            mesajlar << m;
+            hatalar << hata;
+        };
     }
 
     template <typename T> T* acik() const
@@ -91,6 +97,7 @@ TEST_F(ExcelAktarimiTest, GecerliGonderilerYazilirMesajSayiVeYoluSoyler)
     EXPECT_EQ(onerilen, QStringLiteral("gonderiler_17.12.2026.xlsx"));
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar.first(), QStringLiteral("2 gönderi Excel'e aktarıldı: ") + yol);
+    EXPECT_EQ(hatalar, QList<bool>{false});
     const QString sayfa =
         QString::fromUtf8(test::zipParcasi(test::dosyaBaytlari(yol), "xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sayfa.contains(QStringLiteral("2 gönderi")));
@@ -114,7 +121,26 @@ TEST_F(ExcelAktarimiTest, VazgecmekSessizHataMesajli)
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar.first().startsWith(QStringLiteral("Excel dosyası kaydedilemedi: ")))
         << qPrintable(mesajlar.first());
+    EXPECT_EQ(hatalar, QList<bool>{true});
     EXPECT_FALSE(QFileInfo::exists(olmayan));
+}
+
+// On a page, a refused export is told in the warning colour every other failure wears.
+TEST_F(ExcelAktarimiTest, SayfadaBasarisizAktarimTuruncuMesajdir)
+{
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17T25:99:00.000' WHERE id = 2"), {});
+    QWidget sayfa;
+    sayfa.resize(760, 480);
+    sayfa.show();
+    QCoro::waitFor(gonderileriExceleAktar(&sayfa, *vt, ExcelAktarimIstegi{}));
+    QWidget* cubuk = gosterilenMesaj(&sayfa);
+    ASSERT_TRUE(cubuk);
+    EXPECT_TRUE(
+        cubuk->findChild<QLabel*>()->text().startsWith(QStringLiteral("Excel dosyası kaydedilemedi: ")))
+        << qPrintable(cubuk->findChild<QLabel*>()->text());
+    EXPECT_TRUE(cubuk->property("turuncu").toBool());
+    sayfa.grab().save(test::ciktiDizini() + QStringLiteral("/excel-aktarim-hatasi.png"));
 }
 
 // Rows whose date does not read: the export is refused, and the message names their receipt numbers

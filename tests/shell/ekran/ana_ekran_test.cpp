@@ -341,6 +341,7 @@ TEST_F(AnaEkranTesti, OkunamayanAyarlarUzerineVarsayilanYazilmaz)
     BEKLE_DOGRU(gosterilenMesaj(&e));
     EXPECT_TRUE(gosterilenMesaj(&e)->findChild<QLabel*>()->text().startsWith(
         QStringLiteral("Kayıtlı ayarlar okunamadı")));
+    EXPECT_TRUE(gosterilenMesaj(&e)->property("turuncu").toBool()) << "a failure wears the warning colour";
     e.grab().save(ciktiDizini() + QStringLiteral("/ayarlar-okunamadi.png"));
     EXPECT_TRUE(hataTuruMu<AyarlarOkunamadiHatasi>(hatasiniBekle(d.ayarlariKaydet(d.ayarlar()))));
 
@@ -373,6 +374,7 @@ TEST_F(AnaEkranTesti, KilitliDefterdeAyarlarIsciyleOkunurVeYazilir)
                     ->findChild<QLabel*>()
                     ->text()
                     .startsWith(QStringLiteral("Kayıtlı ayarlar okunamadı")));
+    EXPECT_TRUE(gosterilenMesaj(ekran.get())->property("turuncu").toBool());
     EXPECT_FALSE(sqliteMetniGorunuyor());
 
     {

@@ -1,20 +1,25 @@
 // Every page of the shell, the shipment detail dialog and their texts stay whole at the smallest
 // window (760×480) and at a wide one (1400 px), on a book whose names are as hostile as a counter
-// sees: a 120-character sender, an Arabic one, a 200-character destination.
+// sees: a 120-character sender and recipient, an Arabic sender, a 200-character destination; also
+// with that sender chosen in the contact filter and with every collapsible section open.
 #include "contacts/ekran/kisi_tablosu.h"
 #include "core/ayarlar.h"
+#include "core/ekran/firma_filtresi.h"
 #include "core/ekran/gonderi_tablosu.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/ozet_karti.h"
 #include "core/ekran/tema.h"
 #include "core/veritabani_servisi.h"
 #include "lists/teslim_listesi_deposu.h"
+#include "ortak/bekle.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "print/baski_servisi.h"
 #include "records/ekran/gonderi_detay_penceresi.h"
+#include "records/gonderi_filtresi.h"
 #include "reports/ekran/analiz_ekrani.h"
 #include "reports/ekran/gun_sonu_raporu_ekrani.h"
+#include "settings/ekran/ayar_ogeleri.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yan_menu.h"
 #include "shipments/gonderi_deposu.h"
@@ -41,6 +46,11 @@ const QString uzunGonderen =
         .leftJustified(120, u'.', true);
 const QString arapcaGonderen = QStringLiteral("شركة النور للتجارة والنقل");
 const QString uzunAlici = QStringLiteral("GÜNEŞLİ MOBİLYA DEKORASYON İNŞAAT TAAHHÜT SANAYİ VE TİCARET A.Ş.");
+// The long sender's customer: as long, so that the lists of names meet it too.
+const QString enUzunAlici =
+    QStringLiteral("YENİ KARADENİZ ORMAN ÜRÜNLERİ KERESTE PALET AMBALAJ NAKLİYE İTHALAT İHRACAT "
+                   "SANAYİ VE TİCARET ANONİM ŞİRKETİ TRABZON")
+        .leftJustified(120, u'.', true);
 const QString uzunVaris =
     QStringLiteral("KAHRAMANMARAŞ ONİKİŞUBAT ŞEHİT ABDULLAH ÇAVUŞ MAHALLESİ ATATÜRK BULVARI NO 145 "
                    "İÇ KAPI 12 OTOGAR KARŞISI ESKİ SANAYİ SİTESİ ARKASI BEYAZ BİNA ZEMİN KAT ")
@@ -88,11 +98,12 @@ void kesikYazilar(const QWidget* kok, QList<Bulgu>& bulgular)
         if (!gorunur(l, kok) || l->text().isEmpty() || l->inherits("QTipLabel"))
             continue;
         const QRect alan = l->contentsRect();
+        // A label whose height follows its width (wrapped, or drawn on a few lines) gets that height.
+        if (l->hasHeightForWidth() && l->heightForWidth(l->width()) > l->height() + 1)
+            bulgular.append({tanim(l), QStringLiteral("sarılan yazı %1 px, yer %2 px")
+                                           .arg(l->heightForWidth(l->width()))
+                                           .arg(l->height())});
         if (l->wordWrap()) {
-            if (l->heightForWidth(l->width()) > l->height() + 1)
-                bulgular.append({tanim(l), QStringLiteral("sarılan yazı %1 px, yer %2 px")
-                                               .arg(l->heightForWidth(l->width()))
-                                               .arg(l->height())});
             // A single word longer than the line is cut even when wrapped.
             const QStringList kelimeler = l->text().split(QRegularExpression(QStringLiteral("\\s+")));
             for (const QString& k : kelimeler)
@@ -171,7 +182,8 @@ protected:
             {QDateTime::currentDateTime().addDays(-1).toString(Qt::ISODateWithMs), listeId});
         const QDateTime simdi = QDateTime::currentDateTime();
         for (const QString& gonderen : {uzunGonderen, arapcaGonderen, QStringLiteral("ÖZEL KARGO")}) {
-            Gonderi g = ornekGonderi(gonderen, QString(), uzunAlici, QString());
+            Gonderi g = ornekGonderi(gonderen, QString(), gonderen == uzunGonderen ? enUzunAlici : uzunAlici,
+                                     QString());
             g.alici.adres = uzunVaris;
             g.tarih = simdi;
             g.adet = 17;
@@ -229,6 +241,107 @@ protected:
         QApplication::processEvents();
     }
 
+    // The language choice of the label printer, when the page has one.
+    QComboBox* dilKutusu() const
+    {
+        for (QComboBox* k : ekran->sayfa()->findChildren<QComboBox*>())
+            if (k->objectName().startsWith(QStringLiteral("profil-dil-")))
+                return k;
+        return nullptr;
+    }
+
+    // After a change of the contact filter: the page has read again and shows the chip (or the
+    // search field).
+    void sayfaYuklensin(const QString& baslik, bool firmaSecili)
+    {
+        QWidget* sayfa = ekran->sayfa();
+        BEKLE_DOGRU(sayfa->findChild<FirmaFiltresi*>() &&
+                    (sayfa->findChild<FirmaFiltresi*>()->aramaKutusu() == nullptr) == firmaSecili);
+        if (auto* analiz = qobject_cast<AnalizEkrani*>(sayfa)) {
+            BEKLE_DOGRU(!analiz->durum().yukleniyor() && sayfa->findChild<GonderiTablosu*>());
+        }
+        if (baslik == QStringLiteral("Gönderi Kayıtları")) {
+            BEKLE_DOGRU(sayfa->findChild<GonderiTablosu*>()->modeli()->rowCount() == (firmaSecili ? 1 : 3));
+            BEKLE_DOGRU(!sayfa->findChild<QLabel*>(QStringLiteral("sayfaAltBasligi"))->text().endsWith(u'…'));
+        }
+        QApplication::processEvents();
+    }
+
+    // Looks over the page on show (cut text, a sideways scroll bar, a widget outside the page, and
+    // what the shared elements promise) and saves its picture as `ad`; the faults go to bulgular_.
+    bool butunMu(const QString& ad)
+    {
+        // Layouts asked for by what was just loaded settle first (the page may grow for new rows).
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        QWidget* sayfa = ekran->sayfa();
+        auto* kaydirma = ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"));
+        QList<Bulgu>& bulgular = bulgular_;
+        bulgular.clear();
+        if (kaydirma->horizontalScrollBar()->isVisible())
+            bulgular.append({QStringLiteral("kabuk"), QStringLiteral("sayfanın yatay kaydırma çubuğu")});
+        const QRect gorunen(kaydirma->viewport()->mapTo(ekran.get(), QPoint(0, 0)),
+                            kaydirma->viewport()->size());
+        const QRect sayfaYeri(sayfa->mapTo(ekran.get(), QPoint(0, 0)), sayfa->size());
+        if (sayfaYeri.right() > gorunen.right())
+            bulgular.append({tanim(sayfa), QStringLiteral("pencereden geniş")});
+        // A page scrolls in the shell only: a scroll area of its own inside would be a second.
+        for (const QScrollArea* ic : sayfa->findChildren<QScrollArea*>())
+            if (gorunur(ic, sayfa))
+                bulgular.append({tanim(ic), QStringLiteral("iç içe kaydırma alanı")});
+        // Read screen by screen down the page, as the clerk scrolls it.
+        QScrollBar* dikey = kaydirma->verticalScrollBar();
+        QSet<QString> gorulen;
+        for (int y = 0;; y += kaydirma->viewport()->height()) {
+            dikey->setValue(std::min(y, dikey->maximum()));
+            QList<Bulgu> burada;
+            kesikYazilar(ekran.get(), burada);
+            for (const Bulgu& b : burada)
+                if (!gorulen.contains(b.yer + b.neden)) {
+                    gorulen.insert(b.yer + b.neden);
+                    bulgular.append(b);
+                }
+            if (dikey->value() >= dikey->maximum())
+                break;
+        }
+        dikey->setValue(0);
+        sayfaTasmalari(sayfa, bulgular);
+        // Every shipment table wears the same frame, whatever the page names it: a 12 px corner
+        // (the very corner is not the frame's colour) and a 1 px line in the theme's.
+        for (GonderiTablosu* tablo : sayfa->findChildren<GonderiTablosu*>()) {
+            if (!gorunur(tablo, sayfa))
+                continue;
+            const QImage resim = tablo->grab().toImage();
+            const QColor kenar = resim.pixelColor(resim.width() / 2, 0);
+            const QColor kose = resim.pixelColor(0, 0);
+            if (kenar != tema::cizgi || kose == tema::cizgi)
+                bulgular.append(
+                    {tanim(tablo), QStringLiteral("gönderi tablosunun çerçevesi yok (%1, köşe %2)")
+                                       .arg(kenar.name(), kose.name())});
+        }
+        // The contacts' type badge is painted in its column: the column holds it whole.
+        if (auto* kisiler = sayfa->findChild<KisiTablosu*>()) {
+            const int gerekli = RenkliRozet::boyut(QStringLiteral("Gönderici")).width() + 24;
+            if (kisiler->columnWidth(KisiTablosuModeli::tip) < gerekli)
+                bulgular.append({tanim(kisiler), QStringLiteral("TİP sütunu %1 px, rozet %2 px ister")
+                                                     .arg(kisiler->columnWidth(KisiTablosuModeli::tip))
+                                                     .arg(gerekli)});
+        }
+        // The list box of the counter page stands as tall as the fields around it.
+        if (auto* kutu = sayfa->findChild<QComboBox*>(); kutu && gorunur(kutu, sayfa)) {
+            const auto* alan = sayfa->findChild<QLineEdit*>();
+            if (alan && kutu->height() != alan->height())
+                bulgular.append(
+                    {tanim(kutu),
+                     QStringLiteral("%1 px, alanlar %2 px").arg(kutu->height()).arg(alan->height())});
+        }
+        // What the window shows, and the whole page to look at below its fold.
+        ekran->grab().save(ciktiDizini() + u'/' + ad + QStringLiteral(".png"));
+        sayfa->grab().save(ciktiDizini() + u'/' + ad + QStringLiteral("-tum.png"));
+        return bulgular.isEmpty();
+    }
+
+    QList<Bulgu> bulgular_;
     QTemporaryDir dizin;
     std::unique_ptr<VeritabaniServisi> vt;
     std::optional<YaziTipiKatalogu> katalog;
@@ -245,6 +358,10 @@ TEST_F(KucukPencereTesti, HerSayfaEnKucukVeGenisPenceredeButunKalir)
         int genislik;
         int yukseklik;
     };
+    // The long sender, as the contact search finds it.
+    const QList<KisiKaydi> bulunan = bekle(firmaSecenekleriGetir(*vt, uzunGonderen.left(24)));
+    ASSERT_EQ(bulunan.size(), 1);
+    const KisiKaydi uzunKisi = bulunan.first();
     for (const Boyut boyut : {Boyut{760, 480}, Boyut{1400, 900}}) {
         SCOPED_TRACE(boyut.genislik);
         ekran = std::make_unique<AnaEkran>(*vt, *katalog, baski, QStringLiteral("Merkez"));
@@ -256,59 +373,44 @@ TEST_F(KucukPencereTesti, HerSayfaEnKucukVeGenisPenceredeButunKalir)
         for (MenuGirdisi* g : ekran->menu()->girdiler())
             basliklar << g->baslik();
         ASSERT_EQ(basliklar.size(), 8);
-        auto* kaydirma = ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"));
         for (const QString& baslik : basliklar) {
             SCOPED_TRACE(baslik.toStdString());
             sayfayiAc(baslik);
-            QWidget* sayfa = ekran->sayfa();
-            QList<Bulgu> bulgular;
-            if (kaydirma->horizontalScrollBar()->isVisible())
-                bulgular.append({QStringLiteral("kabuk"), QStringLiteral("sayfanın yatay kaydırma çubuğu")});
-            const QRect gorunen(kaydirma->viewport()->mapTo(ekran.get(), QPoint(0, 0)),
-                                kaydirma->viewport()->size());
-            const QRect sayfaYeri(sayfa->mapTo(ekran.get(), QPoint(0, 0)), sayfa->size());
-            if (sayfaYeri.right() > gorunen.right())
-                bulgular.append({tanim(sayfa), QStringLiteral("pencereden geniş")});
-            // A page scrolls in the shell only: a scroll area of its own inside would be a second.
-            for (const QScrollArea* ic : sayfa->findChildren<QScrollArea*>())
-                if (gorunur(ic, sayfa))
-                    bulgular.append({tanim(ic), QStringLiteral("iç içe kaydırma alanı")});
-            kesikYazilar(ekran.get(), bulgular);
-            sayfaTasmalari(sayfa, bulgular);
-            // Every shipment table wears the same frame, whatever the page names it: a 12 px
-            // corner (the very corner is not the frame's colour) and a 1 px line in the theme's.
-            for (GonderiTablosu* tablo : sayfa->findChildren<GonderiTablosu*>()) {
-                if (!gorunur(tablo, sayfa))
-                    continue;
-                const QImage resim = tablo->grab().toImage();
-                const QColor kenar = resim.pixelColor(resim.width() / 2, 0);
-                const QColor kose = resim.pixelColor(0, 0);
-                if (kenar != tema::cizgi || kose == tema::cizgi)
-                    bulgular.append(
-                        {tanim(tablo), QStringLiteral("gönderi tablosunun çerçevesi yok (%1, köşe %2)")
-                                           .arg(kenar.name(), kose.name())});
-            }
-            // The contacts' type badge is painted in its column: the column holds it whole.
-            if (auto* kisiler = sayfa->findChild<KisiTablosu*>()) {
-                const int gerekli = RenkliRozet::boyut(QStringLiteral("Gönderici")).width() + 24;
-                if (kisiler->columnWidth(KisiTablosuModeli::tip) < gerekli)
-                    bulgular.append({tanim(kisiler), QStringLiteral("TİP sütunu %1 px, rozet %2 px ister")
-                                                         .arg(kisiler->columnWidth(KisiTablosuModeli::tip))
-                                                         .arg(gerekli)});
-            }
-            // The list box of the counter page stands as tall as the fields around it.
-            if (auto* kutu = sayfa->findChild<QComboBox*>(); kutu && gorunur(kutu, sayfa)) {
-                const auto* alan = sayfa->findChild<QLineEdit*>();
-                if (alan && kutu->height() != alan->height())
-                    bulgular.append(
-                        {tanim(kutu),
-                         QStringLiteral("%1 px, alanlar %2 px").arg(kutu->height()).arg(alan->height())});
-            }
-            QString dosya = baslik;
+            QString dosya = QStringLiteral("kucuk-pencere-%1-%2").arg(boyut.genislik).arg(baslik);
             dosya.replace(u' ', u'-');
-            ekran->grab().save(ciktiDizini() +
-                               QStringLiteral("/kucuk-pencere-%1-%2.png").arg(boyut.genislik).arg(dosya));
-            EXPECT_TRUE(bulgular.isEmpty()) << qPrintable(yaz(bulgular));
+            EXPECT_TRUE(butunMu(dosya)) << qPrintable(yaz(bulgular_));
+            // The contact filter with the longest contact chosen, then taken off again.
+            if (auto* firma = ekran->sayfa()->findChild<FirmaFiltresi*>(); firma && firma->isVisible()) {
+                SCOPED_TRACE("firma seçili");
+                Q_EMIT firma->kisiDegisti(uzunKisi);
+                sayfaYuklensin(baslik, true);
+                EXPECT_TRUE(butunMu(dosya + QStringLiteral("-firma"))) << qPrintable(yaz(bulgular_));
+                Q_EMIT ekran->sayfa()->findChild<FirmaFiltresi*>()->kisiDegisti(std::nullopt);
+                sayfaYuklensin(baslik, false);
+            }
+            // Every collapsible section open.
+            const QList<AcilirBolum*> bolumler = ekran->sayfa()->findChildren<AcilirBolum*>();
+            if (!bolumler.isEmpty()) {
+                SCOPED_TRACE("bölümler açık");
+                for (AcilirBolum* b : bolumler)
+                    b->baslikDugmesi()->click();
+                QApplication::processEvents();
+                EXPECT_TRUE(butunMu(dosya + QStringLiteral("-acik"))) << qPrintable(yaz(bulgular_));
+            }
+            // The label printer driven by its Windows driver: the sections show the driver's rows.
+            // Each language of the label printer shows its own rows in them.
+            for (const QString& anahtar : {QStringLiteral("surucu"), QStringLiteral("zpl")}) {
+                QComboBox* dil = dilKutusu();
+                if (!dil || dil->currentData() == anahtar)
+                    continue;
+                SCOPED_TRACE(anahtar.toStdString());
+                const int sira = dil->findData(anahtar);
+                ASSERT_GE(sira, 0);
+                Q_EMIT dil->activated(sira);
+                BEKLE_DOGRU(dilKutusu() && dilKutusu()->currentData() == anahtar);
+                QApplication::processEvents();
+                EXPECT_TRUE(butunMu(dosya + u'-' + anahtar)) << qPrintable(yaz(bulgular_));
+            }
         }
     }
 }
