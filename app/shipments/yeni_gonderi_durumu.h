@@ -130,6 +130,8 @@ public:
     QCoro::Task<void> tekrarBas(TekrarIstegi istek);
 
     void formuTemizle();
+    // F2 and "YENİ FİŞ": an empty form and no last record; refused in sight while the form is
+    // locked.
     void yeniFis();
     // The screen is gone: running roads finish their database and counter work and show nothing.
     void kapat() { kapali_ = true; }
