@@ -168,6 +168,14 @@ void YeniGonderiEkraniDurumu::yeniFis()
     emit degisti();
 }
 
+bool YeniGonderiEkraniDurumu::sayfadanCikilabilir()
+{
+    if (!formKilitli_)
+        return true;
+    mesajGoster(u"Gönderi kaydedilip basılıyor; başka sayfaya geçmek için bitmesini bekleyin"_qs);
+    return false;
+}
+
 QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)
 {
     if (yazdiriliyor_ || kapali_)
