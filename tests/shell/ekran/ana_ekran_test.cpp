@@ -210,6 +210,23 @@ TEST_F(AnaEkranTesti, TasarimSayfasindanCikisKorumayaSorulur)
     EXPECT_EQ(soru, 2);
 }
 
+// A menu entry reached with Tab holds the focus when the window turns compact and the menu is
+// built anew: the focus is parked on the window, not left with nothing.
+TEST_F(AnaEkranTesti, DaralanPenceredeMenuOdagiPencereyeKalir)
+{
+    ac();
+    ekran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
+    MenuGirdisi* girdi = ekran->menu()->girdi(sayfa::gonderiKayitlari);
+    ASSERT_NE(girdi, nullptr);
+    girdi->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(girdi->hasFocus());
+    const int genis = ekran->menu()->width();
+    ekran->resize(AnaEkran::kompaktSiniri - 100, 800);
+    QTRY_VERIFY(ekran->menu()->width() < genis);
+    EXPECT_EQ(QApplication::focusWidget(), ekran.get());
+}
+
 // F9's save waits on a book another program holds and the clerk picks another page: the
 // new-shipment page stays and says why; the save then refused, the form is still there as typed.
 TEST_F(AnaEkranTesti, KaydedilirkenYeniGonderiSayfasindanCikilmaz)
