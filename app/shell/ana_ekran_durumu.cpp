@@ -159,11 +159,14 @@ void AnaEkranDurumu::kurulumBitti()
 QCoro::Task<> AnaEkranDurumu::sayfaSec(QString baslik)
 {
     QPointer<AnaEkranDurumu> self(this);
-    if (seciliSayfa_ == sayfa::tasarim && baslik != sayfa::tasarim && tasarimCikisDenetimi_) {
+    const CikisDenetimi& koruma = seciliSayfa_ == sayfa::tasarim       ? tasarimCikisDenetimi_
+                                  : seciliSayfa_ == sayfa::yeniGonderi ? yeniGonderiCikisDenetimi_
+                                                                       : CikisDenetimi();
+    if (baslik != seciliSayfa_ && koruma) {
         bool izin = false;
         try {
             // Copied: the page may clear its guard while the question is open.
-            const CikisDenetimi denetim = tasarimCikisDenetimi_;
+            const CikisDenetimi denetim = koruma;
             izin = co_await denetim();
         } catch (const std::exception& e) {
             yakalanmayanHataYakala(QString::fromUtf8(e.what()), {});

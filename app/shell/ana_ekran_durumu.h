@@ -68,10 +68,15 @@ public:
     void kisiGonderileriniGoster(const KisiKaydi& kisi);
     void kurulumuAc();
     void kurulumBitti();
-    // The menu's action; leaving the design page asks its guard first.
+    // The menu's action; leaving the design or the new-shipment page asks its guard first.
     QCoro::Task<> sayfaSec(QString baslik);
 
     void tasarimCikisDenetiminiKur(CikisDenetimi denetim) { tasarimCikisDenetimi_ = std::move(denetim); }
+    // The new-shipment page's: no leaving while a save of its form is under way.
+    void yeniGonderiCikisDenetiminiKur(CikisDenetimi denetim)
+    {
+        yeniGonderiCikisDenetimi_ = std::move(denetim);
+    }
 
     const Ayarlar& ayarlar() const { return ayarlar_; }
     const QString& seciliSayfa() const { return seciliSayfa_; }
@@ -105,6 +110,7 @@ private:
     quint64 sayfaSecimSirasi_ = 0;
     GonderiFiltresi filtre_;
     CikisDenetimi tasarimCikisDenetimi_;
+    CikisDenetimi yeniGonderiCikisDenetimi_;
 };
 
 } // namespace nuvelo

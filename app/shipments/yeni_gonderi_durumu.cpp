@@ -157,9 +157,23 @@ void YeniGonderiEkraniDurumu::formuTemizle()
 
 void YeniGonderiEkraniDurumu::yeniFis()
 {
+    // The form being saved stays until the save answers: a refused save leaves it for another
+    // try, a saved one clears it after its print.
+    if (formKilitli_) {
+        mesajGoster(u"Gönderi kaydedilip basılıyor; yeni fiş için bitmesini bekleyin"_qs);
+        return;
+    }
     formuTemizle();
     sonKayit_.reset();
     emit degisti();
+}
+
+bool YeniGonderiEkraniDurumu::sayfadanCikilabilir()
+{
+    if (!formKilitli_)
+        return true;
+    mesajGoster(u"Gönderi kaydedilip basılıyor; başka sayfaya geçmek için bitmesini bekleyin"_qs);
+    return false;
 }
 
 QCoro::Task<void> YeniGonderiEkraniDurumu::kaydetVeBas(bool etiket, bool fis)

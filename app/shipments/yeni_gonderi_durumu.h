@@ -130,7 +130,12 @@ public:
     QCoro::Task<void> tekrarBas(TekrarIstegi istek);
 
     void formuTemizle();
+    // F2 and "YENİ FİŞ": an empty form and no last record; refused in sight while the form is
+    // locked.
     void yeniFis();
+    // True unless the form is being saved or printed to be cleared; then it says so and the page
+    // stays.
+    bool sayfadanCikilabilir();
     // The screen is gone: running roads finish their database and counter work and show nothing.
     void kapat() { kapali_ = true; }
 

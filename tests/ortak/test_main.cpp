@@ -4,6 +4,7 @@
 #ifdef NUVELO_TEST_EKRAN
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 using UygulamaSinifi = QApplication;
 #else
@@ -16,11 +17,17 @@ using UygulamaSinifi = QGuiApplication;
 namespace {
 
 // The rule of `kullanimdaAyarla` (core/ekran/denetim_kurallari.h), kept in every screen test: a
-// control taken out of use while it holds the focus gives it to the window. Qt itself hands the
-// focus of a control it hides or disables on to the next control of the chain, and the widget
-// losing it is then already hidden or disabled in its still visible window; the helper parks the
-// focus before it hides or disables anything, so that loss never happens through it. A Tab key
-// leaves a visible, enabled control; a closing window or popup loses the focus for other reasons.
+// control taken out of use while it holds the focus gives it to the window or to its form page.
+// Qt itself hands the focus of a control it hides or disables on to the next control of the chain,
+// and the widget losing it is then already hidden or disabled in its still visible window; the
+// helper moves the focus before it hides or disables anything, so that loss never happens through
+// it. A Tab key leaves a visible, enabled control; a closing window or popup loses the focus for
+// other reasons.
+//
+// And the rule of `odagiGeriVer`: a widget deleted while it holds the focus leaves its active
+// window with no focus at all, so that no key reaches the page. QWidget's destructor clears the
+// focus first (a FocusOut with nothing in focus after it) and emits `destroyed` last; a focus that
+// was only cleared is forgiven once anything takes the focus again.
 class OdakKuraliDenetimi final : public QObject
 {
 public:
@@ -28,12 +35,17 @@ public:
 
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
+        if (olay->type() == QEvent::FocusIn) {
+            QObject::disconnect(silinmeIzi_);
+            return false;
+        }
         if (olay->type() != QEvent::FocusOut || !nesne->isWidgetType())
             return false;
+        auto* oge = static_cast<QWidget*>(nesne);
+        silinmeyiIzle(oge);
         const auto neden = static_cast<QFocusEvent*>(olay)->reason();
         if (neden != Qt::TabFocusReason && neden != Qt::BacktabFocusReason && neden != Qt::OtherFocusReason)
             return false;
-        const auto* oge = static_cast<QWidget*>(nesne);
         if (oge->isWindow() || !oge->window()->isVisible() || (oge->isVisible() && oge->isEnabled()))
             return false;
         const QWidget* yeni = QApplication::focusWidget();
@@ -46,6 +58,29 @@ public:
                       << ": take it out of use through kullanimdaAyarla";
         return false;
     }
+
+private:
+    // A focus lost to nothing in an active window: if the widget that lost it is being deleted,
+    // its `destroyed` comes before any other focus change.
+    void silinmeyiIzle(QWidget* oge)
+    {
+        QObject::disconnect(silinmeIzi_);
+        QWidget* pencere = oge->window();
+        if (oge->isWindow() || QApplication::focusWidget() || QApplication::activeWindow() != pencere)
+            return;
+        const std::string ad = oge->objectName().toStdString();
+        silinmeIzi_ = QObject::connect(oge, &QObject::destroyed, [ad, pencere = QPointer<QWidget>(pencere)] {
+            if (!pencere || !pencere->isVisible() || QApplication::activeWindow() != pencere ||
+                QApplication::focusWidget())
+                return;
+            ADD_FAILURE() << "the widget \"" << ad << "\" held the focus when it was deleted and left "
+                          << pencere->metaObject()->className() << " \""
+                          << pencere->objectName().toStdString()
+                          << "\" with no focus: give it back through odagiGeriVer first";
+        });
+    }
+
+    QMetaObject::Connection silinmeIzi_;
 };
 
 } // namespace

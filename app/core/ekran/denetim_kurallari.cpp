@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSlider>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -70,28 +73,98 @@ void denetimKurallariniKur()
             oge->setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+constexpr char odakKapsami[] = "nuveloOdakKapsami";
+constexpr char kullanilanAlan[] = "nuveloKullanilanAlan";
+
+bool yaziAlani(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
+}
+
+bool icinde(const QWidget* kap, const QWidget* w)
+{
+    return w && (w == kap || kap->isAncestorOf(w));
+}
+
+// The focus inside `denetim`: the application's, or, while another window is in front (a file
+// dialog), the one its own window keeps and would get back.
+QWidget* icindekiOdak(QWidget* denetim)
+{
+    QWidget* pencere = denetim->window();
+    if (icinde(denetim, QApplication::focusWidget()))
+        return QApplication::focusWidget();
+    if (pencere && icinde(denetim, pencere->focusWidget()))
+        return pencere->focusWidget();
+    return nullptr;
+}
+
+// Moves the focus `odak` out of `giden`; true when a form page took it.
+bool odagiTasi(QWidget* giden, QWidget* odak)
+{
+    QWidget* pencere = giden->window();
+    QWidget* hedef = pencere != giden ? pencere : nullptr;
+    bool formda = false;
+    // Up to the window itself: a page may be shown as a window of its own.
+    for (QWidget* ust = giden->parentWidget(); ust; ust = ust->isWindow() ? nullptr : ust->parentWidget()) {
+        if (!ust->property(odakKapsami).toBool())
+            continue;
+        if (ust->isVisible()) {
+            QWidget* alan = ust->property(kullanilanAlan).value<QPointer<QWidget>>();
+            hedef = alan && ust->isAncestorOf(alan) && !icinde(giden, alan) && alan->isVisible() &&
+                            alan->isEnabled()
+                        ? alan
+                        : ust;
+            formda = true;
+        }
+        break;
+    }
+    // Parked on the window itself rather than cleared: a window without a focus widget gives
+    // the focus to its first control when it is activated again (after a dialog), and the page
+    // scrolls there.
+    if (hedef)
+        hedef->setFocus(Qt::OtherFocusReason);
+    else
+        odak->clearFocus();
+    return formda;
+}
+
+} // namespace
+
+void odakKapsamiYap(QWidget* sayfa)
+{
+    if (!sayfa || sayfa->property(odakKapsami).toBool())
+        return;
+    sayfa->setProperty(odakKapsami, true);
+    QObject::connect(qApp, &QApplication::focusChanged, sayfa, [sayfa](QWidget*, QWidget* simdi) {
+        if (yaziAlani(simdi) && sayfa->isAncestorOf(simdi))
+            sayfa->setProperty(kullanilanAlan, QVariant::fromValue(QPointer<QWidget>(simdi)));
+    });
+}
+
+void odagiGeriVer(QWidget* giden)
+{
+    if (!giden)
+        return;
+    if (QWidget* odak = icindekiOdak(giden); odak && odak != giden->window())
+        odagiTasi(giden, odak);
+}
+
 void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle)
 {
     if (!denetim)
         return;
     QWidget* pencere = denetim->window();
-    const auto icinde = [denetim](QWidget* w) { return w && (w == denetim || denetim->isAncestorOf(w)); };
     // The focus may be on a control inside it (a row with its buttons, a card) as well. While
     // another window is in front (a file dialog), the control still holds its own window's focus,
     // which Qt would hand on all the same.
-    QWidget* odak = icinde(QApplication::focusWidget())         ? QApplication::focusWidget()
-                    : pencere && icinde(pencere->focusWidget()) ? pencere->focusWidget()
-                                                                : nullptr;
-    if (!kullanilir && odak && odak != pencere) {
+    QWidget* odak = icindekiOdak(denetim);
+    // Parked on the window, the focus comes back when the control does; given to a form, it stays
+    // with the form, where the clerk may be typing by then.
+    if (!kullanilir && odak && odak != pencere && !odagiTasi(denetim, odak))
         denetim->setProperty(odakBekliyor, QVariant::fromValue(QPointer<QWidget>(odak)));
-        // Parked on the window itself rather than cleared: a window without a focus widget gives
-        // the focus to its first control when it is activated again (after a dialog), and the
-        // page scrolls there.
-        if (pencere && pencere != denetim)
-            pencere->setFocus(Qt::OtherFocusReason);
-        else
-            odak->clearFocus();
-    }
     // Hidden only: a control hidden for one reason and disabled for another (a busy card) keeps
     // its other state.
     if (gizle)

@@ -32,6 +32,19 @@ void denetimKurallariniKur();
 // front), where no key changes anything, and returns to the control that had it once that
 // control is usable again, unless the clerk has put the focus somewhere else meanwhile.
 // Every hiding or disabling of a widget that may hold the focus goes through here.
+// Inside a form page (`odakKapsamiYap`) the focus goes to the form instead, see odagiGeriVer.
 void kullanimdaAyarla(QWidget* denetim, bool kullanilir, bool gizle = false);
+
+// Makes `sayfa` a form page: a page whose own keys (F2, F9) and fields are what the clerk's keys
+// are for. It remembers the text field last in use inside it.
+void odakKapsamiYap(QWidget* sayfa);
+
+// Called before `giden` is deleted (a bar, a row, a card): a focus inside it goes back to the
+// form it belongs to, the text field last in use on the form page around it, or the page itself
+// when that field is gone or out of use, so that the page's keys and typing work at once. Outside
+// a form page (settings, dialogs) the focus is parked on the window, where no key changes
+// anything. Qt alone would leave the window with no focus at all: no key would reach the page.
+// kullanimdaAyarla hands the focus on the same way.
+void odagiGeriVer(QWidget* giden);
 
 } // namespace nuvelo

@@ -179,9 +179,15 @@ QWidget* AnaEkran::sayfaOlustur(const QString& baslik)
     if (baslik == sayfa::tasarim)
         return tasarimEkraniKur();
     const Ayarlar& ayarlar = durum_->ayarlar();
-    return new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
-                                 baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
-                                 subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    auto* ekran = new YeniGonderiEkrani(durum_->veritabani(), ayarlar, yaziTipleri_, durum_->sube(),
+                                        baskiServisiYazicilari(baskiServisi_, ayarlar, yaziTipleri_),
+                                        subeKimligiOlustur(baskiServisi_.logolar(), ayarlar));
+    // A page left while its save waits would take the form with it, and a refusal would then
+    // reach nobody: the shipment neither stored nor on screen.
+    durum_->yeniGonderiCikisDenetiminiKur([e = QPointer<YeniGonderiEkrani>(ekran)]() -> QCoro::Task<bool> {
+        co_return !e || e->durum().sayfadanCikilabilir();
+    });
+    return ekran;
 }
 
 QWidget* AnaEkran::tasarimEkraniKur()

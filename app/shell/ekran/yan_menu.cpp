@@ -1,5 +1,6 @@
 #include "shell/ekran/yan_menu.h"
 
+#include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/marka.h"
 #include "core/ekran/tema.h"
 
@@ -234,6 +235,8 @@ QWidget* YanMenu::baslikOlustur(const QString& sube)
 
 void YanMenu::kur(const std::vector<MenuOgesi>& ogeler, const QString& sube)
 {
+    // An entry may hold the focus (reached with Tab) when the window turns compact.
+    odagiGeriVer(icerik_);
     delete icerik_->layout();
     qDeleteAll(icerik_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     girdiler_.clear();

@@ -83,7 +83,11 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
             yeniAd_->setCursorPosition(std::min(imlec, int(buyuk.size())));
         }
     });
-    connect(yeniAd_, &QLineEdit::returnPressed, this, [this] { bekleyensizBaslat(yeniListeOlustur()); });
+    // A read-only field still passes Enter on: the form being saved must not get another list.
+    connect(yeniAd_, &QLineEdit::returnPressed, this, [this] {
+        if (!mesgulMu(yeniAd_))
+            bekleyensizBaslat(yeniListeOlustur());
+    });
     connect(olustur_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(yeniListeOlustur()); });
     connect(vazgec_, &QPushButton::clicked, this, [this] { moduAyarla(false); });
     connect(konbo_, &QComboBox::activated, this, [this](int sira) {

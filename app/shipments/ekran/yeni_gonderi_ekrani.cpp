@@ -89,6 +89,9 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
           new YeniGonderiEkraniDurumu(vt, std::move(ayarlar), std::move(subeAdi), std::move(yazicilar), this))
 {
     setFocusPolicy(Qt::ClickFocus);
+    // A button or bar of the page that goes away hands the focus back to the field in use, where
+    // F2, F9 and typing work.
+    odakKapsamiYap(this);
     auto* baslik = new SayfaBasligi(u"Yeni Gönderi"_qs, QString(), {}, this);
     altBaslik_ = baslik->altBaslikEtiketi();
 
@@ -112,6 +115,7 @@ YeniGonderiEkrani::YeniGonderiEkrani(VeritabaniServisi& vt, Ayarlar ayarlar, Yaz
     tekrarEtiket_ = new QPushButton(u"ETİKET BAS"_qs);
     tekrarFis_ = new QPushButton(u"FİŞ BAS"_qs);
     auto* yeniFis = new QPushButton(u"YENİ FİŞ (F2)"_qs);
+    yeniFis->setObjectName(u"yeniFis"_qs);
     // One row from a card width of 640; narrower, the buttons go under the text.
     auto* kartDuzeni = new QHBoxLayout(tekrarKarti_);
     kartDuzeni->setContentsMargins(tekrarKartiDolgusu, 12, tekrarKartiDolgusu, 12);
@@ -441,6 +445,7 @@ void YeniGonderiEkrani::turuncuGoster(const YeniGonderiMesaji& mesaj)
     // Orange bars are the screen's own: the shared snack bar has one colour and no action. The
     // orange bar replaces a dark bar that is up, so two never lie one over the other.
     mesajiKapat(this);
+    odagiGeriVer(tekrarMesaji_);
     delete tekrarMesaji_;
     auto* cubuk = new QFrame(this);
     cubuk->setObjectName(u"tekrarMesaji"_qs);
@@ -484,6 +489,8 @@ void YeniGonderiEkrani::turuncuGoster(const YeniGonderiMesaji& mesaj)
 // Takes the orange bar down and brings up the next one that waited.
 void YeniGonderiEkrani::tekrarMesajiniKapat()
 {
+    // Its "TEKRAR BAS" or "✕" may hold the focus (the clerk pressed it).
+    odagiGeriVer(tekrarMesaji_);
     delete tekrarMesaji_;
     if (!turuncuKuyrugu_.empty()) {
         const YeniGonderiMesaji siradaki = turuncuKuyrugu_.front();

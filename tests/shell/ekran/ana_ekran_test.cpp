@@ -18,6 +18,8 @@
 #include "records/ekran/gonderi_kayitlari_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yan_menu.h"
+#include "shipments/ekran/kisi_blogu.h"
+#include "shipments/ekran/yeni_gonderi_ekrani.h"
 #include "shipments/gonderi_deposu.h"
 
 #include <QApplication>
@@ -206,6 +208,58 @@ TEST_F(AnaEkranTesti, TasarimSayfasindanCikisKorumayaSorulur)
     // Leaving another page never asks.
     QCoro::waitFor(d.sayfaSec(QStringLiteral("Kişiler")));
     EXPECT_EQ(soru, 2);
+}
+
+// A menu entry reached with Tab holds the focus when the window turns compact and the menu is
+// built anew: the focus is parked on the window, not left with nothing.
+TEST_F(AnaEkranTesti, DaralanPenceredeMenuOdagiPencereyeKalir)
+{
+    ac();
+    ekran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ekran.get()));
+    MenuGirdisi* girdi = ekran->menu()->girdi(sayfa::gonderiKayitlari);
+    ASSERT_NE(girdi, nullptr);
+    girdi->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(girdi->hasFocus());
+    const int genis = ekran->menu()->width();
+    ekran->resize(AnaEkran::kompaktSiniri - 100, 800);
+    QTRY_VERIFY(ekran->menu()->width() < genis);
+    EXPECT_EQ(QApplication::focusWidget(), ekran.get());
+}
+
+// F9's save waits on a book another program holds and the clerk picks another page: the
+// new-shipment page stays and says why; the save then refused, the form is still there as typed.
+TEST_F(AnaEkranTesti, KaydedilirkenYeniGonderiSayfasindanCikilmaz)
+{
+    ayarYaz(QStringLiteral("fis_yazici"), QStringLiteral("Ofis Lazer"));
+    ayarYaz(QStringLiteral("etiket_yazici"), QStringLiteral("Zebra GK420"));
+    ac();
+    AnaEkranDurumu& d = ekran->durum();
+    auto* yeni = qobject_cast<YeniGonderiEkrani*>(ekran->sayfa());
+    ASSERT_NE(yeni, nullptr);
+    yeni->gonderenBlogu()->adAlani()->setText(QStringLiteral("ÖZEL KARGO"));
+    yeni->aliciBlogu()->adAlani()->setText(QStringLiteral("ŞAHİN GIDA"));
+    yeni->adetAlani()->setText(QStringLiteral("3"));
+    yeni->adetAlani()->setFocus();
+    {
+        KilitliDefter kilit(dizin.filePath(QStringLiteral("nuvelo.db")));
+        QTest::keyClick(yeni->adetAlani(), Qt::Key_F9);
+        ASSERT_TRUE(yeni->durum().formKilitli());
+        QCoro::waitFor(d.sayfaSec(sayfa::gonderiKayitlari));
+        EXPECT_EQ(d.seciliSayfa(), sayfa::yeniGonderi);
+        EXPECT_EQ(ekran->sayfa(), yeni);
+        QWidget* cubuk = gosterilenMesaj(yeni);
+        ASSERT_NE(cubuk, nullptr);
+        EXPECT_EQ(
+            cubuk->findChild<QLabel*>(QStringLiteral("mesajMetni"))->text(),
+            QStringLiteral("Gönderi kaydedilip basılıyor; başka sayfaya geçmek için bitmesini bekleyin"));
+        QTRY_VERIFY_WITH_TIMEOUT(!yeni->durum().formKilitli(), 20000);
+    }
+    EXPECT_EQ(yeni->aliciBlogu()->adAlani()->text(), QStringLiteral("ŞAHİN GIDA"));
+    EXPECT_EQ(yeni->adetAlani()->text(), QStringLiteral("3"));
+    // The save answered: the page may be left.
+    QCoro::waitFor(d.sayfaSec(sayfa::gonderiKayitlari));
+    EXPECT_EQ(d.seciliSayfa(), sayfa::gonderiKayitlari);
 }
 
 TEST_F(AnaEkranTesti, KorumaHatasiSayfayiDegistirmezVeGunlugeYazilir)

@@ -1,6 +1,7 @@
 // The delivery-list choice: entries of open lists, a list cut elsewhere, creating a list inline,
 // and a book locked by another program that holds neither the drop-down nor the window.
 #include "core/ekran/mesaj.h"
+#include "core/ekran/mesgul_kilidi.h"
 #include "core/iso_tarih.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/kilitli_defter.h"
@@ -142,6 +143,27 @@ TEST_F(ListeSeciciTest, YeniListeSecenegiFormaBildirilmezSatiriAcar)
     // Choosing a list and then none reports both.
     konbo->activated(0);
     EXPECT_EQ(bildirilen.last(), std::nullopt);
+}
+
+// The form around the selector is being saved (a lock over it) while the new-list row is open:
+// Enter, which a read-only field still passes on, neither writes nor chooses a list.
+TEST_F(ListeSeciciTest, KaydedilenFormdaYeniListeSatirindaEnterListeAcmaz)
+{
+    kur(std::nullopt);
+    secici->acilirListe()->activated(1);
+    QTRY_VERIFY(secici->yeniAdAlani()->hasFocus());
+    QTest::keyClicks(secici->yeniAdAlani(), u"sivas"_qs);
+    {
+        MesgulKilidi kilit(QList<QWidget*>{pencere.get()});
+        QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
+    }
+    // A write begun would still hold the row under its own lock.
+    EXPECT_FALSE(mesgulMu(secici->yeniAdAlani()));
+    QTRY_VERIFY(!mesgulMu(secici->yeniAdAlani()));
+    EXPECT_TRUE(secici->yeniListeModu());
+    EXPECT_EQ(secici->yeniAdAlani()->text(), u"SİVAS"_qs);
+    EXPECT_TRUE(TeslimListesiDeposu(*vt).acikListeleriGetir().isEmpty());
+    EXPECT_TRUE(bildirilen.isEmpty());
 }
 
 TEST_F(ListeSeciciTest, KilitliDefterdeSecimCanliKalirOlusturulamayanListeSatiriVeAdiKorur)

@@ -12,6 +12,7 @@
 #include "shipments/ekran/liste_secici.h"
 #include "shipments/ekran/yeni_gonderi_ekrani.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -392,6 +393,181 @@ TEST_F(YeniGonderiEkraniTest, TekrarBasYeniBaslananFormuSilmez)
     QTRY_VERIFY(fis.cagri == 4 && !ekran->durum().yazdiriliyor());
     EXPECT_EQ(gonderiSayisi(), 2);
     EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u""_qs);
+}
+
+// Keys as the clerk presses them: to whatever holds the focus (the window when nothing does).
+void tus(Qt::Key tus)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), tus);
+}
+
+void yaz(const QString& metin)
+{
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), metin);
+}
+
+QString sonAlici(VeritabaniServisi& vt)
+{
+    return test::tekDeger(vt.veritabani(), u"SELECT alici_unvan FROM gonderiler ORDER BY id DESC LIMIT 1"_qs)
+        .toString();
+}
+
+// A print failed, the clerk began the next shipment and then pressed "TEKRAR BAS": the bar goes
+// with the button that held the focus, and the focus goes back to the field in use, so that typing,
+// F9 and F2 work at once, without a click into a field.
+TEST_F(YeniGonderiEkraniTest, TekrarBastanSonraKlavyeFormdaKalir)
+{
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    doldur();
+    fis.cevap = false;
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr && !ekran->durum().yazdiriliyor(), 20000);
+    // The next shipment begun in the recipient's name.
+    ekran->aliciBlogu()->adAlani()->setFocus(Qt::MouseFocusReason);
+    ekran->aliciBlogu()->adAlani()->selectAll();
+    yaz(u"YENI ALICI"_qs);
+    fis.cevap = true;
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs);
+    ASSERT_NE(tekrar, nullptr);
+    tekrar->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    QTRY_VERIFY(fis.cagri == 2 && !ekran->durum().yazdiriliyor());
+    EXPECT_EQ(ekran->tekrarMesaji(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), ekran->aliciBlogu()->adAlani())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+
+    yaz(u" 2"_qs);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"YENI ALICI 2"_qs);
+    fis.cevap = false; // the form stays after the print, for F2 to clear
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(gonderiSayisi() == 2 && !ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_EQ(sonAlici(*vt), u"YENI ALICI 2"_qs);
+    tus(Qt::Key_F2);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u""_qs);
+    EXPECT_EQ(ekran->gonderenBlogu()->adAlani()->text(), u""_qs);
+    EXPECT_TRUE(ekran->gonderenBlogu()->adAlani()->hasFocus());
+}
+
+// F2 and "YENİ FİŞ" while F9's save waits on a book another program holds: both are refused in
+// sight, the save is then refused too, and the form is still as typed for another try.
+TEST_F(YeniGonderiEkraniTest, KaydedilirkenYeniFisFormuSilmez)
+{
+    ekranKur(test::testKilitBeklemesiMs);
+    // A first shipment saved, so that the reprint card with its "YENİ FİŞ" shows.
+    doldur();
+    ekran->gonderenBlogu()->adAlani()->setFocus();
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(gonderiSayisi() == 1 && !ekran->durum().yazdiriliyor(), 20000);
+    auto* yeniFis = ekran->findChild<QPushButton*>(u"yeniFis"_qs);
+    ASSERT_NE(yeniFis, nullptr);
+    QTRY_VERIFY(yeniFis->isVisible());
+
+    doldur();
+    ekran->aliciBlogu()->adAlani()->setText(u"İKİNCİ ALICI"_qs);
+    ekran->adetAlani()->setFocus();
+    const auto formuOku = [this] {
+        return QStringList{ekran->gonderenBlogu()->adAlani()->text(), ekran->aliciBlogu()->adAlani()->text(),
+                           ekran->aliciBlogu()->adresAlani()->toPlainText(), ekran->adetAlani()->text()};
+    };
+    const QStringList yazilan = formuOku();
+    {
+        test::KilitliDefter kilit(gecici.yol);
+        tus(Qt::Key_F9);
+        ASSERT_TRUE(ekran->durum().formKilitli());
+        tus(Qt::Key_F2);
+        EXPECT_EQ(formuOku(), yazilan);
+        QWidget* cubuk = gosterilenMesaj(ekran.get());
+        ASSERT_NE(cubuk, nullptr);
+        EXPECT_EQ(cubuk->findChild<QLabel*>(u"mesajMetni"_qs)->text(),
+                  u"Gönderi kaydedilip basılıyor; yeni fiş için bitmesini bekleyin"_qs);
+        QTest::mouseClick(yeniFis, Qt::LeftButton);
+        EXPECT_EQ(formuOku(), yazilan);
+        QTRY_VERIFY_WITH_TIMEOUT(!ekran->durum().yazdiriliyor(), 10000);
+    }
+    EXPECT_EQ(gonderiSayisi(), 1);
+    ASSERT_NE(ekran->tekrarMesaji(), nullptr);
+    EXPECT_TRUE(ekran->tekrarMesaji()->findChild<QLabel*>()->text().startsWith(u"Kaydedilemedi: "_qs));
+    EXPECT_EQ(formuOku(), yazilan);
+    // The book free again, the same form saves.
+    ekran->adetAlani()->setFocus();
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(gonderiSayisi() == 2 && !ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_EQ(sonAlici(*vt), u"İKİNCİ ALICI"_qs);
+}
+
+// The page by keyboard alone: a shipment whose receipt fails, the next one begun, "TEKRAR BAS"
+// reached with Tab and pressed with Space, then two more shipments typed and saved with F9. After
+// every step the focus is on a field of the form, never nowhere.
+TEST_F(YeniGonderiEkraniTest, KlavyeIleBasarisizBaskiTekrarVeIkiGonderi)
+{
+    tema::uygula(ekran.get());
+    QTRY_VERIFY(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    const auto sayfadaOdak = [this] {
+        QWidget* odak = QApplication::focusWidget();
+        return odak && ekran->isAncestorOf(odak);
+    };
+    // Sender, its phone, recipient, its phone, destination; Tab between them.
+    const auto gonderiYaz = [](const QString& gonderen, const QString& alici, const QString& varis) {
+        for (const QString& metin : {gonderen, u"5321112233"_qs, alici, u"5554445566"_qs, varis}) {
+            yaz(metin);
+            tus(Qt::Key_Tab);
+        }
+    };
+    const auto resimler = [this](const QString& ad) {
+        const QSize onceki = ekran->size();
+        for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+            ekran->resize(boyut);
+            QCoreApplication::processEvents();
+            ekran->grab().save(test::ciktiDizini() +
+                               u"/yeni_gonderi_%1_%2.png"_qs.arg(ad).arg(boyut.width()));
+        }
+        ekran->resize(onceki);
+        QCoreApplication::processEvents();
+    };
+
+    gonderiYaz(u"OZEL KARGO"_qs, u"SAHIN GIDA"_qs, u"KONYA"_qs);
+    ASSERT_TRUE(ekran->adetAlani()->hasFocus());
+    fis.cevap = false;
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(ekran->tekrarMesaji() != nullptr && !ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_TRUE(sayfadaOdak());
+    resimler(u"turuncu"_qs);
+
+    // Back to the recipient's name (Shift+Tab selects it) and the next shipment begun there.
+    for (int i = 0; i < 3; ++i)
+        tus(Qt::Key_Backtab);
+    ASSERT_TRUE(ekran->aliciBlogu()->adAlani()->hasFocus());
+    yaz(u"MERT LOJISTIK"_qs);
+    fis.cevap = true;
+    auto* tekrar = ekran->tekrarMesaji()->findChild<QPushButton*>(u"tekrarBas"_qs);
+    ASSERT_NE(tekrar, nullptr);
+    int tablar = 0;
+    while (QApplication::focusWidget() != tekrar && tablar < 40) {
+        tus(Qt::Key_Tab);
+        ++tablar;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), tekrar) << tablar << " Tab";
+    tus(Qt::Key_Space);
+    QTRY_VERIFY(fis.cagri == 2 && !ekran->durum().yazdiriliyor());
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u"MERT LOJISTIK"_qs); // another shipment: kept
+    // The last field the Tabs went through on the way to the bar.
+    EXPECT_TRUE(ekran->aracAlani()->hasFocus());
+    // The destination's suggestions, opened on the way through, close shortly after.
+    QTRY_VERIFY(ekran->aliciBlogu()->varisListesi() == nullptr);
+    resimler(u"tekrar_sonrasi"_qs);
+
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(gonderiSayisi() == 2 && !ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_EQ(sonAlici(*vt), u"MERT LOJISTIK"_qs);
+    EXPECT_EQ(ekran->aliciBlogu()->adAlani()->text(), u""_qs); // saved and printed: cleared
+    ASSERT_TRUE(ekran->gonderenBlogu()->adAlani()->hasFocus());
+
+    gonderiYaz(u"ADA TEKSTIL"_qs, u"KAYA INSAAT"_qs, u"SIVAS"_qs);
+    tus(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(gonderiSayisi() == 3 && !ekran->durum().yazdiriliyor(), 20000);
+    EXPECT_EQ(sonAlici(*vt), u"KAYA INSAAT"_qs);
+    EXPECT_TRUE(ekran->gonderenBlogu()->adAlani()->hasFocus());
+    EXPECT_EQ(fis.cagri, 4);
 }
 
 } // namespace
