@@ -38,14 +38,17 @@ TeslimListeleriEkraniDurumu::TeslimListeleriEkraniDurumu(VeritabaniServisi& veri
 {
 }
 
-void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e, const QString& neOlmadi)
+QString TeslimListeleriEkraniDurumu::hataMetni(const std::exception& e, const QString& neOlmadi)
 {
     gunlukHata(QStringLiteral("genel"), QStringLiteral("İrsaliyeler sayfası"),
                {.hata = veritabaniHataAyrintisi(e)});
     const QString neden = veritabaniHataMetni(e);
-    Q_EMIT bildirim(neOlmadi.isEmpty() ? QStringLiteral("Hata: ") + neden
-                                       : neOlmadi + QStringLiteral(": ") + neden,
-                    true);
+    return neOlmadi.isEmpty() ? QStringLiteral("Hata: ") + neden : neOlmadi + QStringLiteral(": ") + neden;
+}
+
+void TeslimListeleriEkraniDurumu::hataBildir(const std::exception& e, const QString& neOlmadi)
+{
+    Q_EMIT bildirim(hataMetni(e, neOlmadi), true);
 }
 
 void TeslimListeleriEkraniDurumu::mesgulAyarla(bool mesgul)
@@ -173,23 +176,22 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::icerikAcKapat(TeslimListesi liste)
     Q_EMIT degisti();
 }
 
-QCoro::Task<bool> TeslimListeleriEkraniDurumu::listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
-                                                       std::shared_ptr<bool> acildi)
+QCoro::Task<std::optional<QString>>
+TeslimListeleriEkraniDurumu::listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
+                                     std::shared_ptr<bool> acildi)
 {
     if (!self)
-        co_return false;
+        co_return QString();
     try {
         auto yazma =
             yazmaIscide(self->vt_, [ad](VeritabaniServisi& v) { TeslimListesiDeposu(v).listeOlustur(ad); });
         co_await std::move(yazma);
     } catch (const std::exception& e) {
-        // Nothing was written; the page stays as it was and says why.
-        if (self)
-            self->hataBildir(e, QStringLiteral("Liste açılamadı"));
-        co_return false;
+        // Nothing was written; whoever asked says why.
+        co_return hataMetni(e, QStringLiteral("Liste açılamadı"));
     }
     *acildi = true;
-    co_return true;
+    co_return std::nullopt;
 }
 
 QCoro::Task<> TeslimListeleriEkraniDurumu::yeniListe()
@@ -205,8 +207,14 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yeniListe()
         co_return;
     if (!*acildi) {
         auto yazma = listeAc(self, *ad, acildi);
-        if (!co_await std::move(yazma) || !self)
+        const std::optional<QString> hata = co_await std::move(yazma);
+        if (!self)
             co_return;
+        if (hata) {
+            // The dialog is gone: the page says why.
+            Q_EMIT bildirim(*hata, true);
+            co_return;
+        }
     }
     co_await yenile();
 }
@@ -299,27 +307,17 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
     mesgulAyarla(true);
     std::optional<ListeKesmeBilgisi> bilgi;
     auto denendi = std::make_shared<bool>(false);
-    try {
-        auto okuma = okumaIscide(vt_, [id = liste.id](VeritabaniServisi& v) {
-            return TeslimListesiDeposu(v).listeGonderileriGetir(id);
-        });
-        const QList<ListeKalemi> gosterilen = co_await std::move(okuma);
-        if (!self)
-            co_return;
-        if (pencereler_.kesme) {
-            ListeKesici kes = [self, liste, denendi](ListeKesmeBilgisi b) {
-                return kesimDene(self, liste, std::move(b), denendi);
-            };
-            auto pencere = pencereler_.kesme(liste, gosterilen, ayarlar_.masrafModu == MasrafModu::liste,
-                                             ayarlar_.masrafModu != MasrafModu::kapali, std::move(kes));
-            bilgi = co_await pencere;
-        }
-    } catch (const std::exception& e) {
-        if (self) {
-            hataBildir(e, {});
-            mesgulAyarla(false);
-        }
-        co_return;
+    if (pencereler_.kesme) {
+        // The dialog opens at once with the lines the card counted; a book another program holds
+        // does not keep it shut for the lock's wait, and the dialog says why it cannot cut yet.
+        ListeKesici kes = [self, liste, denendi](ListeKesmeBilgisi b) {
+            return kesimDene(self, liste, std::move(b), denendi);
+        };
+        KalemOkuyucu oku = [self, id = liste.id] { return kalemleriOku(self, id); };
+        auto pencere =
+            pencereler_.kesme(liste, kalemler(liste), ayarlar_.masrafModu == MasrafModu::liste,
+                              ayarlar_.masrafModu != MasrafModu::kapali, std::move(kes), std::move(oku));
+        bilgi = co_await pencere;
     }
     if (!self)
         co_return;
@@ -327,29 +325,49 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeKesVeBas(TeslimListesi liste)
         mesgulAyarla(false);
         co_return;
     }
-    // A dialog that answered without cutting: the cut runs now.
+    // A dialog that answered without cutting: the cut runs now, and the page says what stopped it.
     if (!*denendi) {
         auto kesim = kesimYap(liste, *bilgi);
-        co_await std::move(kesim);
+        const std::optional<QString> hata = co_await std::move(kesim);
         if (!self)
             co_return;
+        if (hata)
+            Q_EMIT bildirim(*hata, true);
     }
     mesgulAyarla(false);
     co_await yenile();
 }
 
-QCoro::Task<bool> TeslimListeleriEkraniDurumu::kesimDene(QPointer<TeslimListeleriEkraniDurumu> self,
-                                                         TeslimListesi liste, ListeKesmeBilgisi bilgi,
-                                                         std::shared_ptr<bool> denendi)
+QCoro::Task<TeslimListeleriEkraniDurumu::OkunanKalemler>
+TeslimListeleriEkraniDurumu::kalemleriOku(QPointer<TeslimListeleriEkraniDurumu> self, qint64 listeId)
+{
+    OkunanKalemler okunan;
+    if (!self)
+        co_return okunan;
+    try {
+        auto okuma = okumaIscide(self->vt_, [listeId](VeritabaniServisi& v) {
+            return TeslimListesiDeposu(v).listeGonderileriGetir(listeId);
+        });
+        okunan.kalemler = co_await std::move(okuma);
+    } catch (const std::exception& e) {
+        okunan.hata = hataMetni(e, {});
+    }
+    co_return okunan;
+}
+
+QCoro::Task<std::optional<QString>>
+TeslimListeleriEkraniDurumu::kesimDene(QPointer<TeslimListeleriEkraniDurumu> self, TeslimListesi liste,
+                                       ListeKesmeBilgisi bilgi, std::shared_ptr<bool> denendi)
 {
     if (!self)
-        co_return false;
+        co_return QString();
     *denendi = true;
     auto kesim = self->kesimYap(std::move(liste), std::move(bilgi));
     co_return co_await std::move(kesim);
 }
 
-QCoro::Task<bool> TeslimListeleriEkraniDurumu::kesimYap(TeslimListesi liste, ListeKesmeBilgisi bilgi)
+QCoro::Task<std::optional<QString>> TeslimListeleriEkraniDurumu::kesimYap(TeslimListesi liste,
+                                                                          ListeKesmeBilgisi bilgi)
 {
     QPointer<TeslimListeleriEkraniDurumu> self(this);
     // Held from before the print until the close answered: no installer starts meanwhile.
@@ -360,22 +378,18 @@ QCoro::Task<bool> TeslimListeleriEkraniDurumu::kesimYap(TeslimListesi liste, Lis
         });
         const QList<ListeKalemi> kalemler = co_await std::move(okuma);
         if (!self)
-            co_return false;
-        if (kalemler.isEmpty()) {
-            Q_EMIT bildirim(listeMesaji::gonderiKalmadi, true);
-            co_return false;
-        }
+            co_return QString();
+        if (kalemler.isEmpty())
+            co_return listeMesaji::gonderiKalmadi;
         const QDateTime kesilis = QDateTime::currentDateTime();
         const TeslimListesi kesilen =
             liste.kalemlerleKopyala(bilgi.aciklama.trimmed(), bilgi.masraf, kalemler, kesilis);
         auto baski = baski_.listeBas(kesilen, ayarlar_, yaziTipleri_, sube_);
         const std::optional<bool> sonuc = co_await baski;
         if (!self)
-            co_return false;
-        if (sonuc != true) {
-            Q_EMIT bildirim(listeMesaji::kesimBaskisiBasarisiz, true);
-            co_return false;
-        }
+            co_return QString();
+        if (sonuc != true)
+            co_return listeMesaji::kesimBaskisiBasarisiz;
         // Printed: whatever the close answers, the document is out and the dialog is done.
         auto kesim = yazmaIscide(vt_, [id = liste.id, aciklama = bilgi.aciklama, masraf = bilgi.masraf,
                                        kesilis, kalemler](VeritabaniServisi& v) {
@@ -387,20 +401,18 @@ QCoro::Task<bool> TeslimListeleriEkraniDurumu::kesimYap(TeslimListesi liste, Lis
         } catch (const std::exception& e) {
             if (self)
                 hataBildir(e, {});
-            co_return true;
+            co_return std::nullopt;
         }
         if (!self)
-            co_return true;
+            co_return std::nullopt;
         Q_EMIT bildirim(kapanan ? liste.ad + QStringLiteral(" listesi kesildi ve yazdırıldı")
                                 : listeMesaji::kapatilamadi,
                         false);
         acikKimlikler_.remove(liste.id);
-        co_return true;
+        co_return std::nullopt;
     } catch (const std::exception& e) {
-        if (self)
-            hataBildir(e, {});
+        co_return hataMetni(e, {});
     }
-    co_return false;
 }
 
 } // namespace nuvelo

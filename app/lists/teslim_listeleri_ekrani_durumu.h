@@ -54,17 +54,27 @@ class TeslimListeleriEkraniDurumu : public QObject
 {
     Q_OBJECT
 public:
-    // Prints the list as cut and closes it; true once the document is printed (the dialog is
-    // done), false when nothing was printed (told through `bildirim`).
-    using ListeKesici = std::function<QCoro::Task<bool>(ListeKesmeBilgisi bilgi)>;
-    // Asks for the cut's description and expense. A dialog that cuts through `kes` stays open
-    // until the document is printed and keeps what was typed when it was not; an answer never
-    // handed to `kes` is cut after the dialog closed.
+    // Prints the list as cut and closes it; none once the document is printed (the dialog is
+    // done; the outcome is told through `bildirim`), else why nothing was printed, for the dialog
+    // to say.
+    using ListeKesici = std::function<QCoro::Task<std::optional<QString>>(ListeKesmeBilgisi bilgi)>;
+    // The list's lines read afresh for the dialog's totals, or why they could not be read.
+    struct OkunanKalemler
+    {
+        QList<ListeKalemi> kalemler;
+        std::optional<QString> hata;
+    };
+    using KalemOkuyucu = std::function<QCoro::Task<OkunanKalemler>()>;
+    // Asks for the cut's description and expense. The dialog opens at once with the lines the
+    // card counted and takes the lines `oku` reads meanwhile (a locked book does not keep it
+    // shut; it says why instead). A dialog that cuts through `kes` stays open until the document
+    // is printed and keeps what was typed when it was not; an answer never handed to `kes` is cut
+    // after the dialog closed.
     using KesmePenceresi = std::function<QCoro::Task<std::optional<ListeKesmeBilgisi>>(
-        TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster,
-        ListeKesici kes)>;
-    // Opens the list named; true once written (a refusal is told through `bildirim`).
-    using ListeAcici = std::function<QCoro::Task<bool>(QString ad)>;
+        TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster, ListeKesici kes,
+        KalemOkuyucu oku)>;
+    // Opens the list named; none once written, else why not, for the dialog to say.
+    using ListeAcici = std::function<QCoro::Task<std::optional<QString>>(QString ad)>;
     // Asks for a new list's name. A dialog that opens the list through `ac` stays open until it
     // is written and keeps the typed name when it was not; a name never handed to `ac` is
     // written after the dialog closed.
@@ -121,6 +131,8 @@ private:
     // A database or print error: logged with its details, and as a warning what did not happen
     // ("Hata" for a print or a cut) with the reason in Turkish, never the library's own text.
     void hataBildir(const std::exception& e, const QString& neOlmadi);
+    // The same, logged, as the text a dialog shows.
+    static QString hataMetni(const std::exception& e, const QString& neOlmadi);
     // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
     bool baskiyaHazir();
 
@@ -131,11 +143,15 @@ private:
     BaskiServisi& baski_;
     QString sube_;
     std::function<void()> rozetYenile_;
-    QCoro::Task<bool> kesimYap(TeslimListesi liste, ListeKesmeBilgisi bilgi);
-    static QCoro::Task<bool> kesimDene(QPointer<TeslimListeleriEkraniDurumu> self, TeslimListesi liste,
-                                       ListeKesmeBilgisi bilgi, std::shared_ptr<bool> denendi);
-    static QCoro::Task<bool> listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
-                                     std::shared_ptr<bool> acildi);
+    // None once the document is printed, else why not.
+    QCoro::Task<std::optional<QString>> kesimYap(TeslimListesi liste, ListeKesmeBilgisi bilgi);
+    static QCoro::Task<std::optional<QString>> kesimDene(QPointer<TeslimListeleriEkraniDurumu> self,
+                                                         TeslimListesi liste, ListeKesmeBilgisi bilgi,
+                                                         std::shared_ptr<bool> denendi);
+    static QCoro::Task<std::optional<QString>> listeAc(QPointer<TeslimListeleriEkraniDurumu> self, QString ad,
+                                                       std::shared_ptr<bool> acildi);
+    static QCoro::Task<OkunanKalemler> kalemleriOku(QPointer<TeslimListeleriEkraniDurumu> self,
+                                                    qint64 listeId);
 
     Pencereler pencereler_;
 

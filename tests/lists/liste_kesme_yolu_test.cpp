@@ -61,25 +61,25 @@ protected:
         const Ayarlar ayarlar = varsayilanAyarlar().kopyala({.fisYazici = yazici, .masrafModu = mod});
         auto d = std::make_unique<TeslimListeleriEkraniDurumu>(
             *vt, ayarlar, katalog, servis, QStringLiteral("DENEME ŞUBESİ"), [this] { ++rozet; },
-            TeslimListeleriEkraniDurumu::Pencereler{[this](TeslimListesi, QList<ListeKalemi> kalemler,
-                                                           bool masrafAlani, bool ucretGoster,
-                                                           TeslimListeleriEkraniDurumu::ListeKesici)
-                                                        -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
-                                                        ++pencereSayisi;
-                                                        if (pencereAcikken)
-                                                            pencereAcikken();
-                                                        pencereKalemleri = kalemler;
-                                                        EXPECT_TRUE(masrafAlani);
-                                                        EXPECT_TRUE(ucretGoster);
-                                                        // The clerk takes a moment: a second press meanwhile
-                                                        // must find the page busy.
-                                                        QTimer bekleme;
-                                                        bekleme.start(50);
-                                                        co_await bekleme;
-                                                        co_return cevap;
-                                                    },
-                                                    {},
-                                                    {}});
+            TeslimListeleriEkraniDurumu::Pencereler{
+                [this](TeslimListesi, QList<ListeKalemi> kalemler, bool masrafAlani, bool ucretGoster,
+                       TeslimListeleriEkraniDurumu::ListeKesici, TeslimListeleriEkraniDurumu::KalemOkuyucu)
+                    -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+                    ++pencereSayisi;
+                    if (pencereAcikken)
+                        pencereAcikken();
+                    pencereKalemleri = kalemler;
+                    EXPECT_TRUE(masrafAlani);
+                    EXPECT_TRUE(ucretGoster);
+                    // The clerk takes a moment: a second press meanwhile
+                    // must find the page busy.
+                    QTimer bekleme;
+                    bekleme.start(50);
+                    co_await bekleme;
+                    co_return cevap;
+                },
+                {},
+                {}});
         QObject::connect(d.get(), &TeslimListeleriEkraniDurumu::bildirim,
                          [this](const QString& m, bool) { bildirimler << m; });
         return d;
@@ -276,8 +276,10 @@ TEST_F(ListeKesmeYolu, BaskiHatasiUyariOlurListeAcikKalir)
     const Ayarlar ayarlar = varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("Ofis Yazıcısı")});
     TeslimListeleriEkraniDurumu d(
         *vt, ayarlar, katalog, bozuk, QStringLiteral("DENEME ŞUBESİ"), {},
-        {[](TeslimListesi, QList<ListeKalemi>, bool, bool, TeslimListeleriEkraniDurumu::ListeKesici)
-             -> QCoro::Task<std::optional<ListeKesmeBilgisi>> { co_return ListeKesmeBilgisi{}; },
+        {[](TeslimListesi, QList<ListeKalemi>, bool, bool, TeslimListeleriEkraniDurumu::ListeKesici,
+            TeslimListeleriEkraniDurumu::KalemOkuyucu) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+             co_return ListeKesmeBilgisi{};
+         },
          {},
          {}});
     QObject::connect(&d, &TeslimListeleriEkraniDurumu::bildirim,

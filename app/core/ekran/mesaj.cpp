@@ -3,6 +3,9 @@
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/tema.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace nuvelo {
 
@@ -24,6 +29,46 @@ const char* const oncekiYukseklik = "mesajOncesiYukseklik";
 QWidget* ozellikteki(const QWidget* pencere, const char* ad)
 {
     return qobject_cast<QWidget*>(pencere->property(ad).value<QObject*>());
+}
+
+// A button the clerk sees in this row of the layout.
+bool dugmeVar(QLayoutItem* oge, const QWidget* pencere)
+{
+    if (QWidget* w = oge->widget()) {
+        if (!w->isVisibleTo(pencere))
+            return false;
+        if (qobject_cast<QAbstractButton*>(w))
+            return true;
+        const QList<QAbstractButton*> icindekiler = w->findChildren<QAbstractButton*>();
+        return std::any_of(icindekiler.cbegin(), icindekiler.cend(),
+                           [pencere](const QAbstractButton* d) { return d->isVisibleTo(pencere); });
+    }
+    if (QLayout* duzen = oge->layout())
+        for (int i = 0; i < duzen->count(); ++i)
+            if (dugmeVar(duzen->itemAt(i), pencere))
+                return true;
+    return false;
+}
+
+// A dialog's controls fill it, down to its buttons: without a strip of its own a bar at its
+// bottom lies over "Vazgeç" and "Kaydet", the very buttons it speaks of. The dialog that set aside
+// none gets one right above its last row that holds a button, the same place for every dialog.
+void dugmelerinUstundeYerAc(QWidget* pencere)
+{
+    if (!qobject_cast<QDialog*>(pencere) || ozellikteki(pencere, ayrilanYer))
+        return;
+    auto* sutun = qobject_cast<QBoxLayout*>(pencere->layout());
+    if (!sutun || sutun->direction() != QBoxLayout::TopToBottom)
+        return;
+    for (int i = sutun->count() - 1; i >= 0; --i) {
+        if (!dugmeVar(sutun->itemAt(i), pencere))
+            continue;
+        auto* yer = new QWidget(pencere);
+        yer->setObjectName(QStringLiteral("mesajYeri"));
+        sutun->insertWidget(i, yer);
+        mesajIcinYerAyir(yer);
+        return;
+    }
 }
 
 // Floats over the bottom of its window and follows the window's size.
@@ -51,6 +96,7 @@ public:
             ustundeki_ = oge;
             oge->installEventFilter(this);
         }
+        dugmelerinUstundeYerAc(pencere);
         yerlestir();
         yerAc();
         QTimer::singleShot(sureMs, this, [this] { deleteLater(); });
@@ -82,6 +128,9 @@ public:
         int alt = pencere->height() - 16;
         if (QWidget* oge = ozellikteki(pencere, ustundeDurulan); oge && oge->isVisible())
             alt = qMin(alt, oge->mapTo(pencere, QPoint(0, 0)).y() - 8);
+        // The strip set aside for it holds it exactly.
+        if (yer_ && yer_->isVisible())
+            alt = yer_->mapTo(pencere, QPoint(0, yer_->height())).y();
         move((pencere->width() - width()) / 2, qMax(0, alt - height()));
         raise();
     }
@@ -90,7 +139,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
         if ((nesne == parentWidget() && olay->type() == QEvent::Resize) ||
-            (nesne == ustundeki_ && olay->type() == QEvent::Move))
+            ((nesne == ustundeki_ || nesne == yer_) && olay->type() == QEvent::Move))
             yerlestir();
         return false;
     }
@@ -108,9 +157,17 @@ private:
         if (yer_->isHidden())
             yer_->setProperty(oncekiYukseklik, pencere->height());
         yer_->setFixedHeight(height());
+        yer_->installEventFilter(this);
         yer_->show();
-        if (QLayout* duzen = pencere->layout())
+        if (QLayout* duzen = pencere->layout()) {
             duzen->activate();
+            // A layout with a wrapped text leaves the window's minimum height unset, so the window
+            // would not grow by itself and the buttons would slide under the bar.
+            const int gereken = duzen->hasHeightForWidth() ? duzen->totalHeightForWidth(pencere->width())
+                                                           : duzen->totalMinimumSize().height();
+            if (pencere->height() < gereken)
+                pencere->resize(pencere->width(), gereken);
+        }
         yerlestir();
     }
 

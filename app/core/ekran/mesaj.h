@@ -11,7 +11,9 @@ inline constexpr int mesajSuresiMs = 5000;
 
 // Shows `metin` for 5 seconds (or `sureMs`) over the window of `ekran`, replacing the bar shown
 // there; orange for a warning. Answers the bar, or null (and does nothing) when the screen is gone
-// or not shown.
+// or not shown. In a dialog the bar never lies over a button: unless the dialog set aside a strip
+// itself (mesajIcinYerAyir), one is made right above its last row of buttons (the dialog grows by
+// the bar's height while it shows), so every dialog says its refusal in the same place.
 QWidget* mesajGoster(QWidget* ekran, const QString& metin, int sureMs = mesajSuresiMs, bool turuncu = false);
 
 // Bars over the window of `oge` stand above `oge` (a dialog's button row, say) rather than over it.

@@ -1,6 +1,8 @@
 #include "lists/ekran/liste_pencereleri.h"
 
+#include "core/bekleyensiz_gorev.h"
 #include "core/bicimlendirici.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
 #include "core/telefon_tutar.h"
@@ -22,6 +24,8 @@ namespace nuvelo {
 namespace {
 
 const QColor turuncu{0xE6, 0x51, 0x00};
+// As long as the page's own warnings.
+constexpr int uyariSuresiMs = 4000;
 
 QLabel* baslikEtiketi(const QString& metin, QWidget* ust)
 {
@@ -54,6 +58,30 @@ void pencereKur(QDialog* d, const QString& baslik)
     d->setWindowTitle(baslik);
     d->setWindowModality(Qt::WindowModal);
     d->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+// What the page's writer answered: none once written, else the refusal, said inside the dialog,
+// which stays open with what was typed.
+template <typename Pencere>
+QCoro::Task<bool> reddiIcindeSoyle(QPointer<Pencere> pencere, QCoro::Task<std::optional<QString>> yazma)
+{
+    const std::optional<QString> hata = co_await std::move(yazma);
+    if (hata && pencere && !hata->isEmpty())
+        mesajGoster(pencere, *hata, uyariSuresiMs, true);
+    co_return !hata;
+}
+
+QCoro::Task<> kalemleriTazele(QPointer<ListeKesmePenceresi> pencere,
+                              TeslimListeleriEkraniDurumu::KalemOkuyucu oku)
+{
+    auto okuma = oku();
+    const TeslimListeleriEkraniDurumu::OkunanKalemler okunan = co_await std::move(okuma);
+    if (!pencere)
+        co_return;
+    if (okunan.hata)
+        mesajGoster(pencere, *okunan.hata, uyariSuresiMs, true);
+    else
+        pencere->kalemleriAyarla(okunan.kalemler);
 }
 
 template <typename Pencere, typename Sonuc, typename Oku>
@@ -191,6 +219,12 @@ ListeKesmeBilgisi ListeKesmePenceresi::bilgi() const
     return {aciklama_->text(), masraf().value_or(std::nullopt)};
 }
 
+void ListeKesmePenceresi::kalemleriAyarla(const QList<ListeKalemi>& kalemler)
+{
+    kalemler_ = kalemler;
+    guncelle();
+}
+
 void ListeKesmePenceresi::guncelle()
 {
     const auto girilen = masraf();
@@ -246,8 +280,9 @@ ListeSilmePenceresi::ListeSilmePenceresi(const TeslimListesi& liste, QWidget* us
 QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust, TeslimListeleriEkraniDurumu::ListeAcici ac)
 {
     auto* p = new YeniListePenceresi(ust);
-    if (ac)
-        p->kaydediciAyarla([p, ac] { return ac(p->ad()); }); // held and called by the dialog itself
+    if (ac) // held and called by the dialog itself
+        p->kaydediciAyarla(
+            [p, ac] { return reddiIcindeSoyle(QPointer<YeniListePenceresi>(p), ac(p->ad())); });
     auto bekleme =
         pencereBekle<YeniListePenceresi, QString>(p, [](const YeniListePenceresi& d) { return d.ad(); });
     co_return co_await bekleme;
@@ -256,13 +291,18 @@ QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust, TeslimListeleriEk
 QCoro::Task<std::optional<ListeKesmeBilgisi>> listeKesmeSor(QWidget* ust, TeslimListesi liste,
                                                             QList<ListeKalemi> kalemler, bool masrafAlani,
                                                             bool ucretGoster,
-                                                            TeslimListeleriEkraniDurumu::ListeKesici kes)
+                                                            TeslimListeleriEkraniDurumu::ListeKesici kes,
+                                                            TeslimListeleriEkraniDurumu::KalemOkuyucu oku)
 {
     auto* p = new ListeKesmePenceresi(liste, kalemler, masrafAlani, ucretGoster, ust);
-    if (kes)
-        p->kaydediciAyarla([p, kes] { return kes(p->bilgi()); }); // held and called by the dialog itself
+    if (kes) // held and called by the dialog itself
+        p->kaydediciAyarla(
+            [p, kes] { return reddiIcindeSoyle(QPointer<ListeKesmePenceresi>(p), kes(p->bilgi())); });
     auto bekleme = pencereBekle<ListeKesmePenceresi, ListeKesmeBilgisi>(
         p, [](const ListeKesmePenceresi& d) { return d.bilgi(); });
+    // Read once the dialog shows, so that a refusal has a window to be said in.
+    if (oku)
+        bekleyensizBaslat(kalemleriTazele(p, std::move(oku)));
     co_return co_await bekleme;
 }
 

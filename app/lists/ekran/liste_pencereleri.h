@@ -40,6 +40,8 @@ public:
     // The expense as validated: none for an empty field; unset optional-of-optional when invalid.
     std::optional<std::optional<double>> masraf() const;
     ListeKesmeBilgisi bilgi() const;
+    // The lines read afresh after the dialog opened: the fee line follows them.
+    void kalemleriAyarla(const QList<ListeKalemi>& kalemler);
 
 private:
     void guncelle();
@@ -62,13 +64,17 @@ public:
     explicit ListeSilmePenceresi(const TeslimListesi& liste, QWidget* ust = nullptr);
 };
 
-// `ac` set: "Oluştur" opens the list through it while the dialog waits (see KaydedenPencere).
+// `ac` set: "Oluştur" opens the list through it while the dialog waits (see KaydedenPencere); a
+// refusal is said inside the dialog.
 QCoro::Task<std::optional<QString>> yeniListeSor(QWidget* ust,
                                                  TeslimListeleriEkraniDurumu::ListeAcici ac = {});
-// `kes` set: "Kes ve yazdır" cuts through it while the dialog waits (see KaydedenPencere).
+// `kes` set: "Kes ve yazdır" cuts through it while the dialog waits (see KaydedenPencere); a
+// refusal is said inside the dialog. `oku` set: the open dialog takes the lines it reads, or says
+// inside why they could not be read.
 QCoro::Task<std::optional<ListeKesmeBilgisi>>
 listeKesmeSor(QWidget* ust, TeslimListesi liste, QList<ListeKalemi> kalemler, bool masrafAlani,
-              bool ucretGoster, TeslimListeleriEkraniDurumu::ListeKesici kes = {});
+              bool ucretGoster, TeslimListeleriEkraniDurumu::ListeKesici kes = {},
+              TeslimListeleriEkraniDurumu::KalemOkuyucu oku = {});
 QCoro::Task<bool> listeSilmeSor(QWidget* ust, TeslimListesi liste);
 
 } // namespace nuvelo

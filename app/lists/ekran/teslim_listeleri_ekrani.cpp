@@ -106,13 +106,13 @@ TeslimListeleriEkrani::TeslimListeleriEkrani(VeritabaniServisi& veritabani, cons
     setObjectName(QStringLiteral("teslimListeleriEkrani"));
     QPointer<TeslimListeleriEkrani> self(this);
     TeslimListeleriEkraniDurumu::Pencereler pencereler{
-        [self](
-            TeslimListesi l, QList<ListeKalemi> k, bool masrafAlani, bool ucretGoster,
-            TeslimListeleriEkraniDurumu::ListeKesici kes) -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
+        [self](TeslimListesi l, QList<ListeKalemi> k, bool masrafAlani, bool ucretGoster,
+               TeslimListeleriEkraniDurumu::ListeKesici kes, TeslimListeleriEkraniDurumu::KalemOkuyucu oku)
+            -> QCoro::Task<std::optional<ListeKesmeBilgisi>> {
             if (!self)
                 co_return std::nullopt;
-            auto soru =
-                listeKesmeSor(self, std::move(l), std::move(k), masrafAlani, ucretGoster, std::move(kes));
+            auto soru = listeKesmeSor(self, std::move(l), std::move(k), masrafAlani, ucretGoster,
+                                      std::move(kes), std::move(oku));
             co_return co_await soru;
         },
         [self](TeslimListeleriEkraniDurumu::ListeAcici ac) -> QCoro::Task<std::optional<QString>> {

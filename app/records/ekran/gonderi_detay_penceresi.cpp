@@ -520,9 +520,18 @@ QCoro::Task<> GonderiDetayPenceresi::listeSec()
     if (!acik)
         co_return;
     const std::optional<TeslimListesi>& liste = durum_->liste();
-    ListeSecimPenceresi p(*acik, liste ? std::optional<qint64>(liste->id) : std::nullopt, this);
-    if (p.exec() == QDialog::Accepted && p.secim() && self)
-        co_await listeDegistir(*p.secim());
+    // On the heap and gone before the write is awaited: a child that lived in this coroutine's
+    // frame would be freed by the dialog's own end (closed while the write or the reload after it
+    // waits for the book) as if Qt had allocated it.
+    QPointer<ListeSecimPenceresi> p =
+        new ListeSecimPenceresi(*acik, liste ? std::optional<qint64>(liste->id) : std::nullopt, this);
+    const bool secildi = p->exec() == QDialog::Accepted;
+    if (!self || !p)
+        co_return;
+    const std::optional<std::optional<qint64>> secim = secildi ? p->secim() : std::nullopt;
+    delete p;
+    if (secim)
+        co_await listeDegistir(*secim);
 }
 
 QCoro::Task<> GonderiDetayPenceresi::listeDegistir(std::optional<qint64> hedefListeId)

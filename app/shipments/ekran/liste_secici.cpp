@@ -2,7 +2,6 @@
 
 #include "core/bekleyensiz_gorev.h"
 #include "core/ekran/denetim_kurallari.h"
-#include "core/ekran/mesaj.h"
 #include "core/ekran/mesgul_kilidi.h"
 #include "core/ekran/tema.h"
 #include "printkit/belge_yapi_taslari.h"
@@ -24,6 +23,9 @@ namespace nuvelo {
 namespace {
 
 const QColor amber{0xB2, 0x6A, 0x00};
+// The orange of the program's warnings (core/ekran/mesaj.cpp).
+const QColor uyari{0xE6, 0x51, 0x00};
+constexpr int retSuresiMs = 4000;
 
 } // namespace
 
@@ -32,7 +34,8 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
     : QWidget(ebeveyn), durum_(vt), secili_(secili), degisti_(std::move(degisti)),
       konbo_(new QComboBox(this)), yeniSatir_(new QWidget(this)), yeniAd_(new QLineEdit(yeniSatir_)),
       olustur_(new QPushButton(tema::simge(u"check_circle"_qs, Qt::white, 18), u"Oluştur"_qs, yeniSatir_)),
-      vazgec_(new QPushButton(u"✕  Vazgeç"_qs, yeniSatir_))
+      vazgec_(new QPushButton(u"✕  Vazgeç"_qs, yeniSatir_)), ret_(new QLabel(this)),
+      retSuresi_(new QTimer(this))
 {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -74,8 +77,21 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
     satir->addWidget(vazgec_);
     duzen->addWidget(yeniSatir_);
     yeniSatir_->hide();
+    // A refusal stands right under the name the clerk typed: a bar at the window's foot is far from
+    // the field, and the page's own messages replace it.
+    ret_->setObjectName(u"liste-yeni-ret"_qs);
+    ret_->setWordWrap(true);
+    ret_->setTextFormat(Qt::PlainText);
+    ret_->setFont(tema::yazi(12.5, 600));
+    ret_->setStyleSheet(u"color: %1; background: transparent;"_qs.arg(tema::css(uyari)));
+    duzen->addWidget(ret_);
+    ret_->hide();
+    retSuresi_->setSingleShot(true);
+    retSuresi_->setInterval(retSuresiMs);
+    connect(retSuresi_, &QTimer::timeout, this, [this] { retGoster({}); });
 
     connect(yeniAd_, &QLineEdit::textEdited, this, [this](const QString& metin) {
+        retGoster({});
         const QString buyuk = turkceBuyukHarf(metin);
         if (buyuk != metin) {
             const int imlec = yeniAd_->cursorPosition();
@@ -170,7 +186,18 @@ void ListeSecici::moduAyarla(bool yeni)
         QTimer::singleShot(0, yeniAd_, [alan = yeniAd_] { alan->setFocus(); });
     } else {
         yeniAd_->clear();
+        retGoster({});
     }
+}
+
+void ListeSecici::retGoster(const QString& metin)
+{
+    ret_->setText(metin);
+    kullanimdaAyarla(ret_, !metin.isEmpty(), true);
+    if (metin.isEmpty())
+        retSuresi_->stop();
+    else
+        retSuresi_->start();
 }
 
 QCoro::Task<> ListeSecici::yeniListeOlustur()
@@ -178,6 +205,7 @@ QCoro::Task<> ListeSecici::yeniListeOlustur()
     const std::optional<QString> ad = durum_.olusturmayaBasla(yeniAd_->text());
     if (!ad)
         co_return;
+    retGoster({});
     QPointer<ListeSecici> self(this);
     // The name being written stays as shown, and "Vazgeç" cannot leave a list it would then choose.
     auto kilit = std::make_unique<MesgulKilidi>(QList<QWidget*>{yeniSatir_});
@@ -188,7 +216,7 @@ QCoro::Task<> ListeSecici::yeniListeOlustur()
     kilit.reset();
     if (!yeni) {
         // The row stays open with the typed name: the clerk tries again.
-        mesajGoster(this, hata, 4000, true);
+        retGoster(hata);
         co_return;
     }
     // A load started before the write would not know the new list.

@@ -11,8 +11,10 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace nuvelo {
 
@@ -37,6 +39,8 @@ public:
     QComboBox* acilirListe() const { return konbo_; }
     QLineEdit* yeniAdAlani() const { return yeniAd_; }
     QPushButton* olusturDugmesi() const { return olustur_; }
+    // Under the creation row: why the list was not created.
+    QLabel* retEtiketi() const { return ret_; }
     const ListeSeciciDurumu& durum() const { return durum_; }
 
 protected:
@@ -46,6 +50,7 @@ protected:
 private:
     void konboyuKur();
     void moduAyarla(bool yeni);
+    void retGoster(const QString& metin);
     QCoro::Task<> yeniListeOlustur();
 
     ListeSeciciDurumu durum_;
@@ -59,6 +64,8 @@ private:
     QLineEdit* yeniAd_;
     QPushButton* olustur_;
     QPushButton* vazgec_;
+    QLabel* ret_;
+    QTimer* retSuresi_;
 };
 
 } // namespace nuvelo

@@ -130,6 +130,8 @@ TEST_F(GeriYuklemePenceresiTesti, ReddedilenDosyaKirmiziYazilirHicbirSeyDegismez
         EXPECT_EQ(*p->hataMetni(), s.mesaj);
         EXPECT_TRUE(p->hataEtiketi()->isVisible());
         EXPECT_EQ(p->hataEtiketi()->text(), s.mesaj);
+        // Said inside the dialog, over none of its buttons, as every dialog says a refusal.
+        EXPECT_EQ(icindeDugmelereBinmeden(p.get(), p->hataEtiketi()).toStdString(), "");
         EXPECT_TRUE(p->kapatDugmesi()->isEnabled());
         EXPECT_EQ(yenidenBaslatma, 0);
         EXPECT_TRUE(g.servis->veritabani().acikMi());

@@ -293,7 +293,8 @@ TEST_F(KisilerEkraniTest, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
 
 // "Kaydet" while another program holds the book: the dialog stays open and refuses the clerk's
 // keys in sight (read-only fields, Esc and "Vazgeç" refused) until the write answers; the refused
-// write leaves the typed contact for another try, and the next "Kaydet" writes it and closes.
+// write leaves the typed contact for another try and says why inside the dialog, clear of its
+// buttons, and the next "Kaydet" writes it and closes.
 TEST_F(KisilerEkraniTest, KaydedilirkenPencereYaziyiReddederYazilamayaniTutar)
 {
     BEKLE_DOGRU(!ekran->durum().yukleniyor());
@@ -322,6 +323,12 @@ TEST_F(KisilerEkraniTest, KaydedilirkenPencereYaziyiReddederYazilamayaniTutar)
     EXPECT_EQ(ad->text(), QStringLiteral("YENİ FİRMA"));
     EXPECT_FALSE(ad->isReadOnly());
     BEKLE_DOGRU(gosterilenMesaj(p.data()) != nullptr);
+    // Said inside the dialog, over none of its buttons.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::icindeDugmelereBinmeden(p.data(), gosterilenMesaj(p.data())).toStdString(), "");
+    EXPECT_TRUE(test::cubukMetni(gosterilenMesaj(p.data())).contains(test::kilitliDefterMetni));
+    test::pencereResmiKaydet(p.data(), ekran.get(), 760, 480, QStringLiteral("kisi_penceresi_ret_760"));
+    test::pencereResmiKaydet(p.data(), ekran.get(), 1400, 900, QStringLiteral("kisi_penceresi_ret_1400"));
     EXPECT_EQ(test::tekDeger(vt->veritabani(), QStringLiteral("SELECT COUNT(*) FROM kisiler")).toInt(), 3);
 
     QTest::keyClicks(ad, QStringLiteral(" LTD"));

@@ -1,12 +1,15 @@
 // Shared screen elements: layout breakpoints, taps on selected elements, the empty state, the
-// spinner, the brand fallbacks and the snack bar.
+// spinner, the brand fallbacks and the snack bar (in a dialog: never over its buttons).
 #include "core/ekran/marka.h"
 #include "core/ekran/mesaj.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "ortak/ekran_yardimci.h"
 
+#include <QDialog>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -285,6 +288,70 @@ TEST_F(OrtakOgeler, MesajGosterYalnizcaSonMesajiGosterir)
     mesajGoster(&gizli, QStringLiteral("Görünmez"));
     EXPECT_FALSE(gosterilenMesaj(&gizli));
     mesajGoster(nullptr, QStringLiteral("Yok"));
+}
+
+// A dialog that set aside no room, its fields down to its buttons (the button row a bare layout or
+// a widget of its own, with a row of choice buttons above it): a refusal shown in it stands inside
+// it, right above the button row, over none of its buttons; the dialog grows for it and is as tall
+// as before once it goes. Two refusals in a row share one strip.
+TEST_F(OrtakOgeler, DiyalogdakiMesajDugmelereBinmez)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool satirOgesi; // the button row is a widget, not a bare layout
+    };
+    for (const Durum& d : {Durum{"düzen", false}, Durum{"öğe", true}}) {
+        SCOPED_TRACE(d.ad);
+        QDialog pencere;
+        tema::uygula(&pencere);
+        auto* sutun = new QVBoxLayout(&pencere);
+        sutun->setContentsMargins(24, 22, 24, 18);
+        sutun->setSpacing(14);
+        sutun->addWidget(new QLineEdit(&pencere));
+        auto* secimler = new QHBoxLayout;
+        secimler->addWidget(new QPushButton(QStringLiteral("Gönderici"), &pencere));
+        secimler->addWidget(new QPushButton(QStringLiteral("Alıcı"), &pencere));
+        sutun->addLayout(secimler);
+        QWidget* satirSahibi = d.satirOgesi ? new QWidget(&pencere) : nullptr;
+        auto* satir = satirSahibi ? new QHBoxLayout(satirSahibi) : new QHBoxLayout;
+        satir->addStretch(1);
+        auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), &pencere);
+        auto* kaydet = new QPushButton(QStringLiteral("Kaydet"), &pencere);
+        satir->addWidget(vazgec);
+        satir->addWidget(kaydet);
+        if (satirSahibi)
+            sutun->addWidget(satirSahibi);
+        else
+            sutun->addLayout(satir);
+        pencere.setFixedWidth(428);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        const int yukseklik = pencere.height();
+        const int dugmeUstu = vazgec->mapTo(&pencere, QPoint(0, 0)).y();
+
+        mesajGoster(&pencere, QStringLiteral("Birinci ret"), mesajSuresiMs, true);
+        QWidget* cubuk = mesajGoster(
+            &pencere,
+            QStringLiteral("Kaydedilemedi: Veritabanı başka bir program tarafından kullanılıyor. Nuvelo'nun "
+                           "başka bir penceresi açıksa kapatıp yeniden deneyin."),
+            mesajSuresiMs, true);
+        ASSERT_TRUE(cubuk);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(icindeDugmelereBinmeden(&pencere, cubuk).toStdString(), "");
+        EXPECT_GT(pencere.height(), yukseklik);
+        // Right above the button row, below the choices.
+        const QRect yer = cubuk->geometry();
+        EXPECT_LT(yer.bottom(), vazgec->mapTo(&pencere, QPoint(0, 0)).y());
+        EXPECT_GE(yer.top(), dugmeUstu - 14);
+        EXPECT_EQ(pencere.findChildren<QWidget*>(QStringLiteral("mesajYeri")).size(), 1);
+        pencereResmiKaydet(&pencere, nullptr, 760, 480,
+                           QStringLiteral("diyalog_mesaji_") + QString::fromUtf8(d.ad));
+
+        mesajiKapat(&pencere);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BEKLE_DOGRU(pencere.height() == yukseklik);
+    }
 }
 
 } // namespace

@@ -273,7 +273,8 @@ TEST_F(ListelerEkrani, KesilmisListelerDonemDenetimiyle)
 
 // A shipment of an open list whose time does not read: the page names it above the cards before
 // the list is opened, the card counts only the shipments its lines show, the list's other shipments
-// show; cutting is refused with its number, since a cut list must hold every shipment.
+// show; cutting is refused with its number inside the cut dialog, since a cut list must hold every
+// shipment.
 TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur)
 {
     const TeslimListesi liste = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
@@ -325,10 +326,19 @@ TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur
         resimKaydet(QStringLiteral("listeler_okunamayan_%1").arg(boyut.width()));
     }
 
+    // The cut dialog says inside why it cannot cut, at its opening and at each try; nothing is cut.
+    const QString neden = QStringLiteral("Hata: 1 kayıt okunamadı: %1").arg(altiHane(gonderiler[1]));
     tikla(QStringLiteral("liste-kes-%1").arg(liste.id));
-    BEKLE_DOGRU(!bildirimler.isEmpty() && !sayfa->durum().mesgul());
-    EXPECT_EQ(bildirimler.last(), QStringLiteral("Hata: 1 kayıt okunamadı: %1").arg(altiHane(gonderiler[1])));
-    EXPECT_FALSE(bul(QStringLiteral("kes-aciklama")));
+    BEKLE_DOGRU(bul<QLineEdit>(QStringLiteral("kes-aciklama")));
+    QWidget* kesme = bul<QLineEdit>(QStringLiteral("kes-aciklama"))->window();
+    BEKLE_DOGRU(cubukMetni(gosterilenMesaj(kesme)) == neden);
+    mesajiKapat(kesme);
+    tikla(QStringLiteral("kes-onay"));
+    BEKLE_DOGRU(cubukMetni(gosterilenMesaj(kesme)) == neden);
+    EXPECT_TRUE(bildirimler.isEmpty()) << bildirimler.join(u'\n').toStdString();
+    BEKLE_DOGRU(!dynamic_cast<KaydedenPencere*>(kesme)->kaydediliyor());
+    QTest::keyClick(kesme, Qt::Key_Escape);
+    BEKLE_DOGRU(!bul(QStringLiteral("kes-aciklama")) && !sayfa->durum().mesgul());
     EXPECT_TRUE(tekDeger(vt->veritabani(),
                          QStringLiteral("SELECT kesilis FROM teslim_listeleri WHERE id = ?"), {liste.id})
                     .isNull());
@@ -366,17 +376,6 @@ TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
              t.tikla(QStringLiteral("liste-sil-onay"));
          },
          QStringLiteral("Liste silinemedi: ")},
-        {"yeni", false,
-         [](ListelerEkrani& t) {
-             t.tikla(QStringLiteral("liste-yeni"));
-             BEKLE_DOGRU(t.bul<QLineEdit>(QStringLiteral("yeni-liste-ad")));
-             auto* alan = t.bul<QLineEdit>(QStringLiteral("yeni-liste-ad"));
-             QTest::keyClicks(alan, QStringLiteral("izmir"));
-             QTest::keyClick(alan, Qt::Key_Return);
-         },
-         QStringLiteral("Liste açılamadı: ")},
-        {"kes", false, [&](ListelerEkrani& t) { t.tikla(QStringLiteral("liste-kes-") + kimlik); },
-         QStringLiteral("Hata: ")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -410,6 +409,105 @@ TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
                   1);
         EXPECT_EQ(sayfa->durum().acikListeler().size(), 1);
         BEKLE_DOGRU(!sayfa->durum().mesgul());
+        pencere.reset();
+    }
+}
+
+// The page's dialogs that write, while another program holds the book: the new-list dialog and the
+// cut dialog confirmed under the lock, and the cut dialog opened under it (it opens at once rather
+// than after the lock's wait). Each says its refusal inside itself, over none of its buttons, and
+// not on the page; the window stays live; what was typed stays; once the book is free the same
+// dialog writes it.
+TEST_F(ListelerEkrani, YazanPencereRettiIcindeDugmelereBinmedenSoyler)
+{
+    db.servis.reset();
+    vt = &db.ac(testKilitBeklemesiMs);
+    const TeslimListesi ankara = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi konya = TeslimListesiDeposu(*vt).listeOlustur(QStringLiteral("KONYA"));
+    GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), ankara.id);
+    GonderiDeposu(*vt).gonderiKaydet(ornekGonderi(), konya.id);
+    const auto kesildi = [](qint64 id) {
+        return [id](const TeslimListeleriEkraniDurumu& d) {
+            return std::any_of(d.kesilmisListeler().cbegin(), d.kesilmisListeler().cend(),
+                               [id](const TeslimListesi& l) { return l.id == id; });
+        };
+    };
+    struct Durum
+    {
+        const char* ad;
+        bool kilitliAcilir; // the book is held before the dialog opens
+        QString acan;       // the page's button that opens the dialog
+        QString alanAdi;    // the dialog's field typed into
+        QString yazilan;
+        QString gorunen;
+        QString onayAdi; // the dialog's button that writes
+        QString beklenen;
+        std::function<bool(const TeslimListeleriEkraniDurumu&)> yazildi;
+    };
+    const QList<Durum> durumlar{
+        {"yeni liste", false, QStringLiteral("liste-yeni"), QStringLiteral("yeni-liste-ad"),
+         QStringLiteral("izmir"), QStringLiteral("İZMİR"), QStringLiteral("yeni-liste-olustur"),
+         QStringLiteral("Liste açılamadı: "),
+         [](const TeslimListeleriEkraniDurumu& d) {
+             return std::any_of(d.acikListeler().cbegin(), d.acikListeler().cend(),
+                                [](const TeslimListesi& l) { return l.ad == QStringLiteral("İZMİR"); });
+         }},
+        {"kes", false, QStringLiteral("liste-kes-%1").arg(ankara.id), QStringLiteral("kes-aciklama"),
+         QStringLiteral("34 ABC 123"), QStringLiteral("34 ABC 123"), QStringLiteral("kes-onay"),
+         QStringLiteral("Hata: "), kesildi(ankara.id)},
+        {"kilitli defterde kes", true, QStringLiteral("liste-kes-%1").arg(konya.id),
+         QStringLiteral("kes-aciklama"), QStringLiteral("06 KNY 42"), QStringLiteral("06 KNY 42"),
+         QStringLiteral("kes-onay"), QStringLiteral("Hata: "), kesildi(konya.id)},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto* sayfa = sayfaAc(varsayilanAyarlar().kopyala({.fisYazici = pdfYazicisi}));
+        BEKLE_DOGRU(!sayfa->durum().yukleniyor());
+        const QString onceki =
+            tekDeger(vt->veritabani(), QStringLiteral("SELECT GROUP_CONCAT(ad || '|' || IFNULL(kesilis, ''), "
+                                                      "';') FROM teslim_listeleri"))
+                .toString();
+        std::unique_ptr<KilitliDefter> kilit;
+        CanlilikOlcer olcer;
+        if (d.kilitliAcilir)
+            kilit = std::make_unique<KilitliDefter>(db.yol);
+        tikla(d.acan);
+        BEKLE_DOGRU(bul<QLineEdit>(d.alanAdi));
+        auto* alan = bul<QLineEdit>(d.alanAdi);
+        QPointer<QWidget> p = alan->window();
+        QTest::keyClicks(alan, d.yazilan);
+        if (!kilit) {
+            kilit = std::make_unique<KilitliDefter>(db.yol);
+            tikla(d.onayAdi);
+        }
+        BEKLE_DOGRU(gosterilenMesaj(p) != nullptr);
+        auto* kaydeden = dynamic_cast<KaydedenPencere*>(p.data());
+        ASSERT_NE(kaydeden, nullptr);
+        BEKLE_DOGRU(!kaydeden->kaydediliyor());
+        QApplication::processEvents();
+        QWidget* mesaj = gosterilenMesaj(p);
+        EXPECT_EQ(icindeDugmelereBinmeden(p, mesaj).toStdString(), "");
+        EXPECT_TRUE(cubukMetni(mesaj).startsWith(d.beklenen + kilitliDefterMetni))
+            << cubukMetni(mesaj).toStdString();
+        EXPECT_FALSE(gosterilenMesaj(pencere.get())) << "ret sayfada değil pencerede söylenir";
+        EXPECT_FALSE(sqliteMetniGorunuyor());
+        EXPECT_LT(olcer.enUzunAraMs(), enUzunIzinliAraMs);
+        const QString resim = QStringLiteral("listeler_ret_") + QString::number(&d - durumlar.data());
+        pencereResmiKaydet(p, sayfa, 760, 480, resim + QStringLiteral("_760"));
+        pencereResmiKaydet(p, sayfa, 1400, 900, resim + QStringLiteral("_1400"));
+        pencere->resize(1100, 900);
+        // Nothing lost: the dialog with what was typed; nothing written.
+        ASSERT_TRUE(p && p->isVisible());
+        EXPECT_EQ(alan->text(), d.gorunen);
+        kilit.reset();
+        EXPECT_EQ(
+            tekDeger(vt->veritabani(), QStringLiteral("SELECT GROUP_CONCAT(ad || '|' || IFNULL(kesilis, "
+                                                      "''), ';') FROM teslim_listeleri"))
+                .toString(),
+            onceki);
+        tikla(d.onayAdi);
+        BEKLE_DOGRU(d.yazildi(sayfa->durum()) && !sayfa->durum().mesgul());
+        BEKLE_DOGRU(!p || !p->isVisible());
         pencere.reset();
     }
 }

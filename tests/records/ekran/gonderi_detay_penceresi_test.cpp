@@ -78,6 +78,34 @@ protected:
         return {};
     }
 
+    // The book opened again with the short lock wait of the locked-book tests, delivery lists on,
+    // and one open list.
+    TeslimListesi kilitlenecekDefteriAc()
+    {
+        vt.servis.reset();
+        db = &vt.ac(test::testKilitBeklemesiMs);
+        ayarlar.teslimListesi = true;
+        return TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("ANKARA"));
+    }
+    // A refused change: the dialog open without a result, the shipment's row as it was.
+    void degismedi(const GonderiDetayPenceresi& p, qint64 id, const QString& onceki)
+    {
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_FALSE(p.sonuc());
+        EXPECT_EQ(gonderiSatiri(id), onceki);
+    }
+    // What a change could touch in the shipment's row.
+    QString gonderiSatiri(qint64 id)
+    {
+        return test::tekDeger(
+                   db->veritabani(),
+                   QStringLiteral("SELECT adet || '|' || IFNULL(ucret, '') || '|' || iptal || '|' || "
+                                  "IFNULL(masraf, '') || '|' || IFNULL(liste_id, '') FROM gonderiler "
+                                  "WHERE id = ?"),
+                   {id})
+            .toString();
+    }
+
     test::GeciciVeritabani vt;
     VeritabaniServisi* db = nullptr;
     bench::BuyukVeriAyari ayar;
@@ -439,22 +467,10 @@ TEST_F(DetayTesti, MesajSatirlaraVeDugmelereBinmez)
 // dialog stays open with the shipment unchanged, and SQLite's own words are shown nowhere.
 TEST_F(DetayTesti, KilitliDefterdePencereCanliKalirVeNedeniniSoyler)
 {
-    vt.servis.reset();
-    db = &vt.ac(test::testKilitBeklemesiMs);
-    ayarlar.teslimListesi = true;
-    const TeslimListesi liste = TeslimListesiDeposu(*db).listeOlustur(QStringLiteral("ANKARA"));
+    const TeslimListesi liste = kilitlenecekDefteriAc();
     const Gonderi g = gonderi(8);
     ASSERT_FALSE(g.iptal);
-    const auto satir = [&] {
-        return test::tekDeger(
-                   db->veritabani(),
-                   QStringLiteral("SELECT adet || '|' || IFNULL(ucret, '') || '|' || iptal || '|' || "
-                                  "IFNULL(masraf, '') || '|' || IFNULL(liste_id, '') FROM gonderiler "
-                                  "WHERE id = ?"),
-                   {*g.id})
-            .toString();
-    };
-    const QString onceki = satir();
+    const QString onceki = gonderiSatiri(*g.id);
     struct Durum
     {
         const char* ad;
@@ -502,10 +518,125 @@ TEST_F(DetayTesti, KilitliDefterdePencereCanliKalirVeNedeniniSoyler)
                 p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_kilitli.png"));
             test::hatasiniBekle(std::move(gorev));
         }
-        EXPECT_TRUE(p.isVisible());
-        EXPECT_FALSE(p.sonuc());
-        EXPECT_EQ(satir(), onceki);
+        degismedi(p, *g.id, onceki);
     }
+}
+
+// Each change the dialog writes, confirmed while another program holds the book: the refusal is
+// said inside the dialog it belongs to (the cancel, correction and expense dialogs, the detail
+// dialog itself for a move to another list), visible and over none of that dialog's buttons, and
+// nothing is written.
+TEST_F(DetayTesti, YazanPencereRettiIcindeDugmelereBinmedenSoyler)
+{
+    const TeslimListesi liste = kilitlenecekDefteriAc();
+    const Gonderi g = gonderi(8);
+    ASSERT_FALSE(g.iptal);
+    const QString onceki = gonderiSatiri(*g.id);
+    struct Durum
+    {
+        const char* ad;
+        QString acan; // the detail dialog's button that opens the inner dialog
+        // Fills the inner dialog in and answers the button that writes.
+        std::function<QAbstractButton*(QWidget*)> doldur;
+        QString beklenen;
+    };
+    const QList<Durum> durumlar{
+        {"iptal", QStringLiteral("detay-iptal"),
+         [](QWidget* w) {
+             auto* d = qobject_cast<FisIptalPenceresi*>(w);
+             d->nedenSec(2);
+             return d->onayDugmesi();
+         },
+         QStringLiteral("İptal edilemedi: ")},
+        {"düzelt", QStringLiteral("detay-duzelt"),
+         [](QWidget* w) {
+             auto* d = qobject_cast<FisDuzeltmePenceresi*>(w);
+             d->adetAlani()->setText(QStringLiteral("9"));
+             return d->kaydetDugmesi();
+         },
+         QStringLiteral("Düzeltilemedi: ")},
+        {"masraf", QStringLiteral("detay-masraf"),
+         [](QWidget* w) {
+             auto* d = qobject_cast<MasrafPenceresi*>(w);
+             d->tutarAlani()->setText(QStringLiteral("12"));
+             return d->kaydetDugmesi();
+         },
+         QStringLiteral("Masraf kaydedilemedi: ")},
+        {"listeye ekle", QStringLiteral("detay-liste"),
+         [&](QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(liste.id)); },
+         QStringLiteral("Liste değiştirilemedi: ")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GonderiDetayPenceresi p(*db, g, ayarlar, {}, QString());
+        p.show();
+        BEKLE_DOGRU(p.durum().listeOkundu());
+        std::unique_ptr<test::KilitliDefter> kilit;
+        const auto retiDogrula = [&](QWidget* sahip, const QString& ad) {
+            BEKLE_DOGRU(gosterilenMesaj(sahip) != nullptr);
+            QCoreApplication::processEvents();
+            QWidget* mesaj = gosterilenMesaj(sahip);
+            EXPECT_EQ(test::icindeDugmelereBinmeden(sahip, mesaj).toStdString(), "");
+            EXPECT_TRUE(test::cubukMetni(mesaj).startsWith(d.beklenen + test::kilitliDefterMetni))
+                << test::cubukMetni(mesaj).toStdString();
+            test::pencereResmiKaydet(sahip, nullptr, 760, 480, ad + QStringLiteral("_760"));
+            test::pencereResmiKaydet(sahip, nullptr, 1400, 900, ad + QStringLiteral("_1400"));
+        };
+        const QString resim = QStringLiteral("detay_ret_") + QString::number(&d - durumlar.data());
+        bool yapildi = false;
+        modaldaYap(
+            [&](QWidget* w) {
+                QAbstractButton* yaz = d.doldur(w);
+                ASSERT_TRUE(yaz && yaz->isEnabled());
+                kilit = std::make_unique<test::KilitliDefter>(vt.yol);
+                QTest::mouseClick(yaz, Qt::LeftButton);
+                // A dialog that writes itself says the refusal in itself and stays for another try.
+                if (auto* kaydeden = dynamic_cast<KaydedenPencere*>(w)) {
+                    BEKLE_DOGRU(!kaydeden->kaydediliyor());
+                    retiDogrula(w, resim);
+                    kilit.reset();
+                    for (QPushButton* b : w->findChildren<QPushButton*>())
+                        if (b->text() == QStringLiteral("Vazgeç"))
+                            QTest::mouseClick(b, Qt::LeftButton);
+                }
+                yapildi = true;
+            },
+            &p);
+        QTest::mouseClick(p.findChild<QPushButton*>(d.acan), Qt::LeftButton);
+        BEKLE_DOGRU(yapildi);
+        if (kilit) {
+            // The choice closed its picker: the detail dialog writes and says why it could not.
+            retiDogrula(&p, resim);
+            kilit.reset();
+        }
+        degismedi(p, *g.id, onceki);
+    }
+}
+
+// The detail dialog closed while a move to another list waits for the book: the dialog goes with
+// nothing left behind of its list picker, and the move lands once the book is free.
+TEST_F(DetayTesti, ListeDegisirkenKapananPencereSecimPenceresiniBirakir)
+{
+    const TeslimListesi liste = kilitlenecekDefteriAc();
+    const Gonderi g = gonderi(8);
+    auto p = std::make_unique<GonderiDetayPenceresi>(*db, g, ayarlar, YeniGonderiYazicilari{}, QString());
+    p->show();
+    BEKLE_DOGRU(p->durum().listeOkundu());
+    std::unique_ptr<test::KilitliDefter> kilit;
+    modaldaYap(
+        [&](QWidget* w) {
+            kilit = std::make_unique<test::KilitliDefter>(vt.yol);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("liste-sec-%1").arg(liste.id)),
+                              Qt::LeftButton);
+        },
+        p.get());
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("detay-liste")), Qt::LeftButton);
+    BEKLE_DOGRU(kilit && p->mesgul());
+    p.reset();
+    kilit.reset();
+    BEKLE_DOGRU(test::tekDeger(db->veritabani(),
+                               QStringLiteral("SELECT liste_id FROM gonderiler WHERE id = ?"), {*g.id})
+                    .toLongLong() == liste.id);
 }
 
 // "Kaydet" of the correction while another program holds the book: the inner dialog stays open

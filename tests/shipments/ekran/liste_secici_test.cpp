@@ -62,6 +62,13 @@ protected:
         return sonuc;
     }
 
+    // The refusal under the creation row, when one shows.
+    QLabel* ret() const
+    {
+        auto* l = secici->findChild<QLabel*>(u"liste-yeni-ret"_qs);
+        return l && l->isVisible() ? l : nullptr;
+    }
+
     void resimKaydet(const QString& ad)
     {
         QCoreApplication::processEvents();
@@ -179,17 +186,29 @@ TEST_F(ListeSeciciTest, KilitliDefterdeSecimCanliKalirOlusturulamayanListeSatiri
         auto yukleme = secici->yenidenYukle();
         QTest::mouseClick(secici->olusturDugmesi(), Qt::LeftButton);
         EXPECT_FALSE(secici->olusturDugmesi()->isEnabled()) << "bir liste yazılırken ikincisi başlamaz";
-        QTRY_VERIFY_WITH_TIMEOUT(gosterilenMesaj(secici) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ret() != nullptr, 5000);
         QCoro::waitFor(std::move(yukleme));
         EXPECT_LT(olcer.enUzunAraMs(), test::enUzunIzinliAraMs);
-        QWidget* mesaj = gosterilenMesaj(secici);
-        bool metinVar = false;
-        for (const QLabel* etiket : mesaj->findChildren<QLabel*>())
-            metinVar = metinVar ||
-                       etiket->text().startsWith(u"Liste oluşturulamadı: "_qs + test::kilitliDefterMetni);
-        EXPECT_TRUE(metinVar);
+        // Where the clerk typed: right under the name field, over none of the row's buttons, and
+        // not in a bar at the window's foot.
+        QLabel* etiket = ret();
+        EXPECT_TRUE(etiket->text().startsWith(u"Liste oluşturulamadı: "_qs + test::kilitliDefterMetni));
+        EXPECT_TRUE(secici->isAncestorOf(etiket));
+        const auto yeri = [this](const QWidget* w) {
+            return QRect(w->mapTo(secici, QPoint(0, 0)), w->size());
+        };
+        EXPECT_GE(yeri(etiket).top(), yeri(secici->yeniAdAlani()).bottom());
+        for (const QPushButton* d : secici->findChildren<QPushButton*>()) {
+            if (d->isVisible()) {
+                EXPECT_FALSE(yeri(etiket).intersects(yeri(d))) << d->text().toStdString();
+            }
+        }
+        EXPECT_EQ(gosterilenMesaj(secici), nullptr);
         EXPECT_FALSE(test::sqliteMetniGorunuyor());
-        resimKaydet(u"liste_secici_kilitli.png"_qs);
+        for (const QSize boyut : {QSize(760, 480), QSize(1400, 480)}) {
+            pencere->resize(boyut);
+            resimKaydet(u"liste_secici_kilitli_%1.png"_qs.arg(boyut.width()));
+        }
     }
     // Nothing lost: the row with the typed name, the chosen list still shown and still the form's.
     EXPECT_TRUE(secici->yeniListeModu());
@@ -225,13 +244,18 @@ TEST_F(ListeSeciciTest, OlusturulurkenSatirAdiVeEsciReddeder)
         EXPECT_TRUE(secici->yeniAdAlani()->hasFocus());
         EXPECT_FALSE(secici->olusturDugmesi()->isEnabled());
         resimKaydet(u"liste_secici_olusturuluyor.png"_qs);
-        QTRY_VERIFY_WITH_TIMEOUT(gosterilenMesaj(secici) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ret() != nullptr, 10000);
     }
     EXPECT_TRUE(secici->yeniListeModu());
     EXPECT_EQ(secici->yeniAdAlani()->text(), u"BURSA"_qs);
     EXPECT_FALSE(secici->yeniAdAlani()->isReadOnly());
     EXPECT_TRUE(secici->yeniAdAlani()->hasFocus());
     EXPECT_TRUE(secici->olusturDugmesi()->isEnabled());
+    // Typing again takes the refusal away.
+    QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Backspace);
+    QTest::keyClicks(secici->yeniAdAlani(), u"a"_qs);
+    EXPECT_EQ(ret(), nullptr);
+    EXPECT_EQ(secici->yeniAdAlani()->text(), u"BURSA"_qs);
     QTest::keyClick(secici->yeniAdAlani(), Qt::Key_Return);
     QTRY_COMPARE(bildirilen.size(), 1);
     const QList<TeslimListesi> listeler = TeslimListesiDeposu(*vt).acikListeleriGetir();
