@@ -85,6 +85,11 @@ TEST(OzelVeriKlasoru, SaltOkunurVeriKlasoruSaltOkunurKalirYazilamadigiSoylenir)
         QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
     // The start-up's folder step runs on this thread.
     const IzinDenetimi izin;
+    // access(2) would answer with root's permitted rights; only a real write tells.
+    if (QFile deneme(QDir(klasor).filePath(QStringLiteral("deneme"))); deneme.open(QIODevice::WriteOnly)) {
+        deneme.remove();
+        GTEST_SKIP() << "bu iş parçacığı dosya kiplerini aşabiliyor: salt okunur klasör denemesi yapılamaz";
+    }
     UygulamaSecenekleri s;
     s.veriKlasoru = klasor;
     auto kok = std::make_unique<Uygulama>(std::move(s));
