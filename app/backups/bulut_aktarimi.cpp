@@ -13,9 +13,10 @@ namespace nuvelo {
 
 namespace {
 
-QString durumMetni(int durum)
+// A back-end reply the program cannot take, in the status words every other road uses.
+QString okunamayanCevap(int durum)
 {
-    return QStringLiteral("(HTTP %1)").arg(durum);
+    return QStringLiteral("Sunucu cevabı okunamadı: ") + httpDurumMetni(durum);
 }
 
 AktarimSureleri aktarimSureleri(const BulutSureleri& s)
@@ -72,7 +73,7 @@ QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QStrin
     case AktarimSorunu::zamanAsimi:
         throw BulutBaglantiHatasi(QStringLiteral("Zaman aşımı"));
     case AktarimSorunu::sinir:
-        throw BulutBaglantiHatasi(QStringLiteral("Sunucu cevabı okunamadı ") + durumMetni(s.durum));
+        throw BulutBaglantiHatasi(okunamayanCevap(s.durum));
     case AktarimSorunu::adres:
     case AktarimSorunu::yonlendirme:
         // Said as it is: telling the clerk to check the internet would mislead.
@@ -83,7 +84,7 @@ QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QStrin
     // Read as UTF-8 text first, as the reply is specified; the JSON reader then sees valid text.
     const QJsonDocument belge = QJsonDocument::fromJson(QString::fromUtf8(s.govde).toUtf8());
     if (!belge.isObject())
-        throw BulutBaglantiHatasi(QStringLiteral("Sunucu cevabı okunamadı ") + durumMetni(s.durum));
+        throw BulutBaglantiHatasi(okunamayanCevap(s.durum));
     co_return belge.object();
 }
 
@@ -101,6 +102,12 @@ QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBaslikla
     auto gorev = hamAktarim(std::move(a), QStringLiteral("Sunucunun verdiği yükleme adresi"),
                             QStringLiteral("Yükleme zaman aşımına uğradı."));
     const HttpsSonucu s = co_await std::move(gorev);
+    // An answer too long to read says nothing of whether the container was kept, whatever its
+    // status: no stored backup, and no refusal either.
+    if (s.sorun == AktarimSorunu::sinir)
+        throw BulutYedekHatasi(QStringLiteral("Yükleme cevabı okunamadı: sunucunun cevabı çok uzun (") +
+                                   httpDurumMetni(s.durum) + QStringLiteral("). Yedek yüklenmiş sayılmadı."),
+                               false);
     // Only the answer to the request that carried the whole body says it was stored: the transfer
     // refuses every hop that would drop it, so a 2xx here is that answer.
     if (!s.tamam() || s.durum < 200 || s.durum > 299) {

@@ -67,15 +67,16 @@ void httpsAdresiniDenetle(const QUrl& adres, const QString& ne);
 QString sunucuMetniniArindir(QString metin, const QStringList& gizliler = {});
 
 // POST of `istek` as JSON to `taban` + "/" + `ad`; answers the reply object whatever the status.
-// Throws BulutBaglantiHatasi "Zaman aşımı", "Sunucu cevabı okunamadı (HTTP n)" or the network
+// Throws BulutBaglantiHatasi "Zaman aşımı", "Sunucu cevabı okunamadı: HTTP n (meaning)" or the network
 // failure's Turkish text; BulutYedekHatasi for a base address that is not https and for a refused
 // redirect (to another server, or one that would drop the request's body).
 QCoro::Task<QJsonObject> bulutIstegiGonder(QString ad, QJsonObject istek, QString taban,
                                            std::chrono::milliseconds sure = std::chrono::milliseconds(15000));
 
 // PUT of `baytlar` with `basliklar` and the content length; any 2xx to the PUT itself is success.
-// Throws BulutYedekHatasi: "Yükleme reddedildi: HTTP n (meaning) " + body or a refused redirect (not
-// retryable), "Yükleme zaman aşımına uğradı." or the network failure's text (retryable).
+// Throws BulutYedekHatasi: "Yükleme reddedildi: HTTP n (meaning) " + body, an answer too long to
+// read (whatever its status; nothing counts as stored) or a refused redirect (not retryable),
+// "Yükleme zaman aşımına uğradı." or the network failure's text (retryable).
 QCoro::Task<> yedegiPutIleYukle(QString adres, QByteArray baytlar, BulutBasliklari basliklar,
                                 BulutSureleri sureler = {});
 

@@ -144,8 +144,9 @@ QList<YuklemeHedefi> yuklemeHedefleri(const QJsonArray& yuklemeler)
     return hedefler;
 }
 
-// The outcome of an upload run and, for hata, the reason its console line gave (already cleaned),
-// so that the start-up run logs the same words.
+// The outcome of an upload run and, when a failure stopped it (hata, or atlandi for one worth
+// trying again), the reason its console line gave (already cleaned), so that the start-up run logs
+// the same words.
 struct YuklemeSonu
 {
     BulutYuklemeSonucu sonuc;
@@ -434,7 +435,10 @@ QCoro::Task<> bulutYedegiCalistir(BulutYedekServisi servis, QString yedekKlasoru
         const YuklemeSonu son = co_await std::move(gorev);
         if (son.sonuc == BulutYuklemeSonucu::yuklendi)
             gunlukBilgi(kategori, QStringLiteral("Bulut yedeği yüklendi"));
-        else if (son.sonuc == BulutYuklemeSonucu::hata)
+        // A run put off by the network (refused, reset, a certificate, a time-out) is tried again at
+        // the next start, but it is still a failure support must be able to read: the run is unseen.
+        // Only a run with nothing to send (no copy, no credentials) leaves no line.
+        else if (son.sonuc == BulutYuklemeSonucu::hata || !son.neden.isEmpty())
             gunlukUyari(kategori, QStringLiteral("Bulut yedeği yüklenemedi"), {.hata = son.neden});
     } catch (const std::exception& e) {
         gunlukUyari(kategori, QStringLiteral("Bulut yedeği hatası"), {.hata = metin(e)});

@@ -153,16 +153,35 @@ QString okunamayanDegerMesaji(const OkunamayanDeger& d)
            QStringLiteral(" değil.");
 }
 
+// A name from the file spliced into a statement: quoted as an identifier, every double quote doubled.
+QByteArray tirnakla(const QString& ad)
+{
+    QString t = ad;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return (QLatin1Char('"') + t + QLatin1Char('"')).toUtf8();
+}
+
 // A column the program's table keeps non-empty, named by SQLite's own text ("NOT NULL constraint
-// failed: gonderiler.tarih"), as the clerk reads it; none when the text names no such column.
-std::optional<QString> bosSutunMesaji(const sqlite::SqliteHatasi& e)
+// failed: gonderiler.tarih"), as the clerk reads it, with the first record of the file `kaynak`
+// that leaves it empty, as every other refusal names its record; none when the text names no such
+// column.
+std::optional<QString> bosSutunMesaji(const sqlite::SqliteHatasi& e, const QString& kaynak)
 {
     static const QRegularExpression kalip(QStringLiteral("NOT NULL constraint failed: (\\w+)\\.(\\w+)"));
     const QRegularExpressionMatch m = kalip.match(QString::fromUtf8(e.what()));
     if (e.kod() != SQLITE_CONSTRAINT_NOTNULL || !m.hasMatch())
         return std::nullopt;
-    return okunamayanDegerMesaji(
-        {.tablo = m.captured(1), .sutun = m.captured(2), .id = std::nullopt, .deger = {}});
+    OkunamayanDeger d{.tablo = m.captured(1), .sutun = m.captured(2), .id = std::nullopt, .deger = {}};
+    // The names are SQLite's own and word characters only; quoted all the same.
+    sqlite::Baglanti dosya(kaynak, sqlite::Baglanti::Kip::SaltOku);
+    const QVariant id =
+        ilkDeger(dosya, QStringLiteral("SELECT id FROM main.%1 WHERE %2 IS NULL ORDER BY id LIMIT 1")
+                            .arg(QString::fromUtf8(tirnakla(d.tablo)), QString::fromUtf8(tirnakla(d.sutun)))
+                            .toUtf8()
+                            .constData());
+    if (id.typeId() == QMetaType::LongLong || id.typeId() == QMetaType::Int)
+        d.id = id.toLongLong();
+    return okunamayanDegerMesaji(d);
 }
 
 // A database file with the journals SQLite may have left beside it.
@@ -190,14 +209,6 @@ void sayfalariKopyala(const QString& kaynak, sqlite::Baglanti::Kip kip, const QS
         deyim.calistir();
     }
     baglanti.kapatVeDenetle();
-}
-
-// A name from the file spliced into DROP: quoted as an identifier, every double quote doubled.
-QByteArray tirnakla(const QString& ad)
-{
-    QString t = ad;
-    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return (QLatin1Char('"') + t + QLatin1Char('"')).toUtf8();
 }
 
 // The program owns the schema: triggers, views and indexes a file brings along (a trigger that
@@ -314,7 +325,7 @@ void kitabiYenidenKur(const QString& ham, const QString& hazirlik)
     try {
         satirlariAktar(baglanti, ham);
     } catch (const sqlite::SqliteHatasi& e) {
-        if (const std::optional<QString> mesaj = bosSutunMesaji(e))
+        if (const std::optional<QString> mesaj = bosSutunMesaji(e, ham))
             throw YedekBicimHatasi(*mesaj);
         if ((e.kod() & 0xff) == SQLITE_CONSTRAINT || (e.kod() & 0xff) == SQLITE_MISMATCH)
             throw YedekBicimHatasi(bozukMesaji);

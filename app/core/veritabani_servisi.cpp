@@ -6,6 +6,9 @@
 #include "core/sema.h"
 #include "platform/ozel_klasor.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace nuvelo {
@@ -118,10 +121,34 @@ void VeritabaniServisi::kapat()
     veritabani_.kapatVeDenetle();
 }
 
+namespace {
+
+// A first open that failed (a full disk while the schema was written, a folder that takes a file
+// but no more) leaves the empty file SQLite made: the next start would take it for a book. Only a
+// file this open made, still empty, goes, with the journal it made beside it; the messages'
+// "Dosya değiştirilmedi" is then true of the folder too.
+void yapilanBosKitabiKaldir(const QString& yol, bool gunceVardi)
+{
+    if (!QFileInfo(yol).isFile() || QFileInfo(yol).size() != 0)
+        return;
+    const QString gunce = yol + QStringLiteral("-journal");
+    if (!gunceVardi && QFileInfo::exists(gunce) && !QFile::remove(gunce))
+        gunlukUyari(QStringLiteral("genel"),
+                    QStringLiteral("Açılamayan yeni veritabanının güncesi silinemedi"), {.hata = gunce});
+    if (!QFile::remove(yol))
+        gunlukUyari(QStringLiteral("genel"), QStringLiteral("Açılamayan yeni veritabanı silinemedi"),
+                    {.hata = yol});
+}
+
+} // namespace
+
 std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitBeklemesiMs)
 {
     Asama asama = Asama::Acma;
     int eskiSurum = 0;
+    // An in-memory book has no file; any other name is a path.
+    const bool dosyaYok = yol != QLatin1String(":memory:") && !QFileInfo::exists(yol);
+    const bool gunceVardi = QFileInfo::exists(yol + QStringLiteral("-journal"));
     try {
         // The connection switches foreign keys on before anything else runs on it.
         sqlite::Baglanti baglanti(yol, sqlite::Baglanti::Kip::OkuYazOlustur, kilitBeklemesiMs);
@@ -182,6 +209,9 @@ std::unique_ptr<VeritabaniServisi> veritabaniniAc(const QString& yol, int kilitB
         servis->kilitBeklemesiMs_ = kilitBeklemesiMs;
         return servis;
     } catch (const sqlite::SqliteHatasi& hata) {
+        // The connection is closed by now: it lived inside the try.
+        if (dosyaYok)
+            yapilanBosKitabiKaldir(yol, gunceVardi);
         throw VeritabaniAcmaHatasi(acmaMesaji(hata, yol, asama, eskiSurum), hata.kod());
     } catch (const SemaEksikHatasi& hata) {
         throw VeritabaniAcmaHatasi(

@@ -69,12 +69,12 @@ QList<OkunamayanSatir> TeslimListeleriEkraniDurumu::okunamayanlar(const TeslimLi
     return liste.kesilis ? QList<OkunamayanSatir>{} : kalemOnbellegi_.value(liste.id).okunamayanlar;
 }
 
-QList<OkunamayanSatir> TeslimListeleriEkraniDurumu::acikListelerinOkunamayanlari() const
+QList<OkunamayanSatir> TeslimListeleriEkraniDurumu::listelerinOkunamayanlari() const
 {
     QList<OkunamayanSatir> hepsi;
     for (const TeslimListesi& l : acikListeler_)
         hepsi << kalemOnbellegi_.value(l.id).okunamayanlar;
-    return hepsi;
+    return hepsi << kesilmisOkunamayanlar_;
 }
 
 QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
@@ -84,6 +84,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     struct Okunan
     {
         QList<TeslimListesi> acik, kesilmis;
+        QList<OkunamayanSatir> kesilmisOkunamayanlar;
         QMap<qint64, OkunanKayitlar<ListeKalemi>> kalemler;
         QSet<qint64> acikKimlikler;
     };
@@ -93,7 +94,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
             TeslimListesiDeposu depo(v);
             Okunan o;
             o.acik = depo.acikListeleriGetir();
-            o.kesilmis = depo.kesilmisListeleriGetir(aralik.bas, aralik.bit);
+            o.kesilmis = depo.kesilmisListeleriGetir(aralik.bas, aralik.bit, &o.kesilmisOkunamayanlar);
             // Every open list's lines, shown or not: its card counts the lines that read, and the
             // page names the ones that do not before any card.
             for (TeslimListesi& l : o.acik) {
@@ -117,6 +118,8 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::listeleriYukle()
     const QMap<qint64, OkunanKayitlar<ListeKalemi>>& yeniKalemler = okunan.kalemler;
     acikListeler_ = okunan.acik;
     kesilmisListeler_ = okunan.kesilmis;
+    kesilmisOkunamayanlar_ = okunan.kesilmisOkunamayanlar;
+    okunamayanlariGunlugeYaz(QStringLiteral("İrsaliyeler sayfası"), kesilmisOkunamayanlar_);
     for (auto it = kalemOnbellegi_.begin(); it != kalemOnbellegi_.end();)
         it = acikListeKimlikleri.contains(it.key()) ? std::next(it) : kalemOnbellegi_.erase(it);
     for (auto it = yeniKalemler.cbegin(); it != yeniKalemler.cend(); ++it) {

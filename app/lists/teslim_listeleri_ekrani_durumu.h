@@ -118,8 +118,9 @@ public:
     QList<ListeKalemi> kalemler(const TeslimListesi& liste) const;
     // Shipments of an expanded open list that did not read (not among kalemler()).
     QList<OkunamayanSatir> okunamayanlar(const TeslimListesi& liste) const;
-    // Those of every open list, in the lists' order: counted in no card.
-    QList<OkunamayanSatir> acikListelerinOkunamayanlari() const;
+    // Those of every open list, in the lists' order, then those of the cut lists shown: counted in
+    // no card.
+    QList<OkunamayanSatir> listelerinOkunamayanlari() const;
     const Ayarlar& ayarlar() const { return ayarlar_; }
 
 Q_SIGNALS:
@@ -157,6 +158,8 @@ private:
 
     QList<TeslimListesi> acikListeler_;
     QList<TeslimListesi> kesilmisListeler_;
+    // Shipments of the cut lists shown whose rows do not read.
+    QList<OkunamayanSatir> kesilmisOkunamayanlar_;
     bool yukleniyor_ = true;
     int yuklemeSayaci_ = 0;
     bool mesgul_ = false;

@@ -8,11 +8,65 @@ namespace nuvelo {
 
 namespace {
 
-// Counts and piece totals over the live (not cancelled) shipments of each list.
-const QString listeSorgusu = QStringLiteral(
-    "SELECT l.id, l.ad, l.acilis, l.kesilis, l.aciklama, l.masraf, l.donuk, COUNT(g.id) AS gonderi_sayisi, "
-    "COALESCE(SUM(g.adet), 0) AS toplam_adet FROM teslim_listeleri l LEFT JOIN gonderiler g "
-    "ON g.liste_id = l.id AND g.iptal = 0 ");
+// A list's lines under the names of the line reader's keys.
+const QString kalemSorgusu =
+    QStringLiteral("SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
+                   "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
+                   "printf('%06d', id) AS fis_no FROM gonderiler ");
+
+// A line that reads by its form alone: a whole-number id, a date in the form the program writes
+// naming a real local moment (it comes back unchanged through UTC and back), pieces a whole number
+// in range, a finite expense, texts as texts. Only the rest goes through the reader, which has the
+// last word; a test sets each column wrong in turn to keep the two in step.
+const QString bicimceOkunur = QStringLiteral(
+    "(typeof(id) = 'integer' AND typeof(tarih) = 'text' "
+    "AND strftime('%Y-%m-%dT%H:%M:%f', tarih, 'utc', 'localtime') IS tarih "
+    "AND (adet IS NULL OR (typeof(adet) = 'integer' AND adet BETWEEN -2147483648 AND 2147483647)) "
+    "AND (masraf IS NULL OR (typeof(masraf) IN ('integer', 'real') AND abs(masraf) <= "
+    "1.7976931348623157e308)) "
+    "AND typeof(gonderen_unvan) IN ('text', 'null') AND typeof(gonderen_telefon) IN ('text', 'null') "
+    "AND typeof(alici_unvan) IN ('text', 'null') AND typeof(alici_telefon) IN ('text', 'null') "
+    "AND typeof(alici_adres) IN ('text', 'null'))");
+
+ListeKalemi kalemOku(const sqlite::Satir& s)
+{
+    return ListeKalemi::haritadanOlustur(s);
+}
+
+// The lists of `kosul` (over `teslim_listeleri l`) with their counts and piece totals over the live
+// (not cancelled) shipments whose lines read: an open list and a cut one count alike, and as the
+// page's notice says, a shipment whose row does not read is in no count. Those are added to
+// `okunamayanlar` when given.
+QList<sqlite::Satir> listeleriSay(sqlite::Baglanti& vt, const QString& kosul, const QString& siralama,
+                                  const QVariantList& degerler, QList<OkunamayanSatir>* okunamayanlar)
+{
+    const QList<OkunamayanSatir> bozuk =
+        okunabilenleriCevir(
+            // Joined, not arg()-ed: the line query's printf and the date test hold '%'.
+            vt.sorgula(
+                kalemSorgusu +
+                    QStringLiteral("WHERE iptal = 0 AND liste_id IN (SELECT l.id FROM teslim_listeleri l "
+                                   "WHERE ") +
+                    kosul + QStringLiteral(") AND NOT ") + bicimceOkunur + QStringLiteral(" ORDER BY id"),
+                degerler),
+            kalemOku)
+            .okunamayanlar;
+    QStringList haric;
+    for (const qint64 id : okunamayanKimlikleri(bozuk))
+        haric << QString::number(id);
+    if (okunamayanlar)
+        *okunamayanlar << bozuk;
+    return vt.sorgula(
+        QStringLiteral(
+            "SELECT l.id, l.ad, l.acilis, l.kesilis, l.aciklama, l.masraf, l.donuk, COUNT(g.id) AS "
+            "gonderi_sayisi, COALESCE(SUM(g.adet), 0) AS toplam_adet FROM teslim_listeleri l LEFT JOIN "
+            "gonderiler g ON g.liste_id = l.id AND g.iptal = 0 %1 WHERE %2 GROUP BY l.id %3")
+            .arg(haric.isEmpty()
+                     ? QString()
+                     : QStringLiteral("AND g.id NOT IN (") + haric.join(QLatin1Char(',')) + QLatin1Char(')'),
+                 kosul, siralama),
+        degerler);
+}
 
 QList<TeslimListesi> listelereCevir(const QList<sqlite::Satir>& satirlar)
 {
@@ -38,23 +92,23 @@ std::optional<QVariant> kesilisOku(sqlite::Baglanti& vt, qint64 listeId)
 
 QList<TeslimListesi> TeslimListesiDeposu::acikListeleriGetir()
 {
-    return listelereCevir(servis_.veritabani().sorgula(
-        listeSorgusu + QStringLiteral(" WHERE l.kesilis IS NULL GROUP BY l.id ORDER BY l.acilis, l.id")));
+    return listelereCevir(listeleriSay(servis_.veritabani(), QStringLiteral("l.kesilis IS NULL"),
+                                       QStringLiteral("ORDER BY l.acilis, l.id"), {}, nullptr));
 }
 
-QList<TeslimListesi> TeslimListesiDeposu::kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis)
+QList<TeslimListesi> TeslimListesiDeposu::kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis,
+                                                                 QList<OkunamayanSatir>* okunamayanlar)
 {
-    return listelereCevir(servis_.veritabani().sorgula(
-        listeSorgusu +
-            QStringLiteral("WHERE l.kesilis IS NOT NULL AND l.kesilis >= ? AND l.kesilis < ? GROUP BY l.id "
-                           "ORDER BY l.kesilis DESC, l.id DESC"),
-        {geceYarisi(baslangic), geceYarisi(bitis.addDays(1))}));
+    return listelereCevir(listeleriSay(
+        servis_.veritabani(), QStringLiteral("l.kesilis IS NOT NULL AND l.kesilis >= ? AND l.kesilis < ?"),
+        QStringLiteral("ORDER BY l.kesilis DESC, l.id DESC"),
+        {geceYarisi(baslangic), geceYarisi(bitis.addDays(1))}, okunamayanlar));
 }
 
 std::optional<TeslimListesi> TeslimListesiDeposu::listeGetir(qint64 listeId)
 {
-    const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(
-        listeSorgusu + QStringLiteral("WHERE l.id = ? GROUP BY l.id"), {listeId});
+    const QList<sqlite::Satir> satirlar =
+        listeleriSay(servis_.veritabani(), QStringLiteral("l.id = ?"), QString(), {listeId}, nullptr);
     if (satirlar.isEmpty())
         return std::nullopt;
     return TeslimListesi::satirdanOlustur(satirlar.first());
@@ -71,13 +125,8 @@ QList<ListeKalemi> TeslimListesiDeposu::listeGonderileriGetir(qint64 listeId)
 OkunanKayitlar<ListeKalemi> TeslimListesiDeposu::listeGonderileriOku(qint64 listeId)
 {
     const QList<sqlite::Satir> satirlar = servis_.veritabani().sorgula(
-        QStringLiteral(
-            "SELECT id, tarih, gonderen_unvan AS gonderen, gonderen_telefon AS gonderen_tel, "
-            "alici_unvan AS alici, alici_telefon AS alici_tel, alici_adres AS varis, adet, masraf, "
-            "printf('%06d', id) AS fis_no FROM gonderiler WHERE liste_id = ? AND iptal = 0 ORDER BY id"),
-        {listeId});
-    return okunabilenleriCevir(satirlar,
-                               [](const sqlite::Satir& s) { return ListeKalemi::haritadanOlustur(s); });
+        kalemSorgusu + QStringLiteral("WHERE liste_id = ? AND iptal = 0 ORDER BY id"), {listeId});
+    return okunabilenleriCevir(satirlar, kalemOku);
 }
 
 TeslimListesi TeslimListesiDeposu::listeOlustur(const QString& ad)

@@ -29,9 +29,13 @@ class TeslimListesiDeposu
 public:
     explicit TeslimListesiDeposu(VeritabaniServisi& servis) : servis_(servis) {}
 
+    // Every getter counts a list's live shipments whose rows read, open or cut alike: a shipment
+    // that does not read is in no count.
     QList<TeslimListesi> acikListeleriGetir();
-    // Lists cut from midnight of `baslangic` up to (not including) midnight after `bitis`.
-    QList<TeslimListesi> kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis);
+    // Lists cut from midnight of `baslangic` up to (not including) midnight after `bitis`; the
+    // shipments left out of their counts are added to `okunamayanlar` when given.
+    QList<TeslimListesi> kesilmisListeleriGetir(const QDate& baslangic, const QDate& bitis,
+                                                QList<OkunamayanSatir>* okunamayanlar = nullptr);
     std::optional<TeslimListesi> listeGetir(qint64 listeId);
     // The live lines of a list, whole: KayitBicimHatasi naming the shipments that do not read, since
     // a list is printed and cut only with every one of its shipments.

@@ -19,6 +19,16 @@ namespace {
 constexpr QFile::Permissions yalnizKullanici = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 #ifdef Q_OS_UNIX
+// Takes away every right outside `kalabilir` and adds none; a mode already within it is left
+// alone (a chmod that changes nothing is still a change of the attributes to whoever watches).
+void daralt(const QString& yol, mode_t kip, mode_t kalabilir)
+{
+    const mode_t simdi = kip & 07777;
+    const mode_t dar = simdi & kalabilir;
+    if (dar != simdi)
+        ::chmod(QFile::encodeName(yol).constData(), dar);
+}
+
 // The umask before the outermost scope, restored when the last one ends.
 std::mutex kapsamKilidi;
 int kapsamDerinligi = 0;
@@ -58,9 +68,10 @@ bool ozelKlasorHazirla(const QString& yol)
     };
     if (::stat(QFile::encodeName(mutlak).constData(), &durum) != 0 || !S_ISDIR(durum.st_mode))
         return false;
-    // Older releases left the folder open; one already private is not touched again.
-    if ((durum.st_mode & 0777) != 0700)
-        QFile::setPermissions(mutlak, yalnizKullanici);
+    // Older releases left the folder open. Narrowing only takes rights away: the group's and
+    // others' go, the user's stay as they are, so a folder the user made read-only is not made
+    // writable behind their back. One already narrow is not touched again.
+    daralt(mutlak, durum.st_mode, 0700);
     return true;
 #else
     return QDir().mkpath(yol);
@@ -75,8 +86,8 @@ void ozelDosyaYap(const QString& yol)
     struct stat durum
     {
     };
-    if (::stat(QFile::encodeName(yol).constData(), &durum) == 0 && (durum.st_mode & 0777) != 0600)
-        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+    if (::stat(QFile::encodeName(yol).constData(), &durum) == 0)
+        daralt(yol, durum.st_mode, 0600);
 #else
     (void)yol;
 #endif

@@ -10,10 +10,13 @@ namespace nuvelo {
 
 // Creates the folder with its parents when missing, each of them the user's alone from the moment
 // it exists, and narrows the folder to the user when it was there before (older releases left it
-// open). False when the folder cannot be made; errno then holds why mkdir(2) refused it.
+// open): the group's and others' rights go, the user's stay as they were (a folder the user made
+// read-only stays read-only). False when the folder cannot be made; errno then holds why mkdir(2)
+// refused it.
 bool ozelKlasorHazirla(const QString& yol);
 
-// Narrows an existing file to the user; a file that cannot be changed is left as it is.
+// Narrows an existing file to the user, taking rights away only (at most 0600, a read-only file
+// stays read-only); a file that cannot be changed is left as it is.
 void ozelDosyaYap(const QString& yol);
 
 // Creates a new empty file that only the user can read, so that what is written into it is never

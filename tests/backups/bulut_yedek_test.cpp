@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <sys/socket.h>
 
 // Designated initializers leave the other fields of a reply at their defaults on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -260,6 +263,100 @@ TEST(BulutYedegi, YuklemeCalismasininSonuclari)
     EXPECT_EQ(bekle(BulutYedekServisi(g).yedekle(y.klasor)), BulutYuklemeSonucu::atlandi);
 }
 
+namespace {
+
+// A listener that answers the client's first bytes with a TCP reset.
+class SifirlayanSunucu : public QTcpServer
+{
+public:
+    SifirlayanSunucu()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [s] {
+                    const linger hemen{1, 0};
+                    ::setsockopt(int(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hemen, sizeof hemen);
+                    s->abort();
+                    s->deleteLater();
+                });
+        });
+    }
+    QString adres() const { return QStringLiteral("https://127.0.0.1:%1").arg(serverPort()); }
+};
+
+} // namespace
+
+// The start-up upload runs unseen: whatever stops it before the storage server has taken the
+// container, support reads why in the day's log, in the words the console got and with no signed
+// query. A 200 whose answer is too long to read is no stored backup and no refusal either.
+TEST(BulutYedegi, AcilistaYuklemeyiDurduranHerAksaklikGunlugeYazilir)
+{
+    SahteBulut bulut;
+    bulut.sunucu.yolEkle("/depo/kopan", [](const HttpsIstek&) { return HttpsCevap{.kopar = true}; });
+    bulut.sunucu.zincirEkle({"/depo/dongu-a", "/depo/dongu-b"}, "/depo/dongu-a", 307);
+    bulut.sunucu.yolEkle("/depo/uzun", [](const HttpsIstek&) {
+        return HttpsCevap{.govde = QByteArray(bulutCevapSiniri + 10, 'u')};
+    });
+    SifirlayanSunucu sifirlayan;
+    SessizSunucu sessiz;
+    HttpsSunucusu yabanci;
+    yabanci.yolEkle("/depo", [](const HttpsIstek&) { return HttpsCevap{}; });
+    const QSslConfiguration onceki = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration yalnizSistem = onceki;
+    yalnizSistem.setCaCertificates(QSslConfiguration::systemCaCertificates());
+
+    const QString imza = QLatin1Char('?') + QLatin1String(SahteBulut::imza);
+    const struct
+    {
+        const char* ad;
+        QString adres;
+        QString neden;
+        bool sertifikaYabanci = false;
+    } durumlar[] = {
+        {"refused", kapaliAdres() + QStringLiteral("/depo") + imza,
+         QStringLiteral("Sunucu bağlantıyı kabul etmedi.")},
+        {"reset", sifirlayan.adres() + QStringLiteral("/depo") + imza,
+         QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.")},
+        {"certificate", yabanci.adres() + QStringLiteral("/depo") + imza,
+         QStringLiteral("Güvenli bağlantı kurulamadı: sunucunun sertifikası doğrulanamadı."), true},
+        {"time-out", sessiz.adres() + QStringLiteral("/depo") + imza,
+         QStringLiteral("Yükleme zaman aşımına uğradı.")},
+        {"early close", bulut.adres("/depo/kopan"),
+         QStringLiteral("Sunucu bağlantıyı beklenmedik biçimde kapattı.")},
+        {"redirect loop", bulut.adres("/depo/dongu-a"),
+         QStringLiteral("Sunucu çok fazla yönlendirme yaptı.")},
+        // A reserved name that no resolver answers (RFC 6761), on-line or not.
+        {"name not found", QStringLiteral("https://depo.invalid/depo") + imza,
+         QStringLiteral("Sunucu adı bulunamadı; internet bağlantısını kontrol edin.")},
+        {"200 too long", bulut.adres("/depo/uzun"),
+         QStringLiteral("Yükleme cevabı okunamadı: sunucunun cevabı çok uzun (HTTP 200). Yedek yüklenmiş "
+                        "sayılmadı.")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        bulut.sunucu.yolEkle("/api/yedekYukle", [&](const HttpsIstek&) {
+            // The back-end is trusted; the storage server it hands out is not.
+            if (d.sertifikaYabanci)
+                QSslConfiguration::setDefaultConfiguration(yalnizSistem);
+            return jsonCevap({{QStringLiteral("ok"), true},
+                              {QStringLiteral("yuklemeler"),
+                               QJsonArray{QJsonObject{{QStringLiteral("adres"), d.adres}}}}});
+        });
+        YedekKlasoru y;
+        const qsizetype once = gunlukMetni().size();
+        bekle(bulutYedegiCalistir(bulut.servis(y.veriKlasoru()), y.klasor));
+        QSslConfiguration::setDefaultConfiguration(onceki);
+        const QString gunluk = gunlukMetni().mid(once);
+        EXPECT_TRUE(gunluk.contains(QStringLiteral("[yedek] Bulut yedeği yüklenemedi | hata: ") + d.neden))
+            << gunluk.toStdString();
+        EXPECT_FALSE(gunluk.contains(QStringLiteral("reddedildi"))) << gunluk.toStdString();
+        EXPECT_FALSE(gunluk.contains(QStringLiteral("gizli-imza")));
+        EXPECT_FALSE(gunluk.contains(QStringLiteral("anahtar-ÇĞ-1")));
+        EXPECT_FALSE(QFileInfo::exists(sonYedekDosyasiYolu(y.veriKlasoru())));
+    }
+}
+
 TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
 {
     SahteBulut bulut;
@@ -269,6 +366,9 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
                          403);
     });
     bulut.sunucu.yolEkle("/x/bos500", [](const HttpsIstek&) { return HttpsCevap{500, {}, {}}; });
+    bulut.sunucu.yolEkle("/x/yasak", [](const HttpsIstek&) {
+        return HttpsCevap{403, {}, "<html>Forbidden</html>"};
+    });
     bulut.sunucu.yolEkle("/x/html", [](const HttpsIstek&) {
         return HttpsCevap{200, {}, "<html>bakım</html>"};
     });
@@ -295,10 +395,13 @@ TEST(BulutIstegi, CevapNesneDegilseYaDaUlasilamazsaBaglantiHatasi)
         QString taban;
         QString metin;
     } durumlar[] = {
-        {"bos500", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı (HTTP 500)")},
-        {"yok", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı (HTTP 404)")},
-        {"html", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı (HTTP 200)")},
-        {"dizi", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı (HTTP 200)")},
+        {"bos500", taban,
+         QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı: HTTP 500 (sunucu hatası)")},
+        {"yasak", taban,
+         QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı: HTTP 403 (erişim reddedildi)")},
+        {"yok", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı: HTTP 404 (bulunamadı)")},
+        {"html", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı: HTTP 200")},
+        {"dizi", taban, QStringLiteral("BulutBaglantiHatasi: Sunucu cevabı okunamadı: HTTP 200")},
         {"yavas", taban, QStringLiteral("BulutBaglantiHatasi: Zaman aşımı")},
     };
     for (const auto& d : durumlar)
@@ -354,12 +457,15 @@ TEST(BulutYedegi, ListeVeIndirmeHatalariKatibinMesajiyla)
     listeCevabi(
         jsonCevap({{QStringLiteral("ok"), true}, {QStringLiteral("yedekler"), QStringLiteral("yok")}}));
     EXPECT_EQ(yedekHatasi(servis.yedekleriListele()).mesaj, QStringLiteral("Sunucu isteği reddetti."));
-    listeCevabi(HttpsCevap{502, {}, "Bad Gateway"});
+    // A status without a reply the program reads: the log says it in the words of every other road.
+    listeCevabi(HttpsCevap{403, {}, "<html>Forbidden</html>"});
     const YedekHataBilgisi ag = yedekHatasi(servis.yedekleriListele());
     EXPECT_TRUE(ag.mesaj.contains(QStringLiteral("ulaşılamadı"))) << ag.mesaj.toStdString();
     EXPECT_TRUE(ag.tekrar);
-    EXPECT_TRUE(
-        gunlukMetni().contains(QStringLiteral("[yedek] Bulut sunucusuna ulaşılamadı (yedekListele)")));
+    EXPECT_TRUE(gunlukMetni().contains(QStringLiteral(
+        "[yedek] Bulut sunucusuna ulaşılamadı (yedekListele) | hata: BulutBaglantiHatasi: Sunucu "
+        "cevabı okunamadı: HTTP 403 (erişim reddedildi)")))
+        << gunlukMetni().toStdString();
     EXPECT_FALSE(gunlukMetni().contains(QStringLiteral("anahtar-ÇĞ-1")))
         << "the credential never reaches the log";
 

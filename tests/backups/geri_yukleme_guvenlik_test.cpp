@@ -278,7 +278,7 @@ TEST(GeriYuklemeGuvenligi, ProgramTablosunaSigmayanSatirDosyayiReddettirir)
           .bul = "tarih TEXT NOT NULL",
           .koy = "tarih TEXT",
           .sonra = "UPDATE gonderiler SET tarih = NULL"},
-         "Yedek geri yüklenemedi: bir gönderinin “tarih” sütunu boş; bu sütun boş bırakılamaz."},
+         "Yedek geri yüklenemedi: 000001 numaralı gönderinin “tarih” sütunu boş; bu sütun boş bırakılamaz."},
         {{.ad = "metin-numara.db",
           .bul = "id INTEGER PRIMARY KEY AUTOINCREMENT",
           .koy = "id TEXT PRIMARY KEY",

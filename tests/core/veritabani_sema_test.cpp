@@ -1,5 +1,6 @@
 // Opening the database: the schema of a new file, upgrades of older files, files from newer
 // releases, and failures that must leave the file untouched.
+#include "ortak/dolu_disk.h"
 #include "ortak/veritabani_yardimci.h"
 
 #include "contacts/kisi_deposu.h"
@@ -391,6 +392,30 @@ TEST(VeritabaniSema, AcilamayanDosyalarTurkceHataVerirVeDokunulmaz)
         EXPECT_EQ(dosyaBaytlari(d.yol), once);
     }
     EXPECT_FALSE(QDir(dizin.filePath(QStringLiteral("olmayan"))).exists());
+}
+
+// A first start on a full disk: SQLite makes the file and then cannot write the schema. The book
+// it made is taken away again, so "Dosya değiştirilmedi" stays true and the next start is a first
+// start, not a refused empty file. A file that was there before is never removed.
+TEST(VeritabaniSema, DoluDiskteIlkAcilisYaptigiBosKitabiBirakmaz)
+{
+    DoluDisk disk;
+    DOLU_DISK_GEREK(disk);
+    disk.dosyaKoy(QStringLiteral("onceden.db"), QByteArray());
+    for (const QString& ad : {QStringLiteral("nuvelo.db"), QStringLiteral("onceden.db")}) {
+        SCOPED_TRACE(ad.toStdString());
+        const QString yol = disk.yol(ad);
+        const bool vardi = QFile::exists(yol);
+        try {
+            veritabaniniAc(yol);
+            ADD_FAILURE() << "dolu diskte açılmamalıydı";
+        } catch (const VeritabaniAcmaHatasi& h) {
+            EXPECT_THAT(std::string(h.what()), ::testing::HasSubstr("Diskte yer kalmadığı için"));
+            EXPECT_THAT(std::string(h.what()), ::testing::HasSubstr("Dosya değiştirilmedi"));
+        }
+        EXPECT_EQ(QFile::exists(yol), vardi);
+        EXPECT_FALSE(QFile::exists(yol + QStringLiteral("-journal")));
+    }
 }
 
 TEST(VeritabaniSema, KilitliDosyaBeklenirSonraTurkceHata)

@@ -210,6 +210,58 @@ TEST_F(ListeDeposu, KesilmisListelerGunSinirlariyla)
     EXPECT_EQ(bulunan, beklenen);
 }
 
+// A shipment whose row does not read is in no list's count, open or cut, and the store names the
+// ones it left out of the cut lists it gave (the page names them above the cards).
+TEST_F(ListeDeposu, OkunamayanSatirAcikYaDaKesilmisHicbirSayimdaYok)
+{
+    // Each column the line reader refuses in turn; and a date in a form the program does not
+    // write that still reads, counted like any other.
+    const struct
+    {
+        const char* ad;
+        const char* bozma;
+        bool okunur = false;
+    } durumlar[] = {
+        {"no such day", "UPDATE gonderiler SET tarih = '2025-02-30T10:00:00.000' WHERE id = ?"},
+        {"date as a word", "UPDATE gonderiler SET tarih = 'dün' WHERE id = ?"},
+        {"pieces a fraction", "UPDATE gonderiler SET adet = 2.5 WHERE id = ?"},
+        {"pieces a word", "UPDATE gonderiler SET adet = 'iki' WHERE id = ?"},
+        {"pieces out of range", "UPDATE gonderiler SET adet = 3000000000 WHERE id = ?"},
+        {"expense a word", "UPDATE gonderiler SET masraf = 'yüz' WHERE id = ?"},
+        {"expense infinite", "UPDATE gonderiler SET masraf = 9e999 WHERE id = ?"},
+        {"date without milliseconds", "UPDATE gonderiler SET tarih = '2025-03-01T10:00:00' WHERE id = ?",
+         true},
+    };
+    int gun = 3;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const qint64 liste = TeslimListesiDeposu(*servis).listeOlustur(QString::fromLatin1(d.ad)).id;
+        for (int i = 0; i < 4; ++i)
+            gonderiEkle(liste, 3);
+        const qint64 bozuk = gonderiEkle(liste, 4);
+        servis->veritabani().calistir(QString::fromUtf8(d.bozma), {bozuk});
+        ASSERT_EQ(TeslimListesiDeposu(*servis).listeGonderileriOku(liste).okunamayanlar.size(),
+                  d.okunur ? 0 : 1);
+        const std::pair<int, int> beklenen = d.okunur ? std::pair(5, 16) : std::pair(4, 12);
+
+        const auto sayim = [](const TeslimListesi& l) { return std::pair(l.gonderiSayisi, l.toplamAdet); };
+        const QList<TeslimListesi> acik = TeslimListesiDeposu(*servis).acikListeleriGetir();
+        ASSERT_EQ(acik.size(), 1);
+        EXPECT_EQ(sayim(acik.first()), beklenen);
+        EXPECT_EQ(sayim(*TeslimListesiDeposu(*servis).listeGetir(liste)), beklenen);
+
+        const QDate kesimGunu(2025, 3, ++gun);
+        kes(liste, isoTarihYaz(QDateTime(kesimGunu, QTime(20, 0))));
+        QList<OkunamayanSatir> okunamayanlar;
+        const QList<TeslimListesi> kesilmis =
+            TeslimListesiDeposu(*servis).kesilmisListeleriGetir(kesimGunu, kesimGunu, &okunamayanlar);
+        ASSERT_EQ(kesilmis.size(), 1);
+        EXPECT_EQ(sayim(kesilmis.first()), beklenen);
+        EXPECT_EQ(sayim(*TeslimListesiDeposu(*servis).listeGetir(liste)), beklenen);
+        EXPECT_EQ(okunamayanKimlikleri(okunamayanlar), d.okunur ? QList<qint64>() : QList<qint64>{bozuk});
+    }
+}
+
 TEST_F(ListeDeposu, ListeGonderileriIptallerHaricSirayla)
 {
     const qint64 liste = TeslimListesiDeposu(*servis).listeOlustur(QStringLiteral("BURSA")).id;

@@ -65,15 +65,36 @@ TEST_F(OzelOlusturma, YeniKitapVeGuncesiYaratildigiAndaYalnizcaKullanicinin)
     EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList()) << "a mode was changed after the file was made";
 }
 
-// A folder an older release left open is narrowed; one that is there and private stays as it is.
-TEST(OzelKlasor, AcikKalmisKlasorDaraltilir)
+// A folder or file an older release left open is narrowed to the user; narrowing only takes
+// rights away, so one the user made read-only stays read-only (and the start-up then says it
+// cannot write there) and one already private stays as it is.
+TEST(OzelKlasor, AcikKalmisKlasorDaraltilirSaltOkunurKalir)
 {
     QTemporaryDir kok;
-    const QString klasor = kok.filePath(QStringLiteral("yedek"));
-    ASSERT_TRUE(QDir().mkdir(klasor, QFile::Permissions(0x7755)));
-    ASSERT_EQ(::chmod(QFile::encodeName(klasor).constData(), 0755), 0);
-    EXPECT_TRUE(ozelKlasorHazirla(klasor));
-    EXPECT_EQ(dosyaKipi(klasor), 0700);
+    const struct
+    {
+        int once;
+        int klasorSonra;
+        int dosyaSonra;
+    } kipler[] = {
+        {0755, 0700, 0600}, {0777, 0700, 0600}, {0700, 0700, 0600}, {0644, 0600, 0600}, {0600, 0600, 0600},
+        {0500, 0500, 0400}, {0555, 0500, 0400}, {0444, 0400, 0400}, {0400, 0400, 0400}, {0300, 0300, 0200},
+    };
+    for (const auto& k : kipler) {
+        SCOPED_TRACE(QString::number(k.once, 8).toStdString());
+        const QString ad = QString::number(k.once, 8);
+        const QString klasor = kok.filePath(QStringLiteral("klasor-") + ad);
+        ASSERT_TRUE(QDir().mkdir(klasor));
+        ASSERT_EQ(::chmod(QFile::encodeName(klasor).constData(), mode_t(k.once)), 0);
+        EXPECT_TRUE(ozelKlasorHazirla(klasor));
+        EXPECT_EQ(dosyaKipi(klasor), k.klasorSonra) << std::oct << dosyaKipi(klasor);
+
+        const QString dosya = kok.filePath(QStringLiteral("dosya-") + ad);
+        ASSERT_TRUE(ozelDosyaOlustur(dosya));
+        ASSERT_EQ(::chmod(QFile::encodeName(dosya).constData(), mode_t(k.once)), 0);
+        ozelDosyaYap(dosya);
+        EXPECT_EQ(dosyaKipi(dosya), k.dosyaSonra) << std::oct << dosyaKipi(dosya);
+    }
 
     // A plain file in the way is not a folder.
     QFile dosya(kok.filePath(QStringLiteral("dosya")));

@@ -201,8 +201,7 @@ void TeslimListeleriEkrani::ciz()
         return;
     }
     // Named before any card: the counts on the cards leave these shipments out.
-    if (const QList<OkunamayanSatir> okunamayanlar = d.acikListelerinOkunamayanlari();
-        !okunamayanlar.isEmpty()) {
+    if (const QList<OkunamayanSatir> okunamayanlar = d.listelerinOkunamayanlari(); !okunamayanlar.isEmpty()) {
         QLabel* okunamayan = okunamayanNotu(govde_);
         okunamayanNotunuAyarla(okunamayan, okunamayanlar, listeHaricNeye);
         duzen->addWidget(okunamayan);

@@ -347,6 +347,42 @@ TEST_F(ListelerEkrani, OkunamayanTarihliGonderiDigerleriniGizlemezKesimiDurdurur
 // Another program holds the book's write lock: every action of the page waits for it on a worker,
 // the window keeps handling events (never for the length of the lock wait), and the clerk reads in Turkish
 // what did not happen and why; nothing is lost, and SQLite's own words are shown nowhere.
+// A shipment of a cut list whose time stopped reading after the cut: the cut card counts what
+// reads, as an open card does, and the notice above the cards names it in the same words.
+TEST_F(ListelerEkrani, KesilmisListedeOkunamayanGonderiSayilmazAdiyorlaSoylenir)
+{
+    TeslimListesiDeposu depo(*vt);
+    const TeslimListesi liste = depo.listeOlustur(QStringLiteral("KARŞIYAKA AKŞAM SEFERİ"));
+    QList<qint64> gonderiler;
+    for (int adet = 1; adet <= 3; ++adet) {
+        Gonderi g = ornekGonderi(QStringLiteral("ÇİÇEKÇİ İLKNUR ÖZGÜR KARGO VE TAŞIMACILIK %1").arg(adet));
+        g.adet = adet;
+        gonderiler << GonderiDeposu(*vt).gonderiKaydet(g, liste.id).id.value();
+    }
+    ASSERT_TRUE(depo.listeKes(liste.id, QString(), std::nullopt, QDateTime(QDate::currentDate(), QTime(0, 1)),
+                              depo.listeGonderileriGetir(liste.id)));
+    vt->veritabani().calistir(
+        QStringLiteral("UPDATE gonderiler SET tarih = '2026-12-17Txx:00:00.000' WHERE id = ?"),
+        {gonderiler[1]});
+
+    sayfaAc(varsayilanAyarlar());
+    BEKLE_DOGRU(bul(QStringLiteral("kesilen-liste-%1").arg(liste.id)));
+    const QList<QLabel*> kartYazilari =
+        bul(QStringLiteral("kesilen-liste-%1").arg(liste.id))->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(kartYazilari.begin(), kartYazilari.end(),
+                            [](QLabel* l) { return l->text() == QStringLiteral("2 gönderi · 4 parça"); }));
+    auto* ustNot = bul<QLabel>(QStringLiteral("okunamayanNotu"));
+    ASSERT_TRUE(ustNot);
+    EXPECT_EQ(ustNot->text(),
+              QStringLiteral("1 kayıt okunamadı: %1. Bu kayıtlar liste sayımlarına dahil değildir.")
+                  .arg(altiHane(gonderiler[1])));
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        pencere->resize(boyut);
+        BEKLE_DOGRU(pencere->width() == boyut.width());
+        resimKaydet(QStringLiteral("listeler_kesilmis_okunamayan_%1").arg(boyut.width()));
+    }
+}
+
 TEST_F(ListelerEkrani, KilitliDefterdeSayfaCanliKalirVeNedeniniSoyler)
 {
     db.servis.reset();

@@ -2,7 +2,9 @@
 // database private to the user, whatever the umask, and every file it makes there is private from
 // its creation.
 #include "ortak/ekran_yardimci.h"
+#include "ortak/izin_denetimi.h"
 #include "ortak/olusturma_izleyici.h"
+#include "shell/ekran/acilis_hatasi_ekrani.h"
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/uygulama.h"
 
@@ -69,6 +71,37 @@ TEST(OzelVeriKlasoru, AcilistaYapilanHerDosyaYaratildigiAndaOzel)
         const QFileInfo f = i.nextFileInfo();
         EXPECT_EQ(dosyaKipi(f.filePath()), f.isDir() ? 0700 : 0600) << f.filePath().toStdString();
     }
+}
+
+// A data folder the user made read-only stays so: making it private takes rights away and gives
+// none back, and the start-up stops with its own words instead of writing there.
+TEST(OzelVeriKlasoru, SaltOkunurVeriKlasoruSaltOkunurKalirYazilamadigiSoylenir)
+{
+    ekranOrtaminiHazirla();
+    QTemporaryDir dizin;
+    const QString klasor = dizin.filePath(QStringLiteral("Nuvelo"));
+    ASSERT_TRUE(QDir().mkdir(klasor));
+    ASSERT_TRUE(
+        QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
+    // The start-up's folder step runs on this thread.
+    const IzinDenetimi izin;
+    // access(2) would answer with root's permitted rights; only a real write tells.
+    if (QFile deneme(QDir(klasor).filePath(QStringLiteral("deneme"))); deneme.open(QIODevice::WriteOnly)) {
+        deneme.remove();
+        GTEST_SKIP() << "bu iş parçacığı dosya kiplerini aşabiliyor: salt okunur klasör denemesi yapılamaz";
+    }
+    UygulamaSecenekleri s;
+    s.veriKlasoru = klasor;
+    auto kok = std::make_unique<Uygulama>(std::move(s));
+    kok->show();
+    BEKLE_DOGRU(qobject_cast<AcilisHatasiEkrani*>(kok->ekran()) || qobject_cast<AnaEkran*>(kok->ekran()));
+    auto* hata = qobject_cast<AcilisHatasiEkrani*>(kok->ekran());
+    ASSERT_TRUE(hata) << "the program went on in a folder the user made read-only";
+    EXPECT_TRUE(hata->hataMetni().contains(QStringLiteral("Veri klasörüne yazılamıyor: ") +
+                                           QDir::toNativeSeparators(klasor)))
+        << hata->hataMetni().toStdString();
+    EXPECT_EQ(dosyaKipi(klasor), 0500) << std::oct << dosyaKipi(klasor);
+    EXPECT_EQ(QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace
