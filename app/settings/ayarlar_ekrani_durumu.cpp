@@ -298,7 +298,7 @@ QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
     const QString& yazici = etiket ? ayarlar_.etiketYazici : ayarlar_.fisYazici;
     const auto bas = etiket ? islemler_.etiketBas : islemler_.fisBas;
     if (yazici.isEmpty() || !bas) {
-        bildir(QStringLiteral("Önce bir yazıcı seçin"));
+        bildir(QStringLiteral("Önce bir yazıcı seçin"), true);
         co_return;
     }
     const Gonderi ornek = denemeGonderisiYap(sube_);
@@ -306,7 +306,7 @@ QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)
     auto gorev = baskiyiBildir(
         etiket ? BasilanIs::etiket : BasilanIs::fis, [bas, ornek, ayarlar] { return bas(ornek, ayarlar); },
         gonderildiMetni(QStringLiteral("Test baskısı"), yazici),
-        QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."), true);
+        QStringLiteral("Test baskısı gönderilemedi. Yazıcı bağlantısını kontrol edin."));
     co_await std::move(gorev);
 }
 
@@ -314,22 +314,22 @@ QCoro::Task<> AyarlarEkraniDurumu::hizalamaTestiBas()
 {
     const auto bas = islemler_.hizalamaSayfasiBas;
     if (ayarlar_.etiketYazici.isEmpty() || !bas) {
-        bildir(QStringLiteral("Önce bir etiket yazıcısı seçin"));
+        bildir(QStringLiteral("Önce bir etiket yazıcısı seçin"), true);
         co_return;
     }
     const Ayarlar ayarlar = ayarlar_;
     auto gorev = baskiyiBildir(
         BasilanIs::hizalama, [bas, ayarlar] { return bas(ayarlar); },
         gonderildiMetni(QStringLiteral("Hizalama sayfası"), ayarlar.etiketYazici),
-        QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."), false);
+        QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."));
     co_await std::move(gorev);
 }
 
 // One print of the page under its busy flag, reported when it ends: "Hata: …" for an error,
-// `gonderildi` for true, `gonderilemedi` (orange when asked) for false or none.
+// `gonderildi` for true, `gonderilemedi` for false or none; both failures orange.
 QCoro::Task<> AyarlarEkraniDurumu::baskiyiBildir(BasilanIs is,
                                                  std::function<QCoro::Task<std::optional<bool>>()> bas,
-                                                 QString gonderildi, QString gonderilemedi, bool turuncu)
+                                                 QString gonderildi, QString gonderilemedi)
 {
     QPointer<AyarlarEkraniDurumu> ben(this);
     if (basiliyor(is))
@@ -350,7 +350,7 @@ QCoro::Task<> AyarlarEkraniDurumu::baskiyiBildir(BasilanIs is,
     else if (sonuc == true)
         ben->bildir(gonderildi);
     else
-        ben->bildir(gonderilemedi, turuncu);
+        ben->bildir(gonderilemedi, true);
     ben->basilanIsAyarla(is, false);
 }
 
@@ -364,8 +364,9 @@ void AyarlarEkraniDurumu::cetveldenKaymaUygula()
     const std::optional<double> kayma = cetveldenKaymaHesapla(solKenar, sagKenar, referans);
     if (!kayma) {
         bildir(QStringLiteral(
-            "Önce hizalama testi basın, sonra iki kenar değerini girin (sağ kenar sol kenardan büyük "
-            "olmalı)"));
+                   "Önce hizalama testi basın, sonra iki kenar değerini girin (sağ kenar sol kenardan büyük "
+                   "olmalı)"),
+               true);
         return;
     }
     bekleyensizBaslat(kaydiYurut(QPointer<AyarlarEkraniDurumu>(this), kaymaKaydet(*kayma)));

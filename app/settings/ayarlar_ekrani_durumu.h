@@ -190,7 +190,7 @@ private:
     // "<is> gönderildi", or where the PDF pseudo printer saved it.
     QString gonderildiMetni(const QString& is, const QString& yazici) const;
     QCoro::Task<> baskiyiBildir(BasilanIs is, std::function<QCoro::Task<std::optional<bool>>()> bas,
-                                QString gonderildi, QString gonderilemedi, bool turuncu);
+                                QString gonderildi, QString gonderilemedi);
     void basilanIsAyarla(BasilanIs is, bool suruyor);
 
     Ayarlar ayarlar_;

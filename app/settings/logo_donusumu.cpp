@@ -67,6 +67,8 @@ void yerineKoy(const QString& kaynak, const QString& hedef)
                 .arg(QFileInfo(hedef).fileName(), dosyaHataNedeni(hata, QFileDevice::RenameError)));
 }
 
+// A new file, the user's alone from the call that creates it (a twin an interrupted run left goes
+// first: opened again it would keep its own mode).
 void dosyaYaz(const QString& yol, const QByteArray& baytlar)
 {
     QFile dosya(yol);
@@ -74,7 +76,10 @@ void dosyaYaz(const QString& yol, const QByteArray& baytlar)
         const QString neden = dosyaHataNedeni(dosya);
         return LogoDosyasiHatasi(QStringLiteral("%1 yazılamadı (%2)").arg(QFileInfo(yol).fileName(), neden));
     };
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (dosya.exists())
+        dosya.remove();
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw hata();
     if (dosya.write(baytlar) != baytlar.size() || !dosya.flush())
         throw hata();

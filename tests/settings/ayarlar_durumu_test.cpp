@@ -359,6 +359,8 @@ TEST_F(AyarlarDurumuTesti, YaziciSecilmedenBasilmaz)
     EXPECT_EQ(bildirimler[0].metin, QStringLiteral("Önce bir yazıcı seçin"));
     EXPECT_EQ(bildirimler[1].metin, QStringLiteral("Önce bir yazıcı seçin"));
     EXPECT_EQ(bildirimler[2].metin, QStringLiteral("Önce bir etiket yazıcısı seçin"));
+    for (const auto& b : bildirimler)
+        EXPECT_TRUE(b.turuncu) << "a refusal is told in orange: " << b.metin.toStdString();
     EXPECT_FALSE(d->basiliyor(BasilanIs::fis));
 }
 
@@ -390,6 +392,8 @@ TEST_F(AyarlarDurumuTesti, HizalamaSayfasiMesajlari)
     EXPECT_EQ(bildirimler[0].metin, QStringLiteral("Hizalama sayfası gönderildi"));
     EXPECT_EQ(bildirimler[1].metin,
               QStringLiteral("Hizalama sayfası gönderilemedi. Yazıcı bağlantısını kontrol edin."));
+    EXPECT_FALSE(bildirimler[0].turuncu);
+    EXPECT_TRUE(bildirimler[1].turuncu) << "a failure is told in orange, as the test print's";
     EXPECT_EQ(basilanlar[0].ayarlar.etiketYazici, QStringLiteral("Zebra"));
 }
 
@@ -435,6 +439,7 @@ TEST_F(AyarlarDurumuTesti, CetvelUygulaKaydederVeSoyler)
     EXPECT_EQ(kabuk.size(), 1u);
     EXPECT_EQ(bildirimler.back().metin, QStringLiteral("Önce hizalama testi basın, sonra iki kenar değerini "
                                                        "girin (sağ kenar sol kenardan büyük olmalı)"));
+    EXPECT_TRUE(bildirimler.back().turuncu);
 }
 
 TEST_F(AyarlarDurumuTesti, SurucuDilindeCetvelSurucuSayfasinaGoreHesaplanir)

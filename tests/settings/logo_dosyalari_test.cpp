@@ -2,6 +2,7 @@
 // new, removed together; the print service's loader reads back what was written.
 #include "ortak/bekle.h"
 #include "ortak/buro_yardimci.h"
+#include "ortak/olusturma_izleyici.h"
 #include "ortak/png_baytlari.h"
 #include "settings/logo_donusumu.h"
 
@@ -64,6 +65,27 @@ TEST_F(LogoDosyalari, YazilanCiftYukleyicininOkuduguCift)
     EXPECT_TRUE(yeniDosyalar().isEmpty());
 }
 
+// The pair is the user's alone from the moment each file exists, whatever the umask: made 0600 by
+// the call that creates it, never made open and narrowed afterwards; an open twin an interrupted
+// run left does not hand its mode on.
+TEST_F(LogoDosyalari, DosyalarOlusturulurkenOzeldir)
+{
+    const test::OlaganMaske maske;
+    const QString artik = belgeYolu + QStringLiteral(".yeni");
+    ASSERT_TRUE(test::dosyaYaz(artik, "yarım"));
+    ASSERT_TRUE(QFile::setPermissions(artik, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                 QFile::ReadOther));
+    test::OlusturmaIzleyici izleyici{{klasor.path()}};
+    ASSERT_TRUE(izleyici.hazir());
+    test::bekle(logoDosyalariniYaz(renkliPng(Qt::blue), klasor.path()));
+    EXPECT_EQ(test::dosyaKipi(belgeYolu), 0600) << std::oct << test::dosyaKipi(belgeYolu);
+    EXPECT_EQ(test::dosyaKipi(etiketYolu), 0600) << std::oct << test::dosyaKipi(etiketYolu);
+    EXPECT_EQ(izleyici.adlar(IN_CREATE),
+              (QStringList{QStringLiteral("logo.png.yeni"), QStringLiteral("logo_etiket.png.yeni")}));
+    EXPECT_EQ(izleyici.sonradanDegisenler(), QStringList()) << "a mode was changed after the file was made";
+    EXPECT_TRUE(yeniDosyalar().isEmpty());
+}
+
 TEST_F(LogoDosyalari, IkinciYeniDosyaYazilamazsaEskiCiftAynenKalir)
 {
     eskiCiftiKoy();
@@ -102,9 +124,10 @@ TEST_F(LogoDosyalari, IkinciAdDegisikligiBasarisizsaBelgeLogosuGeriKonur)
                 QString::fromUtf8(hata.what()).startsWith(QStringLiteral("logo_etiket.png kaydedilemedi")))
                 << hata.what();
         }
-        if (s.eskiBelgeVar)
+        if (s.eskiBelgeVar) {
             EXPECT_EQ(test::dosyaIcerigi(belge), eskiBelge);
-        else
+            EXPECT_EQ(test::dosyaKipi(belge), 0600) << "put back as a new file, private from its creation";
+        } else
             EXPECT_FALSE(QFile::exists(belge));
         EXPECT_TRUE(k.entryList({QStringLiteral("*.yeni")}, QDir::AllEntries).isEmpty());
     }

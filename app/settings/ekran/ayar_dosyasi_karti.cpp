@@ -131,9 +131,9 @@ QCoro::Task<> AyarDosyasiKarti::ayarDosyasiDisaAktar()
             yol += QStringLiteral(".") + ayarDosyasiUzantisi;
         try {
             dosyaYaz(yol, ayarDosyasiYaz(durum_->ayarlar()).toUtf8());
-            bildir_(QStringLiteral("Ayarlar dosyaya kaydedildi: ") + yol, 4000);
+            bildir_(QStringLiteral("Ayarlar dosyaya kaydedildi: ") + yol, 4000, false);
         } catch (const std::exception& e) {
-            bildir_(QStringLiteral("Ayar dosyası kaydedilemedi: ") + QString::fromUtf8(e.what()), 4000);
+            bildir_(QStringLiteral("Ayar dosyası kaydedilemedi: ") + QString::fromUtf8(e.what()), 4000, true);
         }
     }
     mesgulAyarla(false);
@@ -158,6 +158,7 @@ QCoro::Task<> AyarDosyasiKarti::ayarDosyasiIceAktar()
     }
     std::optional<QString> mesaj;
     int sure = 4000;
+    bool basarisiz = true;
     try {
         const AyarDosyasi dosya = ayarDosyasiOku(dosyaOku(*yol));
         const std::vector<YaziciAdayi> adaylar = yaziciAdaylari(durum->yazicilar());
@@ -195,8 +196,11 @@ QCoro::Task<> AyarDosyasiKarti::ayarDosyasiIceAktar()
                           "Ayarlar içe aktarıldı; bu bilgisayardaki ayarlar zaten dosyadakiyle aynıydı.")
                     : QStringLiteral("Ayarlar içe aktarıldı:\n• ") + farklar.join(QStringLiteral("\n• "));
         sure = sonucSuresiMs;
+        basarisiz = false;
     } catch (const IptalEdildi&) {
+        // The clerk's own choice, not a failure.
         mesaj = QStringLiteral("İçe aktarma iptal edildi; ayarlar değişmedi.");
+        basarisiz = false;
     } catch (const AyarDosyasiHatasi& e) {
         mesaj = e.mesaj();
     } catch (const std::exception& e) {
@@ -206,7 +210,7 @@ QCoro::Task<> AyarDosyasiKarti::ayarDosyasiIceAktar()
         co_return;
     mesgulAyarla(false);
     if (mesaj)
-        bildir(*mesaj, sure);
+        bildir(*mesaj, sure, basarisiz);
 }
 
 } // namespace nuvelo

@@ -33,7 +33,8 @@ public:
                                                           std::vector<YaziciAdayi> adaylar, QString simdiki)>
             eksikYaziciSor;
     };
-    using Bildir = std::function<void(const QString& metin, int sureMs)>;
+    // A message to the clerk; `turuncu` for a failure.
+    using Bildir = std::function<void(const QString& metin, int sureMs, bool turuncu)>;
 
     // `ofisKartiniYenile` rebuilds the office card after an import, so its fields show the new
     // footnote.

@@ -84,7 +84,7 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
         duzen->addWidget(buro_ = buroKartiKur());
     duzen->addWidget(masrafKarti());
     duzen->addWidget(irsaliyeKarti());
-    const auto bildir = [this](const QString& metin) { bildirimGoster(metin); };
+    const auto bildir = [this](const QString& metin, bool turuncu) { bildirimGoster(metin, 4000, turuncu); };
     if (girdiler.veritabani) {
         yedek_ = new YedekKarti(
             *girdiler.veritabani, durum_->sube(),
@@ -99,7 +99,8 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
         duzen->addWidget(yedek_);
     }
     ayarDosyasi_ = new AyarDosyasiKarti(
-        *durum_, [this](const QString& metin, int sureMs) { bildirimGoster(metin, sureMs); },
+        *durum_,
+        [this](const QString& metin, int sureMs, bool turuncu) { bildirimGoster(metin, sureMs, turuncu); },
         [this] { ofisKartiniYenile(); }, {}, this);
     duzen->addWidget(ayarDosyasi_);
 

@@ -132,7 +132,7 @@ QCoro::Task<> DestekBilgileriKarti::gunlukKlasorunuAc()
         co_await std::move(gorev);
     } catch (const std::exception& e) {
         if (ben && bildir)
-            bildir(QStringLiteral("Klasör açılamadı: ") + QString::fromUtf8(e.what()));
+            bildir(QStringLiteral("Klasör açılamadı: ") + QString::fromUtf8(e.what()), true);
     }
 }
 

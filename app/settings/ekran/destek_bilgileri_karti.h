@@ -19,7 +19,8 @@ class DestekBilgileriKarti : public QWidget
 public:
     // Shows a folder in the platform's file manager; may throw when it cannot be started.
     using KlasorAcici = std::function<QCoro::Task<>(QString klasor)>;
-    using Bildir = std::function<void(const QString&)>;
+    // A message to the clerk; `turuncu` for a failure.
+    using Bildir = std::function<void(const QString& metin, bool turuncu)>;
 
     // The backup side of the card, both optional: the restore dialog (no button without it) and,
     // with cloud backup on, the time of the last upload (no row without it).

@@ -97,9 +97,14 @@ QWidget* DilKoyulukBlogu::dilBolumu()
         new BaskiSonucuKutusu(SihirbazBaskisi::dilTesti, QStringLiteral("dil-testi-sonucu"), tahminBolumu_);
     d->addWidget(dilSonucu_);
 
-    soru_ = new QWidget(tahminBolumu_);
+    soru_ = new SoruCercevesi(QStringLiteral("dil-testi-soru-satiri"), tahminBolumu_);
+    // The outline shows where the focus is while the question holds it, without moving the row.
+    soru_->setStyleSheet(
+        QStringLiteral("QFrame#dil-testi-soru-satiri { border: 1px solid transparent; border-radius: 8px; }"
+                       "QFrame#dil-testi-soru-satiri:focus { border-color: %1; }")
+            .arg(tema::css(tema::birincil)));
     auto* sr = new QHBoxLayout(soru_);
-    sr->setContentsMargins(0, 0, 0, 0);
+    sr->setContentsMargins(6, 4, 6, 4);
     sr->setSpacing(10);
     sr->addWidget(kalinYazi(QStringLiteral("Düzgün çıktı mı?"), QStringLiteral("dil-testi-soru"), soru_));
     evet_ = dugme(QStringLiteral("Evet"), false, {}, soru_);
@@ -116,19 +121,25 @@ QWidget* DilKoyulukBlogu::dilBolumu()
         else
             bekleyensizBaslat(durum_.dilDenemesiniBaslat());
     });
-    connect(evet_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.dilCevabi(true)); });
-    connect(hayir_, &QPushButton::clicked, this, [this] { bekleyensizBaslat(durum_.dilCevabi(false)); });
+    connect(evet_, &QPushButton::clicked, this, [this] {
+        soru_->cevapVerildi();
+        bekleyensizBaslat(durum_.dilCevabi(true));
+    });
+    connect(hayir_, &QPushButton::clicked, this, [this] {
+        soru_->cevapVerildi();
+        bekleyensizBaslat(durum_.dilCevabi(false));
+    });
     return tahminBolumu_;
 }
 
 QWidget* DilKoyulukBlogu::ayarPaneli()
 {
-    panel_ = new QFrame;
-    panel_->setObjectName(QStringLiteral("ayar-etiketi-akis"));
+    panel_ = new SoruCercevesi(QStringLiteral("ayar-etiketi-akis"));
     panel_->setStyleSheet(
         QStringLiteral(
-            "QFrame#ayar-etiketi-akis { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi)));
+            "QFrame#ayar-etiketi-akis { background: %1; border: 1px solid %2; border-radius: 10px; }"
+            "QFrame#ayar-etiketi-akis:focus { border-color: %3; }")
+            .arg(tema::css(tema::sayfa), tema::css(tema::cizgi), tema::css(tema::birincil)));
     auto* d = new QVBoxLayout(panel_);
     d->setContentsMargins(14, 12, 14, 12);
     d->setSpacing(10);
@@ -162,7 +173,10 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
         auto* h = dugme(harf, true, {}, harfSatiri_);
         h->setObjectName(QStringLiteral("ayar-etiketi-harf-") + harf);
         h->setFixedWidth(52);
-        connect(h, &QPushButton::clicked, this, [this, harf] { durum_.harfSec(harf); });
+        connect(h, &QPushButton::clicked, this, [this, harf] {
+            panel_->cevapVerildi();
+            durum_.harfSec(harf);
+        });
         harfler_[static_cast<std::size_t>(i)] = h;
         hs->addWidget(h);
     }
@@ -188,12 +202,22 @@ QWidget* DilKoyulukBlogu::ayarPaneli()
                                          QStringLiteral("ayar-etiketi-akis-sonucu"), panel_);
     d->addWidget(panelSonucu_);
 
-    connect(ayarBas_, &QPushButton::clicked, this,
-            [this] { bekleyensizBaslat(durum_.ayarEtiketleriniGonder()); });
-    connect(ayarYeniden_, &QPushButton::clicked, this,
-            [this] { bekleyensizBaslat(durum_.ayarEtiketleriniGonder()); });
-    connect(tekrar_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketiTekrar(); });
-    connect(vazgec_, &QPushButton::clicked, this, [this] { durum_.ayarEtiketiKapat(); });
+    connect(ayarBas_, &QPushButton::clicked, this, [this] {
+        panel_->cevapVerildi();
+        bekleyensizBaslat(durum_.ayarEtiketleriniGonder());
+    });
+    connect(ayarYeniden_, &QPushButton::clicked, this, [this] {
+        panel_->cevapVerildi();
+        bekleyensizBaslat(durum_.ayarEtiketleriniGonder());
+    });
+    connect(tekrar_, &QPushButton::clicked, this, [this] {
+        panel_->cevapVerildi();
+        durum_.ayarEtiketiTekrar();
+    });
+    connect(vazgec_, &QPushButton::clicked, this, [this] {
+        panel_->cevapVerildi();
+        durum_.ayarEtiketiKapat();
+    });
     return panel_;
 }
 
@@ -229,11 +253,12 @@ void DilKoyulukBlogu::dilGuncelle()
     gonderiliyor_->setText(
         QStringLiteral("Test etiketi gönderiliyor · deneme %1 / %2").arg(konum + 1).arg(n));
     dilSonucu_->guncelle(durum_);
-    // The row goes once it is answered, with the focus of the button that answered it; the
-    // buttons first, so that the focus comes back to them with the next question.
+    // The row goes once it is answered, with the focus the answer gave it, and takes the focus
+    // again with the next question; the buttons first, so that a focus left on one of them is
+    // held by the row.
     kullanimdaAyarla(evet_, !durum_.baskiSuruyor());
     kullanimdaAyarla(hayir_, !durum_.baskiSuruyor());
-    kullanimdaAyarla(soru_, durum_.dilCevabiBekleniyor(), true);
+    soru_->gosterAyarla(durum_.dilCevabiBekleniyor());
 }
 
 void DilKoyulukBlogu::ayarGuncelle()
@@ -254,7 +279,7 @@ void DilKoyulukBlogu::ayarGuncelle()
     ayarSonucu_->guncelle(durum_);
     ayarSonucu_->setVisible(!asama && ayarSonucu_->isVisibleTo(koyulukBolumu_));
     if (!asama) {
-        kullanimdaAyarla(panel_, false, true);
+        panel_->gosterAyarla(false);
         return;
     }
 
@@ -279,7 +304,7 @@ void DilKoyulukBlogu::ayarGuncelle()
         kullanimdaAyarla(d, !calisiyor);
     for (QPushButton* h : harfler_)
         kullanimdaAyarla(h, !calisiyor);
-    kullanimdaAyarla(panel_, true, true);
+    panel_->gosterAyarla(true);
 }
 
 } // namespace nuvelo

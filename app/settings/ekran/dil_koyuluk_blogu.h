@@ -18,6 +18,7 @@ class BaskiDugmesi;
 class BaskiSonucuKutusu;
 class Donen;
 class KoyulukSecici;
+class SoruCercevesi;
 
 class DilKoyulukBlogu : public QWidget
 {
@@ -27,6 +28,10 @@ public:
     void guncelle();
 
     QFrame* tahminKutusu() const { return tahminKutusu_; }
+    // The trial's question "Düzgün çıktı mı?" with "Evet" and "Hayır".
+    SoruCercevesi* dilSorusu() const { return soru_; }
+    // The calibration labels' panel.
+    SoruCercevesi* ayarPaneliCercevesi() const { return panel_; }
     BaskiDugmesi* dilDugmesi() const { return dilDugmesi_; }
     QPushButton* evet() const { return evet_; }
     QPushButton* hayir() const { return hayir_; }
@@ -51,13 +56,13 @@ private:
     QLabel* sayac_ = nullptr;
     QLabel* gonderiliyor_ = nullptr;
     BaskiSonucuKutusu* dilSonucu_ = nullptr;
-    QWidget* soru_ = nullptr;
+    SoruCercevesi* soru_ = nullptr;
     QPushButton* evet_ = nullptr;
     QPushButton* hayir_ = nullptr;
 
     QLabel* surucuNotu_ = nullptr;
     QWidget* koyulukBolumu_ = nullptr;
-    QFrame* panel_ = nullptr;
+    SoruCercevesi* panel_ = nullptr;
     QLabel* onay_ = nullptr;
     QPushButton* ayarBas_ = nullptr;
     QWidget* ilerlemeSatiri_ = nullptr;

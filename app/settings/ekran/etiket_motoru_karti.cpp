@@ -54,7 +54,6 @@ EtiketMotoruKarti::EtiketMotoruKarti(Ayarlar ayarlar, std::function<void(Ayarlar
     mesajEtiketi_->setObjectName(QStringLiteral("karsilastirma-mesaj"));
     mesajEtiketi_->setWordWrap(true);
     mesajEtiketi_->setFont(tema::yazi(12.5, 600));
-    mesajEtiketi_->setStyleSheet(QStringLiteral("color: %1; padding-top: 8px;").arg(tema::css(tema::govde)));
     duzen->addWidget(mesajEtiketi_);
     guncelle();
 }
@@ -79,6 +78,9 @@ void EtiketMotoruKarti::guncelle()
     bekleme_->calis(karsilastiriliyor_);
     mesajEtiketi_->setVisible(mesaj_.has_value());
     mesajEtiketi_->setText(mesaj_.value_or(QString()));
+    // A failure in amber, as the diagnostic label's and the wizard's print results.
+    mesajEtiketi_->setStyleSheet(QStringLiteral("color: %1; padding-top: 8px;")
+                                     .arg(tema::css(mesajBasarili_ ? tema::govde : tema::rozet)));
 }
 
 QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
@@ -90,10 +92,12 @@ QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
     mesaj_.reset();
     guncelle();
     QString mesaj;
+    bool basarili = false;
     try {
         auto gorev = karsilastir_(ayarlar_);
+        basarili = co_await std::move(gorev);
         mesaj =
-            co_await std::move(gorev)
+            basarili
                 ? QStringLiteral(
                       "İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın.")
                 : QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
@@ -104,6 +108,7 @@ QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
         co_return;
     karsilastiriliyor_ = false;
     mesaj_ = mesaj;
+    mesajBasarili_ = basarili;
     guncelle();
 }
 

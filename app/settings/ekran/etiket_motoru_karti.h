@@ -45,6 +45,7 @@ private:
     Karsilastir karsilastir_;
     bool karsilastiriliyor_ = false;
     std::optional<QString> mesaj_;
+    bool mesajBasarili_ = false;
     SecimDizisi* motor_;
     QLabel* aciklama_;
     QPushButton* dugme_;

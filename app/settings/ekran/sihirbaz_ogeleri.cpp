@@ -83,6 +83,52 @@ QPushButton* metinDugmesi(const QString& metin, const QString& anahtar, QWidget*
     return d;
 }
 
+// ---- standing question ----
+
+SoruCercevesi::SoruCercevesi(const QString& anahtar, QWidget* ust) : QFrame(ust)
+{
+    setObjectName(anahtar);
+    // Reached by Tab and by a click on its empty part, like any control that can be answered.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SoruCercevesi::gosterAyarla(bool gorunur)
+{
+    const bool geliyor = gorunur && isHidden();
+    kullanimdaAyarla(this, gorunur, true);
+    // A question that comes while its page is not on show (the clerk went on while the label
+    // printed) leaves the focus where the clerk is.
+    if (!geliyor || !isVisible())
+        return;
+    QWidget* pencere = window();
+    QWidget* odak = pencere->focusWidget();
+    if (!odak || odak == pencere || isAncestorOf(odak))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void SoruCercevesi::cevapVerildi()
+{
+    QWidget* odak = window()->focusWidget();
+    if (odak && isAncestorOf(odak))
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool SoruCercevesi::focusNextPrevChild(bool ileri)
+{
+    // The question and its usable controls, in the window's tab order.
+    QList<QWidget*> sira{this};
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            sira << w;
+    const qsizetype simdiki = sira.indexOf(window()->focusWidget());
+    if (simdiki < 0)
+        return QFrame::focusNextPrevChild(ileri);
+    const qsizetype n = sira.size();
+    sira.at((simdiki + (ileri ? 1 : n - 1)) % n)
+        ->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 // ---- printer picker ----
 
 SihirbazYaziciSecici::SihirbazYaziciSecici(const QString& tur, KurulumSihirbaziDurumu& durum,

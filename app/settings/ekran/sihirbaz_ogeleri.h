@@ -83,6 +83,28 @@ private:
     bool basarili_ = false;
 };
 
+// A question that stands on the page until it is answered (the language trial's "Düzgün çıktı
+// mı?", the calibration panel). Tab and the arrow keys from its buttons go round its own controls
+// and never on to the size drop-down or a darkness chip behind it, where the clerk's next key
+// would store a setting. The question itself holds the focus when it appears and after an answer,
+// so no answer is chosen before the clerk has looked at the label.
+class SoruCercevesi : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit SoruCercevesi(const QString& anahtar, QWidget* ust = nullptr);
+    // Shows or takes away the question, through kullanimdaAyarla. A question that appears takes
+    // the focus when no control holds it (it was parked on the window while a label printed) or
+    // when the focus came back to one of its answers.
+    void gosterAyarla(bool gorunur);
+    // Called by each of its buttons before it acts: the focus goes from the button to the
+    // question, so that it comes back to the question, and not to an answer, with the next one.
+    void cevapVerildi();
+
+protected:
+    bool focusNextPrevChild(bool ileri) override;
+};
+
 // A note in amber that says what is missing.
 QLabel* amberNot(const QString& metin, const QString& anahtar, QWidget* ust = nullptr);
 // A light box with an icon and a text (the recognition, the test step's explanation).

@@ -166,6 +166,7 @@ QCoro::Task<> YedekKarti::yedekAl()
     mesgulAyarla(true);
     const Bildir bildir = bildir_;
     QString mesaj;
+    bool basarisiz = false;
     try {
         YedekServisi servis(veritabani_);
         auto gorev = servis.yedegiKaydet(yol);
@@ -173,11 +174,12 @@ QCoro::Task<> YedekKarti::yedekAl()
         mesaj = QStringLiteral("Yedek kaydedildi: ") + yol;
     } catch (const std::exception& e) {
         mesaj = QStringLiteral("Yedek alınamadı: ") + QString::fromUtf8(e.what());
+        basarisiz = true;
     }
     if (!ben)
         co_return;
     mesgulAyarla(false);
-    bildir(mesaj);
+    bildir(mesaj, basarisiz);
 }
 
 QCoro::Task<> YedekKarti::yedekKlasorunuAc()
@@ -193,7 +195,7 @@ QCoro::Task<> YedekKarti::yedekKlasorunuAc()
         co_await std::move(gorev);
     } catch (const std::exception& e) {
         if (ben)
-            bildir(QStringLiteral("Klasör açılamadı: ") + QString::fromUtf8(e.what()));
+            bildir(QStringLiteral("Klasör açılamadı: ") + QString::fromUtf8(e.what()), true);
     }
 }
 
@@ -226,7 +228,8 @@ QCoro::Task<> YedekKarti::ekYedekKlasoruSec()
         bekleyensizBaslat(kaydet(ayarlar_().kopyala({.ekYedekKlasoru = *klasor})));
     mesgulAyarla(false);
     bildir(hata ? QStringLiteral("Bu klasöre yedek yazılamadı: ") + *hata
-                : QStringLiteral("Ek yedek klasörü ayarlandı. Program her gün buraya da yedek alacak."));
+                : QStringLiteral("Ek yedek klasörü ayarlandı. Program her gün buraya da yedek alacak."),
+           hata.has_value());
 }
 
 } // namespace nuvelo

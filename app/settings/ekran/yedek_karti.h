@@ -34,7 +34,8 @@ public:
         std::function<QCoro::Task<>(QString klasor)> klasorAc;
         std::function<QDateTime()> simdi;
     };
-    using Bildir = std::function<void(const QString&)>;
+    // A message to the clerk; `turuncu` for a failure.
+    using Bildir = std::function<void(const QString& metin, bool turuncu)>;
 
     // `ayarlar` answers the page's working copy at the moment of asking; `kaydet` saves a changed
     // copy through the page's save road.

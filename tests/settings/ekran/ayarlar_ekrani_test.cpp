@@ -659,13 +659,16 @@ TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)
         bool sonuc;
         bool hata;
         QString mesaj;
+        QColor renk;
     };
     const Durum durumlar[] = {
         {"gonderildi", true, false,
-         QStringLiteral("İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın.")},
+         QStringLiteral("İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın."),
+         tema::govde},
         {"gonderilemedi", false, false,
-         QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.")},
-        {"hata", false, true, QStringLiteral("Etiketler gönderilemedi: Yazıcı bulunamadı")},
+         QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
+         tema::rozet},
+        {"hata", false, true, QStringLiteral("Etiketler gönderilemedi: Yazıcı bulunamadı"), tema::rozet},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -684,6 +687,9 @@ TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)
         EXPECT_FALSE(kart.karsilastiriliyor());
         EXPECT_EQ(kart.karsilastirmaMesaji(), d.mesaj);
         EXPECT_EQ(kart.mesajEtiketi()->text(), d.mesaj);
+        kart.mesajEtiketi()->ensurePolished();
+        EXPECT_EQ(kart.mesajEtiketi()->palette().color(QPalette::WindowText), d.renk)
+            << kart.mesajEtiketi()->styleSheet().toStdString();
     }
 }
 
@@ -693,12 +699,16 @@ TEST(DestekBilgileriKartiTesti, GunlukKlasoruYapilirVeAcilir)
     QTemporaryDir veri;
     QStringList acilan;
     QStringList mesajlar;
-    DestekBilgileriKarti kart(
-        veri.path(), QStringLiteral("0850 000 00 00"), [&](const QString& m) { mesajlar << m; },
-        [&](QString klasor) -> QCoro::Task<> {
-            acilan << klasor;
-            co_return;
-        });
+    std::vector<bool> turuncular;
+    const auto bildir = [&](const QString& m, bool turuncu) {
+        mesajlar << m;
+        turuncular.push_back(turuncu);
+    };
+    DestekBilgileriKarti kart(veri.path(), QStringLiteral("0850 000 00 00"), bildir,
+                              [&](QString klasor) -> QCoro::Task<> {
+                                  acilan << klasor;
+                                  co_return;
+                              });
     EXPECT_EQ(kart.findChild<QLabel*>(QStringLiteral("destek-deger-0"))->text(),
               QStringLiteral("Nuvelo 1.5.1"));
     EXPECT_EQ(kart.findChild<QLabel*>(QStringLiteral("destek-deger-2"))->text(),
@@ -709,15 +719,14 @@ TEST(DestekBilgileriKartiTesti, GunlukKlasoruYapilirVeAcilir)
     EXPECT_EQ(QDir(acilan[0]).dirName(), QStringLiteral("log"));
     EXPECT_TRUE(mesajlar.isEmpty());
 
-    DestekBilgileriKarti bozuk(
-        veri.path(), {}, [&](const QString& m) { mesajlar << m; },
-        [](QString) -> QCoro::Task<> {
-            throw ProgramCalistirmaHatasi(QStringLiteral("explorer"), QStringLiteral("bulunamadı"));
-            co_return;
-        });
+    DestekBilgileriKarti bozuk(veri.path(), {}, bildir, [](QString) -> QCoro::Task<> {
+        throw ProgramCalistirmaHatasi(QStringLiteral("explorer"), QStringLiteral("bulunamadı"));
+        co_return;
+    });
     QCoro::waitFor(bozuk.gunlukKlasorunuAc());
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_TRUE(mesajlar[0].startsWith(QStringLiteral("Klasör açılamadı: "))) << mesajlar[0].toStdString();
+    EXPECT_EQ(turuncular, std::vector<bool>{true}) << "a failure is told in orange";
 
     DestekBilgileriKarti klasorsuz(std::nullopt, {}, {});
     EXPECT_FALSE(klasorsuz.gunlukDugmesi()->isEnabled());

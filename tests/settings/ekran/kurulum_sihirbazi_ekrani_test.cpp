@@ -22,10 +22,12 @@
 #include "shell/ekran/ana_ekran.h"
 #include "shell/ekran/yan_menu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -568,8 +570,15 @@ namespace {
 class SihirbazCevapOdagiTesti : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ac(YaziciDili::zpl); }
+
+    // The wizard on its label step with a printer chosen before in `dil`: a language of its own
+    // shows the darkness chips and the calibration, the driver hides them and the next control
+    // after the question is the label size drop-down.
+    void ac(YaziciDili dil)
     {
+        sihirbaz.reset();
+        kayitli.reset();
         ekranOrtaminiHazirla();
         KurulumIslemleri islemler;
         islemler.yazicilariListele = []() -> QCoro::Task<std::vector<KuruluYazici>> {
@@ -589,12 +598,11 @@ protected:
             co_return true;
         };
         islemler.ayarEtiketiBas = [](Ayarlar, int) -> QCoro::Task<bool> { co_return true; };
-        // A ZPL printer chosen before: the darkness chips and the calibration are on show.
         const Ayarlar ilk = varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")});
         sihirbaz = std::make_unique<KurulumSihirbaziEkrani>(
             1,
             KurulumSihirbaziDurumu::Girdiler{
-                .ayarlar = yaziciProfiliIle(ilk, yaziciProfiliOku(ilk).kopyala({.dil = YaziciDili::zpl})),
+                .ayarlar = yaziciProfiliIle(ilk, yaziciProfiliOku(ilk).kopyala({.dil = dil})),
                 .sube = QStringLiteral("Merkez"),
                 .islemler = std::move(islemler),
                 .kaydet = [this](Ayarlar a) -> QCoro::Task<> {
@@ -664,6 +672,115 @@ protected:
         }
     }
 
+    // A key as the keyboard sends it: to the window, which hands it to its focus widget.
+    void tus(Qt::Key tus, Qt::KeyboardModifiers kip = Qt::NoModifier)
+    {
+        QTest::keyClick(sihirbaz->windowHandle(), tus, kip);
+        QCoreApplication::processEvents();
+        if (QWidget* acilan = QApplication::activePopupWidget())
+            acilan->close();
+    }
+
+    static std::string adi(const QWidget* w)
+    {
+        if (!w)
+            return "yok";
+        const auto* d = qobject_cast<const QAbstractButton*>(w);
+        return (w->metaObject()->className() + QStringLiteral(" ") + w->objectName() +
+                (d ? QStringLiteral(" \"") + d->text() + QStringLiteral("\"") : QString()))
+            .toStdString();
+    }
+
+    // While `soru` stands: none of `cevaplar` holds the focus; Down, Tab and Space, alone and as
+    // Down + Space, Down + Down and Up + Space, each sent to whatever holds the focus then, store
+    // nothing; from each answer the arrow keys, Tab and Shift+Tab go round the question and never
+    // out of it.
+    void soruOdaginiDenetle(QWidget* soru, const std::vector<QPushButton*>& cevaplar, const std::string& ne)
+    {
+        SCOPED_TRACE(ne);
+        ASSERT_TRUE(soru->isVisible());
+        const QPointer<QWidget> odak = QApplication::focusWidget();
+        for (const QPushButton* c : cevaplar)
+            EXPECT_NE(odak.data(), c) << "the answer is chosen before the clerk looked: " << adi(c);
+        const Ayarlar once = calisma();
+        const std::optional<Ayarlar> kayitOnce = kayitli;
+        const std::vector<std::vector<Qt::Key>> diziler{{Qt::Key_Down},
+                                                        {Qt::Key_Tab},
+                                                        {Qt::Key_Space},
+                                                        {Qt::Key_Down, Qt::Key_Space},
+                                                        {Qt::Key_Down, Qt::Key_Down},
+                                                        {Qt::Key_Up, Qt::Key_Space}};
+        for (const std::vector<Qt::Key>& dizi : diziler) {
+            if (odak)
+                odak->setFocus(Qt::OtherFocusReason);
+            std::string yol = adi(odak);
+            for (const Qt::Key t : dizi) {
+                tus(t);
+                yol += " → " + QKeySequence(QKeyCombination(t)).toString().toStdString() + " → " +
+                       adi(QApplication::focusWidget());
+            }
+            EXPECT_EQ(calisma(), once) << yol;
+            EXPECT_EQ(kayitli, kayitOnce) << yol;
+        }
+        const auto icinde = [soru](const QWidget* w) { return w && (w == soru || soru->isAncestorOf(w)); };
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> gezinme[] = {
+            {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier},  {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::ShiftModifier}};
+        for (QPushButton* c : cevaplar) {
+            if (!c->isVisible() || !c->isEnabled())
+                continue;
+            for (const auto& [t, kip] : gezinme) {
+                c->setFocus(Qt::OtherFocusReason);
+                for (int i = 0; i < 4; ++i) {
+                    tus(t, kip);
+                    EXPECT_TRUE(icinde(QApplication::focusWidget()))
+                        << adi(c) << " → " << QKeySequence(QKeyCombination(kip, t)).toString().toStdString()
+                        << " ×" << i + 1 << " → " << adi(QApplication::focusWidget());
+                }
+            }
+        }
+        EXPECT_EQ(calisma(), once);
+        EXPECT_EQ(kayitli, kayitOnce);
+        if (odak)
+            odak->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The standing question, narrow and wide, scrolled into sight, for a look.
+    void resimCek(const char* ad)
+    {
+        const QPointer<QWidget> odak = QApplication::focusWidget();
+        for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+            sihirbaz->resize(boyut);
+            QCoreApplication::sendPostedEvents();
+            sihirbaz->findChild<QScrollArea*>(QStringLiteral("sihirbazKaydirma"))
+                ->ensureWidgetVisible(blok().dilSorusu(), 50, 120);
+            QCoreApplication::sendPostedEvents();
+            sihirbaz->grab().save(
+                ciktiDizini() +
+                QStringLiteral("/sihirbaz-dil-sorusu-%1-%2.png").arg(QLatin1String(ad)).arg(boyut.width()));
+        }
+        sihirbaz->resize(900, 1400);
+        EXPECT_EQ(QApplication::focusWidget(), odak.data());
+    }
+
+    void dilSorusunuDenetle(const std::string& ne)
+    {
+        soruOdaginiDenetle(blok().dilSorusu(), {blok().evet(), blok().hayir()}, ne);
+    }
+
+    // Every "Hayır" that is not the last, each followed by the check of the next question.
+    void sonuncusuHaricHayir()
+    {
+        const std::size_t n = sihirbaz->durum().dilSirasi().size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const int konum = sihirbaz->durum().dilSirasiKonumu();
+            tikla(blok().hayir());
+            BEKLE_DOGRU(sihirbaz->durum().dilSirasiKonumu() == konum + 1 && blok().evet()->isVisible() &&
+                        blok().evet()->isEnabled());
+            dilSorusunuDenetle("Hayır " + std::to_string(i + 1));
+        }
+    }
+
     QTemporaryDir dizin;
     BaskiServisi servis{dizin.path()};
     std::unique_ptr<KurulumSihirbaziEkrani> sihirbaz;
@@ -706,7 +823,7 @@ TEST_F(SihirbazCevapOdagiTesti, SurucuyeEvetOdagiBoyutListesineDusurmez)
 }
 
 // "Hayır" sends the next candidate: while it is sent the row is away and keys change nothing;
-// with the next question the focus is back on "Hayır".
+// with the next question the focus is back on the question, not on an answer.
 TEST_F(SihirbazCevapOdagiTesti, HayirSonrakiDiliDenerOdakAyaraDusmez)
 {
     dilSorusunaGel();
@@ -716,8 +833,62 @@ TEST_F(SihirbazCevapOdagiTesti, HayirSonrakiDiliDenerOdakAyaraDusmez)
     basibosTuslar("Hayır, deneme gönderilirken");
     baskiBekletilsin = false;
     BEKLE_DOGRU(blok().hayir()->isVisible() && blok().hayir()->isEnabled());
-    BEKLE_DOGRU(blok().hayir()->hasFocus());
+    BEKLE_DOGRU(blok().dilSorusu()->hasFocus());
     EXPECT_FALSE(kayitli) << "no language is stored before an Evet";
+}
+
+// The language question after "Test et" and after each "Hayır" that is not the last, on a
+// printer language of its own (the darkness chips follow the question) and on the driver (the size
+// drop-down follows it); "Test et" comes a second time after an answer, which the question must not
+// offer again.
+TEST_F(SihirbazCevapOdagiTesti, DilSorusuOdagiKendindeTutarCevapSecilmez)
+{
+    {
+        SCOPED_TRACE("ZPL");
+        dilSorusunaGel();
+        dilSorusunuDenetle("Test et");
+        tikla(blok().evet());
+        BEKLE_DOGRU(kayitli && yaziciProfiliOku(*kayitli).dil == YaziciDili::zpl);
+        dilSorusunaGel();
+        dilSorusunuDenetle("Evet sonrası Test et");
+        sonuncusuHaricHayir();
+        resimCek("hayir");
+    }
+    {
+        SCOPED_TRACE("sürücü");
+        ac(YaziciDili::surucu);
+        ASSERT_FALSE(blok().koyuluk()->isVisibleTo(sihirbaz.get()));
+        dilSorusunaGel();
+        dilSorusunuDenetle("Test et");
+        sonuncusuHaricHayir();
+        tikla(blok().hayir());
+        BEKLE_DOGRU(kayitli && yaziciProfiliOku(*kayitli).dil == YaziciDili::surucu);
+        dilSorusunaGel();
+        dilSorusunuDenetle("son Hayır sonrası Test et");
+    }
+    resimCek("test-et");
+}
+
+// The calibration panel stands from "Ayar etiketi ile seç" until it is closed: while it asks to
+// print, while it asks for the letter and again after "Hiçbiri / tekrar bas", it holds the focus.
+TEST_F(SihirbazCevapOdagiTesti, AyarEtiketiPaneliOdagiKendindeTutar)
+{
+    SoruCercevesi* panel = blok().ayarPaneliCercevesi();
+    QPushButton* vazgec = panelDugmesi(QStringLiteral("ayar-etiketi-vazgec"));
+    QPushButton* tekrar = panelDugmesi(QStringLiteral("ayar-etiketi-tekrar"));
+    tikla(blok().ayarEtiketiAc());
+    BEKLE_DOGRU(blok().ayarEtiketiBas()->isVisible() && blok().ayarEtiketiBas()->isEnabled());
+    soruOdaginiDenetle(panel, {blok().ayarEtiketiBas(), vazgec}, "onay");
+    tikla(blok().ayarEtiketiBas());
+    BEKLE_DOGRU(sihirbaz->durum().ayarAsamasi() == AyarAsamasi::secim && blok().harf(0)->isVisible() &&
+                blok().harf(0)->isEnabled());
+    std::vector<QPushButton*> secenekler{tekrar, vazgec};
+    for (int i = 0; i < 5; ++i)
+        secenekler.push_back(blok().harf(i));
+    soruOdaginiDenetle(panel, secenekler, "harf");
+    tikla(tekrar);
+    BEKLE_DOGRU(sihirbaz->durum().ayarAsamasi() == AyarAsamasi::onay && blok().ayarEtiketiBas()->isVisible());
+    soruOdaginiDenetle(panel, {blok().ayarEtiketiBas(), vazgec}, "Hiçbiri / tekrar bas");
 }
 
 // The calibration's question: a letter stores its darkness, "Hiçbiri / tekrar bas" and "Vazgeç"

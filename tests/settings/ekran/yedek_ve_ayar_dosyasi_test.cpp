@@ -4,8 +4,10 @@
 #include "backups/bulut_yedek_servisi.h"
 #include "backups/son_bulut_yedegi.h"
 #include "backups/yerel_yedek.h"
+#include "core/ekran/mesaj.h"
 #include "core/ekran/tema.h"
 #include "labels/etiket_ayarlari.h"
+#include "ortak/dolu_disk.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
 #include "platform/duzenli_dosya.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include <sys/stat.h>
 
@@ -39,6 +42,7 @@ struct Bildirim
 {
     QString metin;
     int sureMs;
+    bool turuncu;
 };
 
 class AyarKartlari : public ::testing::Test
@@ -139,12 +143,12 @@ TEST_F(AyarKartlari, YedekAlUzantiEkleyipKopyaYazar)
     AyarlarEkrani& s = ac();
     QList<Bildirim> mesajlar;
     QString onerilen;
-    const QString hedef = dizin.filePath(QStringLiteral("usb/Kopya"));
+    QString hedef = dizin.filePath(QStringLiteral("usb/Kopya"));
     YedekKarti kart(
         *vt, QStringLiteral("Merkez Şube: 2/B"), [&s] { return s.durum().ayarlar(); },
         [](Ayarlar) -> QCoro::Task<> { co_return; },
-        [&](const QString& m) {
-            mesajlar << Bildirim{m, 4000};
+        [&](const QString& m, bool turuncu) {
+            mesajlar << Bildirim{m, 4000, turuncu};
         },
         {.kayitYeriSec =
              [&](QString ad, std::optional<QString>) {
@@ -158,9 +162,19 @@ TEST_F(AyarKartlari, YedekAlUzantiEkleyipKopyaYazar)
     EXPECT_EQ(onerilen, QStringLiteral("Nuvelo_Yedek_Merkez_Şube_2_B_2025-03-14_0905.db"));
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar[0].metin, QStringLiteral("Yedek kaydedildi: ") + hedef + QStringLiteral(".db"));
+    EXPECT_FALSE(mesajlar[0].turuncu);
     EXPECT_NO_THROW(yedekDosyasiniDenetle(hedef + QStringLiteral(".db")));
     EXPECT_FALSE(kart.yedekMesgul());
     EXPECT_TRUE(kart.yedekAlDugmesi()->isEnabled());
+
+    // A place that cannot take the copy: a file stands where its folder should be.
+    dosyaYaz(dizin.filePath(QStringLiteral("dosya")), "x");
+    hedef = dizin.filePath(QStringLiteral("dosya/Kopya"));
+    QCoro::waitFor(kart.yedekAl());
+    ASSERT_EQ(mesajlar.size(), 2);
+    EXPECT_TRUE(mesajlar[1].metin.startsWith(QStringLiteral("Yedek alınamadı: ")))
+        << mesajlar[1].metin.toStdString();
+    EXPECT_TRUE(mesajlar[1].turuncu) << "a failure is told in orange";
 }
 
 TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
@@ -177,10 +191,14 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
     const QString dosyaOlan = usb.filePath(QStringLiteral("klasor-degil"));
     dosyaYaz(dosyaOlan, "x");
     QList<QString> mesajlar;
+    std::vector<bool> turuncular;
+    const auto bildir = [&](const QString& m, bool turuncu) {
+        mesajlar << m;
+        turuncular.push_back(turuncu);
+    };
     YedekKarti reddeden(
         *vt, {}, [&s] { return s.durum().ayarlar(); },
-        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); },
-        [&](const QString& m) { mesajlar << m; },
+        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); }, bildir,
         {.kayitYeriSec = {},
          .klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(dosyaOlan)); },
          .klasorAc = {},
@@ -189,13 +207,14 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar[0],
               QStringLiteral("Bu klasöre yedek yazılamadı: Ek yedek klasörüne ulaşılamıyor: ") + dosyaOlan);
+    EXPECT_EQ(turuncular, std::vector<bool>{true});
     EXPECT_EQ(kayitli().ekYedekKlasoru, QString());
     mesajlar.clear();
+    turuncular.clear();
 
     YedekKarti kabul(
         *vt, {}, [&s] { return s.durum().ayarlar(); },
-        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); },
-        [&](const QString& m) { mesajlar << m; },
+        [&s](Ayarlar a) { return s.durum().ayarlariKaydet(std::move(a)); }, bildir,
         {.kayitYeriSec = {},
          .klasorSec = [&](std::optional<QString>) { return hazir(std::optional<QString>(usb.path())); },
          .klasorAc = {},
@@ -204,6 +223,7 @@ TEST_F(AyarKartlari, EkKlasorGercekKopyaylaKanitlaninirVeKapatilir)
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar[0],
               QStringLiteral("Ek yedek klasörü ayarlandı. Program her gün buraya da yedek alacak."));
+    EXPECT_EQ(turuncular, std::vector<bool>{false});
     EXPECT_TRUE(QFileInfo::exists(usb.filePath(QStringLiteral("Nuvelo Yedekleri/")) +
                                   gunlukYedekAdi(QDate::currentDate())));
     BEKLE_DOGRU(kayitli().ekYedekKlasoru == usb.path());
@@ -237,8 +257,8 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     std::optional<QString> cevap;
     AyarDosyasiKarti kart(
         s.durum(),
-        [&](const QString& m, int sure) {
-            mesajlar << Bildirim{m, sure};
+        [&](const QString& m, int sure, bool turuncu) {
+            mesajlar << Bildirim{m, sure, turuncu};
         },
         [] {},
         {.kayitYeriSec = [&](QString) { return hazir(kayitYeri); },
@@ -302,6 +322,87 @@ TEST_F(AyarKartlari, AyarDosyasiDisaVeIceAktarilir)
     EXPECT_FALSE(kart.dosyaMesgul());
 }
 
+// The settings page's own settings-file card: each failure of an export or an import is told on
+// the orange bar, a success and a cancelled import on the dark one.
+TEST_F(AyarKartlari, AyarDosyasiBasarisizligiTuruncuCubuktaSoylenir)
+{
+    AyarlarEkrani& s = ac();
+    AyarDosyasiKarti& kart = *s.ayarDosyasiKarti();
+    dosyaYaz(dizin.filePath(QStringLiteral("dosya")), "x");
+    const QString bozuk = dizin.filePath(QStringLiteral("bozuk.nuvelo-ayar"));
+    dosyaYaz(bozuk, R"({"tur":"nuvelo-ayar","surum":2,"fisKopya":2.5})");
+    const QString iyi = dizin.filePath(QStringLiteral("iyi.nuvelo-ayar"));
+    std::optional<QString> kayitYeri;
+    std::optional<QString> acilacak;
+    kart.islemleriAyarla({.kayitYeriSec = [&](QString) { return hazir(kayitYeri); },
+                          .dosyaSec = [&]() { return hazir(acilacak); },
+                          .eksikYaziciSor = {}});
+    struct Durum
+    {
+        const char* ad;
+        std::optional<QString> kayitYeri; // an export there, else an import of acilacak
+        std::optional<QString> acilacak;
+        QString baslangic;
+        bool turuncu;
+    };
+    DoluDisk dolu;
+    std::vector<Durum> durumlar{
+        {"klasörün yerinde dosya",
+         dizin.filePath(QStringLiteral("dosya/ofis")),
+         {},
+         QStringLiteral("Ayar dosyası kaydedilemedi: "),
+         true},
+        {"dışa aktarıldı", iyi, {}, QStringLiteral("Ayarlar dosyaya kaydedildi: "), false},
+        {"bozuk dosya", {}, bozuk, QStringLiteral("Ayar dosyasındaki \"fisKopya\" değeri hatalı"), true},
+        {"olmayan dosya",
+         {},
+         dizin.filePath(QStringLiteral("yok.nuvelo-ayar")),
+         QStringLiteral("Ayar dosyası okunamadı: "),
+         true},
+        {"içe aktarıldı", {}, iyi, QStringLiteral("Ayarlar içe aktarıldı"), false},
+    };
+    if (dolu.hazir())
+        durumlar.push_back({"dolu disk",
+                            dolu.yol(QStringLiteral("ofis")),
+                            {},
+                            QStringLiteral("Ayar dosyası kaydedilemedi: "),
+                            true});
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        kayitYeri = d.kayitYeri;
+        acilacak = d.acilacak;
+        if (d.kayitYeri)
+            QCoro::waitFor(kart.ayarDosyasiDisaAktar());
+        else
+            QCoro::waitFor(kart.ayarDosyasiIceAktar());
+        BEKLE_DOGRU(gosterilenMesaj(&s) != nullptr);
+        QWidget* cubuk = gosterilenMesaj(&s);
+        const QString metin = cubuk->findChild<QLabel*>(QStringLiteral("mesajMetni"))->text();
+        EXPECT_TRUE(metin.startsWith(d.baslangic)) << metin.toStdString();
+        EXPECT_EQ(cubuk->property("turuncu").toBool(), d.turuncu) << metin.toStdString();
+        mesajiKapat(&s);
+        BEKLE_DOGRU(gosterilenMesaj(&s) == nullptr);
+    }
+
+    // The failure as the shell shows the page, in a scroll area, narrow and wide, for a look.
+    QScrollArea kaydirma;
+    kaydirma.setWidgetResizable(true);
+    kaydirma.setWidget(ekran.release());
+    tema::uygula(&kaydirma);
+    kaydirma.show();
+    kayitYeri = dizin.filePath(QStringLiteral("dosya/ofis"));
+    QCoro::waitFor(kart.ayarDosyasiDisaAktar());
+    BEKLE_DOGRU(gosterilenMesaj(&s) != nullptr);
+    for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
+        kaydirma.resize(boyut);
+        QCoreApplication::sendPostedEvents();
+        kaydirma.ensureWidgetVisible(&kart);
+        QCoreApplication::sendPostedEvents();
+        kaydirma.grab().save(ciktiDizini() +
+                             QStringLiteral("/ayar-dosyasi-kaydedilemedi-%1.png").arg(boyut.width()));
+    }
+}
+
 // A named pipe picked as the settings file is refused before it is opened (the read would wait for
 // a writer and freeze the page).
 TEST_F(AyarKartlari, AdlandirilmisKanalAyarDosyasiOlarakOkunmaz)
@@ -313,8 +414,8 @@ TEST_F(AyarKartlari, AdlandirilmisKanalAyarDosyasiOlarakOkunmaz)
     QList<Bildirim> mesajlar;
     AyarDosyasiKarti kart(
         s.durum(),
-        [&](const QString& m, int sure) {
-            mesajlar << Bildirim{m, sure};
+        [&](const QString& m, int sure, bool turuncu) {
+            mesajlar << Bildirim{m, sure, turuncu};
         },
         [] {},
         {.kayitYeriSec = {},
