@@ -95,8 +95,11 @@ QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
     const QString klasor = pdfKlasoru_;
     try {
         auto gorev = karsilastir_(ayarlar_);
+        // Awaited in a statement of its own: g++ 12 frees a temporary of the other branch too early
+        // when the await stands in the condition of ?:.
+        const bool gonderildi = co_await std::move(gorev);
         mesaj =
-            co_await std::move(gorev)
+            gonderildi
                 ? baskiBasariMetni(
                       QStringLiteral("İki etiket"),
                       QStringLiteral("gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın."),

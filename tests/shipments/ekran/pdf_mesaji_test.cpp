@@ -28,7 +28,7 @@ TEST(PdfMesaji, UzunKlasorCubuktaSigarakSarilir)
     // A Windows folder: a label breaks a line after a slash but not after a backslash, so without
     // help the path is one word wider than the bar.
     const QString klasor =
-        u"C:\\Users\\istanbul.esenler.otogari.kargo\\OneDrive\\Belgeler\\Nuvelo\\PDF Çıktıları"_qs;
+        u"C:\\Users\\istanbul.esenler.otogari.kargo.gisesi.ayse.yilmaz\\OneDrive\\Belgeler\\Nuvelo\\PDF Çıktıları"_qs;
     for (const QSize boyut : {QSize(760, 480), QSize(1400, 900)}) {
         test::GeciciVeritabani gecici;
         VeritabaniServisi& vt = gecici.ac();
