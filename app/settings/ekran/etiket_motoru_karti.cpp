@@ -95,8 +95,8 @@ QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
     const QString klasor = pdfKlasoru_;
     try {
         auto gorev = karsilastir_(ayarlar_);
-        // Awaited in a statement of its own: g++ 12 frees a temporary of the other branch too early
-        // when the await stands in the condition of ?:.
+        // Awaited in a statement of its own: with the await in the condition of ?:, g++ 12 freed the
+        // chosen text before it was copied (a form core/isci_gorevi.h's measurements do not cover).
         const bool gonderildi = co_await std::move(gorev);
         mesaj =
             gonderildi
