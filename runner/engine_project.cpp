@@ -1,5 +1,6 @@
 #include "engine_project.h"
 
+#include <QDebug>
 #include <QDir>
 #include <cstdlib>
 #include <cstring>
@@ -35,11 +36,37 @@ GpuPreference GpuPreferenceFromEnvironment()
     return GpuPreferenceFromValue<char>(std::string_view(deger, std::strlen(deger)));
 }
 
+GpuPreferenceEffect GpuPreferenceEffectOn(GpuSystem system, GpuPreference preference, bool driPrimeSet)
+{
+    if (preference == GpuPreference::NoPreference)
+        return {};
+    const QString deger =
+        preference == GpuPreference::HighPerformance ? QStringLiteral("high") : QStringLiteral("low");
+    const QString bas = QStringLiteral("NUVELO_GPU=") + deger + QStringLiteral(": ");
+    if (system == GpuSystem::Windows)
+        return {std::nullopt,
+                bas +
+                    QStringLiteral("Windows'ta yok sayıldı: pencere Qt'nin yazılım çizicisiyle çiziliyor ve "
+                                   "Qt 6.4 Windows'ta bir GPU seçimi almıyor")};
+    if (driPrimeSet)
+        return {std::nullopt, bas + QStringLiteral("DRI_PRIME zaten ayarlı, dokunulmadı")};
+    const QByteArray driPrime = preference == GpuPreference::HighPerformance ? "1" : "0";
+    return {driPrime, bas + QStringLiteral("DRI_PRIME=") + QString::fromLatin1(driPrime)};
+}
+
 void ApplyGpuPreference(GpuPreference preference)
 {
-    if (preference == GpuPreference::NoPreference || qEnvironmentVariableIsSet("DRI_PRIME"))
-        return;
-    qputenv("DRI_PRIME", preference == GpuPreference::HighPerformance ? "1" : "0");
+#ifdef Q_OS_WIN
+    const GpuSystem sistem = GpuSystem::Windows;
+#else
+    const GpuSystem sistem = GpuSystem::Linux;
+#endif
+    const GpuPreferenceEffect etki =
+        GpuPreferenceEffectOn(sistem, preference, qEnvironmentVariableIsSet("DRI_PRIME"));
+    if (etki.driPrime)
+        qputenv("DRI_PRIME", *etki.driPrime);
+    if (!etki.trace.isEmpty())
+        qDebug().noquote() << "[nuvelo]" << etki.trace;
 }
 
 } // namespace nuvelo

@@ -6,6 +6,7 @@
 #include "core/isci_gorevi.h"
 #include "designs/tasarim_dosyasi.h"
 #include "documents/yerlesim_sayfa.h"
+#include "print/baski_basari_metni.h"
 #include "shipments/onizleme_paneli_durumu.h"
 
 #include <QDate>
@@ -209,7 +210,10 @@ QCoro::Task<> BelgeTasarimSayfasiDurumu::testBaskisiAl()
     if (!sonuc)
         ben->mesaj(QStringLiteral("Önce Ayarlar'dan fiş yazıcısı seçin"), tasarimMesajSuresiMs, true);
     else if (*sonuc)
-        ben->mesaj(QStringLiteral("Test baskısı gönderildi"), tasarimMesajSuresiMs, false);
+        ben->mesaj(baskiBasariMetni(QStringLiteral("Test baskısı"), QStringLiteral("gönderildi"),
+                                    ayarlar.fisYazici,
+                                    sorular_.pdfKlasoru ? sorular_.pdfKlasoru() : QString()),
+                   tasarimMesajSuresiMs, false);
     else
         ben->mesaj(QStringLiteral("Test baskısı başarısız oldu; yazıcı bağlantısını kontrol edin"),
                    tasarimMesajSuresiMs, true);

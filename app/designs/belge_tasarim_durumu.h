@@ -43,6 +43,8 @@ struct BelgeTasarimSorulari
     std::function<QByteArray(const QByteArray&, int)> rasterlestir;
     // The sample printed with the settings given (the draft already in them); none: no printer.
     std::function<QCoro::Task<std::optional<bool>>(Ayarlar, int)> testBas;
+    // Where the PDF pseudo printer saves, named in the test print's message.
+    std::function<QString()> pdfKlasoru;
     std::function<QCoro::Task<>(QString)> yuklemeHatasi;
     TasarimMesaji mesaj;
 };

@@ -7,6 +7,7 @@
 #include "labels/etiket_ayarlari.h"
 #include "labels/etiket_sahnesi_girisi.h"
 #include "labels/printer/yazici_profili.h"
+#include "print/baski_basari_metni.h"
 #include "print/etiket_baski_hatasi.h"
 
 #include <QDate>
@@ -160,11 +161,15 @@ QCoro::Task<> EtiketTasarimSayfasiDurumu::testBaskisiAl()
     testBasiliyor_ = true;
     bildir();
     QString metin;
+    // The printer the job goes to, read before the settings can change under the await.
+    const QString yazici = ayarlar_.etiketYazici;
     try {
         auto bas = sorular_.testBas;
         auto gorev = bas(ayarlar_, taslak_, ornekGonderiYap(ornek_, sube_));
         const bool sonuc = co_await std::move(gorev);
-        metin = sonuc ? QStringLiteral("Test etiketi yazıcıya gönderildi (kaydedilmedi)")
+        metin = sonuc ? baskiBasariMetni(QStringLiteral("Test etiketi"),
+                                         QStringLiteral("yazıcıya gönderildi (kaydedilmedi)"), yazici,
+                                         sorular_.pdfKlasoru ? sorular_.pdfKlasoru() : QString())
                       : QStringLiteral(
                             "Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
     } catch (const EtiketBaskiHatasi& e) {

@@ -34,6 +34,8 @@ struct EtiketTasarimSorulari
     TasarimMesaji mesaj;
     // The test print of a draft (settings, draft, sample).
     std::function<QCoro::Task<bool>(Ayarlar, EtiketTasarimi, Gonderi)> testBas;
+    // Where the PDF pseudo printer saves, named in the test print's message.
+    std::function<QString()> pdfKlasoru;
 };
 
 class EtiketTasarimSayfasiDurumu : public TasarimDurumuTabani

@@ -5,6 +5,7 @@
 #include "core/okuma_iscisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
+#include "print/baski_basari_metni.h"
 #include "print/baski_servisi.h"
 
 #include <QPointer>
@@ -280,6 +281,11 @@ bool TeslimListeleriEkraniDurumu::baskiyaHazir()
     return true;
 }
 
+QString TeslimListeleriEkraniDurumu::basariMetni(const QString& konu) const
+{
+    return baskiBasariMetni(konu, QStringLiteral("yazdırıldı"), ayarlar_.fisYazici, baski_.pdfKlasoru());
+}
+
 QCoro::Task<> TeslimListeleriEkraniDurumu::yenidenBas(TeslimListesi liste)
 {
     if (!baskiyaHazir())
@@ -291,8 +297,7 @@ QCoro::Task<> TeslimListeleriEkraniDurumu::yenidenBas(TeslimListesi liste)
         auto baski = baski_.listeBas(liste, ayarlar_, yaziTipleri_, sube_);
         const std::optional<bool> sonuc = co_await baski;
         if (self)
-            Q_EMIT bildirim(sonuc == true ? listeMesaji::yazdirildi : listeMesaji::yazdirmaBasarisiz,
-                            sonuc != true);
+            Q_EMIT bildirim(sonuc == true ? basariMetni({}) : listeMesaji::yazdirmaBasarisiz, sonuc != true);
     } catch (const std::exception& e) {
         if (self)
             hataBildir(e, {});
@@ -408,7 +413,7 @@ QCoro::Task<std::optional<QString>> TeslimListeleriEkraniDurumu::kesimYap(Teslim
         }
         if (!self)
             co_return std::nullopt;
-        Q_EMIT bildirim(kapanan ? liste.ad + QStringLiteral(" listesi kesildi ve yazdırıldı")
+        Q_EMIT bildirim(kapanan ? basariMetni(liste.ad + QStringLiteral(" listesi kesildi ve"))
                                 : listeMesaji::kapatilamadi,
                         false);
         acikKimlikler_.remove(liste.id);

@@ -38,7 +38,6 @@ struct ListeKesmeBilgisi
 // The clerk's messages of this page.
 namespace listeMesaji {
 inline const QString yaziciYok = QStringLiteral("Önce Ayarlar'dan bir fiş yazıcısı seçin");
-inline const QString yazdirildi = QStringLiteral("Yazdırıldı");
 inline const QString yazdirmaBasarisiz =
     QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin.");
 inline const QString silinemedi = QStringLiteral("Liste silinemedi");
@@ -136,6 +135,8 @@ private:
     static QString hataMetni(const std::exception& e, const QString& neOlmadi);
     // Not busy and a receipt printer chosen; else the warning (none while busy) and false.
     bool baskiyaHazir();
+    // `konu` + " yazdırıldı", or where the PDF pseudo printer saved the list.
+    QString basariMetni(const QString& konu) const;
 
     // Every store call runs on a worker (core/okuma_iscisi.h): a locked book never holds the window.
     VeritabaniServisi& vt_;

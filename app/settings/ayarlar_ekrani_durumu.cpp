@@ -10,12 +10,12 @@
 #include "core/yazi_tipi_katalogu.h"
 #include "labels/etiket_ayarlari.h"
 #include "labels/scene/etiket_pdf.h"
+#include "print/baski_basari_metni.h"
 #include "print/test_etiketleri.h"
 #include "printkit/deneme_gonderisi.h"
 #include "printkit/etiket_boyutu.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QPointer>
 
 #include <algorithm>
@@ -284,13 +284,8 @@ QCoro::Task<> AyarlarEkraniDurumu::yazicilariYenile()
 
 QString AyarlarEkraniDurumu::gonderildiMetni(const QString& is, const QString& yazici) const
 {
-    // The PDF pseudo printer sends nothing: the clerk is told a file was saved and where.
-    if (yazici != pdfYazicisi)
-        return is + QStringLiteral(" gönderildi");
     const QString klasor = islemler_.pdfKlasoru ? islemler_.pdfKlasoru() : QString();
-    if (klasor.isEmpty())
-        return is + QStringLiteral(" PDF olarak kaydedildi");
-    return is + QStringLiteral(" PDF olarak kaydedildi: ") + QDir::toNativeSeparators(klasor);
+    return baskiBasariMetni(is, QStringLiteral("gönderildi"), yazici, klasor);
 }
 
 QCoro::Task<> AyarlarEkraniDurumu::testBaskisiAl(bool etiket)

@@ -3,6 +3,7 @@
 
 #include "core/deger_kumesi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "print/baski_basari_metni.h"
 #include "print/test_etiketleri.h"
 #include "print/yazici_tahmini_al.h"
 #include "settings/ayarlar_ekrani_durumu.h"
@@ -54,25 +55,28 @@ QString adimIlerlemesiErisimAdi(KurulumAdimi adim)
 }
 
 SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu,
-                                       const QString& secilecek)
+                                       const QString& secilecek, const QString& yazici,
+                                       const QString& pdfKlasoru)
 {
     if (!cevap)
         return {QStringLiteral("Önce ") + secilecek + QStringLiteral(" seçin."), false};
     if (*cevap)
-        return {konu + QStringLiteral(" gönderildi."), true};
+        return {baskiBasariMetni(konu, QStringLiteral("gönderildi."), yazici, pdfKlasoru), true};
     return {konu + QStringLiteral(" gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."), false};
 }
 
-SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis)
+SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis,
+                                        const Ayarlar& ayarlar, const QString& pdfKlasoru)
 {
+    const QString gonderildi = QStringLiteral("gönderildi.");
     const QString etiketSatiri =
         !etiket ? QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).")
         : *etiket
-            ? QStringLiteral("Deneme etiketi gönderildi.")
+            ? baskiBasariMetni(QStringLiteral("Deneme etiketi"), gonderildi, ayarlar.etiketYazici, pdfKlasoru)
             : QStringLiteral("Deneme etiketi gönderilemedi: etiket yazıcısının bağlantısını kontrol edin.");
     const QString fisSatiri =
         !fis   ? QStringLiteral("Fiş yazıcısı seçilmediği için fiş basılmadı (4. adım).")
-        : *fis ? QStringLiteral("Deneme fişi gönderildi.")
+        : *fis ? baskiBasariMetni(QStringLiteral("Deneme fişi"), gonderildi, ayarlar.fisYazici, pdfKlasoru)
                : QStringLiteral("Deneme fişi gönderilemedi: fiş yazıcısının bağlantısını kontrol edin.");
     return {etiketSatiri + QLatin1Char('\n') + fisSatiri, etiket.value_or(false) && fis.value_or(false)};
 }
@@ -137,6 +141,7 @@ KurulumIslemleri kurulumIslemleri(BaskiServisi& baskiServisi, const YaziTipiKata
     islemler.fisBas = [servis, katalog](Gonderi g, Ayarlar a) {
         return servis->fisBas(std::move(g), std::move(a), katalog);
     };
+    islemler.pdfKlasoru = [servis] { return servis->pdfKlasoru(); };
     islemler.hizalamaSayfasiBas = [servis, katalog](Ayarlar a) {
         return hizalamaSayfasiBas(*servis, std::move(a), katalog);
     };

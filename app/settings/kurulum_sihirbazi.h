@@ -51,12 +51,15 @@ struct SihirbazBaskiSonucu
 };
 
 // The result of a single print from its answer: sent, not sent, or none for no printer chosen.
-// `konu` names what was printed ("Test etiketi"), `secilecek` what to choose ("etiket yazıcısını").
+// `konu` names what was printed ("Test etiketi"), `secilecek` what to choose ("etiket yazıcısını");
+// a job for the PDF pseudo printer `yazici` tells that it was saved in `pdfKlasoru`.
 SihirbazBaskiSonucu baskiSonucuOlustur(std::optional<bool> cevap, const QString& konu,
-                                       const QString& secilecek);
+                                       const QString& secilecek, const QString& yazici,
+                                       const QString& pdfKlasoru);
 
 // The test step's two lines (label, then receipt); a success only when both were sent.
-SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis);
+SihirbazBaskiSonucu denemeBaskisiSonucu(std::optional<bool> etiket, std::optional<bool> fis,
+                                        const Ayarlar& ayarlar, const QString& pdfKlasoru);
 
 // "Baskı sırasında hata oluştu: " + the error.
 SihirbazBaskiSonucu baskiHatasiSonucu(const QString& hata);
@@ -95,6 +98,8 @@ struct KurulumIslemleri
     std::function<QCoro::Task<std::optional<bool>>(Ayarlar)> hizalamaSayfasiBas;
     std::function<QCoro::Task<bool>(Ayarlar, YaziciDili)> dilTestiBas;
     std::function<QCoro::Task<bool>(Ayarlar, int)> ayarEtiketiBas;
+    // Where the PDF pseudo printer saves, for the messages; none names no folder.
+    std::function<QString()> pdfKlasoru;
 };
 
 // The program's roads over the print service (which outlives the wizard) and the font catalogue.

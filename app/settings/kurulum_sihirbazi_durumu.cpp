@@ -7,6 +7,7 @@
 #include "core/gunluk_servisi.h"
 #include "core/veritabani_hata_metni.h"
 #include "labels/etiket_ayarlari.h"
+#include "print/baski_basari_metni.h"
 #include "print/etiket_baski_hatasi.h"
 #include "print/test_etiketleri.h"
 #include "printkit/deneme_gonderisi.h"
@@ -24,10 +25,10 @@ namespace {
 
 // The sub-step's action for a single print answered true, false or none.
 QCoro::Task<SihirbazBaskiSonucu> tekBaskiSonucu(QCoro::Task<std::optional<bool>> baski, QString konu,
-                                                QString secilecek)
+                                                QString secilecek, QString yazici, QString pdfKlasoru)
 {
     const std::optional<bool> cevap = co_await std::move(baski);
-    co_return baskiSonucuOlustur(cevap, konu, secilecek);
+    co_return baskiSonucuOlustur(cevap, konu, secilecek, yazici, pdfKlasoru);
 }
 
 // One of two prints awaited together: its answer, or the error it ended with.
@@ -213,6 +214,11 @@ QCoro::Task<> KurulumSihirbaziDurumu::yazicilariYukle()
     Q_EMIT degisti();
 }
 
+QString KurulumSihirbaziDurumu::pdfKlasoru() const
+{
+    return islemler_.pdfKlasoru ? islemler_.pdfKlasoru() : QString();
+}
+
 void KurulumSihirbaziDurumu::dilDenemesiniSifirla()
 {
     dilSirasi_.clear();
@@ -325,7 +331,7 @@ QCoro::Task<> KurulumSihirbaziDurumu::hizalamaBas()
 {
     auto eylem = [this]() {
         return tekBaskiSonucu(islemler_.hizalamaSayfasiBas(ayarlar_), QStringLiteral("Hizalama sayfası"),
-                              QStringLiteral("etiket yazıcısını"));
+                              QStringLiteral("etiket yazıcısını"), ayarlar_.etiketYazici, pdfKlasoru());
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::hizalama, eylem);
     co_await std::move(gorev);
@@ -335,7 +341,8 @@ QCoro::Task<> KurulumSihirbaziDurumu::testEtiketiBas()
 {
     auto eylem = [this]() {
         return tekBaskiSonucu(islemler_.etiketBas(denemeGonderisiYap(sube_), ayarlar_),
-                              QStringLiteral("Test etiketi"), QStringLiteral("etiket yazıcısını"));
+                              QStringLiteral("Test etiketi"), QStringLiteral("etiket yazıcısını"),
+                              ayarlar_.etiketYazici, pdfKlasoru());
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::etiket, eylem);
     co_await std::move(gorev);
@@ -345,7 +352,8 @@ QCoro::Task<> KurulumSihirbaziDurumu::testFisiBas()
 {
     auto eylem = [this]() {
         return tekBaskiSonucu(islemler_.fisBas(denemeGonderisiYap(sube_), ayarlar_),
-                              QStringLiteral("Test fişi"), QStringLiteral("fiş yazıcısını"));
+                              QStringLiteral("Test fişi"), QStringLiteral("fiş yazıcısını"),
+                              ayarlar_.fisYazici, pdfKlasoru());
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::fis, eylem);
     co_await std::move(gorev);
@@ -356,6 +364,7 @@ QCoro::Task<> KurulumSihirbaziDurumu::denemeBas()
     auto eylem = [this]() -> QCoro::Task<SihirbazBaskiSonucu> {
         const Gonderi ornek = denemeGonderisiYap(sube_);
         const Ayarlar ayarlar = ayarlar_;
+        const QString klasor = pdfKlasoru();
         // Both start before either is awaited: the receipt and the label print side by side.
         auto fis = cevabiAl(islemler_.fisBas(ornek, ayarlar));
         auto etiket = cevabiAl(islemler_.etiketBas(ornek, ayarlar));
@@ -365,7 +374,7 @@ QCoro::Task<> KurulumSihirbaziDurumu::denemeBas()
             std::rethrow_exception(etiketCevabi.hata);
         if (fisCevabi.hata)
             std::rethrow_exception(fisCevabi.hata);
-        co_return denemeBaskisiSonucu(etiketCevabi.cevap, fisCevabi.cevap);
+        co_return denemeBaskisiSonucu(etiketCevabi.cevap, fisCevabi.cevap, ayarlar, klasor);
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::deneme, eylem);
     co_await std::move(gorev);
@@ -395,6 +404,7 @@ QCoro::Task<> KurulumSihirbaziDurumu::dilDenemesiCalistir()
     auto eylem = [this, self, aday]() -> QCoro::Task<SihirbazBaskiSonucu> {
         // The candidate is tried on a copy; only "Evet" stores a language.
         const Ayarlar kopya = yaziciProfiliIle(ayarlar_, profil().kopyala({.dil = aday}));
+        const QString klasor = pdfKlasoru();
         auto baski = islemler_.dilTestiBas(kopya, aday);
         const bool gonderildi = co_await std::move(baski);
         if (!gonderildi)
@@ -405,7 +415,9 @@ QCoro::Task<> KurulumSihirbaziDurumu::dilDenemesiCalistir()
         if (self)
             dilCevabiBekleniyor_ = true;
         co_return SihirbazBaskiSonucu{
-            degerBasligi(aday) + QStringLiteral(" ile test etiketi gönderildi. Çıktıya bakın."), true};
+            baskiBasariMetni(degerBasligi(aday) + QStringLiteral(" ile test etiketi"),
+                             QStringLiteral("gönderildi. Çıktıya bakın."), kopya.etiketYazici, klasor),
+            true};
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::dilTesti, eylem);
     co_await std::move(gorev);
@@ -492,7 +504,10 @@ QCoro::Task<> KurulumSihirbaziDurumu::ayarEtiketleriniGonder()
             Q_EMIT degisti();
         }
         ayarAsamasi_ = AyarAsamasi::secim;
-        co_return SihirbazBaskiSonucu{QStringLiteral("5 etiket gönderildi. Çıktıya bakın."), true};
+        co_return SihirbazBaskiSonucu{baskiBasariMetni(QStringLiteral("5 etiket"),
+                                                       QStringLiteral("gönderildi. Çıktıya bakın."),
+                                                       ayarlar_.etiketYazici, pdfKlasoru()),
+                                      true};
     };
     auto gorev = baskiCalistir(SihirbazBaskisi::ayarEtiketi, eylem);
     co_await std::move(gorev);

@@ -131,6 +131,8 @@ private:
     void sonucuKaldir(SihirbazBaskisi baski);
     void sonucuKoy(SihirbazBaskisi baski, SihirbazBaskiSonucu sonuc);
     void dilDenemesiniSifirla();
+    // The folder the PDF pseudo printer saves in; empty when unknown.
+    QString pdfKlasoru() const;
 
     Ayarlar ayarlar_;
     QString sube_;

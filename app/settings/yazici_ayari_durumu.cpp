@@ -2,6 +2,7 @@
 #include "settings/yazici_ayari_durumu.h"
 
 #include "labels/etiket_ayarlari.h"
+#include "print/baski_basari_metni.h"
 #include "print/etiket_baski_hatasi.h"
 #include "printkit/etiket_boyutu.h"
 
@@ -57,8 +58,9 @@ int koyulukYuvarla(double deger)
     return static_cast<int>(std::lround(deger));
 }
 
-QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar)
+QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar, QString pdfKlasoru)
 {
+    const QString yazici = ayarlar.etiketYazici;
     const QString hataOnEki = QStringLiteral("Tanı etiketi gönderilemedi: ");
     try {
         if (!taniBas)
@@ -67,7 +69,10 @@ QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar)
         const bool gonderildi = co_await baski;
         if (gonderildi)
             co_return TaniSonucu{
-                QStringLiteral("Tanı etiketi gönderildi. Çıktıyı aşağıdaki maddelere göre inceleyin."), true};
+                baskiBasariMetni(QStringLiteral("Tanı etiketi"),
+                                 QStringLiteral("gönderildi. Çıktıyı aşağıdaki maddelere göre inceleyin."),
+                                 yazici, pdfKlasoru),
+                true};
         co_return TaniSonucu{
             QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
             false};

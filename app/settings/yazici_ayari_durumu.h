@@ -71,8 +71,8 @@ struct TaniSonucu
     bool operator==(const TaniSonucu&) const = default;
 };
 
-// Runs the diagnostic print and turns every outcome, failures included, into the card's text.
-// Never throws.
-QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar);
+// Runs the diagnostic print and turns every outcome, failures included, into the card's text
+// (a label the PDF pseudo printer saved names `pdfKlasoru`). Never throws.
+QCoro::Task<TaniSonucu> taniEtiketiGonder(TaniBasici taniBas, Ayarlar ayarlar, QString pdfKlasoru);
 
 } // namespace nuvelo

@@ -10,6 +10,7 @@
 #include "core/veritabani_hata_metni.h"
 #include "core/veritabani_servisi.h"
 #include "core/yazi_tipi_katalogu.h"
+#include "print/baski_basari_metni.h"
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
 #include "shipments/taraf_oneri.h"
@@ -77,7 +78,20 @@ YeniGonderiYazicilari baskiServisiYazicilari(BaskiServisi& servis, const Ayarlar
 {
     return YeniGonderiYazicilari{
         [&servis, ayarlar, katalog](Gonderi g) { return servis.fisBas(std::move(g), ayarlar, katalog); },
-        [&servis, ayarlar, katalog](Gonderi g) { return servis.etiketBas(std::move(g), ayarlar, katalog); }};
+        [&servis, ayarlar, katalog](Gonderi g) { return servis.etiketBas(std::move(g), ayarlar, katalog); },
+        [&servis] { return servis.pdfKlasoru(); }};
+}
+
+QString gonderiBaskisiMetni(const QString& konu, bool fis, bool etiket, const Ayarlar& ayarlar,
+                            const YeniGonderiYazicilari& yazicilar)
+{
+    std::vector<BasilanParca> parcalar;
+    if (fis)
+        parcalar.push_back({QStringLiteral("fiş"), ayarlar.fisYazici});
+    if (etiket)
+        parcalar.push_back({QStringLiteral("etiket"), ayarlar.etiketYazici});
+    return baskiBasariMetni(konu, QStringLiteral("yazdırıldı"), parcalar,
+                            yazicilar.pdfKlasoru ? yazicilar.pdfKlasoru() : QString());
 }
 
 YeniGonderiEkraniDurumu::YeniGonderiEkraniDurumu(VeritabaniServisi& vt, Ayarlar ayarlar, QString subeAdi,
@@ -304,7 +318,8 @@ QCoro::Task<void> YeniGonderiEkraniDurumu::baskilar(AktifBaski devralinan, Gonde
         // leaving it) still makes the same shipment.
         if (temizlenecekForm && ayniGonderiFormu(form_, *temizlenecekForm))
             formuTemizle();
-        mesajGoster(u"Fiş No "_qs + fisNumarasi(gonderi) + u" kaydedildi ve yazdırıldı"_qs);
+        mesajGoster(gonderiBaskisiMetni(u"Fiş No "_qs + fisNumarasi(gonderi) + u" kaydedildi ve"_qs, fis,
+                                        etiket, ayarlar_, yazicilar));
     } catch (const std::exception& e) {
         gunlukHata(QStringLiteral("baski"), QStringLiteral("Baskı hatası"),
                    {.hata = QString::fromUtf8(e.what())});

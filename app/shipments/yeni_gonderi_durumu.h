@@ -42,12 +42,19 @@ QCoro::Task<GonderenIpucu> gonderenIpucuOku(VeritabaniServisi& vt, QString ad, Q
                                             QString varis);
 
 // The two print roads of a saved shipment: none (no printer chosen), true (sent) or false
-// (failed); they may also throw.
+// (failed); they may also throw. `pdfKlasoru`: where the PDF pseudo printer saves, for the
+// success message (none: the message names no folder).
 struct YeniGonderiYazicilari
 {
     std::function<QCoro::Task<std::optional<bool>>(Gonderi)> fisBas;
     std::function<QCoro::Task<std::optional<bool>>(Gonderi)> etiketBas;
+    std::function<QString()> pdfKlasoru{};
 };
+
+// A shipment's print success: `konu` + " yazdırıldı" ("Yazdırıldı" for an empty `konu`), or
+// which of the receipt and the labels the PDF pseudo printer of `ayarlar` saved, and where.
+QString gonderiBaskisiMetni(const QString& konu, bool fis, bool etiket, const Ayarlar& ayarlar,
+                            const YeniGonderiYazicilari& yazicilar);
 
 class BaskiServisi;
 class YaziTipiKatalogu;

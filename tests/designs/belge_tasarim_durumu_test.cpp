@@ -5,6 +5,7 @@
 #include "designs/belge_tasarim_durumu.h"
 #include "designs/tasarim_dosyasi.h"
 #include "designs/tasarim_ekrani_durumu.h"
+#include "print/baski_basari_metni.h"
 #include "tasarim_yardimci.h"
 
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ struct Duzen
             co_return;
         };
         s.mesaj = mesaj.fonksiyon();
+        s.pdfKlasoru = [] { return QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"); };
         durum = std::make_unique<BelgeTasarimSayfasiDurumu>(tur, ayarlar, islemler, s,
                                                             [this](bool d) { degisiklikler.push_back(d); });
     }
@@ -183,16 +185,27 @@ TEST(BelgeTasarimDurumu, TestBaskisiMesajlariVeAyarlari)
         std::optional<bool> sonuc;
         QString mesaj;
         bool turuncu;
+        QString yazici = QStringLiteral("HP LaserJet");
     };
     const std::vector<Satir> tablo{
         {BelgeTuru::fis, std::nullopt, QStringLiteral("Önce Ayarlar'dan fiş yazıcısı seçin"), true},
         {BelgeTuru::liste, std::nullopt, QStringLiteral("Önce Ayarlar'dan fiş yazıcısı seçin"), true},
         {BelgeTuru::fis, true, QStringLiteral("Test baskısı gönderildi"), false},
+        // The PDF printer sends nothing: the clerk reads where the file went.
+        {BelgeTuru::fis, true,
+         QStringLiteral("Test baskısı PDF olarak kaydedildi: ") +
+             pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")),
+         false, QStringLiteral("__pdf__")},
+        {BelgeTuru::liste, true,
+         QStringLiteral("Test baskısı PDF olarak kaydedildi: ") +
+             pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")),
+         false, QStringLiteral("__pdf__")},
         {BelgeTuru::fis, false,
          QStringLiteral("Test baskısı başarısız oldu; yazıcı bağlantısını kontrol edin"), true},
     };
     for (const Satir& s : tablo) {
-        Duzen d(s.tur, varsayilanAyarlar().kopyala({.fisKopya = 3, .masrafModu = MasrafModu::kapali}));
+        Duzen d(s.tur, varsayilanAyarlar().kopyala(
+                           {.fisYazici = s.yazici, .fisKopya = 3, .masrafModu = MasrafModu::kapali}));
         d.baskiSonucu = s.sonuc;
         d.durum->taslagiDegistir(sablonlu("sade"));
         test::sonunuBekle(d.durum->testBaskisiAl());

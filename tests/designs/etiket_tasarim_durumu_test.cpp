@@ -4,6 +4,7 @@
 #include "designs/tasarim_dosyasi.h"
 #include "labels/designed/hazir_etiket_ayari.h"
 #include "labels/etiket_ayarlari.h"
+#include "print/baski_basari_metni.h"
 #include "print/etiket_baski_hatasi.h"
 #include "tasarim_yardimci.h"
 
@@ -56,6 +57,7 @@ struct Duzen
                 throw EtiketBaskiHatasi(*baskiHatasi);
             co_return true;
         };
+        s.pdfKlasoru = [] { return QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"); };
         durum = std::make_unique<EtiketTasarimSayfasiDurumu>(ayarlar, test::tasarimKatalogu(), sube,
                                                              std::nullopt, kayit.islemler(), s);
     }
@@ -335,6 +337,13 @@ TEST(EtiketTasarimDurumu, TestBaskisiIkiKezBasilincaBirKezBasar)
     test::sonunuBekle(d.durum->testBaskisiAl());
     EXPECT_EQ(d.mesaj.son(), QStringLiteral("Test etiketi gönderilemedi: Yazıcı bulunamadı"));
     EXPECT_TRUE(d.kayit.yazilan.empty());
+
+    // The PDF printer sends nothing: the clerk reads where the file went.
+    Duzen pdf(ayarlarIle(EtiketMotoru::yeni, std::nullopt, QStringLiteral("__pdf__")));
+    test::sonunuBekle(pdf.durum->testBaskisiAl());
+    EXPECT_EQ(pdf.mesaj.son(),
+              QStringLiteral("Test etiketi PDF olarak kaydedildi: ") +
+                  pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")));
 }
 
 TEST(EtiketTasarimDurumu, IceVeDisariAktarma)

@@ -8,6 +8,7 @@
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/test_yardimci.h"
 #include "ortak/veritabani_yardimci.h"
+#include "print/baski_basari_metni.h"
 #include "print/baski_servisi.h"
 #include "shipments/gonderi_deposu.h"
 
@@ -176,7 +177,9 @@ TEST_F(ListeKesmeYolu, IkinciBasisTekPencereVeTekBaski)
     EXPECT_EQ(pencereSayisi, 1);
     EXPECT_EQ(QDir(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))).entryList(QDir::Files).size(),
               1);
-    EXPECT_EQ(bildirimler, QStringList{QStringLiteral("ANKARA listesi kesildi ve yazdırıldı")});
+    // Nothing was printed: the notice says where the file is.
+    EXPECT_EQ(bildirimler, QStringList{QStringLiteral("ANKARA listesi kesildi ve PDF olarak kaydedildi: ") +
+                                       pdfKlasoruYazisi(servis.pdfKlasoru())});
 }
 
 TEST_F(ListeKesmeYolu, BaskiIleKapanisArasindaDegisenListeKapanmaz)
@@ -223,7 +226,9 @@ TEST_F(ListeKesmeYolu, YenidenBasimDonukSatirlarlaAyniBelge)
     EXPECT_EQ(kesilen.gonderiSayisi, 2);
     EXPECT_EQ(kesilen.kalemler.size(), 3);
     QCoro::waitFor(d->yenidenBas(kesilen));
-    EXPECT_EQ(bildirimler.last(), listeMesaji::yazdirildi);
+    EXPECT_EQ(bildirimler.last(),
+              QStringLiteral("PDF olarak kaydedildi: ") +
+                  pdfKlasoruYazisi(belgeler.filePath(QStringLiteral("Nuvelo/PDF Çıktıları"))));
     QFile dosya(kaydedilen);
     ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
     const QString metin = pdfMetni(dosya.readAll());

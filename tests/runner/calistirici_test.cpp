@@ -156,23 +156,41 @@ TEST_F(CalistiriciTest, OlayVeGorevHatalariGunlugeYazilirPencereKalir)
             << gunluk.toStdString();
 }
 
+// The preference becomes DRI_PRIME unless the user set it, and the start-up trace says which.
 TEST_F(CalistiriciTest, GpuTercihiOrtamdanOkunur)
 {
     struct Durum
     {
         QString deger;
+        QString kullanicininDriPrime; // empty: not set
         QString driPrime;
+        QString iz; // the trace line; empty: none
     };
     const Durum durumlar[] = {
-        {QStringLiteral("high"), QStringLiteral("1")},
-        {QStringLiteral("low"), QStringLiteral("0")},
-        {QStringLiteral("HIGH"), QString()},
-        {QStringLiteral("low "), QString()},
+        {QStringLiteral("high"),
+         {},
+         QStringLiteral("1"),
+         QStringLiteral("[nuvelo] NUVELO_GPU=high: DRI_PRIME=1")},
+        {QStringLiteral("low"),
+         {},
+         QStringLiteral("0"),
+         QStringLiteral("[nuvelo] NUVELO_GPU=low: DRI_PRIME=0")},
+        {QStringLiteral("high"), QStringLiteral("pci-0000_01_00_0"), QStringLiteral("pci-0000_01_00_0"),
+         QStringLiteral("[nuvelo] NUVELO_GPU=high: DRI_PRIME zaten ayarlı, dokunulmadı")},
+        {QStringLiteral("HIGH"), {}, QString(), {}},
+        {QStringLiteral("low "), {}, QString(), {}},
     };
     for (const auto& d : durumlar) {
-        const Calisma c = calistir(Kutuphane::deneme, {}, {{QStringLiteral("NUVELO_GPU"), d.deger}});
+        QList<QPair<QString, QString>> ortam{{QStringLiteral("NUVELO_GPU"), d.deger}};
+        if (!d.kullanicininDriPrime.isEmpty())
+            ortam.append({QStringLiteral("DRI_PRIME"), d.kullanicininDriPrime});
+        const Calisma c = calistir(Kutuphane::deneme, {}, ortam);
         EXPECT_EQ(c.cikisKodu, 0);
         EXPECT_EQ(c.rapor.value("driPrime").toString(), d.driPrime) << d.deger.toStdString();
+        if (d.iz.isEmpty())
+            EXPECT_FALSE(c.hataCiktisi.contains(QStringLiteral("NUVELO_GPU"))) << c.hataCiktisi.toStdString();
+        else
+            EXPECT_TRUE(c.hataCiktisi.contains(d.iz)) << c.hataCiktisi.toStdString();
     }
 }
 

@@ -65,6 +65,43 @@ TEST(KomutSatiri, ProjeVeriKlasorundenKurulur)
     EXPECT_EQ(proje.gpuPreference, GpuPreference::LowPower);
 }
 
+// What each system does with the preference: Linux passes it to Mesa unless the user chose
+// already; Windows has nowhere to pass it and says so.
+TEST(KomutSatiri, GpuTercihiSistemeGoreEtkisi)
+{
+    struct Satir
+    {
+        GpuSystem sistem;
+        GpuPreference tercih;
+        bool driPrimeVar;
+        std::optional<QByteArray> driPrime;
+        QString iz;
+    };
+    const Satir satirlar[] = {
+        {GpuSystem::Linux, GpuPreference::NoPreference, false, std::nullopt, {}},
+        {GpuSystem::Linux, GpuPreference::HighPerformance, false, QByteArray("1"),
+         QStringLiteral("NUVELO_GPU=high: DRI_PRIME=1")},
+        {GpuSystem::Linux, GpuPreference::LowPower, false, QByteArray("0"),
+         QStringLiteral("NUVELO_GPU=low: DRI_PRIME=0")},
+        {GpuSystem::Linux, GpuPreference::LowPower, true, std::nullopt,
+         QStringLiteral("NUVELO_GPU=low: DRI_PRIME zaten ayarlı, dokunulmadı")},
+        {GpuSystem::Windows, GpuPreference::NoPreference, false, std::nullopt, {}},
+        {GpuSystem::Windows, GpuPreference::HighPerformance, true, std::nullopt,
+         QStringLiteral(
+             "NUVELO_GPU=high: Windows'ta yok sayıldı: pencere Qt'nin yazılım çizicisiyle çiziliyor ve "
+             "Qt 6.4 Windows'ta bir GPU seçimi almıyor")},
+        {GpuSystem::Windows, GpuPreference::LowPower, false, std::nullopt,
+         QStringLiteral(
+             "NUVELO_GPU=low: Windows'ta yok sayıldı: pencere Qt'nin yazılım çizicisiyle çiziliyor ve "
+             "Qt 6.4 Windows'ta bir GPU seçimi almıyor")},
+    };
+    for (const Satir& s : satirlar) {
+        const GpuPreferenceEffect etki = GpuPreferenceEffectOn(s.sistem, s.tercih, s.driPrimeVar);
+        EXPECT_EQ(etki.driPrime, s.driPrime) << s.iz.toStdString();
+        EXPECT_EQ(etki.trace, s.iz);
+    }
+}
+
 // The name the runner looks for is the one this build gives the application library.
 TEST(KomutSatiri, ProgramYanindakiDerlenmisKutuphaneyiArar)
 {

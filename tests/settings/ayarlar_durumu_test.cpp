@@ -4,6 +4,7 @@
 #include "core/veritabani_servisi.h"
 #include "labels/etiket_ayarlari.h"
 #include "ortak/ortam_yardimci.h"
+#include "print/baski_basari_metni.h"
 #include "settings/ayarlar_ekrani_durumu.h"
 
 #include <QTimer>
@@ -410,13 +411,13 @@ TEST_F(AyarlarDurumuTesti, PdfYazicisindaKaydedilenYerSoylenir)
     QStringList metinler;
     for (const auto& b : bildirimler)
         metinler << b.metin;
-    EXPECT_EQ(
-        metinler,
-        (QStringList{
-            QStringLiteral("Hizalama sayfası PDF olarak kaydedildi: /ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"),
-            QStringLiteral("Test baskısı PDF olarak kaydedildi: /ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"),
-            QStringLiteral("Hizalama sayfası PDF olarak kaydedildi"),
-        }));
+    EXPECT_EQ(metinler, (QStringList{
+                            QStringLiteral("Hizalama sayfası PDF olarak kaydedildi: ") +
+                                pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")),
+                            QStringLiteral("Test baskısı PDF olarak kaydedildi: ") +
+                                pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")),
+                            QStringLiteral("Hizalama sayfası PDF olarak kaydedildi"),
+                        }));
 }
 
 TEST_F(AyarlarDurumuTesti, CetvelUygulaKaydederVeSoyler)

@@ -1,8 +1,10 @@
 // The first-run wizard's state against stand-in print roads: texts and orders, one print at a
 // time, stale recognition, the language trial, the calibration with a failing letter, and
 // finishing, including a final save that fails.
+#include "core/deger_kumesi.h"
 #include "labels/etiket_ayarlari.h"
 #include "ortak/ortam_yardimci.h"
+#include "print/baski_basari_metni.h"
 #include "print/etiket_baski_hatasi.h"
 #include "print/test_etiketleri.h"
 #include "printkit/etiket_boyutu.h"
@@ -67,6 +69,8 @@ QCoro::Task<std::optional<bool>> cevapla(std::optional<bool> cevap, Kapi* kapi, 
     co_return cevap;
 }
 
+const QString pdfKlasoru = QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları");
+
 KurulumIslemleri sahteIslemler(Kayit& k)
 {
     KurulumIslemleri i;
@@ -89,6 +93,7 @@ KurulumIslemleri sahteIslemler(Kayit& k)
     i.hizalamaSayfasiBas = [](Ayarlar a) {
         return cevapla(a.etiketYazici.isEmpty() ? std::nullopt : std::optional<bool>(true), nullptr, false);
     };
+    i.pdfKlasoru = [] { return pdfKlasoru; };
     i.dilTestiBas = [&k](Ayarlar a, YaziciDili dil) -> QCoro::Task<bool> {
         EXPECT_EQ(yaziciProfiliOku(a).dil, dil); // the candidate goes on a copy of the settings
         k.dilTestleri.push_back(dil);
@@ -158,32 +163,45 @@ TEST(KurulumMetinleri, AdimlarBaskiSonuclariVeYaziciAdlari)
     struct Satir
     {
         std::optional<bool> cevap;
+        QString yazici;
         SihirbazBaskiSonucu beklenen;
     };
+    const QString zebra = QStringLiteral("Zebra");
+    const QString pdf = QStringLiteral("__pdf__");
     const Satir tek[] = {
-        {true, {QStringLiteral("Test etiketi gönderildi."), true}},
+        {true, zebra, {QStringLiteral("Test etiketi gönderildi."), true}},
+        {true,
+         pdf,
+         {QStringLiteral("Test etiketi PDF olarak kaydedildi: ") + pdfKlasoruYazisi(pdfKlasoru), true}},
         {false,
+         pdf,
          {QStringLiteral("Test etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
           false}},
-        {std::nullopt, {QStringLiteral("Önce etiket yazıcısını seçin."), false}},
+        {std::nullopt, QString(), {QStringLiteral("Önce etiket yazıcısını seçin."), false}},
     };
     for (const Satir& s : tek)
-        EXPECT_EQ(
-            baskiSonucuOlustur(s.cevap, QStringLiteral("Test etiketi"), QStringLiteral("etiket yazıcısını")),
-            s.beklenen);
+        EXPECT_EQ(baskiSonucuOlustur(s.cevap, QStringLiteral("Test etiketi"),
+                                     QStringLiteral("etiket yazıcısını"), s.yazici, pdfKlasoru),
+                  s.beklenen);
 
+    const Ayarlar ikiYazici = varsayilanAyarlar().kopyala({.fisYazici = zebra, .etiketYazici = zebra});
     EXPECT_EQ(
-        denemeBaskisiSonucu(true, true),
+        denemeBaskisiSonucu(true, true, ikiYazici, pdfKlasoru),
         (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
+    EXPECT_EQ(denemeBaskisiSonucu(true, true, ikiYazici.kopyala({.fisYazici = pdf}), pdfKlasoru),
+              (SihirbazBaskiSonucu{
+                  QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi PDF olarak kaydedildi: ") +
+                      pdfKlasoruYazisi(pdfKlasoru),
+                  true}));
     EXPECT_EQ(
-        denemeBaskisiSonucu(std::nullopt, true),
+        denemeBaskisiSonucu(std::nullopt, true, ikiYazici, pdfKlasoru),
         (SihirbazBaskiSonucu{QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım).\n"
                                             "Deneme fişi gönderildi."),
                              false}));
-    EXPECT_EQ(denemeBaskisiSonucu(false, std::nullopt).metin,
+    EXPECT_EQ(denemeBaskisiSonucu(false, std::nullopt, ikiYazici, pdfKlasoru).metin,
               QStringLiteral("Deneme etiketi gönderilemedi: etiket yazıcısının bağlantısını kontrol edin.\n"
                              "Fiş yazıcısı seçilmediği için fiş basılmadı (4. adım)."));
-    EXPECT_EQ(denemeBaskisiSonucu(true, false).metin.section(u'\n', 1),
+    EXPECT_EQ(denemeBaskisiSonucu(true, false, ikiYazici, pdfKlasoru).metin.section(u'\n', 1),
               QStringLiteral("Deneme fişi gönderilemedi: fiş yazıcısının bağlantısını kontrol edin."));
 
     const std::vector<KuruluYazici> yazicilar{{QStringLiteral("Zebra"), false}};
@@ -332,7 +350,40 @@ TEST_F(KurulumDurumuTesti, DenemeBaskisiYalnizcaFisYazicisiyleBasarisizSayilir)
     EXPECT_FALSE(s.basarili);
     EXPECT_EQ(s.metin.section(u'\n', 0, 0),
               QStringLiteral("Etiket yazıcısı seçilmediği için etiket basılmadı (3. adım)."));
-    EXPECT_EQ(s.metin.section(u'\n', 1), QStringLiteral("Deneme fişi gönderildi."));
+    EXPECT_EQ(s.metin.section(u'\n', 1),
+              QStringLiteral("Deneme fişi PDF olarak kaydedildi: ") + pdfKlasoruYazisi(pdfKlasoru));
+}
+
+// Every print step of the wizard with the PDF printer: nothing went to paper, each result says
+// where the file is.
+TEST_F(KurulumDurumuTesti, PdfYazicisindaHerAdimKlasoruSoyler)
+{
+    const QString kaydedildi = QStringLiteral(" PDF olarak kaydedildi: ") + pdfKlasoruYazisi(pdfKlasoru);
+    auto d = yap(yaziciProfiliIle(varsayilanAyarlar().kopyala({.fisYazici = QStringLiteral("__pdf__"),
+                                                               .etiketYazici = QStringLiteral("__pdf__")}),
+                                  varsayilanYaziciProfili.kopyala({.dil = YaziciDili::zpl})));
+    QCoro::waitFor(d->hizalamaBas());
+    QCoro::waitFor(d->testEtiketiBas());
+    QCoro::waitFor(d->testFisiBas());
+    QCoro::waitFor(d->denemeBas());
+    d->ayarEtiketiAc();
+    QCoro::waitFor(d->ayarEtiketleriniGonder());
+    ASSERT_TRUE(d->tahmin());
+    QCoro::waitFor(d->dilDenemesiniBaslat());
+    const std::pair<SihirbazBaskisi, QString> satirlar[] = {
+        {SihirbazBaskisi::hizalama, QStringLiteral("Hizalama sayfası") + kaydedildi},
+        {SihirbazBaskisi::etiket, QStringLiteral("Test etiketi") + kaydedildi},
+        {SihirbazBaskisi::fis, QStringLiteral("Test fişi") + kaydedildi},
+        {SihirbazBaskisi::deneme,
+         QStringLiteral("Deneme etiketi") + kaydedildi + QStringLiteral("\nDeneme fişi") + kaydedildi},
+        {SihirbazBaskisi::ayarEtiketi, QStringLiteral("5 etiket") + kaydedildi},
+        {SihirbazBaskisi::dilTesti, degerBasligi(dilDenemeSirasi(d->tahmin()->dil).front()) +
+                                        QStringLiteral(" ile test etiketi") + kaydedildi},
+    };
+    for (const auto& [baski, beklenen] : satirlar) {
+        ASSERT_TRUE(d->baskiSonucu(baski)) << int(baski);
+        EXPECT_EQ(*d->baskiSonucu(baski), (SihirbazBaskiSonucu{beklenen, true})) << int(baski);
+    }
 }
 
 TEST_F(KurulumDurumuTesti, KaymaSinirlardaDururVeHazirAyarlar)

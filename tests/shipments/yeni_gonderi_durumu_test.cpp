@@ -6,6 +6,7 @@
 #include "core/iso_tarih.h"
 #include "lists/teslim_listesi_deposu.h"
 #include "ortak/veritabani_yardimci.h"
+#include "print/baski_basari_metni.h"
 #include "shipments/yeni_gonderi_durumu.h"
 
 #include <QTest>
@@ -52,6 +53,7 @@ protected:
     VeritabaniServisi* vt = nullptr;
     SahteYazici fis;
     SahteYazici etiket;
+    QString pdfKlasoru = u"/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"_qs;
     std::unique_ptr<YeniGonderiEkraniDurumu> durum;
     QList<YeniGonderiMesaji> mesajlar;
     int baslangicSayisi = 0;
@@ -66,8 +68,9 @@ protected:
 
     void kur(const Ayarlar& ayarlar)
     {
-        durum = std::make_unique<YeniGonderiEkraniDurumu>(*vt, ayarlar, u"İSTANBUL OTOGAR"_qs,
-                                                          YeniGonderiYazicilari{fis.islev(), etiket.islev()});
+        durum = std::make_unique<YeniGonderiEkraniDurumu>(
+            *vt, ayarlar, u"İSTANBUL OTOGAR"_qs,
+            YeniGonderiYazicilari{fis.islev(), etiket.islev(), [this] { return pdfKlasoru; }});
         QObject::connect(durum.get(), &YeniGonderiEkraniDurumu::mesaj,
                          [this](const YeniGonderiMesaji& m) { mesajlar << m; });
         auto& f = durum->form();
@@ -120,6 +123,48 @@ TEST_F(YeniGonderiTest, IkiKezF9TekGonderiKaydederFormuTemizlerSayaciGeriGetirir
     ASSERT_EQ(mesajlar.size(), 1);
     EXPECT_EQ(mesajlar.first().metin,
               u"Fiş No "_qs + YeniGonderiEkraniDurumu::fisNumarasi(g) + u" kaydedildi ve yazdırıldı"_qs);
+}
+
+// A job the PDF pseudo printer saved was not printed: the message says which part went to a file
+// and where, for every mix of the two printers.
+TEST_F(YeniGonderiTest, PdfYazicisinaGidenParcaVeKlasoruSoylenir)
+{
+    const QString pdf = u"__pdf__"_qs;
+    const QString klasor = u": "_qs + pdfKlasoruYazisi(u"/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"_qs);
+    struct Durum
+    {
+        QString fisYazici;
+        QString etiketYazici;
+        bool fis;
+        bool etiket;
+        bool klasorVar;
+        QString beklenen; // after "Fiş No … kaydedildi"
+    };
+    const Durum durumlar[] = {
+        {u"Fiş"_qs, u"Etiket"_qs, true, true, true, u" ve yazdırıldı"_qs},
+        {pdf, pdf, true, true, true, u" ve fiş ile etiket PDF olarak kaydedildi"_qs + klasor},
+        {pdf, u"Etiket"_qs, true, true, true,
+         u" ve etiket yazdırıldı, fiş PDF olarak kaydedildi"_qs + klasor},
+        {u"Fiş"_qs, pdf, true, true, true, u" ve fiş yazdırıldı, etiket PDF olarak kaydedildi"_qs + klasor},
+        {pdf, u"Etiket"_qs, true, false, true, u" ve fiş PDF olarak kaydedildi"_qs + klasor},
+        {pdf, u"Etiket"_qs, false, true, true, u" ve yazdırıldı"_qs},
+        {u"Fiş"_qs, pdf, false, true, true, u" ve etiket PDF olarak kaydedildi"_qs + klasor},
+        {pdf, pdf, true, true, false, u" ve fiş ile etiket PDF olarak kaydedildi"_qs},
+    };
+    for (const Durum& d : durumlar) {
+        mesajlar.clear();
+        pdfKlasoru = d.klasorVar ? u"/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"_qs : QString();
+        kur(Ayarlar{}.kopyala(
+            {.duzenleyen = u"AYŞE"_qs, .fisYazici = d.fisYazici, .etiketYazici = d.etiketYazici}));
+        auto yol = durum->kaydetVeBas(d.etiket, d.fis);
+        QTRY_VERIFY(!durum->yazdiriliyor() && !mesajlar.isEmpty());
+        ASSERT_TRUE(durum->sonKayit().has_value());
+        EXPECT_EQ(mesajlar.last().metin, u"Fiş No "_qs +
+                                             YeniGonderiEkraniDurumu::fisNumarasi(*durum->sonKayit()) +
+                                             u" kaydedildi"_qs + d.beklenen)
+            << d.fisYazici.toStdString() << ' ' << d.etiketYazici.toStdString() << ' ' << d.fis << d.etiket;
+        EXPECT_FALSE(mesajlar.last().turuncu);
+    }
 }
 
 TEST_F(YeniGonderiTest, EksikUnvanVeYaziciKaydetmez)

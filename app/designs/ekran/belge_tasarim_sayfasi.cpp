@@ -106,6 +106,8 @@ BelgeTasarimSorulari BelgeTasarimSayfasi::belgeYollari(BelgeTuru tur, const Yazi
 {
     BelgeTasarimSorulari yollar;
     yollar.rasterlestir = pdfOnizlemeCizici();
+    if (baskiServisi)
+        yollar.pdfKlasoru = [baskiServisi] { return baskiServisi->pdfKlasoru(); };
     const YaziTipiKatalogu kopya = katalog;
     if (tur == BelgeTuru::liste) {
         yollar.onizlemePdfi = [baskiServisi, kopya, sube](const BelgeTasarimi& taslak, int ornek,

@@ -121,6 +121,7 @@ EtiketTasarimSayfasi::EtiketTasarimSayfasi(Ayarlar ayarlar, const YaziTipiKatalo
         sorular.testBas = [baskiServisi, kopya](Ayarlar a, EtiketTasarimi t, Gonderi g) {
             return tasarimTestEtiketiBas(*baskiServisi, std::move(a), std::move(t), kopya, std::move(g));
         };
+        sorular.pdfKlasoru = [baskiServisi] { return baskiServisi->pdfKlasoru(); };
     }
     durum_ =
         new EtiketTasarimSayfasiDurumu(std::move(ayarlar), katalog, std::move(sube),

@@ -617,7 +617,7 @@ QCoro::Task<> GonderiDetayPenceresi::yenidenBas(bool etiket, bool fis)
         // A receipt that answered false fails the whole reprint; otherwise the label decides.
         const bool basarili = (fisSonucu && !*fisSonucu) ? false : etiketSonucu.value_or(true);
         if (self)
-            bildir(basarili ? QStringLiteral("Yazdırıldı")
+            bildir(basarili ? gonderiBaskisiMetni({}, fis, etiket, ayarlar_, yazicilar)
                             : QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."),
                    !basarili);
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "settings/ekran/buro_bilgileri_karti.h"
 #include "settings/ekran/destek_bilgileri_karti.h"
 #include "settings/ekran/etiket_motoru_karti.h"
+#include "settings/ekran/tani_karti.h"
 #include "settings/ekran/yazici_karti.h"
 #include "settings/ekran/yazici_model_secici.h"
 #include "settings/ekran/yedek_karti.h"
@@ -110,6 +111,7 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
     ekDuzen->setContentsMargins(0, 0, 0, 0);
     ekDuzen->setSpacing(20);
     boyut_ = new EtiketBoyutuBolumu(*durum_, etiketEk);
+    const QString pdfKlasoru = durum_->islemler().pdfKlasoru ? durum_->islemler().pdfKlasoru() : QString();
     ekDuzen->addWidget(boyut_);
     if (const auto& tani = durum_->islemler().taniEtiketiBas) {
         modelSecici_ = new YaziciModelSecici(
@@ -121,11 +123,13 @@ AyarlarEkrani::AyarlarEkrani(Girdiler girdiler, QWidget* ust) : QWidget(ust)
                 co_await std::move(kayit);
             },
             tani, {}, etiketEk);
+        modelSecici_->taniKarti()->pdfKlasoruAyarla(pdfKlasoru);
         ekDuzen->addWidget(modelSecici_);
     }
     motor_ = new EtiketMotoruKarti(
         durum_->ayarlar(), [this](Ayarlar a) { durum_->kaydet(std::move(a)); },
         durum_->islemler().motorKarsilastirmaBas, etiketEk);
+    motor_->pdfKlasoruAyarla(pdfKlasoru);
     ekDuzen->addWidget(motor_);
     kayma_ = new KaymaBolumu(*durum_, etiketEk);
     ekDuzen->addWidget(kayma_);

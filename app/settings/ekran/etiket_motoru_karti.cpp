@@ -5,6 +5,7 @@
 #include "core/ekran/denetim_kurallari.h"
 #include "core/ekran/ortak_ogeler.h"
 #include "core/ekran/tema.h"
+#include "print/baski_basari_metni.h"
 #include "settings/ekran/adimlayici.h"
 #include "settings/ekran/ayar_ogeleri.h"
 
@@ -93,13 +94,19 @@ QCoro::Task<> EtiketMotoruKarti::karsilastirmaBas()
     guncelle();
     QString mesaj;
     bool basarili = false;
+    const QString yazici = ayarlar_.etiketYazici;
+    const QString klasor = pdfKlasoru_;
     try {
         auto gorev = karsilastir_(ayarlar_);
+        // Awaited in a statement of its own: with the await in the condition of ?:, g++ 12 freed the
+        // chosen text before it was copied (a form core/isci_gorevi.h's measurements do not cover).
         basarili = co_await std::move(gorev);
         mesaj =
             basarili
-                ? QStringLiteral(
-                      "İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın.")
+                ? baskiBasariMetni(
+                      QStringLiteral("İki etiket"),
+                      QStringLiteral("gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın."),
+                      yazici, klasor)
                 : QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin.");
     } catch (const std::exception& e) {
         mesaj = QStringLiteral("Etiketler gönderilemedi: ") + QString::fromUtf8(e.what());

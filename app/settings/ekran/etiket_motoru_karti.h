@@ -28,6 +28,8 @@ public:
                       QWidget* ust = nullptr);
 
     void ayarlarAyarla(const Ayarlar& ayarlar);
+    // Where the PDF pseudo printer saves, named in the comparison's message.
+    void pdfKlasoruAyarla(const QString& klasor) { pdfKlasoru_ = klasor; }
     QCoro::Task<> karsilastirmaBas();
 
     bool karsilastiriliyor() const { return karsilastiriliyor_; }
@@ -43,6 +45,7 @@ private:
     Ayarlar ayarlar_;
     std::function<void(Ayarlar)> kaydet_;
     Karsilastir karsilastir_;
+    QString pdfKlasoru_;
     bool karsilastiriliyor_ = false;
     std::optional<QString> mesaj_;
     bool mesajBasarili_ = false;

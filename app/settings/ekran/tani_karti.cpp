@@ -92,7 +92,7 @@ QCoro::Task<> TaniKarti::gonder()
     QPointer<TaniKarti> ben(this);
     // The print action and the settings are copied into the task: a card closed meanwhile
     // leaves nothing behind for it to touch.
-    QCoro::Task<TaniSonucu> baski = taniEtiketiGonder(taniBas_, ayarlar_);
+    QCoro::Task<TaniSonucu> baski = taniEtiketiGonder(taniBas_, ayarlar_, pdfKlasoru_);
     const TaniSonucu sonuc = co_await baski;
     if (!ben)
         co_return;

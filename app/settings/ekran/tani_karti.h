@@ -29,6 +29,9 @@ public:
     // The button's action. Does nothing while a print runs; never throws.
     QCoro::Task<> gonder();
 
+    // Where the PDF pseudo printer saves, named in the result.
+    void pdfKlasoruAyarla(const QString& klasor) { pdfKlasoru_ = klasor; }
+
     bool gonderiliyor() const { return gonderiliyor_; }
     const std::optional<QString>& sonuc() const { return sonuc_; }
     bool basarili() const { return basarili_; }
@@ -38,6 +41,7 @@ private:
 
     Ayarlar ayarlar_;
     TaniBasici taniBas_;
+    QString pdfKlasoru_;
     bool gonderiliyor_ = false;
     std::optional<QString> sonuc_;
     bool basarili_ = false;

@@ -1,6 +1,7 @@
 // The shipment detail dialog: opened from the records page, a cancellation with "Diğer: …" turns
 // the row grey with "İPTAL"; the inner dialogs' rules; reprint outcomes through the print roads.
 #include "lists/teslim_listesi_deposu.h"
+#include "print/baski_basari_metni.h"
 #include "records/ekran/gonderi_detay_penceresi.h"
 
 #include "buyuk_veritabani.h"
@@ -300,8 +301,14 @@ TEST_F(DetayTesti, ListeDegisikligi)
     p.grab().save(test::ciktiDizini() + QStringLiteral("/detay_liste.png"));
 }
 
+// A reprint for the PDF printer printed nothing: the notice says which part went to a file and
+// where.
 TEST_F(DetayTesti, YenidenBasmaSonuclari)
 {
+    const QString pdf = QStringLiteral("__pdf__");
+    const QString zebra = QStringLiteral("Zebra");
+    const QString klasor =
+        QStringLiteral(": ") + pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"));
     struct Durum
     {
         const char* ad;
@@ -309,15 +316,25 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
         std::optional<bool> etiket;
         bool etiketIste;
         bool fisIste;
-        const char* mesaj;
+        QString fisYazici;
+        QString etiketYazici;
+        QString mesaj;
     };
+    const QString basarisiz = QStringLiteral("Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin.");
     const Durum durumlar[] = {
-        {"fiş basıldı", true, std::nullopt, false, true, "Yazdırıldı"},
-        {"fiş başarısız", false, std::nullopt, false, true,
-         "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
-        {"etiket başarısız", std::nullopt, false, true, false,
-         "Yazdırma başarısız oldu. Yazıcı bağlantısını kontrol edin."},
-        {"etiket basıldı", std::nullopt, true, true, false, "Yazdırıldı"},
+        {"fiş basıldı", true, std::nullopt, false, true, zebra, zebra, QStringLiteral("Yazdırıldı")},
+        {"fiş PDF", true, std::nullopt, false, true, pdf, pdf,
+         QStringLiteral("Fiş PDF olarak kaydedildi") + klasor},
+        {"fiş başarısız", false, std::nullopt, false, true, pdf, pdf, basarisiz},
+        {"etiket başarısız", std::nullopt, false, true, false, pdf, pdf, basarisiz},
+        {"etiket basıldı", std::nullopt, true, true, false, zebra, zebra, QStringLiteral("Yazdırıldı")},
+        {"etiket PDF", std::nullopt, true, true, false, zebra, pdf,
+         QStringLiteral("Etiket PDF olarak kaydedildi") + klasor},
+        {"ikisi PDF", true, true, true, true, pdf, pdf,
+         QStringLiteral("Fiş ile etiket PDF olarak kaydedildi") + klasor},
+        {"fiş PDF, etiket basıldı", true, true, true, true, pdf, zebra,
+         QStringLiteral("Etiket yazdırıldı, fiş PDF olarak kaydedildi") + klasor},
+        {"ikisi basıldı", true, true, true, true, zebra, zebra, QStringLiteral("Yazdırıldı")},
     };
     for (const Durum& c : durumlar) {
         Gonderi basilan;
@@ -330,9 +347,11 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
             basilan = g;
             co_return c.etiket;
         };
+        yazicilar.pdfKlasoru = [] { return QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"); };
+        const Ayarlar secili = ayarlar.kopyala({.fisYazici = c.fisYazici, .etiketYazici = c.etiketYazici});
         Gonderi g = gonderi(3);
         g.sube.clear(); // stored without an office: printed with the installation's
-        GonderiDetayPenceresi p(*db, g, ayarlar, yazicilar, QStringLiteral("KAHRAMANMARAŞ OTOGAR"));
+        GonderiDetayPenceresi p(*db, g, secili, yazicilar, QStringLiteral("KAHRAMANMARAŞ OTOGAR"));
         p.show();
         test::hatasiniBekle(p.yenidenBas(c.etiketIste, c.fisIste));
         EXPECT_EQ(basilan.sube, QStringLiteral("KAHRAMANMARAŞ OTOGAR")) << c.ad;
@@ -343,7 +362,7 @@ TEST_F(DetayTesti, YenidenBasmaSonuclari)
         EXPECT_LT(mesaj->geometry().bottom(), satir->mapTo(&p, QPoint(0, 0)).y()) << c.ad;
         bool bulundu = false;
         for (QLabel* e : mesaj->findChildren<QLabel*>())
-            bulundu = bulundu || e->text() == QString::fromUtf8(c.mesaj);
+            bulundu = bulundu || e->text() == c.mesaj;
         EXPECT_TRUE(bulundu) << c.ad;
         EXPECT_FALSE(p.mesgul());
     }
@@ -403,7 +422,8 @@ TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
         p.show();
         test::hatasiniBekle(p.yenidenBas(false, true));
         EXPECT_EQ(pdfSayisi(), 1);
-        EXPECT_TRUE(mesajVar(&p, QStringLiteral("Yazdırıldı")));
+        EXPECT_TRUE(mesajVar(&p, QStringLiteral("Fiş PDF olarak kaydedildi: ") +
+                                     pdfKlasoruYazisi(servis.pdfKlasoru())));
         test::hatasiniBekle(p.yenidenBas(true, false));
         QTRY_COMPARE_WITH_TIMEOUT(etiketYazicisi.kapananBaglanti(), 1, 30000);
         EXPECT_TRUE(etiketYazicisi.alinan().trimmed().endsWith("^XZ"));
@@ -419,7 +439,8 @@ TEST_F(DetayTesti, YenidenBasmaGercekYollarla)
     EXPECT_TRUE(mesajVar(&p, QStringLiteral("Hata: Yazıcıya ulaşılamadı")));
     test::hatasiniBekle(p.yenidenBas(false, true));
     EXPECT_EQ(pdfSayisi(), 2);
-    EXPECT_TRUE(mesajVar(&p, QStringLiteral("Yazdırıldı")));
+    EXPECT_TRUE(
+        mesajVar(&p, QStringLiteral("Fiş PDF olarak kaydedildi: ") + pdfKlasoruYazisi(servis.pdfKlasoru())));
     EXPECT_FALSE(p.mesgul());
 }
 

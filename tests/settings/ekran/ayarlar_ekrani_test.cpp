@@ -13,6 +13,7 @@
 #include "platform/ekran/kayit_yeri_sec.h"
 #include "platform/platform_islevleri.h"
 #include "platform/yazdirma_biriktiricisi.h"
+#include "print/baski_basari_metni.h"
 #include "settings/ekran/adimlayici.h"
 #include "settings/ekran/ayar_dosyasi_karti.h"
 #include "settings/ekran/ayar_ogeleri.h"
@@ -660,11 +661,17 @@ TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)
         bool hata;
         QString mesaj;
         QColor renk;
+        QString yazici = QStringLiteral("Zebra");
     };
     const Durum durumlar[] = {
         {"gonderildi", true, false,
          QStringLiteral("İki etiket gönderildi: önce MEVCUT, sonra YENİ motor. Yan yana karşılaştırın."),
          tema::govde},
+        // The PDF printer printed nothing: the card says where the two files are.
+        {"pdf", true, false,
+         QStringLiteral("İki etiket PDF olarak kaydedildi: ") +
+             pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")),
+         tema::govde, QStringLiteral("__pdf__")},
         {"gonderilemedi", false, false,
          QStringLiteral("Etiketler gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
          tema::rozet},
@@ -673,14 +680,15 @@ TEST(EtiketMotoruKartiTesti, KarsilastirmaMesajlari)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         int cagri = 0;
-        EtiketMotoruKarti kart(varsayilanAyarlar().kopyala({.etiketYazici = QStringLiteral("Zebra")}), {},
+        EtiketMotoruKarti kart(varsayilanAyarlar().kopyala({.etiketYazici = d.yazici}), {},
                                [&](Ayarlar a) -> QCoro::Task<bool> {
                                    ++cagri;
-                                   EXPECT_EQ(a.etiketYazici, QStringLiteral("Zebra"));
+                                   EXPECT_EQ(a.etiketYazici, d.yazici);
                                    if (d.hata)
                                        throw std::runtime_error("Yazıcı bulunamadı");
                                    co_return d.sonuc;
                                });
+        kart.pdfKlasoruAyarla(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"));
         EXPECT_TRUE(kart.karsilastirmaDugmesi()->isEnabled());
         QCoro::waitFor(kart.karsilastirmaBas());
         EXPECT_EQ(cagri, 1);

@@ -10,6 +10,7 @@
 #include "ortak/cups_kuyrugu.h"
 #include "ortak/ekran_yardimci.h"
 #include "ortak/kilitli_defter.h"
+#include "print/baski_basari_metni.h"
 #include "print/baski_servisi.h"
 #include "print/test_etiketleri.h"
 #include "settings/ekran/ayarlar_ekrani.h"
@@ -219,7 +220,8 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     BEKLE_DOGRU(kayitli().fisYazici == pdfYazicisi);
     fis.testFisi()->click();
     UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::fis));
-    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::fis)->metin, QStringLiteral("Test fişi gönderildi."));
+    EXPECT_EQ(s.durum().baskiSonucu(SihirbazBaskisi::fis)->metin,
+              QStringLiteral("Test fişi PDF olarak kaydedildi: ") + pdfKlasoruYazisi(servis.pdfKlasoru()));
     EXPECT_EQ(pdfDosyalari().size(), 1);
     resim(QStringLiteral("4-fis"));
 
@@ -232,9 +234,11 @@ TEST_F(KurulumSihirbaziTesti, BesAdimCupsEtiketYazicisiVePdfFisYazicisiyle)
     const int etiketIsleri = yazici.kapananBaglanti();
     deneme.denemeDugmesi()->click();
     UZUN_BEKLE(s.durum().baskiSonucu(SihirbazBaskisi::deneme));
-    EXPECT_EQ(
-        *s.durum().baskiSonucu(SihirbazBaskisi::deneme),
-        (SihirbazBaskiSonucu{QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi gönderildi."), true}));
+    EXPECT_EQ(*s.durum().baskiSonucu(SihirbazBaskisi::deneme),
+              (SihirbazBaskiSonucu{
+                  QStringLiteral("Deneme etiketi gönderildi.\nDeneme fişi PDF olarak kaydedildi: ") +
+                      pdfKlasoruYazisi(servis.pdfKlasoru()),
+                  true}));
     UZUN_BEKLE(yazici.kapananBaglanti() == etiketIsleri + 1);
     EXPECT_EQ(pdfDosyalari().size(), 2);
     EXPECT_TRUE(deneme.sonuc()->isVisible());

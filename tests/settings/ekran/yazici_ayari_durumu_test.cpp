@@ -2,6 +2,7 @@
 // language choice and proposal, the keyed drop-downs, rounding of darkness and the diagnostic
 // print's outcome texts.
 #include "labels/etiket_ayarlari.h"
+#include "print/baski_basari_metni.h"
 #include "print/etiket_baski_hatasi.h"
 #include "settings/yazici_ayari_durumu.h"
 
@@ -186,11 +187,19 @@ TEST(TaniEtiketiGonder, HerSonucunMetni)
         const char* ad;
         TaniBasici basici;
         TaniSonucu beklenen;
+        QString yazici = QStringLiteral("Zebra ZD220");
     };
     const Durum durumlar[] = {
         {"gonderildi",
          [](Ayarlar) { return cevapla(true); },
          {QStringLiteral("Tanı etiketi gönderildi. Çıktıyı aşağıdaki maddelere göre inceleyin."), true}},
+        // The PDF printer printed nothing: the card says where the file is.
+        {"pdf",
+         [](Ayarlar) { return cevapla(true); },
+         {QStringLiteral("Tanı etiketi PDF olarak kaydedildi: ") +
+              pdfKlasoruYazisi(QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları")),
+          true},
+         QStringLiteral("__pdf__")},
         {"gonderilemedi",
          [](Ayarlar) { return cevapla(false); },
          {QStringLiteral("Tanı etiketi gönderilemedi. Yazıcının açık ve bağlı olduğunu kontrol edin."),
@@ -210,7 +219,10 @@ TEST(TaniEtiketiGonder, HerSonucunMetni)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        EXPECT_EQ(QCoro::waitFor(taniEtiketiGonder(d.basici, ozelAyarlar())), d.beklenen);
+        EXPECT_EQ(
+            QCoro::waitFor(taniEtiketiGonder(d.basici, ozelAyarlar().kopyala({.etiketYazici = d.yazici}),
+                                             QStringLiteral("/ev/ayse/Belgeler/Nuvelo/PDF Çıktıları"))),
+            d.beklenen);
     }
 }
 
@@ -221,7 +233,7 @@ TEST(TaniEtiketiGonder, AyarlarOlduguGibiGider)
         giden = a;
         return cevapla(true);
     };
-    QCoro::waitFor(taniEtiketiGonder(basici, ozelAyarlar()));
+    QCoro::waitFor(taniEtiketiGonder(basici, ozelAyarlar(), QString()));
     ASSERT_TRUE(giden);
     EXPECT_EQ(*giden, ozelAyarlar());
 }
