@@ -20,12 +20,13 @@
 
 namespace nuvelo::test {
 
-// The lock wait the tests open the book with. A window held by a store call pauses for the whole
-// wait; one that waits on a worker pauses far less. Half the wait tells the two apart even on a
-// machine loaded enough to delay a timer by a few hundred milliseconds (the 100 ms budget itself
-// is a matter for measurement, not for a test that must pass every run).
+// The lock wait the tests open the book with. A window held by a store call pauses for at least
+// the whole wait; one that waits on a worker pauses far less. Four fifths of the wait still tells
+// the two apart and leaves room for a machine loaded enough to delay a timer by most of a second
+// (870 ms was seen with eight test programs and builds sharing eight cores); the 100 ms budget
+// itself is a matter for measurement, not for a test that must pass every run.
 inline constexpr int testKilitBeklemesiMs = 1500;
-inline constexpr qint64 enUzunIzinliAraMs = testKilitBeklemesiMs / 2;
+inline constexpr qint64 enUzunIzinliAraMs = testKilitBeklemesiMs * 4 / 5;
 
 // Holds the write lock (readers are shut out too: the book is not in WAL mode) until destroyed.
 class KilitliDefter

@@ -272,9 +272,26 @@ protected:
     bool butunMu(const QString& ad)
     {
         // Layouts asked for by what was just loaded settle first (the page may grow for new rows).
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QApplication::processEvents();
+        // On a loaded machine the shell's scroll area can give the page its new height some turns
+        // of the event loop later (seen on Kişiler: the table below a page still of the window's
+        // height), so the walk looks only once two looks 50 ms apart find every widget in place.
         QWidget* sayfa = ekran->sayfa();
+        const auto yerlesim = [this] {
+            QList<QRect> yerler{ekran->sayfa()->geometry()};
+            for (const QWidget* w : ekran->sayfa()->findChildren<QWidget*>())
+                yerler << (w->isVisible() ? w->geometry() : QRect());
+            return yerler;
+        };
+        QList<QRect> onceki;
+        for (int tur = 0; tur < 40; ++tur) {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+            QList<QRect> simdi = yerlesim();
+            if (simdi == onceki)
+                break;
+            onceki = std::move(simdi);
+            QTest::qWait(50);
+        }
         auto* kaydirma = ekran->findChild<QScrollArea*>(QStringLiteral("sayfaKaydirma"));
         QList<Bulgu>& bulgular = bulgular_;
         bulgular.clear();
