@@ -24,8 +24,8 @@ inline void ogeyiBirak(QWidget* oge)
         return;
     for (QWidget* tutan = oge->parentWidget(); tutan; tutan = tutan->parentWidget())
         QObject::connect(tutan, &QObject::destroyed, oge, [oge] { delete oge; });
-    // Hidden through the rule of controls taken out of use: a focus inside it goes to the window,
-    // not on to the next control.
+    // Hidden through the rule of controls taken out of use: a focus inside it goes to the window
+    // (to the form's field on a form page), not on to the next control.
     kullanimdaAyarla(oge, false, true);
     oge->setParent(nullptr);
     oge->deleteLater();
