@@ -21,7 +21,6 @@ namespace nuvelo {
 namespace {
 
 const QString cubukAdi = QStringLiteral("mesajCubugu");
-const QColor uyariRengi{0xE6, 0x51, 0x00};
 const char* const ustundeDurulan = "mesajUstundeDurulan";
 const char* const ayrilanYer = "mesajIcinAyrilanYer";
 const char* const oncekiYukseklik = "mesajOncesiYukseklik";
@@ -81,7 +80,7 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         setProperty("turuncu", turuncu);
         setStyleSheet(QStringLiteral("QWidget#mesajCubugu { background: %1; border-radius: 8px; }")
-                          .arg(tema::css(turuncu ? uyariRengi : tema::murekkep)));
+                          .arg(tema::css(turuncu ? tema::uyari : tema::murekkep)));
         auto* duzen = new QHBoxLayout(this);
         duzen->setContentsMargins(16, 14, 16, 14);
         yazi_ = new QLabel(metin, this);

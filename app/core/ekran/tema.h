@@ -27,6 +27,7 @@ inline const QColor yuzey{0xFF, 0xFF, 0xFF};
 inline const QColor fareUstu{0xF1, 0xF8, 0xF5};
 inline const QColor rozet{0xA4, 0x62, 0x0C};
 inline const QColor mesajEylemi{0x7F, 0xD8, 0xBE};
+inline const QColor uyari{0xE6, 0x51, 0x00}; // warning bars, refusals said in a dialog or a row
 
 inline const QString yaziAilesi = QStringLiteral("Plus Jakarta Sans");
 

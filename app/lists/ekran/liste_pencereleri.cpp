@@ -23,7 +23,6 @@ namespace nuvelo {
 
 namespace {
 
-const QColor turuncu{0xE6, 0x51, 0x00};
 // As long as the page's own warnings.
 constexpr int uyariSuresiMs = 4000;
 
@@ -181,7 +180,7 @@ ListeKesmePenceresi::ListeKesmePenceresi(const TeslimListesi& liste, const QList
         eksikMasraf_ = new QLabel(icerik);
         eksikMasraf_->setObjectName(QStringLiteral("kes-eksik-masraf"));
         eksikMasraf_->setWordWrap(true);
-        eksikMasraf_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(turuncu)));
+        eksikMasraf_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::css(tema::uyari)));
         ic->addWidget(eksikMasraf_);
     }
     ic->addWidget(

@@ -23,8 +23,6 @@ namespace nuvelo {
 namespace {
 
 const QColor amber{0xB2, 0x6A, 0x00};
-// The orange of the program's warnings (core/ekran/mesaj.cpp).
-const QColor uyari{0xE6, 0x51, 0x00};
 constexpr int retSuresiMs = 4000;
 
 } // namespace
@@ -83,7 +81,7 @@ ListeSecici::ListeSecici(VeritabaniServisi& vt, std::optional<qint64> secili, De
     ret_->setWordWrap(true);
     ret_->setTextFormat(Qt::PlainText);
     ret_->setFont(tema::yazi(12.5, 600));
-    ret_->setStyleSheet(u"color: %1; background: transparent;"_qs.arg(tema::css(uyari)));
+    ret_->setStyleSheet(u"color: %1; background: transparent;"_qs.arg(tema::css(tema::uyari)));
     duzen->addWidget(ret_);
     ret_->hide();
     retSuresi_->setSingleShot(true);

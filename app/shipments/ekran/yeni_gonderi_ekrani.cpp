@@ -33,7 +33,6 @@ namespace {
 
 const QColor yesil{0x2E, 0x7D, 0x32};
 const QColor amber{0xB2, 0x6A, 0x00};
-const QColor turuncu{0xE6, 0x51, 0x00};
 constexpr int tekrarKartiDolgusu = 14;
 constexpr int mesajSuresi = 4000; // this page's messages stay 4 s
 
@@ -453,7 +452,7 @@ void YeniGonderiEkrani::turuncuGoster(const YeniGonderiMesaji& mesaj)
     cubuk->setStyleSheet(
         u"#tekrarMesaji { background: %1; border-radius: 8px; } QLabel { color: white; }"
         "QPushButton { color: white; font-weight: 700; border: none; background: transparent; }"
-        "QPushButton:disabled { color: rgba(255, 255, 255, 0.5); }"_qs.arg(tema::css(turuncu)));
+        "QPushButton:disabled { color: rgba(255, 255, 255, 0.5); }"_qs.arg(tema::css(tema::uyari)));
     auto* d = new QHBoxLayout(cubuk);
     auto* yazi = new QLabel(mesaj.metin, cubuk);
     yazi->setWordWrap(true);
