@@ -172,15 +172,22 @@ std::optional<QString> bosSutunMesaji(const sqlite::SqliteHatasi& e, const QStri
     if (e.kod() != SQLITE_CONSTRAINT_NOTNULL || !m.hasMatch())
         return std::nullopt;
     OkunamayanDeger d{.tablo = m.captured(1), .sutun = m.captured(2), .id = std::nullopt, .deger = {}};
-    // The names are SQLite's own and word characters only; quoted all the same.
-    sqlite::Baglanti dosya(kaynak, sqlite::Baglanti::Kip::SaltOku);
-    const QVariant id =
-        ilkDeger(dosya, QStringLiteral("SELECT id FROM main.%1 WHERE %2 IS NULL ORDER BY id LIMIT 1")
-                            .arg(QString::fromUtf8(tirnakla(d.tablo)), QString::fromUtf8(tirnakla(d.sutun)))
-                            .toUtf8()
-                            .constData());
-    if (id.typeId() == QMetaType::LongLong || id.typeId() == QMetaType::Int)
-        d.id = id.toLongLong();
+    // The names are SQLite's own and word characters only; quoted all the same. The record is
+    // looked up only to be named: a file that cannot be read again now is refused for the column
+    // alone, not for the lookup.
+    try {
+        sqlite::Baglanti dosya(kaynak, sqlite::Baglanti::Kip::SaltOku);
+        const QVariant id = ilkDeger(
+            dosya, QStringLiteral("SELECT id FROM main.%1 WHERE %2 IS NULL ORDER BY id LIMIT 1")
+                       .arg(QString::fromUtf8(tirnakla(d.tablo)), QString::fromUtf8(tirnakla(d.sutun)))
+                       .toUtf8()
+                       .constData());
+        if (id.typeId() == QMetaType::LongLong || id.typeId() == QMetaType::Int)
+            d.id = id.toLongLong();
+    } catch (const sqlite::SqliteHatasi& hata) {
+        gunlukUyari(QStringLiteral("yedek"), QStringLiteral("Boş sütunun kaydı bulunamadı"),
+                    {.hata = QString::fromUtf8(hata.what())});
+    }
     return okunamayanDegerMesaji(d);
 }
 
